@@ -1,0 +1,66 @@
+# Build helpers shared by every folder.
+
+set(NORVA_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "The shared folder beside the repository (reference data)")
+set(NORVA_ARTIFACTS_DIR "${CMAKE_BINARY_DIR}/artifacts")
+
+set(NORVA_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+if(NORVA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# norva_library(<target> [DEPENDS <targets and libraries>...])
+# One static library per source folder, made of every .cpp of the folder. A folder without
+# sources yet gives an interface library, so that the layers above can already link it.
+function(norva_library target)
+  cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(cpps ${sources})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(cpps)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${A_DEPENDS})
+    target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${A_DEPENDS})
+  endif()
+endfunction()
+
+# norva_test(<target> [DEPENDS <targets>...] [GUI])
+# One test program per test folder, made of every .cpp of the folder, with the shared gtest main.
+# GUI tests get a QApplication on the offscreen platform, the others a QCoreApplication.
+function(norva_test target)
+  cmake_parse_arguments(A "GUI" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  if(A_GUI)
+    target_link_libraries(${target} PRIVATE norva_test_main_gui)
+  else()
+    target_link_libraries(${target} PRIVATE norva_test_main)
+  endif()
+  target_link_libraries(${target} PRIVATE ${A_DEPENDS} norva_test_support GTest::gtest GTest::gmock)
+  target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORVA_SHARED_DIR=${NORVA_SHARED_DIR};NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    TIMEOUT 600)
+endfunction()
+
+# norva_benchmark(<target> <source> [DEPENDS <targets>...])
+function(norva_benchmark target source)
+  cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
+  add_executable(${target} ${source})
+  target_link_libraries(${target} PRIVATE ${A_DEPENDS} benchmark::benchmark)
+  target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
+  target_compile_definitions(${target} PRIVATE
+    NORVA_SHARED_DIR="${NORVA_SHARED_DIR}" NORVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()

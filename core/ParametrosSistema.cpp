@@ -1,0 +1,3 @@
+#include "core/ParametrosSistema.h"
+
+TParametrosSistema ParametrosSistema;

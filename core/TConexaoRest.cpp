@@ -1,0 +1,5 @@
+#include "core/TConexaoRest.h"
+
+TConexaoRest* ConexaoRest = nullptr;
+
+TConexaoRest::TConexaoRest(QObject* parent) : QObject(parent) {}

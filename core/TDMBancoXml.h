@@ -1,0 +1,18 @@
+#pragma once
+// The module that names the half-yearly XML databases.
+
+#include <QObject>
+
+class TDMBancoXml : public QObject {
+    Q_OBJECT
+public:
+    explicit TDMBancoXml(QObject* parent = nullptr);
+};
+
+extern TDMBancoXml* DMBancoXml;
+
+#include <QString>
+
+// The XML database of the current half-year: "BancoXML_" + the year + "_01" (January to June) or
+// "_07" (July to December), by the local clock.
+QString NomeBancoXmlAtual();

@@ -1,0 +1,5 @@
+#include "nfce/TDMFiscal.h"
+
+TDMFiscal* DMFiscal = nullptr;
+
+TDMFiscal::TDMFiscal(QObject* parent) : QObject(parent) {}

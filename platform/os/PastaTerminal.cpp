@@ -1,0 +1,49 @@
+#include "platform/os/PastaTerminal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+QString pastaDefinida;
+
+QString ComBarra(QString pasta)
+{
+    pasta = QDir::fromNativeSeparators(pasta);
+    if (!pasta.endsWith('/'))
+        pasta += '/';
+    return pasta;
+}
+
+} // namespace
+
+QString PastaTerminal()
+{
+    if (!pastaDefinida.isEmpty())
+        return pastaDefinida;
+    const QString ambiente = qEnvironmentVariable("NORVA_HOME");
+    if (!ambiente.isEmpty())
+        return ComBarra(QDir(ambiente).absolutePath());
+    if (QCoreApplication::instance())
+        return ComBarra(QCoreApplication::applicationDirPath());
+    return ComBarra(QDir::currentPath());
+}
+
+void DefinePastaTerminal(const QString& pasta)
+{
+    pastaDefinida = pasta.isEmpty() ? QString() : ComBarra(QDir(pasta).absolutePath());
+}
+
+QString CaminhoTerminal(const QString& nome)
+{
+    if (!nome.contains('\\') && !nome.contains('/'))
+        return PastaTerminal() + nome;
+    QString caminho = nome;
+    caminho.replace('\\', '/');
+    static const QRegularExpression unidade(QStringLiteral("^[A-Za-z]:/*"));
+    const QRegularExpressionMatch achou = unidade.match(caminho);
+    if (achou.hasMatch())
+        return PastaTerminal() + caminho.mid(achou.capturedLength());
+    return caminho;
+}

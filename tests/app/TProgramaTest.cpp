@@ -1,0 +1,66 @@
+#include "app/TPrograma.h"
+
+#include "core/SessaoVenda.h"
+#include "core/TfmIni.h"
+#include "nfce/TfmNfce.h"
+#include "platform/maker/NorvaFls.h"
+#include "platform/os/TInstanciaUnica.h"
+#include "sales/TFVendas.h"
+
+#include "tests/support/TOperadorRoteirizado.h"
+#include "tests/support/TPastaTesteTerminal.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+TEST(TPrograma, CriaOsModulosNaOrdemComAsLinhasDoLog)
+{
+    TPastaTesteTerminal home;
+    TOperadorRoteirizado operador;
+    QStringList log;
+    CapturaLog(&log);
+    {
+        TPrograma programa;
+        ASSERT_TRUE(programa.Inicia());
+        ASSERT_NE(FVendas, nullptr);
+        EXPECT_EQ(fmIni, nullptr);  // the sales screen frees the splash
+        EXPECT_NE(fmNfce, nullptr);
+    }
+    CapturaLog(nullptr);
+    EXPECT_EQ(FVendas, nullptr);
+    const QStringList esperado = {
+        "*************** NorvaNFC 3.3.5 *********************",
+        "--------------- 3.3.5.0 ---------------------",
+        "Criando RST", "Criando ADO", "Criando DMD", "Criando FIS", "Criando VND"};
+    EXPECT_EQ(log.mid(0, esperado.size()), esperado);
+    EXPECT_TRUE(operador.Pedidos().isEmpty());
+    EXPECT_TRUE(QFile::exists(ArquivoLog()));
+}
+
+TEST(TPrograma, SegundaInstanciaTrazAPrimeiraESaiSemBanner)
+{
+    TPastaTesteTerminal home;
+    TInstanciaUnica primeira;
+    ASSERT_TRUE(primeira.Registra());
+    QSignalSpy ativacao(&primeira, &TInstanciaUnica::AtivacaoPedida);
+
+    TOperadorRoteirizado operador;
+    QStringList log;
+    CapturaLog(&log);
+    {
+        TPrograma segunda;
+        EXPECT_FALSE(segunda.Inicia());
+    }
+    CapturaLog(nullptr);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(operador.Textos(), QStringList({QString::fromUtf8("Nenhum formulário em primeiro plano.")}));
+    EXPECT_TRUE(ativacao.wait(2000));
+    EXPECT_EQ(FVendas, nullptr);
+}
+
+TEST(TPrograma, BannerCortadoEm255Caracteres)
+{
+    EXPECT_EQ(TextoLog(QString(300, 'x')).size(), 255);
+    EXPECT_EQ(TextoLog(QString::fromUtf8("ação")), QString::fromUtf8("ação"));
+}

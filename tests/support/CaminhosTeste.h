@@ -1,0 +1,11 @@
+#pragma once
+// Where the tests find the shared reference data, the source tree and their artifacts folder.
+
+#include <QString>
+
+// ../shared/reference/ beside the repository, ending with "/".
+QString PastaReferencia();
+// The repository's root, ending with "/".
+QString PastaFonte();
+// build/artifacts/, created on demand, ending with "/": copies of documents that tests produce.
+QString PastaArtefatos();
