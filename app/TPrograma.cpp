@@ -67,6 +67,7 @@ bool TPrograma::Inicia()
     GravaLog(QStringLiteral("--------------- ") + VersaoArquivo() + QStringLiteral(" ---------------------"));
 
     CriaModulos();
+    FVendas->show();
     return true;
 }
 
