@@ -38,7 +38,8 @@ TEST(ValidaCpf, ValoresDaReceita)
     };
     for (const TCaso& c : casos)
         EXPECT_EQ(ValidaCpf(c.Texto), c.Esperado) << c.Texto;
-    for (const auto& cpf : Vetores()["cpf_valid"])
+    const nlohmann::ordered_json vetores = Vetores();
+    for (const auto& cpf : vetores["cpf_valid"])
         EXPECT_TRUE(ValidaCpf(QString::fromStdString(cpf.get<std::string>()))) << cpf;
 }
 
@@ -84,7 +85,8 @@ TEST(ValidaCpfCnpj, EscolhePeloTamanho)
 
 TEST(Modulo11, DigitoDaChaveDeAcesso)
 {
-    for (const auto& chave : Vetores()["access_key_check_digit"]["valid"]) {
+    const nlohmann::ordered_json vetores = Vetores();
+    for (const auto& chave : vetores["access_key_check_digit"]["valid"]) {
         const QString texto = QString::fromStdString(chave["key"].get<std::string>());
         EXPECT_EQ(Modulo11(texto.left(43)), chave["dv"].get<int>()) << texto.toStdString();
     }
