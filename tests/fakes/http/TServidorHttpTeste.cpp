@@ -82,9 +82,14 @@ struct TServidorHttpTeste::TEstado {
         TServidorHttpTeste::TTratador tratador;
         {
             std::lock_guard<std::mutex> trava(Trava);
+            const QString todos = QStringLiteral("*");
             auto rota = Rotas.find(Chave(recebida.Metodo, recebida.Caminho));
             if (rota == Rotas.end())
-                rota = Rotas.find(Chave(QStringLiteral("*"), recebida.Caminho));
+                rota = Rotas.find(Chave(todos, recebida.Caminho));
+            if (rota == Rotas.end())
+                rota = Rotas.find(Chave(recebida.Metodo, todos));
+            if (rota == Rotas.end())
+                rota = Rotas.find(Chave(todos, todos));
             if (rota != Rotas.end() && !rota->Fila.empty()) {
                 TRespostaFalsa proxima = rota->Fila.front();
                 rota->Fila.pop_front();

@@ -33,7 +33,8 @@ public:
     // "http://127.0.0.1:<port>" or "https://localhost:<port>", without a trailing "/".
     QString Endereco() const;
 
-    // `metodo` "*" matches every method; `caminho` is the decoded path, without the query.
+    // `caminho` is the decoded path, without the query. "*" as `metodo` matches every method and as
+    // `caminho` every path; an exact method and path win over "*".
     // Every request of the route gets this answer (replacing an earlier one) ...
     void Responde(const QString& metodo, const QString& caminho, const TRespostaFalsa& resposta);
     // ... or the answer that `tratador` computes ...

@@ -6,12 +6,12 @@
 #include "platform/net/TTransporteHttp.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
 #include "tests/support/CertificadosTeste.h"
+#include "tests/support/TPastaTesteTerminal.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -129,12 +129,9 @@ TEST(TransporteHttp, CabecalhoComQuebraDeLinhaNaoViaja)
 
 TEST(TransporteHttp, FormularioMultipartComArquivo)
 {
-    QTemporaryDir pasta;
-    const QString caminho = pasta.filePath("danfe.pdf");
-    QFile arquivo(caminho);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write("%PDF-1.4 teste");
-    arquivo.close();
+    TPastaTesteTerminal pasta;
+    pasta.EscreveArquivo("danfe.pdf", "%PDF-1.4 teste");
+    const QString caminho = pasta.Caminho() + "danfe.pdf";
 
     TServidorHttpTeste servidor;
     servidor.Responde("POST", "/upload", Resposta(200, "{}"));
