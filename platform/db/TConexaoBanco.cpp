@@ -123,6 +123,7 @@ void TConexaoBanco::AbreBase(const QString& catalogo)
     }
     catalogo_ = catalogo;
     anexados_.clear();
+    preparados_.clear();
 }
 
 void TConexaoBanco::FechaBase()
@@ -270,14 +271,24 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
     const TDialetoBanco& dialeto = Dialeto();
     if (dialeto.EhSqlite() && RodaComandoDoSqlite(sql))
         return {};
-    const QString texto = dialeto.TraduzComando(sql, catalogo_);
-    if (texto.trimmed().isEmpty())
+    // The engine's text of a statement is worked out once per connection and database.
+    auto preparado = preparados_.constFind(sql);
+    if (preparado == preparados_.cend()) {
+        if (preparados_.size() >= 512)
+            preparados_.clear();
+        TComandoPreparado novo;
+        const QString texto = dialeto.TraduzComando(sql, catalogo_);
+        novo.Vazio = texto.trimmed().isEmpty();
+        novo.Bancos = dialeto.BancosCitados(sql);
+        novo.Texto = ParametrosPosicionais(texto, novo.Ordem);
+        preparado = preparados_.insert(sql, novo);
+    }
+    if (preparado->Vazio)
         return {};
-    for (const QString& banco : dialeto.BancosCitados(sql))
+    for (const QString& banco : preparado->Bancos)
         Anexa(banco);
-
-    QStringList ordem;
-    const QString posicional = ParametrosPosicionais(texto, ordem);
+    const QString posicional = preparado->Texto;
+    const QStringList ordem = preparado->Ordem;
     TResultadoSql resultado;
     QString mensagem;
     bool falhou = false;

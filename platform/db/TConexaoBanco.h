@@ -8,6 +8,7 @@
 #include "platform/db/MotorBanco.h"
 #include "platform/db/TResultadoSql.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,13 @@ private:
     void UsaBanco(const QString& banco);
     void Perde();
 
+    struct TComandoPreparado {
+        QString Texto; // the engine's text, with "?" for the parameters
+        QStringList Ordem; // the parameter of each "?"
+        QStringList Bancos; // other databases it names
+        bool Vazio = false; // nothing to run on this engine
+    };
+
     QString nomeQt_;
     int tag_ = 0;
     QString string_;
@@ -96,4 +104,5 @@ private:
     bool transacao_ = false;
     QString catalogo_;
     QStringList anexados_;
+    QHash<QString, TComandoPreparado> preparados_;
 };
