@@ -46,8 +46,8 @@ int PerguntaSimNao(const QString& titulo, const QString& pergunta)
 {
     TPedidoOperador pedido;
     pedido.Janela = QStringLiteral("MensagemBox");
-    pedido.Titulo = TextoLog(titulo);
-    pedido.Texto = TextoLog(pergunta);
+    pedido.Titulo = titulo;
+    pedido.Texto = pergunta;
     pedido.Botoes = { QStringLiteral("&Sim"), QStringLiteral("&Não") };
     const TRespostaOperador resposta = PerguntaOperador(pedido, [&](const TPedidoOperador& p) {
         const auto botao = QMessageBox::warning(nullptr, p.Titulo,

@@ -182,16 +182,21 @@ void TConexaoBanco::BeginTrans()
     Open();
     if (transacao_)
         throw EErroBanco(QStringLiteral("Já existe uma transação aberta nesta conexão"));
-    QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
-    if (!db.isOpen()) {
-        Perde();
-        throw EErroBanco(QStringLiteral("Conexão com o banco de dados perdida"), true);
+    QSqlError erro;
+    bool aberta = false;
+    bool iniciou = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
+        aberta = db.isOpen();
+        iniciou = aberta && db.transaction();
+        if (aberta && !iniciou)
+            erro = db.lastError();
     }
-    if (!db.transaction()) {
-        const QSqlError erro = db.lastError();
-        if (IndicaPerda(erro))
+    if (!iniciou) {
+        const bool perdida = !aberta || IndicaPerda(erro);
+        if (perdida)
             Perde();
-        throw EErroBanco(TextoErro(erro), IndicaPerda(erro));
+        throw EErroBanco(aberta ? TextoErro(erro) : QStringLiteral("Conexão com o banco de dados perdida"), perdida);
     }
     transacao_ = true;
 }

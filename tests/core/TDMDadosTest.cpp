@@ -104,7 +104,8 @@ TEST_F(ModuloDados, GravaRegistroTentaDezVezesEPergunta)
     for (const TPedidoOperador& p : operador.Pedidos()) {
         EXPECT_EQ(p.Janela, "MensagemBox");
         EXPECT_EQ(p.Titulo, "tbNota: Gravando nota");
-        EXPECT_TRUE(p.Texto.startsWith("Problemas ao gravar o registro! Tenta Novamente?")) << p.Texto.toStdString();
+        EXPECT_TRUE(p.Texto.startsWith("Problemas ao gravar o registro! Tenta Novamente?\r")) << p.Texto.toStdString();
+        EXPECT_GT(p.Texto.size(), 50); // the engine's message follows
         EXPECT_EQ(p.Botoes.size(), 2);
     }
     EXPECT_EQ(tb->State(), dsInsert);

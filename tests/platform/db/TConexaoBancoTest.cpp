@@ -143,11 +143,18 @@ TEST_P(ConexaoBanco, QuedaDaConexaoAvisaEReabreNoUsoSeguinte)
 
     EXPECT_EQ(Conta(), 0); // opens again by itself
     EXPECT_TRUE(con->Connected());
-    con->Close();
+    con->Interrompe();
+    EXPECT_THROW(con->BeginTrans(), EErroBanco);
+    EXPECT_FALSE(con->InTransaction());
     ASSERT_EQ(avisos.size(), 2);
-    EXPECT_EQ(avisos[1], TMotivoDesconexao::Fechamento);
+    EXPECT_EQ(avisos[1], TMotivoDesconexao::Perda);
+    con->BeginTrans();
+    con->Close(); // an open transaction is rolled back
+    ASSERT_EQ(avisos.size(), 3);
+    EXPECT_EQ(avisos[2], TMotivoDesconexao::Fechamento);
+    EXPECT_FALSE(con->InTransaction());
     con->Close();
-    EXPECT_EQ(avisos.size(), 2);
+    EXPECT_EQ(avisos.size(), 3);
 }
 
 TEST_P(ConexaoBanco, PerguntasAoCatalogo)

@@ -3,6 +3,7 @@
 #include "platform/db/TDialetoSqlServer.h"
 #include "platform/db/TDialetoSqlite.h"
 #include "platform/db/TStringConexaoAdo.h"
+#include "platform/os/ConfigInstalacao.h"
 
 #include "tests/support/TPastaTesteTerminal.h"
 
@@ -109,6 +110,23 @@ TEST(StringConexaoAdo, ItensEStringOdbcDoSqlServer)
     EXPECT_FALSE(remoto.Local);
     EXPECT_EQ(remoto.Host, "servidor");
     EXPECT_EQ(remoto.Porta, 1433);
+}
+
+TEST(MotorBanco, ConfiguracaoDaInstalacao)
+{
+    TPastaTesteTerminal home;
+    EXPECT_EQ(MotorBanco(), TMotorBanco::Sqlite);
+    EXPECT_EQ(DriverOdbc(TMotorBanco::MsSql), "FreeTDS");
+    EXPECT_EQ(DriverOdbc(TMotorBanco::SqliteOdbc), "SQLite3");
+    const std::pair<const char*, TMotorBanco> valores[]
+        = { { " MSSQL ", TMotorBanco::MsSql }, { "sqlite-odbc", TMotorBanco::SqliteOdbc },
+              { "sqlite", TMotorBanco::Sqlite }, { "outro", TMotorBanco::Sqlite } };
+    for (const auto& [texto, motor] : valores) {
+        GravaValorInstalacao("BANCO", "Motor", texto);
+        EXPECT_EQ(MotorBanco(), motor) << texto;
+    }
+    GravaValorInstalacao("BANCO", "DriverOdbc", "ODBC Driver 18 for SQL Server");
+    EXPECT_EQ(DriverOdbc(TMotorBanco::MsSql), "ODBC Driver 18 for SQL Server");
 }
 
 } // namespace
