@@ -1,6 +1,9 @@
 #include "core/TDMDados.h"
 
+#include "core/ConfigNuvem.h"
+#include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
+#include "core/TConexaoRest.h"
 #include "core/TDMConnect.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
@@ -308,12 +311,17 @@ QString TDMDados::FormataValorSql(double valor)
 QString TDMDados::ExecutaApiRest(
     const QString& endereco, const QString& metodo, const QString& token, const QString& parametros)
 {
-    Q_UNUSED(endereco);
-    Q_UNUSED(metodo);
-    Q_UNUSED(token);
-    Q_UNUSED(parametros);
-    // The call of the REST client's ApiRest joins here when the client offers it.
-    return QStringLiteral("[]");
+    QString resposta = QStringLiteral("[]");
+    try {
+        if (!ConexaoRest)
+            throw std::runtime_error("cliente REST inexistente");
+        resposta = ConexaoRest->ApiRest(endereco, parametros, token, metodo);
+    } catch (const std::exception& erro) {
+        MensagemEsc(QStringLiteral("Problemas em função WEB!"));
+        GravaLog(endereco);
+        GravaLog(MensagemDoErro(erro));
+    }
+    return resposta;
 }
 
 nlohmann::ordered_json TDMDados::ExecutaRest(const QString& funcao, const nlohmann::ordered_json& parametros)
@@ -323,6 +331,13 @@ nlohmann::ordered_json TDMDados::ExecutaRest(const QString& funcao, const nlohma
     if (registrados.is_object() && registrados.contains("par3"))
         registrados["par3"] = "*****";
     GravaLog(funcao + QLatin1Char(':') + QString::fromStdString(registrados.dump()));
-    // The call of the REST client's ExecutaComandoRest joins here when the client offers it.
-    return nlohmann::ordered_json();
+    try {
+        if (!ConexaoRest)
+            throw std::runtime_error("cliente REST inexistente");
+        return ConexaoRest->ExecutaComandoRest(EnderecoDadosJson(), funcao, parametros, QString(), QString(), 10000);
+    } catch (const std::exception& erro) {
+        MensagemEsc(QStringLiteral("Erro ao gravar dados WEB!"));
+        GravaLog(MensagemDoErro(erro));
+        return nlohmann::ordered_json();
+    }
 }

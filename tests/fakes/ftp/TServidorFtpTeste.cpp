@@ -128,7 +128,7 @@ struct TServidorFtpTeste::TEstado {
     void Roda()
     {
         while (!Parar) {
-            const int fd = Aceita(EscutaFd, 100);
+            const int fd = Aceita(EscutaFd, 20);
             if (fd >= 0)
                 Sessao(fd);
         }
@@ -183,7 +183,7 @@ struct TServidorFtpTeste::TEstado {
         while (!Parar) {
             const int fim = static_cast<int>(pendente.indexOf("\r\n"));
             if (fim < 0) {
-                if (!controle.Aguarda(100))
+                if (!controle.Aguarda(20))
                     continue;
                 char bloco[1024];
                 const int lidos = controle.Le(bloco, sizeof bloco);
