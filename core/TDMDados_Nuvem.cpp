@@ -14,7 +14,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TConexaoRest.h"
 #include "core/TConfigNFE.h"
-#include "core/TDMConnect.h"
 #include "core/TEmpresa.h"
 #include "core/TfmProgresso.h"
 #include "platform/db/TCampoBanco.h"
