@@ -3,6 +3,7 @@
 #include "fiscal/services/TextoDigitos.h"
 #include "fiscal/services/ValidadorDocumentos.h"
 #include "fiscal/services/ValidadoresCampos.h"
+#include "platform/security/VEZuValidador.h"
 
 #include <QRandomGenerator>
 
@@ -73,7 +74,7 @@ int GerarCodigoNumerico(int ANumero, int ADigitos)
 bool CalcularDigitoChave(int& Digito, const QString& AChave)
 {
     Digito = 0;
-    const QString digitos = ApenasDigitos(AChave);
+    const QString digitos = VEZuValidador::Digitos(AChave);
     if (digitos.size() != 43)
         return false;
     int soma = 0;
@@ -96,7 +97,7 @@ QString GerarChaveAcesso(int AUF, const QDateTime& ADataEmissao, const QString& 
         ACodigo = GerarCodigoNumerico(ANumero, 8);
 
     QString chave = Campo(AUF, 2) + ADataEmissao.toString(QStringLiteral("yyMM")) +
-                    PreencheEsquerda(ApenasDigitos(ACNPJ), 14) + Campo(AModelo, 2) + Campo(ASerie, 3) +
+                    PreencheEsquerda(VEZuValidador::Digitos(ACNPJ), 14) + Campo(AModelo, 2) + Campo(ASerie, 3) +
                     Campo(ANumero, 9) + Campo(AtpEmi, 1);
     if (ASiteAutoriz == -1)
         chave += Campo(ACodigo, 8);
@@ -110,7 +111,7 @@ QString GerarChaveAcesso(int AUF, const QDateTime& ADataEmissao, const QString& 
 
 QString FormatarChaveAcesso(const QString& AChave)
 {
-    const QString digitos = ApenasDigitos(AChave);
+    const QString digitos = VEZuValidador::Digitos(AChave);
     QString resultado;
     for (int i = 0; i < digitos.size(); i += 4) {
         if (!resultado.isEmpty())
@@ -122,7 +123,7 @@ QString FormatarChaveAcesso(const QString& AChave)
 
 bool ValidarChave(const QString& AChave)
 {
-    const QString digitos = ApenasDigitos(AChave);
+    const QString digitos = VEZuValidador::Digitos(AChave);
     if (digitos.size() != 44)
         return false;
     int digito = 0;
@@ -134,19 +135,19 @@ bool ValidarChave(const QString& AChave)
     return documento.size() == 11 ? ValidarCPF(documento) : ValidarCNPJ(documento);
 }
 
-int ExtrairUFChaveAcesso(const QString& AChave) { return Numero(ApenasDigitos(AChave).left(2)); }
+int ExtrairUFChaveAcesso(const QString& AChave) { return Numero(VEZuValidador::Digitos(AChave).left(2)); }
 
 QString ExtrairModeloChaveAcesso(const QString& AChave) { return AChave.mid(20, 2); }
 
 int ExtrairSerieChaveAcesso(const QString& AChave)
 {
-    const QString digitos = ApenasDigitos(AChave);
+    const QString digitos = VEZuValidador::Digitos(AChave);
     return Numero(digitos.mid(22, ExtrairModeloChaveAcesso(digitos) == u"59" ? 9 : 3));
 }
 
 int ExtrairTipoEmissaoChaveAcesso(const QString& AChave)
 {
-    const QString digitos = ApenasDigitos(AChave);
+    const QString digitos = VEZuValidador::Digitos(AChave);
     if (ExtrairModeloChaveAcesso(digitos) == u"59")
         return 0;
     return Numero(digitos.mid(34, 1));
@@ -154,7 +155,7 @@ int ExtrairTipoEmissaoChaveAcesso(const QString& AChave)
 
 int ExtrairCodigoChaveAcesso(const QString& AChave)
 {
-    const QString digitos = ApenasDigitos(AChave);
+    const QString digitos = VEZuValidador::Digitos(AChave);
     bool ok = false;
     const int modelo = Numero(digitos.mid(20, 2), &ok);
     if (!ok)
@@ -173,7 +174,7 @@ int ExtrairCodigoChaveAcesso(const QString& AChave)
 
 int ExtrairDigitoChaveAcesso(const QString& AChave)
 {
-    const QString digitos = ApenasDigitos(AChave);
+    const QString digitos = VEZuValidador::Digitos(AChave);
     return digitos.isEmpty() ? 0 : DigitoEm(digitos, static_cast<int>(digitos.size()));
 }
 
@@ -195,6 +196,6 @@ QString ExtrairCNPJCPFChaveAcesso(const QString& AChave)
     case 58:
         return serie >= 920 && serie <= 969 ? cpf : cnpj;
     default:
-        return ApenasDigitos(AChave).mid(6, 14);
+        return VEZuValidador::Digitos(AChave).mid(6, 14);
     }
 }

@@ -1,18 +1,8 @@
 #pragma once
-// Small text routines of the fiscal validators: the digits of a text, left fill to a width.
+// Small text routines of the fiscal validators: digits-only test, left fill to a width, a digit
+// by position. (The digits of a text: VEZuValidador::Digitos.)
 
 #include <QString>
-
-// The characters 0-9 of the text, in order.
-inline QString ApenasDigitos(const QString& texto)
-{
-    QString digitos;
-    digitos.reserve(texto.size());
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            digitos.append(c);
-    return digitos;
-}
 
 // True when the text is not empty and holds only the characters 0-9.
 inline bool SomenteDigitos(const QString& texto)

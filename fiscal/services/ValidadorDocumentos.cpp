@@ -33,7 +33,7 @@ bool ValidarCPF(const QString& ACPF) { return VEZuValidador::ValidarCPF(ACPF).is
 
 bool ValidarCNPJouCPF(const QString& ADocumento)
 {
-    return ApenasDigitos(ADocumento).size() > 11 ? ValidarCNPJ(ADocumento) : ValidarCPF(ADocumento);
+    return VEZuValidador::Digitos(ADocumento).size() > 11 ? ValidarCNPJ(ADocumento) : ValidarCPF(ADocumento);
 }
 
 bool ValidarGTIN(const QString& AGTIN)

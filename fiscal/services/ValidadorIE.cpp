@@ -3,6 +3,7 @@
 #include "fiscal/services/ValidadorDocumentos.h"
 
 #include "fiscal/services/TextoDigitos.h"
+#include "platform/security/VEZuValidador.h"
 
 #include <initializer_list>
 
@@ -243,7 +244,7 @@ bool ValidaSP(const QString& texto)
         return d.size() == 12 && SomenteDigitos(d) &&
                Digito(d, 9, Soma(d, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10);
     }
-    const QString d = ApenasDigitos(texto);
+    const QString d = VEZuValidador::Digitos(texto);
     return d.size() == 12 && Digito(d, 9, Soma(d, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10) &&
            Digito(d, 12, Soma(d, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}) % 11 % 10);
 }

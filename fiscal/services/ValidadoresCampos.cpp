@@ -2,6 +2,7 @@
 
 #include "fiscal/services/TextoDigitos.h"
 #include "platform/os/Relogio.h"
+#include "platform/security/VEZuValidador.h"
 
 #include <algorithm>
 #include <array>
@@ -189,7 +190,7 @@ bool ValidarNVE(const QString& ANVE)
 
 bool ValidarISUF(const QString& AISUF)
 {
-    const QString digitos = ApenasDigitos(AISUF);
+    const QString digitos = VEZuValidador::Digitos(AISUF);
     if (digitos.size() < 9)
         return false;
     int soma = 0;
