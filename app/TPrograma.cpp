@@ -10,6 +10,7 @@
 #include "core/TfmConfirmaVenda.h"
 #include "core/TfmIni.h"
 #include "core/VersaoArquivo.h"
+#include "fiscal/model/ConversaoRegistroEventos.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TfmTef.h"
@@ -29,6 +30,7 @@ TPrograma::TPrograma() = default;
 TPrograma::~TPrograma()
 {
     LiberaModulos();
+    LiberaConversoresFiscais();
 }
 
 bool TPrograma::Inicia()
@@ -66,6 +68,7 @@ bool TPrograma::Inicia()
     GravaLog(QStringLiteral("*************** ") + VersaoSistema.NomeVersao + QStringLiteral(" *********************"));
     GravaLog(QStringLiteral("--------------- ") + VersaoArquivo() + QStringLiteral(" ---------------------"));
 
+    RegistraConversoresFiscais();
     CriaModulos();
     FVendas->show();
     return true;
