@@ -1,5 +1,6 @@
 #include "fiscal/model/FusoHorario.h"
 
+#include "fiscal/model/ConversaoIdentificacao.h"
 #include "platform/os/Relogio.h"
 
 #include <QTimeZone>
@@ -81,6 +82,11 @@ QString TFusoHorario::OffsetUF(const QString& UF, const QDateTime& momento) cons
 QString TFusoHorario::DataHoraComFuso(const QDateTime& momento, const QString& UF) const
 {
     return momento.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + OffsetUF(UF, momento);
+}
+
+QString TFusoHorario::DataHoraComFuso(const QDateTime& momento, int cUF) const
+{
+    return DataHoraComFuso(momento, CodigoUFToUF(cUF));
 }
 
 QDateTime TFusoHorario::Agora(const QString& UF) const { return AgoraNoFusoConfigurado(conf_, UF); }

@@ -23,6 +23,8 @@ public:
     QString OffsetUF(const QString& UF, const QDateTime& momento) const;
     // "yyyy-mm-ddThh:nn:ss" of `momento` followed by that offset (25 characters).
     QString DataHoraComFuso(const QDateTime& momento, const QString& UF) const;
+    // The same for the state of an IBGE state code (cUF of a document).
+    QString DataHoraComFuso(const QDateTime& momento, int cUF) const;
     // The current time of the terminal's clock as the wall-clock time of the rule (for tzUF, of UF).
     QDateTime Agora(const QString& UF) const;
 

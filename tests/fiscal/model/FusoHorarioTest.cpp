@@ -22,6 +22,7 @@ TEST(FusoHorario, OffsetOfEachStateFromTheTzDatabase)
     EXPECT_EQ(fuso.OffsetUF(QStringLiteral("SP"), QDateTime(QDate(2018, 1, 10), QTime(12, 0))), u"-02:00");
     EXPECT_EQ(fuso.OffsetUF(QStringLiteral("BA"), QDateTime(QDate(2018, 1, 10), QTime(12, 0))), u"-03:00");
     EXPECT_EQ(fuso.DataHoraComFuso(marco2024, QStringLiteral("AC")), u"2024-03-05T14:07:09-05:00");
+    EXPECT_EQ(fuso.DataHoraComFuso(marco2024, 13), u"2024-03-05T14:07:09-04:00");  // AM by its IBGE code
 }
 
 TEST(FusoHorario, FixedOffsetAndMachineZone)
