@@ -25,8 +25,15 @@ public:
     }
     QByteArray Le(int maximo, int) override
     {
+        // A chunk longer than asked for keeps its rest for the next read, as a real port would.
         QList<QByteArray>& fila = fabrica_.respostas_[nome_];
-        return fila.isEmpty() ? QByteArray() : fila.takeFirst().left(maximo);
+        if (fila.isEmpty() || maximo <= 0)
+            return QByteArray();
+        const QByteArray lido = fila.first().left(maximo);
+        fila.first().remove(0, lido.size());
+        if (fila.first().isEmpty())
+            fila.removeFirst();
+        return lido;
     }
     QString UltimoErro() const override { return erro_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Device ports for tests: while a TFabricaPortaTeste lives, every port the program opens is a
-// recording port that keeps what was written to it, per port name, and answers reads from a script.
+// recording port that keeps what was written to it, per port name, and answers reads from a script
+// (a chunk read in part keeps its rest for the next read).
 
 #include "platform/devices/TPortaDispositivo.h"
 
