@@ -98,10 +98,15 @@ QByteArray EscPosBarcode128Command(const QByteArray& tag, const QByteArray& codi
 QByteArray EscPosRasterImageCommand(TVEZuPosPrinterClass& dialeto, const QByteArray& raster, int largura, int altura,
                                     bool puloDeLinha)
 {
-    Q_UNUSED(altura);
     QByteArray bytes = dialeto.ComandoEspacoEntreLinhas(16);
+    // ESC * 33 takes 3 bytes per column: an image under 3 rows is completed with blank rows, so
+    // that the slices do not fall back to fewer bytes per column.
+    const int porLinha = (largura + 7) / 8;
+    QByteArray completo = raster;
+    if (altura < 3 && porLinha > 0)
+        completo.append(QByteArray(static_cast<qsizetype>(porLinha) * (3 - altura), '\0'));
     QList<QByteArray> faixas;
-    RasterStrToColumnSlices(raster, largura, 3, faixas);
+    RasterStrToColumnSlices(completo, largura, 3, faixas);
     for (const QByteArray& faixa : faixas) {
         // The slices carry whole bytes of columns; the band sends exactly the columns it announces.
         bytes += QByteArray("\x1B\x2A\x21", 3) + LE16(largura) + faixa.left(static_cast<qsizetype>(largura) * 3);

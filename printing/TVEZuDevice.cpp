@@ -53,7 +53,8 @@ void TVEZuDevice::Ativar()
     if (Ativo())
         return;
     if (!dispositivo_) {
-        dispositivo_ = CriaPortaDispositivo({porta_, Baud, qMax(TimeOutMilissegundos, 1000)});
+        if (DeviceType() != dtNenhum)
+            dispositivo_ = CriaPortaDispositivo({porta_, Baud, qMax(TimeOutMilissegundos, 1000)});
         if (!dispositivo_)
             throw EPosPrinterException(
                 QStringLiteral("Porta de impressora não reconhecida: \"%1\" (use COMn, /dev/..., RAW:<fila>, "

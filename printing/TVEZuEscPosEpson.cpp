@@ -199,7 +199,7 @@ QString TVEZuEscPosEpson::LerInfo()
     try {
         QByteArray serie = PosPrinter->TxRx(B("\x1D\x49\x44", 3), 0, 0, true);
         if (serie.trimmed().isEmpty())
-            serie = PosPrinter->TxRx(B("\x1D\x49\x44", 3), 0, 0, false);
+            serie = PosPrinter->TxRx(B("\x1D\x49\x44", 3), 0, 0, false).replace(QByteArray(1, '\0'), QByteArray());
         AddInfo(QStringLiteral("Serial"), texto(serie));
     } catch (const std::exception&) {
         // Older printers do not answer the serial number.

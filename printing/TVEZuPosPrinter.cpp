@@ -10,7 +10,9 @@
 #include "printing/TVEZuEscEpsonP2.h"
 #include "printing/TVEZuEscPosEpson.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -432,7 +434,11 @@ void TVEZuPosPrinter::GravarLog(const QByteArray& texto, bool traduz, bool adici
         return;
     if (adicionaHora)
         linha = "-- " + FormatDateTime(QStringLiteral("dd/mm hh:nn:ss:zzz"), Agora()).toLatin1() + " - " + linha;
-    QFile arquivo(CaminhoTerminal(ArqLOG.trimmed()));
+    QString caminho = CaminhoTerminal(ArqLOG.trimmed());
+    if (QDir::isRelativePath(caminho))
+        caminho = PastaTerminal() + caminho;
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile arquivo(caminho);
     if (arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
         arquivo.write(linha + QuebraLog);
 }

@@ -7,6 +7,7 @@
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/PastaTerminal.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -118,8 +119,11 @@ QString CaminhoDaPorta(const QString& nome)
         const QString serial = DispositivoSerial(n);
         return serial.isEmpty() ? n : serial;
     }
-    case TTipoPorta::Arquivo:
-        return CaminhoTerminal(ComecaCom(n, PrefixoArquivo) ? n.mid(PrefixoArquivo.size()) : n);
+    case TTipoPorta::Arquivo: {
+        // A relative path lies in the home folder, as every file the settings name.
+        const QString caminho = CaminhoTerminal(ComecaCom(n, PrefixoArquivo) ? n.mid(PrefixoArquivo.size()) : n);
+        return QDir::isRelativePath(caminho) ? PastaTerminal() + caminho : caminho;
+    }
     case TTipoPorta::Paralela:
     case TTipoPorta::Usb:
         return n;

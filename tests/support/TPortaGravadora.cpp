@@ -23,8 +23,9 @@ public:
         fabrica_.escrito_[nome_] += bytes;
         return true;
     }
-    QByteArray Le(int maximo, int) override
+    QByteArray Le(int maximo, int tempoLimiteMs) override
     {
+        fabrica_.tempoLeitura_[nome_] = tempoLimiteMs;
         // A chunk longer than asked for keeps its rest for the next read, as a real port would.
         QList<QByteArray>& fila = fabrica_.respostas_[nome_];
         if (fila.isEmpty() || maximo <= 0)
