@@ -1,4 +1,5 @@
 #include "printing/EPosPrinterException.h"
+#include "printing/EscPosComandos.h"
 #include "printing/TVEZuPosPrinterClass.h"
 
 #include "tests/printing/DecodificadorEscPos.h"
@@ -118,6 +119,18 @@ TEST(TagsEpson, QrCode)
     EXPECT_EQ(d.DoTipo("qr_dados").first().Dados, url);
     EXPECT_EQ(d.DoTipo("qr_imprime").size(), 1);
     EXPECT_TRUE(d.Desconhecidos.isEmpty()) << d.Desconhecidos.join(",").toStdString();
+}
+
+TEST(TagsEpson, Code128SemSeletorDeConjunto)
+{
+    // The shared builder for dialects whose Code128 takes no code-set selector.
+    EXPECT_EQ(EscPosBarcode128Command("<code128c>", "12345", false, 0, 0),
+              Hex("1D 77 02 1D 68 32 1D 48 00 1D 6B 49 05 31 32 33 34 35"));
+    EXPECT_EQ(EscPosBarcode128Command("<ean8>", "1234567", false, 0, 0), EscPosBarcodeCommand("<ean8>", "1234567", false, 0, 0));
+    // One length byte: Code128 data is cut to the 255 bytes it can announce.
+    const QByteArray longo = EscPosBarcodeCommand("<code128>", QByteArray(300, 'x'), false, 0, 0);
+    EXPECT_EQ(static_cast<quint8>(longo[12]), 255);
+    EXPECT_EQ(longo.size(), 13 + 255);
 }
 
 TEST(TagsEpson, ConfiguracaoDasBarras)
