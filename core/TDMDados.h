@@ -84,6 +84,9 @@ public:
     // A function of the maker's data service; no array (null) on an error.
     nlohmann::ordered_json ExecutaRest(const QString& funcao, const nlohmann::ordered_json& parametros);
 
+#if __has_include("core/TDMDados_Autentica.inc")
+#include "core/TDMDados_Autentica.inc"
+#endif
 #if __has_include("core/TDMDados_Estrutura.inc")
 #include "core/TDMDados_Estrutura.inc"
 #endif
