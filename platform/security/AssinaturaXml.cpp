@@ -173,6 +173,19 @@ void RestringeTransformacoes(xmlSecDSigCtx* contexto)
     contexto->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
 }
 
+// The keys manager of verifications: holds no key (each signature brings its certificate); made
+// once, because setting up its certificate store is costly.
+xmlSecKeysMngr* GerenteVerificacao()
+{
+    static std::unique_ptr<xmlSecKeysMngr, TLiberaGerente> gerente = [] {
+        std::unique_ptr<xmlSecKeysMngr, TLiberaGerente> novo(xmlSecKeysMngrCreate());
+        if (novo && xmlSecCryptoAppDefaultKeysMngrInit(novo.get()) < 0)
+            novo.reset();
+        return novo;
+    }();
+    return gerente.get();
+}
+
 // The single Reference of SignedInfo must point at the signed element.
 bool ReferenciaCorreta(xmlNode* assinatura, const QString& id)
 {
@@ -290,12 +303,12 @@ bool VerificarAssinaturaXml(const QString& xml, QString& mensagem, const QString
         return false;
     }
 
-    std::unique_ptr<xmlSecKeysMngr, TLiberaGerente> gerente(xmlSecKeysMngrCreate());
-    if (!gerente || xmlSecCryptoAppDefaultKeysMngrInit(gerente.get()) < 0) {
+    xmlSecKeysMngr* gerente = GerenteVerificacao();
+    if (!gerente) {
         mensagem = QStringLiteral("Erro ao preparar a verificação: ") + ErrosXmlSec();
         return false;
     }
-    TContexto contexto(xmlSecDSigCtxCreate(gerente.get()));
+    TContexto contexto(xmlSecDSigCtxCreate(gerente));
     contexto->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
     contexto->keyInfoReadCtx.retrievalMethodCtx.enabledUris = xmlSecTransformUriTypeNone;
     RestringeTransformacoes(contexto.get());

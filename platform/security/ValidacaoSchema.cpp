@@ -18,10 +18,20 @@ struct TSchemaCompilado {
     qint64 tamanho = -1;
 };
 
+// The kept schemas, freed when the program ends.
+struct TSchemasGuardados {
+    ~TSchemasGuardados()
+    {
+        for (const TSchemaCompilado& s : std::as_const(porArquivo))
+            xmlSchemaFree(s.schema);
+    }
+    QHash<QString, TSchemaCompilado> porArquivo;
+};
+
 QHash<QString, TSchemaCompilado>& Schemas()
 {
-    static QHash<QString, TSchemaCompilado> schemas;
-    return schemas;
+    static TSchemasGuardados schemas;
+    return schemas.porArquivo;
 }
 
 int& Compilacoes()
