@@ -1,5 +1,7 @@
 #include "fiscal/model/TProcNFe.h"
 
+#include "fiscal/model/ConversaoIdentificacao.h"
+
 #include "fiscal/model/FusoHorario.h"
 #include "fiscal/model/NamespaceNFe.h"
 #include "fiscal/model/TGerador.h"
@@ -47,7 +49,7 @@ QString Campo(const QString& nome, const QString& valor)
 
 } // namespace
 
-TProcNFe::TProcNFe() : Gerador(std::make_unique<TGerador>()), tpAmb(static_cast<TnfTipoAmbiente>(0)) {}
+TProcNFe::TProcNFe() : Gerador(std::make_unique<TGerador>()), tpAmb(TnfTipoAmbiente::taProducao) {}
 
 TProcNFe::~TProcNFe() = default;
 
@@ -83,8 +85,7 @@ QString TProcNFe::ProtocoloDosCampos() const
     }
     QString texto = QStringLiteral("<protNFe versao=\"") + EscaparTextoXML(Versao) + QStringLiteral("\"><infProt Id=\"")
         + EscaparTextoXML(id) + QStringLiteral("\">");
-    // tpAmb's code is its position in the enumeration plus one ("1" production, "2" homologation).
-    texto += Campo(QStringLiteral("tpAmb"), QString::number(static_cast<int>(tpAmb) + 1));
+    texto += Campo(QStringLiteral("tpAmb"), TipoAmbienteToStr(tpAmb));
     texto += Campo(QStringLiteral("verAplic"), verAplic) + Campo(QStringLiteral("chNFe"), chNFe)
         + Campo(QStringLiteral("dhRecbto"), recebimento) + Campo(QStringLiteral("nProt"), nProt)
         + Campo(QStringLiteral("digVal"), digVal) + Campo(QStringLiteral("cStat"), QString::number(cStat))

@@ -2,13 +2,13 @@
 // The tax authority's authorisation protocol of one document, and the assembler of the authorised
 // document (nfeProc: the signed NFe followed by its protNFe), from texts or from files.
 
+#include "fiscal/model/TiposIdentificacao.h"
 #include <QDateTime>
 #include <QString>
 
 #include <memory>
 
 class TGerador;
-enum class TnfTipoAmbiente;
 
 class TProcNFe {
 public:
