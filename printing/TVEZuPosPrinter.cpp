@@ -1,5 +1,7 @@
 #include "printing/TVEZuPosPrinter.h"
 
+#include "core/RotinasTexto.h"
+
 #include "platform/os/CodePage.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/PastaTerminal.h"
@@ -22,19 +24,6 @@ const QByteArray QuebraLog = QByteArrayLiteral("\r\n");
 QByteArray Momento()
 {
     return FormatDateTime(QStringLiteral("dd/mm/yy hh:nn:ss:zzz"), Agora()).toLatin1();
-}
-
-// Accented Latin letters lose their accents; every other character stays.
-QString SemAcentos(const QString& texto)
-{
-    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
-    QString resultado;
-    resultado.reserve(texto.size());
-    for (const QChar c : decomposto) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            resultado += c;
-    }
-    return resultado.normalized(QString::NormalizationForm_C);
 }
 
 // Every line break (CR LF, a lone CR, a lone LF) becomes the dialect's line feed.
@@ -264,7 +253,7 @@ QByteArray TVEZuPosPrinter::CodificarPaginaDeCodigo(const QString& texto) const
     case pc1252: return ParaWindows1252(texto);
     case pcNone: break;
     }
-    return ParaWindows1252(SemAcentos(texto));
+    return ParaWindows1252(RemoveAcentos(texto));
 }
 
 void TVEZuPosPrinter::Imprimir(const QString& texto, bool PulaLinha, bool DecodificarTags, bool CodificarPagina,
