@@ -19,7 +19,8 @@
 class TSignature;
 class TProcNFe;
 
-// A group whose class lives in a layer of its own: held by pointer, copied deeply. Its members are
+// A group whose class carries a writer of its own (the signature block, the protocol): held by
+// pointer, always present, copied through its Assign (the values, not the writer). Its members are
 // defined beside TNFe, the only holder.
 template <class T>
 class TParteExterna {
@@ -28,7 +29,7 @@ public:
     TParteExterna(const TParteExterna& outra);
     TParteExterna& operator=(const TParteExterna& outra);
     ~TParteExterna();
-    T* get() const { return parte_; }
+    T& operator*() const { return *parte_; }
 
 private:
     T* parte_ = nullptr;
@@ -64,12 +65,11 @@ public:
     TCana cana;
     TinfNFeSupl infNFeSupl;
 
-    // The signature's values and the authorisation protocol, whose classes belong to the XML layer:
-    // present whenever that layer is built into the program, null otherwise.
-    TSignature* signature() { return signature_.get(); }
-    const TSignature* signature() const { return signature_.get(); }
-    TProcNFe* procNFe() { return procNFe_.get(); }
-    const TProcNFe* procNFe() const { return procNFe_.get(); }
+    // The signature's values and the authorisation protocol once known.
+    TSignature& signature() { return *signature_; }
+    const TSignature& signature() const { return *signature_; }
+    TProcNFe& procNFe() { return *procNFe_; }
+    const TProcNFe& procNFe() const { return *procNFe_; }
 
     TinfRespTec infRespTec;
 

@@ -1,5 +1,6 @@
 #include "fiscal/services/ChaveAcesso.h"
 
+#include "fiscal/model/EConvertError.h"
 #include "fiscal/services/TextoDigitos.h"
 #include "fiscal/services/ValidadorDocumentos.h"
 #include "fiscal/services/ValidadoresCampos.h"
@@ -8,7 +9,6 @@
 #include <QRandomGenerator>
 
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -159,7 +159,7 @@ int ExtrairCodigoChaveAcesso(const QString& AChave)
     bool ok = false;
     const int modelo = Numero(digitos.mid(20, 2), &ok);
     if (!ok)
-        throw std::invalid_argument("chave de acesso sem modelo legível");
+        throw EConvertError(QStringLiteral("\"%1\" não é um modelo de documento válido").arg(digitos.mid(20, 2)));
     switch (modelo) {
     case 59:
         return Numero(digitos.mid(37, 6));

@@ -27,7 +27,7 @@ QString ExtrairModeloChaveAcesso(const QString& AChave);
 QString ExtrairCNPJCPFChaveAcesso(const QString& AChave);
 int ExtrairSerieChaveAcesso(const QString& AChave);
 int ExtrairTipoEmissaoChaveAcesso(const QString& AChave);
-// Raises std::invalid_argument for a text of fewer than 21 digits (its model cannot be read).
+// Raises EConvertError for a text of fewer than 21 digits (its model cannot be read).
 int ExtrairCodigoChaveAcesso(const QString& AChave);
 int ExtrairDigitoChaveAcesso(const QString& AChave);
 

@@ -1,6 +1,8 @@
 // The document root, identification and parties: creation values, lists and deep copies.
 
 #include "fiscal/model/TNFe.h"
+#include "fiscal/model/TProcNFe.h"
+#include "fiscal/model/TSignature.h"
 #include "tests/support/ConstrutorNFeTeste.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +110,28 @@ TEST(TNFe, AssignCopiesEveryGroupIntoNewObjects)
     ide.Assign(origem.Ide);
     EXPECT_EQ(ide.NFref.Count(), 5);
     EXPECT_EQ(ide.xJust, origem.Ide.xJust);
+}
+
+TEST(TNFe, SignatureAndProtocolAreAlwaysThereAndCopiedByValue)
+{
+    TNFe nfe;
+    EXPECT_TRUE(nfe.signature().DigestValue.isEmpty());
+    EXPECT_TRUE(nfe.procNFe().nProt.isEmpty());
+    nfe.signature().DigestValue = QStringLiteral("m9ZrQTKMxv7A1Blnf/nmNGVX+N8=");
+    nfe.procNFe().nProt = QStringLiteral("135180000000001");
+    nfe.procNFe().cStat = 100;
+
+    TNFe copia(nfe);
+    TNFe atribuida;
+    atribuida.Assign(nfe);
+    for (TNFe* outra : {&copia, &atribuida}) {
+        EXPECT_NE(&outra->signature(), &nfe.signature());
+        EXPECT_EQ(outra->signature().DigestValue, nfe.signature().DigestValue);
+        EXPECT_EQ(outra->procNFe().nProt, u"135180000000001");
+        EXPECT_EQ(outra->procNFe().cStat, 100);
+        outra->procNFe().nProt.clear();
+        outra->signature().DigestValue.clear();
+    }
+    EXPECT_EQ(nfe.procNFe().nProt, u"135180000000001");
+    EXPECT_FALSE(nfe.signature().DigestValue.isEmpty());
 }

@@ -1,5 +1,6 @@
 // Access keys: building, checking, printing and taking apart; drawing the numeric code.
 
+#include "fiscal/model/EConvertError.h"
 #include "fiscal/services/ChaveAcesso.h"
 #include "tests/support/CaminhosTeste.h"
 
@@ -199,5 +200,5 @@ TEST(ChaveAcesso, Parts)
     EXPECT_EQ(ExtrairCodigoChaveAcesso(QStringLiteral("3518090001112223334466001000000001912345678")), 2345678);
     EXPECT_EQ(ExtrairUFChaveAcesso(QStringLiteral("xx")), 0);
     EXPECT_EQ(ExtrairDigitoChaveAcesso(QString()), 0);
-    EXPECT_THROW(ExtrairCodigoChaveAcesso(QStringLiteral("43180906929383000163")), std::invalid_argument);
+    EXPECT_THROW(ExtrairCodigoChaveAcesso(QStringLiteral("43180906929383000163")), EConvertError);
 }
