@@ -1,6 +1,7 @@
 #include "fiscal/services/ChaveAcesso.h"
 
 #include "fiscal/model/EConvertError.h"
+#include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/TextoDigitos.h"
 #include "fiscal/services/ValidadorDocumentos.h"
 #include "fiscal/services/ValidadoresCampos.h"
@@ -33,7 +34,7 @@ QString Campo(qint64 valor, int largura) { return PreencheEsquerda(QString::numb
 // Integer value of a text of digits; `ok` false when it is empty or not numeric.
 int Numero(const QString& texto, bool* ok = nullptr)
 {
-    bool lido = SomenteDigitos(texto);
+    bool lido = TextoNumerico(texto);
     const int valor = lido ? texto.toInt(&lido) : 0;
     if (ok)
         *ok = lido;

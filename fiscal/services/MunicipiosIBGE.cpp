@@ -1,5 +1,6 @@
 #include "fiscal/services/MunicipiosIBGE.h"
 
+#include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/ValidadoresCampos.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/PastaTerminal.h"
@@ -51,16 +52,7 @@ Lista LeRegistros(const QByteArray& bytes)
     return lista;
 }
 
-QString NomeComparavel(const QString& nome)
-{
-    const QString decomposto = nome.normalized(QString::NormalizationForm_D);
-    QString resultado;
-    resultado.reserve(decomposto.size());
-    for (const QChar c : decomposto)
-        if (c.category() != QChar::Mark_NonSpacing)
-            resultado.append(c);
-    return resultado.toUpper().simplified();
-}
+QString NomeComparavel(const QString& nome) { return TiraAcentos(nome).toUpper().simplified(); }
 
 } // namespace
 

@@ -1,19 +1,8 @@
 #pragma once
-// Small text routines of the fiscal validators: digits-only test, left fill to a width, a digit
-// by position. (The digits of a text: VEZuValidador::Digitos.)
+// Small text routines of the fiscal validators: left fill to a width and a digit by position.
+// (The digits of a text: VEZuValidador::Digitos; a text of digits only: TextoNumerico.)
 
 #include <QString>
-
-// True when the text is not empty and holds only the characters 0-9.
-inline bool SomenteDigitos(const QString& texto)
-{
-    if (texto.isEmpty())
-        return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
 
 // The text filled on the left with the character up to the width; a longer text keeps its
 // leftmost characters, as many as the width.

@@ -1,5 +1,6 @@
 #include "fiscal/services/ValidadorDocumentos.h"
 
+#include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/TextoDigitos.h"
 #include "platform/security/VEZuValidador.h"
 
@@ -39,7 +40,7 @@ bool ValidarCNPJouCPF(const QString& ADocumento)
 bool ValidarGTIN(const QString& AGTIN)
 {
     const auto tamanho = AGTIN.size();
-    if ((tamanho != 8 && tamanho != 12 && tamanho != 13 && tamanho != 14) || !SomenteDigitos(AGTIN))
+    if ((tamanho != 8 && tamanho != 12 && tamanho != 13 && tamanho != 14) || !TextoNumerico(AGTIN))
         return false;
     int soma = 0;
     for (int i = static_cast<int>(tamanho) - 2, peso = 3; i >= 0; --i, peso = 4 - peso)
@@ -50,7 +51,7 @@ bool ValidarGTIN(const QString& AGTIN)
 bool ValidarPrefixoGTIN(const QString& AGTIN)
 {
     const auto tamanho = AGTIN.size();
-    if ((tamanho != 8 && tamanho != 12 && tamanho != 13 && tamanho != 14) || !SomenteDigitos(AGTIN))
+    if ((tamanho != 8 && tamanho != 12 && tamanho != 13 && tamanho != 14) || !TextoNumerico(AGTIN))
         return false;
     if (tamanho == 8) {
         // GTIN-8 codes beginning with 0 or 2 are numbers for restricted circulation.

@@ -2,6 +2,7 @@
 
 #include "fiscal/services/ValidadorDocumentos.h"
 
+#include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/TextoDigitos.h"
 #include "platform/security/VEZuValidador.h"
 
@@ -20,7 +21,6 @@ int Soma(const QString& d, Pesos pesos)
         soma += DigitoEm(d, ++i) * peso;
     return soma;
 }
-
 
 // Sum of the first digits times the weights maior, maior - 1, ..., 2.
 int SomaDecrescente(const QString& d, int maior)
@@ -241,7 +241,7 @@ bool ValidaSP(const QString& texto)
 {
     if (texto.startsWith(u'P', Qt::CaseInsensitive)) {  // rural producer: P, 8 digits, check digit, 3 digits
         const QString d = texto.mid(1);
-        return d.size() == 12 && SomenteDigitos(d) &&
+        return d.size() == 12 && TextoNumerico(d) &&
                Digito(d, 9, Soma(d, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10);
     }
     const QString d = VEZuValidador::Digitos(texto);

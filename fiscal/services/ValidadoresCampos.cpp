@@ -1,5 +1,6 @@
 #include "fiscal/services/ValidadoresCampos.h"
 
+#include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/TextoDigitos.h"
 #include "platform/os/Relogio.h"
 #include "platform/security/VEZuValidador.h"
@@ -89,7 +90,7 @@ bool ValidarMunicipio(int AMun)
             return Contem(kMunicipiosExcecao, AMun);
 
     const QString texto = QString::number(AMun);
-    if (texto.size() != 7 || !SomenteDigitos(texto) || !ValidarCodigoUF(texto.left(2).toInt()) ||
+    if (texto.size() != 7 || !TextoNumerico(texto) || !ValidarCodigoUF(texto.left(2).toInt()) ||
         texto.mid(2, 4) == u"0000")
         return false;
 
@@ -107,9 +108,9 @@ bool ValidarMunicipio(int AMun)
 int ValidarCodigoPais(int ACodigo)
 {
     const QString codigo = (QStringLiteral("0000") + QString::number(ACodigo)).right(4);
-    if (SomenteDigitos(codigo) && Contem(kPaises, codigo.toInt()))
+    if (TextoNumerico(codigo) && Contem(kPaises, codigo.toInt()))
         return 1;
-    if (!SomenteDigitos(codigo))
+    if (!TextoNumerico(codigo))
         return -1;
     const int soma = DigitoEm(codigo, 1) * 4 + DigitoEm(codigo, 2) * 3 + DigitoEm(codigo, 3) * 2;
     const int resto = soma % 11;
@@ -121,7 +122,7 @@ int ValidarCodigoPais(int ACodigo)
 
 bool ValidarAAMM(const QString& AAAMM)
 {
-    if (AAAMM.size() != 4 || !SomenteDigitos(AAAMM))
+    if (AAAMM.size() != 4 || !TextoNumerico(AAAMM))
         return false;
     const int mes = AAAMM.mid(2, 2).toInt();
     return mes >= 1 && mes <= 12;
@@ -146,7 +147,7 @@ bool ValidarNRE(const QString& ANRE)
 {
     if (ANRE.isEmpty() || ANRE == u"000000000000")
         return true;
-    if (ANRE.size() != 12 || !SomenteDigitos(ANRE))
+    if (ANRE.size() != 12 || !TextoNumerico(ANRE))
         return false;
     const int ano = ANRE.left(2).toInt();
     const int yy = AnoCorrenteDoisDigitos();
@@ -156,7 +157,7 @@ bool ValidarNRE(const QString& ANRE)
 
 bool ValidarNumeroDrawback(const QString& ANumero)
 {
-    if (!SomenteDigitos(ANumero))
+    if (!TextoNumerico(ANumero))
         return false;
     const QString numero = ANumero.size() == 11 ? ANumero.mid(2, 9) : ANumero;
     if (numero.size() != 9)
@@ -170,7 +171,7 @@ bool ValidarNumeroDrawback(const QString& ANumero)
 
 bool ValidarRECOPI(const QString& ARECOPI)
 {
-    if (ARECOPI.size() != 20 || !SomenteDigitos(ARECOPI))
+    if (ARECOPI.size() != 20 || !TextoNumerico(ARECOPI))
         return false;
     return DigitoModulo11(ARECOPI.left(18), 1, 18) == DigitoEm(ARECOPI, 19) &&
            DigitoModulo11(ARECOPI.left(19), 1, 19) == DigitoEm(ARECOPI, 20);
@@ -185,7 +186,7 @@ bool ValidarNVE(const QString& ANVE)
         if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
             return false;
     }
-    return SomenteDigitos(ANVE.mid(2));
+    return TextoNumerico(ANVE.mid(2));
 }
 
 bool ValidarISUF(const QString& AISUF)
@@ -205,7 +206,7 @@ bool ValidarISUF(const QString& AISUF)
 QString AjustarNro(bool AAjustar, const QString& ANro)
 {
     const QString nro = ANro.trimmed();
-    if (AAjustar && SomenteDigitos(nro)) {
+    if (AAjustar && TextoNumerico(nro)) {
         if (nro.size() == 1)
             return QStringLiteral("00") + nro;
         if (nro.size() == 2)
