@@ -39,11 +39,6 @@ QString EnderecoDadosFuncao()
     return Base("NUVEM", "EnderecoDadosFuncao");
 }
 
-QString EnderecoDadosJson()
-{
-    return Base("NUVEM", "EnderecoDadosJson");
-}
-
 QString EnderecoDataHora()
 {
     const QString base = Base("NUVEM", "EnderecoDataHora");

@@ -5,7 +5,7 @@
 //
 //   [NUVEM]         EnderecoApi (base address of the cloud API), Email and Senha (its account),
 //                   EnderecoDadosFuncao (the data-function service, ending in "getdadosfuncao/"),
-//                   EnderecoDadosJson (the data service, ending in "getdadosjson/"),
+//                   UrlDados (the data service, ending in "getdadosjson/", read by ExecutaRest),
 //                   EnderecoDataHora (base address of the date-time service)
 //   [DANFE_FTP]     Host, Usuario, Senha, EnderecoPublico (where the server publishes the uploads),
 //                   PacoteCa (CA certificates that an FTP server offering TLS must chain to; empty:
@@ -20,7 +20,6 @@ QString EnderecoApiNuvem();
 QString EmailApiNuvem();
 QString SenhaApiNuvem();
 QString EnderecoDadosFuncao();
-QString EnderecoDadosJson();
 // The address of the date-time service: its base address + "assets/reg/servidor_rest/dtserver".
 QString EnderecoDataHora();
 

@@ -1,6 +1,9 @@
 #include "core/RotinasJson.h"
 
 #include "core/RotinasTexto.h"
+#include "platform/db/TCampoBanco.h"
+#include "platform/db/TConjuntoDados.h"
+#include "platform/os/FormatoRegional.h"
 
 #include <nlohmann/json.hpp>
 
@@ -153,4 +156,51 @@ QString LimpaJson(const QString& texto)
     limpo.replace(QStringLiteral("\"("), QStringLiteral("["));
     limpo.replace(QStringLiteral(")\""), QStringLiteral("]"));
     return limpo;
+}
+
+namespace {
+
+QString TextoRegional(const TCampoBanco& campo)
+{
+    const QVariant valor = campo.Value();
+    if (valor.isNull())
+        return QString();
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FloatToStr(valor.toDouble());
+    case QMetaType::QDateTime:
+        return DateTimeToStr(valor.toDateTime());
+    case QMetaType::QDate:
+        return DateToStr(valor.toDate());
+    case QMetaType::QTime:
+        return TimeToStr(valor.toTime());
+    default:
+        return campo.AsString();
+    }
+}
+
+} // namespace
+
+nlohmann::ordered_json DataSetParaJson(TConjuntoDados* dataset)
+{
+    nlohmann::ordered_json lista = nlohmann::ordered_json::array();
+    if (!dataset)
+        return lista;
+    try {
+        dataset->First();
+        while (!dataset->Eof()) {
+            nlohmann::ordered_json objeto = nlohmann::ordered_json::object();
+            for (int i = 0; i < dataset->FieldCount(); ++i) {
+                const TCampoBanco campo = dataset->Fields(i);
+                objeto[campo.FieldName().toStdString()] = TextoRegional(campo).toStdString();
+            }
+            lista.push_back(std::move(objeto));
+            dataset->Next();
+        }
+    } catch (...) {
+        // What was read so far is the answer.
+    }
+    dataset->Close();
+    return lista;
 }

@@ -21,3 +21,11 @@ QString ValorObjetoJson(const nlohmann::ordered_json& lista, const QString& chav
 QString ValorChaveJson(const QString& texto, const QString& chave);
 // Every "[", "]" and backslash removed, then "\"{" -> "{", "}\"" -> "}", "\"(" -> "[" and ")\"" -> "]".
 QString LimpaJson(const QString& texto);
+
+class TConjuntoDados;
+
+// The rows of the dataset, from the first to the last, as a JSON array of objects: one pair per
+// field, the field name and the field's value as text in the terminal's regional form (decimal
+// comma, dd/mm/yyyy dates; null as an empty text). The dataset is closed afterwards; an error ends
+// the walk and what was built is returned.
+nlohmann::ordered_json DataSetParaJson(TConjuntoDados* dataset);

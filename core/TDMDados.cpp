@@ -1,6 +1,5 @@
 #include "core/TDMDados.h"
 
-#include "core/ConfigNuvem.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/TConexaoRest.h"
@@ -10,12 +9,11 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/ConfigInstalacao.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
-#include "platform/ui/InterfaceOperador.h"
 
 #include <QLabel>
-#include <QMessageBox>
 
 #include <nlohmann/json.hpp>
 
@@ -30,36 +28,6 @@ QString MensagemDoErro(const std::exception& erro)
     return QString::fromLocal8Bit(erro.what());
 }
 
-// The message window closed with Esc, through the operator seam.
-void AvisaOperador(const QString& texto)
-{
-    TPedidoOperador pedido;
-    pedido.Janela = QStringLiteral("MensagemEsc");
-    pedido.Titulo = QStringLiteral("Norva");
-    pedido.Texto = texto;
-    pedido.Botoes = { QStringLiteral("Tecle Esc") };
-    PerguntaOperador(pedido, [](const TPedidoOperador& p) {
-        QMessageBox::warning(nullptr, p.Titulo, QString(p.Texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        return TRespostaOperador { mrCancel, QString() };
-    });
-}
-
-// The yes/no box with the exclamation icon, through the operator seam; mrYes or mrNo.
-int PerguntaSimNao(const QString& titulo, const QString& pergunta)
-{
-    TPedidoOperador pedido;
-    pedido.Janela = QStringLiteral("MensagemBox");
-    pedido.Titulo = titulo;
-    pedido.Texto = pergunta;
-    pedido.Botoes = { QStringLiteral("&Sim"), QStringLiteral("&Não") };
-    const TRespostaOperador resposta = PerguntaOperador(pedido, [&](const TPedidoOperador& p) {
-        const auto botao = QMessageBox::warning(nullptr, p.Titulo,
-            QString(pergunta).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Yes | QMessageBox::No);
-        return TRespostaOperador { botao == QMessageBox::Yes ? mrYes : mrNo, QString() };
-    });
-    return resposta.Resultado;
-}
-
 bool ExecutaNaConexao(
     TConexaoBanco* conexao, const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra)
 {
@@ -72,7 +40,7 @@ bool ExecutaNaConexao(
         // The statement itself (never the values of its parameters) is shown only when asked.
         GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemDoErro(erro));
         if (mostra)
-            AvisaOperador(QStringLiteral("Erro ao gravar dados\r") + sql);
+            MensagemEsc(QStringLiteral("Erro ao gravar dados\r") + sql);
         return false;
     }
 }
@@ -234,9 +202,9 @@ bool TDMDados::GravaRegistro(TConjuntoDados* dataset, const QString& texto)
             if (iniciou && venda)
                 venda->RollbackTrans();
             if (tentativas == 0
-                && PerguntaSimNao(dataset->objectName() + QStringLiteral(": ") + texto,
-                       QStringLiteral("Problemas ao gravar o registro! Tenta Novamente?\r") + mensagem)
-                    == mrYes)
+                && MensagemBox(QStringLiteral("Problemas ao gravar o registro! Tenta Novamente?\r") + mensagem,
+                       dataset->objectName() + QStringLiteral(": ") + texto, MB_YESNO | MB_ICONEXCLAMATION)
+                    == IDYES)
                 tentativas = 10;
         }
     }
@@ -313,13 +281,12 @@ QString TDMDados::ExecutaApiRest(
 {
     QString resposta = QStringLiteral("[]");
     try {
-        if (!ConexaoRest)
-            throw std::runtime_error("cliente REST inexistente");
-        resposta = ConexaoRest->ApiRest(endereco, parametros, token, metodo);
+        if (ConexaoRest)
+            resposta = ConexaoRest->ApiRest(endereco, parametros, token, metodo);
     } catch (const std::exception& erro) {
         MensagemEsc(QStringLiteral("Problemas em função WEB!"));
         GravaLog(endereco);
-        GravaLog(MensagemDoErro(erro));
+        GravaLog(QString::fromUtf8(erro.what()));
     }
     return resposta;
 }
@@ -333,11 +300,12 @@ nlohmann::ordered_json TDMDados::ExecutaRest(const QString& funcao, const nlohma
     GravaLog(funcao + QLatin1Char(':') + QString::fromStdString(registrados.dump()));
     try {
         if (!ConexaoRest)
-            throw std::runtime_error("cliente REST inexistente");
-        return ConexaoRest->ExecutaComandoRest(EnderecoDadosJson(), funcao, parametros, QString(), QString(), 10000);
+            return nlohmann::ordered_json();
+        const QString base = ValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("UrlDados"));
+        return ConexaoRest->ExecutaComandoRest(base, funcao, parametros, QString(), QString(), 10000);
     } catch (const std::exception& erro) {
         MensagemEsc(QStringLiteral("Erro ao gravar dados WEB!"));
-        GravaLog(MensagemDoErro(erro));
+        GravaLog(QString::fromUtf8(erro.what()));
         return nlohmann::ordered_json();
     }
 }

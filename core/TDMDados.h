@@ -105,6 +105,15 @@ public:
 #if __has_include("nfce/TDMDados_Fiscal.inc")
 #include "nfce/TDMDados_Fiscal.inc"
 #endif
+#if __has_include("nfce/TDMDados_ConfigFiscal.inc")
+#include "nfce/TDMDados_ConfigFiscal.inc"
+#endif
+#if __has_include("nfce/TDMDados_Numeracao.inc")
+#include "nfce/TDMDados_Numeracao.inc"
+#endif
+#if __has_include("nfce/TDMDados_TributosItem.inc")
+#include "nfce/TDMDados_TributosItem.inc"
+#endif
 #if __has_include("payments/TDMDados_Pagamentos.inc")
 #include "payments/TDMDados_Pagamentos.inc"
 #endif
@@ -116,6 +125,12 @@ public:
 #endif
 #if __has_include("sales/TDMDados_Vendas.inc")
 #include "sales/TDMDados_Vendas.inc"
+#endif
+#if __has_include("sales/TDMDados_Produtos.inc")
+#include "sales/TDMDados_Produtos.inc"
+#endif
+#if __has_include("sales/TDMDados_Operador.inc")
+#include "sales/TDMDados_Operador.inc"
 #endif
 };
 

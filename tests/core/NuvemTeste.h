@@ -38,7 +38,7 @@ protected:
         GravaValorInstalacao("NUVEM", "Email", "caixa@loja.test");
         GravaValorInstalacao("NUVEM", "Senha", "nuvem-secreta");
         GravaValorInstalacao("NUVEM", "EnderecoDadosFuncao", servidor.Endereco() + "/getdadosfuncao/");
-        GravaValorInstalacao("NUVEM", "EnderecoDadosJson", servidor.Endereco() + "/getdadosjson");
+        GravaValorInstalacao("NUVEM", "UrlDados", servidor.Endereco() + "/getdadosjson/");
         GravaValorInstalacao("NUVEM", "EnderecoDataHora", servidor.Endereco());
         LoginBanco = TLoginBanco {};
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");

@@ -1,4 +1,5 @@
 #include "core/RotinasJson.h"
+#include "platform/db/TTabelaMemoria.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,4 +79,24 @@ TEST(LimpaJson, ObjetosEListasEntreAspas)
     EXPECT_EQ(LimpaJson(R"(["{\"a\":1}"])"), R"({"a":1})");
     EXPECT_EQ(LimpaJson(R"j({"lista":"(1,2)"})j"), R"({"lista":[1,2]})");
     EXPECT_EQ(LimpaJson(R"j({"x":"{\"y\":\"(3)\"}"})j"), R"({"x":{"y":[3]}})");
+}
+
+TEST(DataSetParaJson, UmObjetoPorLinhaComTextosRegionais)
+{
+    TTabelaMemoria tabela("cdsCli");
+    tabela.CreateDataSet({"NOME", "VLR_SALDO", "DATA_CADASTRO", "OBS"});
+    tabela.Append();
+    tabela.FieldByName("NOME").SetValue(QString::fromUtf8("José"));
+    tabela.FieldByName("VLR_SALDO").SetValue(12.5);
+    tabela.FieldByName("DATA_CADASTRO").SetValue(QDateTime(QDate(2026, 7, 1), QTime(0, 0)));
+    tabela.Post();
+    tabela.Append();
+    tabela.FieldByName("NOME").SetValue("Ana");
+    tabela.FieldByName("VLR_SALDO").SetValue(3.0);
+    tabela.Post();
+
+    const nlohmann::ordered_json json = DataSetParaJson(&tabela);
+    EXPECT_EQ(json.dump(), "[{\"NOME\":\"José\",\"VLR_SALDO\":\"12,5\",\"DATA_CADASTRO\":\"01/07/2026\",\"OBS\":\"\"},"
+                           "{\"NOME\":\"Ana\",\"VLR_SALDO\":\"3\",\"DATA_CADASTRO\":\"\",\"OBS\":\"\"}]");
+    EXPECT_FALSE(tabela.Active());
 }

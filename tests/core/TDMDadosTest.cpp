@@ -97,9 +97,14 @@ TEST_F(ModuloDados, GravaRegistroTentaDezVezesEPergunta)
     operador.Responde(mrNo);
     EXPECT_FALSE(DMDados->GravaRegistro(tb, "Gravando nota"));
     EXPECT_EQ(relogio.Esperado(), 20 * 200);
-    ASSERT_EQ(log.size(), 20);
-    for (const QString& linha : log)
-        EXPECT_TRUE(linha.startsWith("tbNota: Gravando nota ")) << linha.toStdString();
+    // Ten retry lines, the question with its answer, ten more, the question again.
+    ASSERT_EQ(log.size(), 22);
+    for (int i = 0; i < log.size(); ++i) {
+        if (i == 10 || i == 21)
+            EXPECT_TRUE(log[i].startsWith("MSG:Problemas ao gravar o registro! Tenta Novamente?")) << log[i].toStdString();
+        else
+            EXPECT_TRUE(log[i].startsWith("tbNota: Gravando nota ")) << log[i].toStdString();
+    }
     ASSERT_EQ(operador.Pedidos().size(), 2);
     for (const TPedidoOperador& p : operador.Pedidos()) {
         EXPECT_EQ(p.Janela, "MensagemBox");
@@ -121,7 +126,8 @@ TEST_F(ModuloDados, GravaRegistroTentaDezVezesEPergunta)
     });
     EXPECT_TRUE(DMDados->GravaRegistro(tb, "Gravando nota"));
     EXPECT_EQ(operador.Pedidos().size(), 1);
-    EXPECT_TRUE(log.isEmpty());
+    ASSERT_EQ(log.size(), 1);  // only the question, which is always logged
+    EXPECT_TRUE(log[0].startsWith("MSG:")) << log[0].toStdString();
     EXPECT_EQ(tb->State(), dsBrowse);
     EXPECT_EQ(DMConnect->DBVenda->Consulta("SELECT VLR_TOTAL FROM VND_NOTA").Linhas.value(0).value(0).toDouble(), 9.9);
 }
@@ -158,7 +164,8 @@ TEST_P(ComandosSql, SucessoFalhaLogEMensagem)
     ASSERT_EQ(operador.Pedidos().size(), 1);
     EXPECT_EQ(operador.Pedidos()[0].Janela, "MensagemEsc");
     EXPECT_EQ(operador.Pedidos()[0].Texto, "Erro ao gravar dados\rINSERT INTO CMD_T (ID, TXT) VALUES (:piId, :psTxt)");
-    EXPECT_EQ(log.size(), 2);
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_TRUE(log[2].startsWith("SM27: Erro ao gravar dados")) << log[2].toStdString();
     EXPECT_FALSE(log.join(' ').contains("outro-segredo"));
 }
 
@@ -206,7 +213,7 @@ TEST_F(ModuloDados, ExecutaRestNaoRegistraOToken)
 {
     nlohmann::ordered_json parametros = { { "par1", "12345678000199" }, { "par3", "token-da-nuvem" } };
     DMDados->ExecutaRest("estatistica", parametros);
-    ASSERT_FALSE(log.isEmpty()); // then the failure of the call: this test has no REST client
+    ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0], "estatistica:{\"par1\":\"12345678000199\",\"par3\":\"*****\"}");
     EXPECT_EQ(DMDados->ExecutaApiRest("https://nuvem/x", "GET", "tk", "{}"), "[]");
 }
