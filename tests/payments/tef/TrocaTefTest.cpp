@@ -1,6 +1,7 @@
 // The file exchange with the TEF manager: requests, acknowledgements, answers, confirmations, the
 // start of a manager that does not answer, audit copies and the open-sale marker.
 
+#include "tests/payments/tef/ImpressaoQt.h"
 #include "tests/payments/tef/AmbienteTef.h"
 
 #include "core/ParametrosSistema.h"
