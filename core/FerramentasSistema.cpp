@@ -1,6 +1,7 @@
 #include "core/FerramentasSistema.h"
 
 #include "core/ArquivosIni.h"
+#include "core/RotinasArquivo.h"
 #include "platform/os/PastaTerminal.h"
 #include "platform/os/Relogio.h"
 
@@ -32,4 +33,9 @@ int ContaArquivos(const QString& mascara)
     QStringList nomes;
     ListaArquivos(mascara, nomes);
     return static_cast<int>(nomes.size());
+}
+
+void ExtraiSchemas()
+{
+    DescompactaPacote(PastaPrograma() + QStringLiteral("schemas.pak"), PastaPrograma() + QStringLiteral("Schemas/"));
 }

@@ -11,7 +11,6 @@ QString NomeComputador();
 // automatic USB port; an error while writing is ignored.
 void CriaCliSiTefIni();
 // Unpacks the package "schemas.pak" of the program's folder into the folder "Schemas" beside it.
-// (Defined with the package routines.)
 void ExtraiSchemas();
 // The number of directory entries matching the mask (folder and pattern), "." and ".." not counted.
 int ContaArquivos(const QString& mascara);

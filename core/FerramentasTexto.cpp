@@ -1,5 +1,7 @@
 #include "core/FerramentasTexto.h"
 
+#include "core/RotinasDocumento.h"
+
 #include <stdexcept>
 
 void CopiaTexto(const QString& texto, QString& destino)
@@ -26,4 +28,9 @@ QDateTime IsoParaData(const QString& texto)
     if (momento.timeSpec() == Qt::LocalTime)
         momento = QDateTime(momento.date(), momento.time(), Qt::UTC);
     return momento.toUTC();
+}
+
+bool GtinPrefixoAtribuido(const QString& gtin)
+{
+    return PrefixoGtinAtribuido(gtin);
 }

@@ -1,7 +1,311 @@
 #include "core/TDMDados.h"
 
+#include "core/Mensagens.h"
+#include "core/ParametrosSistema.h"
+#include "core/TConexaoRest.h"
+#include "core/TDMConnect.h"
+#include "platform/db/EErroBanco.h"
+#include "platform/db/TConexaoBanco.h"
+#include "platform/db/TConsultaBanco.h"
+#include "platform/db/TTabelaMemoria.h"
+#include "platform/maker/NorvaFls.h"
+#include "platform/os/ConfigInstalacao.h"
+#include "platform/os/FormatoRegional.h"
+#include "platform/os/Relogio.h"
+
+#include <QLabel>
+
+#include <nlohmann/json.hpp>
+
 TDMDados* DMDados = nullptr;
 
-TDMDados::TDMDados(QObject* parent) : QObject(parent) {}
+namespace {
 
-TDMDados::~TDMDados() = default;
+QString MensagemDoErro(const std::exception& erro)
+{
+    if (const auto* banco = dynamic_cast<const EErroBanco*>(&erro))
+        return banco->Message();
+    return QString::fromLocal8Bit(erro.what());
+}
+
+bool ExecutaNaConexao(
+    TConexaoBanco* conexao, const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra)
+{
+    try {
+        if (!conexao)
+            throw EErroBanco(QStringLiteral("conexão inexistente"));
+        conexao->Execute(sql, nomes, valores);
+        return true;
+    } catch (const std::exception& erro) {
+        // The statement itself (never the values of its parameters) is shown only when asked.
+        GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemDoErro(erro));
+        if (mostra)
+            MensagemEsc(QStringLiteral("Erro ao gravar dados\r") + sql);
+        return false;
+    }
+}
+
+} // namespace
+
+TDMDados::TDMDados(QObject* parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("DMDados"));
+    TConexaoBanco* venda = DMConnect ? DMConnect->DBVenda : nullptr;
+    TConexaoBanco* comanda = DMConnect ? DMConnect->DBComanda : nullptr;
+    TConexaoBanco* xml = DMConnect ? DMConnect->dbXml : nullptr;
+    TConexaoBanco* servidor = DMConnect ? DMConnect->DBServer : nullptr;
+    auto consulta = [this](TConexaoBanco* conexao, const char* nome) {
+        return new TConsultaBanco(conexao, QString::fromLatin1(nome), this);
+    };
+    auto memoria = [this](const char* nome) { return new TTabelaMemoria(QString::fromLatin1(nome), this); };
+
+    qrEmp = consulta(venda, "qrEmp");
+    qrConfig = consulta(venda, "qrConfig");
+    qrProduto = consulta(venda, "qrProduto");
+    qrProd = consulta(venda, "qrProd");
+    qrCons = consulta(venda, "qrCons");
+    qrPesquisaGeral = consulta(venda, "qrPesquisaGeral");
+    qrBarrasVinc = consulta(venda, "qrBarrasVinc");
+    qrRefer = consulta(venda, "qrRefer");
+    qrCli = consulta(venda, "qrCli");
+    qrPesqCli = consulta(venda, "qrPesqCli");
+    qrSenha = consulta(venda, "qrSenha");
+    qrSenhaCli = consulta(venda, "qrSenhaCli");
+    qrFunPag = consulta(venda, "qrFunPag");
+    tbNota = consulta(venda, "tbNota");
+    tbItem = consulta(venda, "tbItem");
+    qrItem = consulta(venda, "qrItem");
+    qrTotal = consulta(venda, "qrTotal");
+    qrTotItens = consulta(venda, "qrTotItens");
+    qrQtdExp = consulta(venda, "qrQtdExp");
+    qrNotaExp = consulta(venda, "qrNotaExp");
+    qrItemExp = consulta(venda, "qrItemExp");
+    tbPgto = consulta(venda, "tbPgto");
+    qrSan = consulta(venda, "qrSan");
+    qrSan2 = consulta(venda, "qrSan2");
+    qrIdCupom = consulta(venda, "qrIdCupom");
+    qrCesta = consulta(venda, "qrCesta");
+    qrBandeiras = consulta(venda, "qrBandeiras");
+    qrProtNfc = consulta(venda, "qrProtNfc");
+    qrStsSat = consulta(venda, "qrStsSat");
+    qrCartaoSatPendente = consulta(venda, "qrCartaoSatPendente");
+    qrSequencialPdv = consulta(venda, "qrSequencialPdv");
+    qrSysVX = consulta(venda, "qrSysVX");
+    ReceitaGera = consulta(venda, "ReceitaGera");
+
+    qrCart = consulta(comanda, "qrCart");
+    qrStsCart = consulta(comanda, "qrStsCart");
+    qrBxItCrt = consulta(comanda, "qrBxItCrt");
+    qrChkCrt = consulta(comanda, "qrChkCrt");
+    qrNotaCMD = consulta(comanda, "qrNotaCMD");
+    qrRcNota = consulta(comanda, "qrRcNota");
+    qrRcItem = consulta(comanda, "qrRcItem");
+    qrRcNum = consulta(comanda, "qrRcNum");
+    qrGridCmd = consulta(comanda, "qrGridCmd");
+    qrGridMultiCmd = consulta(comanda, "qrGridMultiCmd");
+    qrTotalCmd = consulta(comanda, "qrTotalCmd");
+    qrCMD_Aberta = consulta(comanda, "qrCMD_Aberta");
+    qrCMD_Transf = consulta(comanda, "qrCMD_Transf");
+    qrDocPendentes = consulta(comanda, "qrDocPendentes");
+    TextAgrupa = consulta(comanda, "TextAgrupa");
+    TextNaoAgrupa = consulta(comanda, "TextNaoAgrupa");
+    TextAgrupaConferencia = consulta(comanda, "TextAgrupaConferencia");
+    TextSqlOrcamento = consulta(comanda, "TextSqlOrcamento");
+
+    qrNfcPendente = consulta(xml, "qrNfcPendente");
+    qrNFCInfo = consulta(xml, "qrNFCInfo");
+    qrXml = consulta(xml, "qrXml");
+    qrXmlNav = consulta(xml, "qrXmlNav");
+    ComandoBancoXml = consulta(xml, "ComandoBancoXml");
+    ComandoBancoXml_Until = consulta(xml, "ComandoBancoXml_Until");
+
+    cmdPDV = consulta(venda, "cmdPDV");
+    cmdPDV->SetSQL(QStringLiteral("INSERT INTO ID_PDV (ID, SEQUENCIAL, DESCRICAO) VALUES(:psID, :piSeq, :psDes)"));
+    OBJETOS_CONEXAO_LOCAL = consulta(venda, "OBJETOS_CONEXAO_LOCAL");
+    OBJETOS_CONEXAO_SERVIDOR = consulta(servidor, "OBJETOS_CONEXAO_SERVIDOR");
+    OBJETOS_CONEXAO_COMANDAS = consulta(comanda, "OBJETOS_CONEXAO_COMANDAS");
+    TextSqlProcedureReplica = consulta(venda, "TextSqlProcedureReplica");
+
+    qrQtdExp->SetSQL(QStringLiteral(
+        "SELECT Count(VND_NOTA.COD_VND_NOTA) AS QtdeReg FROM VND_NOTA WHERE VND_NOTA.CHK_EXPORTADO = 'F'"));
+
+    cdsProd = memoria("cdsProd");
+    cdsProd->DefineOrigem(qrProd);
+    tbCons = memoria("tbCons");
+    tbCons->DefineOrigem(qrCons);
+    cdsNota = memoria("cdsNota");
+    cdsItem = memoria("cdsItem");
+    cdsDepart = memoria("cdsDepart");
+    cdsProdImage = memoria("cdsProdImage");
+    cdsGroupItens = memoria("cdsGroupItens");
+    cdsSH = memoria("cdsSH");
+    cdsRfid = memoria("cdsRfid");
+    cdsCred = memoria("cdsCred");
+    cdsPos = memoria("cdsPos");
+    cdsDeb = memoria("cdsDeb");
+    cdsDescontoProdPrePago = memoria("cdsDescontoProdPrePago");
+    cdsNfeCfg = memoria("cdsNfeCfg");
+    cdsNfeTerminal = memoria("cdsNfeTerminal");
+    cdsDelivery = memoria("cdsDelivery");
+
+    DataModuleCreate();
+}
+
+TDMDados::~TDMDados()
+{
+    DataModuleDestroy();
+}
+
+void TDMDados::DataModuleCreate()
+{
+    const QString fimTotais
+        = QStringLiteral(" FROM VND_NOTA WHERE VND_NOTA.COD_FUNC = :piFun  AND VND_NOTA.DATA_MOVIMENTO = :pdDat  "
+                         "AND VND_NOTA.CHK_CUPOM_EXCLUIDO = 'F'");
+    SQLTotalDinheiro = QStringLiteral("SELECT Sum(VLR_DINHEIRO + VLR_CHEQUE + VLR_TROCO) AS SomadeTotal") + fimTotais;
+    SQLTotalVendas = QStringLiteral("SELECT Sum(VLR_TOTAL - VLR_DESCONTO) AS SomaDeTotal") + fimTotais;
+    SQLIconeDepart = QStringLiteral("SELECT ICONE_DEPART FROM IMAGEM_DEPART WHERE COD_DEPART = :piDep");
+    LabelAuxiliar = new QLabel();
+}
+
+void TDMDados::DataModuleDestroy()
+{
+    delete LabelAuxiliar;
+    LabelAuxiliar = nullptr;
+}
+
+void TDMDados::CarregaAtalhos() { }
+
+bool TDMDados::GravaRegistro(TConjuntoDados* dataset, const QString& texto)
+{
+    if (!dataset || (dataset->State() != dsInsert && dataset->State() != dsEdit))
+        return true;
+    TConexaoBanco* venda = DMConnect ? DMConnect->DBVenda : nullptr;
+    int tentativas = 10;
+    while (tentativas > 0) {
+        bool iniciou = false;
+        try {
+            if (!venda)
+                throw EErroBanco(QStringLiteral("conexão de vendas inexistente"));
+            venda->BeginTrans();
+            iniciou = true;
+            dataset->Post();
+            venda->CommitTrans();
+            return true;
+        } catch (const std::exception& erro) {
+            const QString mensagem = MensagemDoErro(erro);
+            if (ParametrosSistema.GravaLog)
+                GravaLog(dataset->objectName() + QStringLiteral(": ") + texto + QLatin1Char('\r') + mensagem);
+            Espera(200);
+            --tentativas;
+            // Only the transaction of this try: one the caller had open stays its own.
+            if (iniciou && venda)
+                venda->RollbackTrans();
+            if (tentativas == 0
+                && MensagemBox(QStringLiteral("Problemas ao gravar o registro! Tenta Novamente?\r") + mensagem,
+                       dataset->objectName() + QStringLiteral(": ") + texto, MB_YESNO | MB_ICONEXCLAMATION)
+                    == IDYES)
+                tentativas = 10;
+        }
+    }
+    return false;
+}
+
+void TDMDados::AtribuiParametros(TConsultaBanco* query, const QStringList& nomes, const QVariantList& valores)
+{
+    query->Close();
+    for (int i = 0; i < nomes.size(); ++i)
+        query->ParamByName(nomes[i]).Value = valores.value(i);
+}
+
+bool TDMDados::ExecutaComandoSql(const QString& sql, bool mostra)
+{
+    return ExecutaComandoSql(sql, {}, {}, mostra);
+}
+
+bool TDMDados::ExecutaComandoSql(const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra)
+{
+    return ExecutaNaConexao(DMConnect ? DMConnect->DBVenda : nullptr, sql, nomes, valores, mostra);
+}
+
+bool TDMDados::ExecutaComandasComandoSql(const QString& sql, bool mostra)
+{
+    return ExecutaComandasComandoSql(sql, {}, {}, mostra);
+}
+
+bool TDMDados::ExecutaComandasComandoSql(
+    const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra)
+{
+    return ExecutaNaConexao(DMConnect ? DMConnect->DBComanda : nullptr, sql, nomes, valores, mostra);
+}
+
+bool TDMDados::ExecutaXmlComandoSql(const QString& sql, bool mostra)
+{
+    return ExecutaXmlComandoSql(sql, {}, {}, mostra);
+}
+
+bool TDMDados::ExecutaXmlComandoSql(
+    const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra)
+{
+    return ExecutaNaConexao(DMConnect ? DMConnect->dbXml : nullptr, sql, nomes, valores, mostra);
+}
+
+int TDMDados::ProximoCodigo(const QString& tabela, const QString& coluna)
+{
+    TConsultaBanco qr(DMConnect ? DMConnect->DBVenda : nullptr, QStringLiteral("qrProximoCodigo"));
+    qr.SetSQL(QStringLiteral("select max(") + coluna + QStringLiteral(") as num from ") + tabela);
+    qr.Open();
+    if (qr.IsEmpty() || qr.FieldByName(QStringLiteral("num")).IsNull())
+        return 1;
+    return qr.FieldByName(QStringLiteral("num")).AsInteger() + 1;
+}
+
+int TDMDados::QtdeNaoExportadas()
+{
+    try {
+        qrQtdExp->Close();
+        qrQtdExp->Open();
+        return qrQtdExp->FieldByName(QStringLiteral("QtdeReg")).AsInteger();
+    } catch (...) {
+        return -1;
+    }
+}
+
+QString TDMDados::FormataValorSql(double valor)
+{
+    return FloatToStr(valor).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString TDMDados::ExecutaApiRest(
+    const QString& endereco, const QString& metodo, const QString& token, const QString& parametros)
+{
+    QString resposta = QStringLiteral("[]");
+    try {
+        if (ConexaoRest)
+            resposta = ConexaoRest->ApiRest(endereco, parametros, token, metodo);
+    } catch (const std::exception& erro) {
+        MensagemEsc(QStringLiteral("Problemas em função WEB!"));
+        GravaLog(endereco);
+        GravaLog(QString::fromUtf8(erro.what()));
+    }
+    return resposta;
+}
+
+nlohmann::ordered_json TDMDados::ExecutaRest(const QString& funcao, const nlohmann::ordered_json& parametros)
+{
+    // The cloud access token sent as "par3" never reaches the log.
+    nlohmann::ordered_json registrados = parametros;
+    if (registrados.is_object() && registrados.contains("par3"))
+        registrados["par3"] = "*****";
+    GravaLog(funcao + QLatin1Char(':') + QString::fromStdString(registrados.dump()));
+    try {
+        if (!ConexaoRest)
+            return nlohmann::ordered_json();
+        const QString base = ValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("UrlDados"));
+        return ConexaoRest->ExecutaComandoRest(base, funcao, parametros, QString(), QString(), 10000);
+    } catch (const std::exception& erro) {
+        MensagemEsc(QStringLiteral("Erro ao gravar dados WEB!"));
+        GravaLog(QString::fromUtf8(erro.what()));
+        return nlohmann::ordered_json();
+    }
+}

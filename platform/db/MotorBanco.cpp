@@ -4,7 +4,18 @@
 
 TMotorBanco MotorBanco()
 {
-    const QString motor = ValorInstalacao(QStringLiteral("BANCO"), QStringLiteral("Motor"), QStringLiteral("sqlite"));
-    return motor.trimmed().compare(QStringLiteral("mssql"), Qt::CaseInsensitive) == 0 ? TMotorBanco::MsSql
-                                                                                     : TMotorBanco::Sqlite;
+    const QString motor
+        = ValorInstalacao(QStringLiteral("BANCO"), QStringLiteral("Motor"), QStringLiteral("sqlite")).trimmed();
+    if (motor.compare(QStringLiteral("mssql"), Qt::CaseInsensitive) == 0)
+        return TMotorBanco::MsSql;
+    if (motor.compare(QStringLiteral("sqlite-odbc"), Qt::CaseInsensitive) == 0)
+        return TMotorBanco::SqliteOdbc;
+    return TMotorBanco::Sqlite;
+}
+
+QString DriverOdbc(TMotorBanco motor)
+{
+    const QString padrao = motor == TMotorBanco::SqliteOdbc ? QStringLiteral("SQLite3") : QStringLiteral("FreeTDS");
+    const QString driver = ValorInstalacao(QStringLiteral("BANCO"), QStringLiteral("DriverOdbc")).trimmed();
+    return driver.isEmpty() ? padrao : driver;
 }

@@ -62,5 +62,10 @@ void GravaIni(const QString& arquivo, const QString& secao, const QString& chave
 
 QString StringConnection(const QString& conexao)
 {
-    return conexao;
+    // The string travels as a single-byte text of at most 255 characters, and comes back so. It keeps
+    // its ADO form: the database layer reads that form on every engine when it opens the connection.
+    QByteArray bytes = ParaWindows1252(conexao);
+    if (bytes.size() > 255)
+        bytes.truncate(255);
+    return DeWindows1252(bytes);
 }

@@ -19,5 +19,6 @@ QString TextoLog(const QString& texto);
 QString LeIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao);
 void GravaIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor);
 
-// The connection string that the database layer opens for a connection string of the settings.
+// The connection string that the database layer opens for a connection string of the settings: the
+// same ADO-style text as a single-byte text cut to 255 characters.
 QString StringConnection(const QString& conexao);

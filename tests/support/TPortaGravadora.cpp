@@ -23,10 +23,18 @@ public:
         fabrica_.escrito_[nome_] += bytes;
         return true;
     }
-    QByteArray Le(int maximo, int) override
+    QByteArray Le(int maximo, int tempoLimiteMs) override
     {
+        fabrica_.tempoLeitura_[nome_] = tempoLimiteMs;
+        // A chunk longer than asked for keeps its rest for the next read, as a real port would.
         QList<QByteArray>& fila = fabrica_.respostas_[nome_];
-        return fila.isEmpty() ? QByteArray() : fila.takeFirst().left(maximo);
+        if (fila.isEmpty() || maximo <= 0)
+            return QByteArray();
+        const QByteArray lido = fila.first().left(maximo);
+        fila.first().remove(0, lido.size());
+        if (fila.first().isEmpty())
+            fila.removeFirst();
+        return lido;
     }
     QString UltimoErro() const override { return erro_; }
 

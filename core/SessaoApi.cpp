@@ -1,0 +1,8 @@
+#include "core/SessaoApi.h"
+
+TSessaoApi SessaoApi;
+
+void LimpaSessaoApi()
+{
+    SessaoApi = TSessaoApi();
+}

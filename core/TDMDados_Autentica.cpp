@@ -1,0 +1,179 @@
+#include "core/TDMDados.h"
+
+#include "core/Autentica.h"
+#include "core/TDMConnect.h"
+#include "platform/db/EErroBanco.h"
+#include "platform/db/TConexaoBanco.h"
+
+namespace {
+
+using TTipo = TTipoCampoAutentica;
+
+struct TColunaAutentica {
+    const char* Nome;
+    TTipo Tipo;
+};
+
+// The stamped columns of each table, in the order their texts are joined.
+const TColunaAutentica ColunasNota[] = {
+    {"NUM_SERIE", TTipo::Texto}, {"ECF", TTipo::Inteiro}, {"CCF", TTipo::Inteiro}, {"VLR_TOTAL", TTipo::Valor},
+    {"CHK_CUPOM_EXCLUIDO", TTipo::Texto}, {"VLR_TICKETS", TTipo::Valor}, {"VLR_VALE", TTipo::Valor},
+    {"VLR_CARTAO", TTipo::Valor}, {"VLR_ACRESCIMO", TTipo::Valor}, {"VLR_TROCO", TTipo::Valor},
+    {"VLR_PRAZO", TTipo::Valor}, {"VLR_DESCONTO", TTipo::Valor}, {"VLR_DINHEIRO", TTipo::Valor},
+    {"VLR_CHEQUE", TTipo::Valor}, {"DATA_EMISSAO", TTipo::DataHora}, {"HORA_EMISSAO", TTipo::DataHora},
+    {"SD_SERIE", TTipo::Texto}, {"SD_DOCUMENTO", TTipo::Inteiro},
+};
+const TColunaAutentica ColunasItem[] = {
+    {"COD_PROD", TTipo::Inteiro}, {"QTDE_SAIDA", TTipo::Valor}, {"VLR_PRECO_UNIT", TTipo::Valor},
+    {"VLR_PRECO_TOTAL", TTipo::Valor}, {"FLG_SITUACAO_TRIB", TTipo::Texto}, {"VLR_ICMS", TTipo::Valor},
+    {"VLR_DESCONTO", TTipo::Valor}, {"VLR_ACRESCIMO", TTipo::Valor}, {"CHK_EXCLUIDO", TTipo::Texto},
+};
+// PERCENTUAL is the rate of the product's ICMS row.
+const TColunaAutentica ColunasProduto[] = {
+    {"PRODUTO.CODIGO_BARRAS", TTipo::Texto}, {"PRODUTO.DESCRICAO", TTipo::Texto},
+    {"PRODUTO.VLR_PRECO", TTipo::Valor}, {"PRODUTO.QTDE_ESTOQUE_RED", TTipo::Valor},
+    {"PRODUTO.DATA_ULT_SAIDA", TTipo::DataHora}, {"PRODUTO.FLG_SITUACAO_TRIB", TTipo::Texto},
+    {"ICMS.PERCENTUAL", TTipo::Valor},
+};
+const char* const DeProduto = " FROM PRODUTO LEFT JOIN ICMS ON ICMS.COD_ICMS = PRODUTO.COD_ICMS"
+                              " WHERE PRODUTO.COD_PROD = ";
+
+template <size_t N>
+QString ListaColunas(const TColunaAutentica (&colunas)[N])
+{
+    QStringList nomes;
+    for (const TColunaAutentica& coluna : colunas)
+        nomes << QString::fromLatin1(coluna.Nome);
+    return nomes.join(QStringLiteral(", "));
+}
+
+TConexaoBanco& Venda()
+{
+    if (!DMConnect || !DMConnect->DBVenda)
+        throw EErroBanco(QStringLiteral("conexão de vendas inexistente"));
+    return *DMConnect->DBVenda;
+}
+
+// The first row of the statement; false when it gives none.
+bool LePrimeiraLinha(const QString& select, TResultadoSql& resultado)
+{
+    resultado = Venda().Consulta(select);
+    return !resultado.Linhas.isEmpty();
+}
+
+// The joined text of the first columns of the row, in the order of the table.
+template <size_t N>
+QString TextoLinha(const QVector<QVariant>& linha, const TColunaAutentica (&colunas)[N])
+{
+    QString texto;
+    for (size_t i = 0; i < N; ++i)
+        texto += TextoCampoAutentica(linha.value(static_cast<int>(i)), colunas[i].Tipo);
+    return texto;
+}
+
+// Writes the stamp; 0 when the update failed (the row keeps its old stamp).
+int GravaAutentica(const QString& update, int autentica)
+{
+    try {
+        Venda().Execute(QString(update).replace(QStringLiteral("%s"), QString::number(autentica)));
+        return autentica;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+template <size_t N>
+int AutenticaLinha(const QString& tabela, const QString& chave, int codigo, const TColunaAutentica (&colunas)[N])
+{
+    const QString select = QStringLiteral("SELECT ") + ListaColunas(colunas) + QStringLiteral(" FROM ") + tabela
+                           + QStringLiteral(" WHERE ") + chave + QStringLiteral(" = ") + QString::number(codigo);
+    TResultadoSql resultado;
+    if (!LePrimeiraLinha(select, resultado))
+        return 0;
+    return GravaAutentica(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET AUTENTICA = %s WHERE ") + chave
+                              + QStringLiteral(" = ") + QString::number(codigo),
+                          CalculaAutentica(TextoLinha(resultado.Linhas.first(), colunas)));
+}
+
+qint64 AutenticaGuardada(const QVariant& valor)
+{
+    if (valor.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 numero = valor.toLongLong(&ok);
+    return ok ? numero : static_cast<qint64>(valor.toDouble());
+}
+
+} // namespace
+
+int TDMDados::AutenticaCupom(int nota, bool itens)
+{
+    const int autentica = AutenticaLinha(QStringLiteral("VND_NOTA"), QStringLiteral("COD_VND_NOTA"), nota,
+                                         ColunasNota);
+    if (itens) {
+        const TResultadoSql linhas = Venda().Consulta(
+            QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = ") + QString::number(nota));
+        for (const QVector<QVariant>& linha : linhas.Linhas)
+            AutenticaItem(linha.value(0).toInt());
+    }
+    return autentica;
+}
+
+int TDMDados::AutenticaItem(int item)
+{
+    return AutenticaLinha(QStringLiteral("VND_ITEM"), QStringLiteral("COD_VND_ITEM"), item, ColunasItem);
+}
+
+int TDMDados::AutenticaProduto(int produto)
+{
+    TResultadoSql resultado;
+    if (!LePrimeiraLinha(QStringLiteral("SELECT ") + ListaColunas(ColunasProduto) + QLatin1String(DeProduto)
+                             + QString::number(produto),
+                         resultado))
+        return 0;
+    return GravaAutentica(
+        QStringLiteral("UPDATE PRODUTO SET AUTENTICA = %s WHERE COD_PROD = ") + QString::number(produto),
+        CalculaAutentica(TextoLinha(resultado.Linhas.first(), ColunasProduto)));
+}
+
+bool TDMDados::Chk_AutenticaProduto(int produto)
+{
+    TResultadoSql resultado;
+    if (!LePrimeiraLinha(QStringLiteral("SELECT ") + ListaColunas(ColunasProduto) + QStringLiteral(", PRODUTO.AUTENTICA")
+                             + QLatin1String(DeProduto) + QString::number(produto),
+                         resultado))
+        return false;
+    const QVector<QVariant>& linha = resultado.Linhas.first();
+    const int calculada = CalculaAutentica(TextoLinha(linha, ColunasProduto));
+    return AutenticaGuardada(linha.value(static_cast<int>(std::size(ColunasProduto)))) == calculada;
+}
+
+int TDMDados::AutenticaTable(const QString& tabela, const QString& select, const QStringList& colunas,
+                             const QString& update)
+{
+    TResultadoSql resultado;
+    if (!LePrimeiraLinha(select, resultado))
+        return 0;
+    const QVector<QVariant>& linha = resultado.Linhas.first();
+    QString texto;
+    for (const QString& coluna : colunas) {
+        int indice = -1;
+        for (int i = 0; i < resultado.Campos.size() && indice < 0; ++i) {
+            if (resultado.Campos.at(i).compare(coluna, Qt::CaseInsensitive) == 0)
+                indice = i;
+        }
+        if (indice < 0)
+            throw EErroBanco(tabela + QStringLiteral(": campo '") + coluna + QStringLiteral("' não encontrado"));
+        texto += TextoCampoAutentica(linha.value(indice));
+    }
+    return GravaAutentica(update, CalculaAutentica(texto));
+}
+
+int TDMDados::AutenticaSaida(int saida)
+{
+    const QString codigo = QString::number(saida);
+    return AutenticaTable(QStringLiteral("SAIDA_CAIXA"),
+                          QStringLiteral("SELECT SERIE_ECF, COO, GNF FROM SAIDA_CAIXA WHERE COD_SCAI = ") + codigo,
+                          {QStringLiteral("SERIE_ECF"), QStringLiteral("COO"), QStringLiteral("GNF")},
+                          QStringLiteral("UPDATE SAIDA_CAIXA SET AUTENTICA = %s WHERE COD_SCAI = ") + codigo);
+}

@@ -1,0 +1,81 @@
+#include "fiscal/model/FusoHorario.h"
+
+#include "platform/security/EVEZuException.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace {
+
+struct TEstado {
+    int codigo;
+    const char* sigla;
+    const char* zona;
+};
+
+const TEstado kEstados[] = {
+    {11, "RO", "America/Porto_Velho"}, {12, "AC", "America/Rio_Branco"}, {13, "AM", "America/Manaus"},
+    {14, "RR", "America/Boa_Vista"},   {15, "PA", "America/Belem"},      {16, "AP", "America/Belem"},
+    {17, "TO", "America/Araguaina"},   {21, "MA", "America/Fortaleza"},  {22, "PI", "America/Fortaleza"},
+    {23, "CE", "America/Fortaleza"},   {24, "RN", "America/Fortaleza"},  {25, "PB", "America/Fortaleza"},
+    {26, "PE", "America/Recife"},      {27, "AL", "America/Maceio"},     {28, "SE", "America/Maceio"},
+    {29, "BA", "America/Bahia"},       {31, "MG", "America/Sao_Paulo"},  {32, "ES", "America/Sao_Paulo"},
+    {33, "RJ", "America/Sao_Paulo"},   {35, "SP", "America/Sao_Paulo"},  {41, "PR", "America/Sao_Paulo"},
+    {42, "SC", "America/Sao_Paulo"},   {43, "RS", "America/Sao_Paulo"},  {50, "MS", "America/Campo_Grande"},
+    {51, "MT", "America/Cuiaba"},      {52, "GO", "America/Sao_Paulo"},  {53, "DF", "America/Sao_Paulo"},
+};
+
+const TEstado* Estado(const QString& uf)
+{
+    for (const TEstado& e : kEstados)
+        if (uf.compare(QLatin1String(e.sigla), Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
+void TFusoHorario::SetTextoManual(const QString& texto)
+{
+    static const QRegularExpression re(QStringLiteral("^[+-](0\\d|1[0-4]):[0-5]\\d$"));
+    if (!re.match(texto.trimmed()).hasMatch())
+        throw EVEZuException(QStringLiteral("Fuso horário inválido: \"%1\" (use o formato -03:00)").arg(texto));
+    manual_ = texto.trimmed();
+}
+
+QString TFusoHorario::OffsetUTC(const QString& UF, const QDateTime& momento) const
+{
+    if (modo_ == TTimeZoneModoDeteccao::tzManual)
+        return manual_;
+    const QDateTime local(momento.date(), momento.time());
+    if (modo_ == TTimeZoneModoDeteccao::tzUF)
+        if (const TEstado* e = Estado(UF.trimmed())) {
+            const QTimeZone zona(e->zona);
+            if (zona.isValid())
+                return TextoOffsetUTC(QDateTime(momento.date(), momento.time(), zona).offsetFromUtc());
+        }
+    return TextoOffsetUTC(local.offsetFromUtc());
+}
+
+TFusoHorario& FusoHorarioCompartilhado()
+{
+    static TFusoHorario fuso;
+    return fuso;
+}
+
+QString SiglaUF(int codigoIBGE)
+{
+    for (const TEstado& e : kEstados)
+        if (e.codigo == codigoIBGE)
+            return QString::fromLatin1(e.sigla);
+    return QString();
+}
+
+QString TextoOffsetUTC(int segundos)
+{
+    const int minutos = qAbs(segundos) / 60;
+    return QStringLiteral("%1%2:%3")
+        .arg(segundos < 0 ? '-' : '+')
+        .arg(minutos / 60, 2, 10, QChar('0'))
+        .arg(minutos % 60, 2, 10, QChar('0'));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The shared time-zone rule of the dates written in fiscal messages: the machine's zone, the zone
+// of the state, or a fixed offset. The fiscal configuration sets it; the writers ask it for the UTC
+// offset text ("-03:00") of a state at a given local date-time.
+
+#include <QDateTime>
+#include <QString>
+
+enum class TTimeZoneModoDeteccao { tzSistema, tzUF, tzManual };
+
+class TFusoHorario {
+public:
+    TTimeZoneModoDeteccao Modo() const { return modo_; }
+    void SetModo(TTimeZoneModoDeteccao modo) { modo_ = modo; }
+    QString TextoManual() const { return manual_; }
+    // A sign, two-digit hours, a colon and two-digit minutes; another text raises EVEZuException.
+    void SetTextoManual(const QString& texto);
+
+    // The offset of the state (its two-letter abbreviation) at that local date-time. An unknown
+    // state in tzUF uses the machine's zone.
+    QString OffsetUTC(const QString& UF, const QDateTime& momento) const;
+
+private:
+    TTimeZoneModoDeteccao modo_ = TTimeZoneModoDeteccao::tzSistema;
+    QString manual_ = QStringLiteral("-03:00");
+};
+
+// The setting every fiscal writer reads.
+TFusoHorario& FusoHorarioCompartilhado();
+
+// The two-letter state of an IBGE state code (29 gives "BA"); empty when unknown.
+QString SiglaUF(int codigoIBGE);
+// An offset in seconds as "+hh:mm" / "-hh:mm".
+QString TextoOffsetUTC(int segundos);

@@ -1,0 +1,338 @@
+#include "fiscal/model/TGerador.h"
+
+#include "fiscal/model/TGeradorOpcoes.h"
+#include "fiscal/model/TextoFiscal.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+const QString kNenhumValor = QStringLiteral("Nenhum valor informado");
+const QString kMenor = QStringLiteral("Tamanho menor que o mínimo permitido");
+const QString kMaior = QStringLiteral("Tamanho maior que o máximo permitido");
+const QString kInvalido = QStringLiteral("Conteúdo inválido");
+
+// Whether the text starts with one of the items of a "|a|b|" list.
+bool ComecaComItem(const QString& lista, const QString& texto)
+{
+    if (lista.isEmpty())
+        return false;
+    const QString alvo = '|' + texto;
+    for (const QString& item : lista.split('|', Qt::SkipEmptyParts))
+        if (alvo.contains('|' + item))
+            return true;
+    return false;
+}
+
+bool SoZeros(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c != '0' && c != '.' && c != '-')
+            return false;
+    return true;
+}
+
+// A value written without the text treatment stays well-formed: a whole CDATA section is kept,
+// markup characters are escaped and entity references already present are left alone.
+QString TextoSemTratamento(const QString& texto)
+{
+    if (texto.startsWith(QLatin1String("<![CDATA[")) && texto.endsWith(QLatin1String("]]>"))
+        && texto.indexOf(QLatin1String("]]>")) == texto.size() - 3)
+        return texto;
+    static const QRegularExpression entidade(QStringLiteral("^&(#[0-9]+|#x[0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);"));
+    QString r;
+    r.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == '<')
+            r += QLatin1String("&lt;");
+        else if (c == '>')
+            r += QLatin1String("&gt;");
+        else if (c == '&' && !entidade.match(QStringView(texto).mid(i, 16)).hasMatch())
+            r += QLatin1String("&amp;");
+        else
+            r += c;
+    }
+    return r;
+}
+
+struct TCampoRenderizado {
+    QString conteudo;
+    bool vazio = false;
+    int minimo = 0;
+    int maximo = 0;
+};
+
+QString FormataData(const QDateTime& m, TnfTipoCampo tipo)
+{
+    switch (tipo) {
+    case TnfTipoCampo::tcDat: return m.toString(QStringLiteral("yyyy-MM-dd"));
+    case TnfTipoCampo::tcDatCFe: return m.toString(QStringLiteral("yyyyMMdd"));
+    case TnfTipoCampo::tcDatVcto: return m.toString(QStringLiteral("dd/MM/yyyy"));
+    case TnfTipoCampo::tcDatBol: return m.toString(QStringLiteral("ddMMyyyy"));
+    case TnfTipoCampo::tcDatHor: return m.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    default: return m.toString(QStringLiteral("yyyyMMddHHmmss"));  // tcDatHorCFe
+    }
+}
+
+TCampoRenderizado Renderiza(TnfTipoCampo tipo, const TValorCampo& valor, int min, int max, int ocorrencias,
+                            const TGeradorOpcoes& opcoes)
+{
+    TCampoRenderizado r;
+    r.minimo = min;
+    r.maximo = max;
+    switch (tipo) {
+    case TnfTipoCampo::tcStr:
+    case TnfTipoCampo::tcEsp:
+        r.conteudo = AparaTexto(valor.Texto());
+        r.vazio = r.conteudo.isEmpty();
+        break;
+    case TnfTipoCampo::tcStrOrig:
+        r.conteudo = valor.Texto();
+        r.vazio = r.conteudo.isEmpty();
+        break;
+    case TnfTipoCampo::tcNumStr:
+        r.conteudo = AparaTexto(valor.Texto());
+        r.vazio = r.conteudo.isEmpty();
+        if (r.conteudo.size() < min)
+            r.conteudo = PreencherEsquerda(r.conteudo, min, '0');
+        break;
+    case TnfTipoCampo::tcInt:
+    case TnfTipoCampo::tcInt64: {
+        qint64 inteiro = 0;
+        if (!valor.Inteiro(inteiro) || (tipo == TnfTipoCampo::tcInt && (inteiro < std::numeric_limits<qint32>::min()
+                                                                         || inteiro > std::numeric_limits<qint32>::max())))
+            inteiro = 0;
+        r.conteudo = QString::number(inteiro);
+        r.vazio = inteiro == 0 && ocorrencias == 0;
+        if (r.conteudo.size() < min)
+            r.conteudo = PreencherEsquerda(r.conteudo, min, '0');
+        break;
+    }
+    case TnfTipoCampo::tcDat:
+    case TnfTipoCampo::tcDatCFe:
+    case TnfTipoCampo::tcDatVcto:
+    case TnfTipoCampo::tcDatBol:
+    case TnfTipoCampo::tcDatHor:
+    case TnfTipoCampo::tcDatHorCFe: {
+        const QDateTime momento = valor.DataHora();
+        r.vazio = !momento.isValid();
+        r.conteudo = r.vazio ? QString() : FormataData(momento, tipo);
+        break;
+    }
+    case TnfTipoCampo::tcHor:
+    case TnfTipoCampo::tcHorCFe: {
+        const QTime hora = valor.Hora();
+        r.vazio = hora.hour() == 0 && hora.minute() == 0 && hora.second() == 0;
+        r.conteudo = r.vazio ? QString()
+                             : hora.toString(tipo == TnfTipoCampo::tcHor ? QStringLiteral("HH:mm:ss") : QStringLiteral("HHmmss"));
+        break;
+    }
+    case TnfTipoCampo::tcBoolStr:
+        r.conteudo = valor.Logico() ? QStringLiteral("true") : QStringLiteral("false");
+        break;
+    default: {
+        const int casas = CasasDecimaisDoTipo(tipo);
+        if (!opcoes.SuprimirDecimais) {
+            ++r.minimo;
+            ++r.maximo;
+        }
+        valor.DecimalComCasas(casas, r.conteudo);
+        const bool zero = SoZeros(r.conteudo);
+        r.vazio = zero && ocorrencias == 0;
+        if (opcoes.SuprimirDecimais && SoZeros(r.conteudo.section('.', 1)))
+            r.conteudo = r.conteudo.section('.', 0, 0);
+        r.conteudo.replace('.', opcoes.DecimalChar);
+        if (r.conteudo.size() < r.minimo)
+            r.conteudo = PreencherEsquerda(r.conteudo, r.minimo, '0');
+        break;
+    }
+    }
+    return r;
+}
+
+} // namespace
+
+TGerador::TGerador() : Opcoes(std::make_unique<TGeradorOpcoes>()) {}
+
+TGerador::~TGerador() = default;
+
+void TGerador::Escreve(const QString& elemento)
+{
+    if (Opcoes->IdentarXML)
+        ArquivoFormatoXML += QString(Opcoes->TamanhoIdentacao * qMax(0, Opcoes->ProfundidadeIdentacao), ' ') + elemento
+            + QLatin1String("\r\n");
+    else
+        ArquivoFormatoXML += elemento;
+}
+
+void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
+{
+    const bool fim = TAG.startsWith('/');
+    const QString tag = fim ? '/' + Prefixo + TAG.mid(1) : Prefixo + TAG;
+
+    gtNivel(ID);
+    static const QRegularExpression temAtributo(QStringLiteral("= ?\""));
+    if (tag.contains(temAtributo)) {
+        const qsizetype branco = tag.indexOf(' ');
+        const qsizetype igual = tag.indexOf('=', branco);
+        const qsizetype aspas = tag.indexOf('"');
+        const qsizetype aspas2 = tag.indexOf('"', aspas + 1);
+        if (branco >= 0 && igual > branco && aspas2 > aspas)
+            gtCampo(tag.mid(branco + 1, igual - branco - 1), tag.mid(aspas + 1, aspas2 - aspas - 1));
+    }
+
+    if (!ComecaComItem(ListaTagsForaDoNivel, tag)) {
+        if (!fim) {
+            caminhoTags_ += '<' + tag + '>';
+        } else {
+            const QString nome = tag.mid(1);
+            if (nome.startsWith(QLatin1String("det"))) {
+                const qsizetype p = caminhoTags_.indexOf(QLatin1String("<det"));
+                if (p >= 0)
+                    caminhoTags_.truncate(p);
+            } else {
+                const qsizetype p = caminhoTags_.indexOf('<' + nome + '>');
+                if (p >= 0)
+                    caminhoTags_.remove(p, nome.size() + 2);
+            }
+        }
+    }
+
+    if (Identar && fim)
+        --Opcoes->ProfundidadeIdentacao;
+    if (ComecaComItem(ListaTagsSemIdentacao, tag))
+        --Opcoes->ProfundidadeIdentacao;
+    Escreve('<' + tag + '>');
+    if (Identar && !fim)
+        ++Opcoes->ProfundidadeIdentacao;
+}
+
+void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, int min, int max, int ocorrencias,
+                      const TValorCampo& valor, const QString& Descricao, bool ParseTextoXML, const QString& Atributo)
+{
+    if (ocorrencias < 0)
+        return;
+    const QString id = AparaTexto(ID);
+    const QString tag = Prefixo + AparaTexto(TAG);
+
+    const TCampoRenderizado r = Renderiza(Tipo, valor, min, max, ocorrencias, *Opcoes);
+    if (Tipo == TnfTipoCampo::tcEsp && !TextoNumerico(r.conteudo))
+        wAlerta(id, tag, Descricao, kInvalido);
+
+    QString alerta;
+    if (ocorrencias == 1 && r.vazio && r.minimo > 0)
+        alerta = kNenhumValor;
+    else if (!r.conteudo.isEmpty() && r.conteudo.size() < r.minimo)
+        alerta = kMenor;
+    if (r.conteudo.size() > r.maximo)
+        alerta = kMaior;
+    if (!alerta.isEmpty() && alerta != kNenhumValor && !r.vazio)
+        alerta += QStringLiteral(" [") + valor.Texto() + ']';
+    wAlerta(id, tag, Descricao, alerta);
+
+    if (Opcoes->SomenteValidar)
+        return;
+    gtCampo(tag, r.vazio ? QString() : r.conteudo);
+
+    QString atributo = AparaTexto(Atributo);
+    if (!atributo.isEmpty())
+        atributo.prepend(' ');
+    if (ocorrencias == 1 && r.vazio) {
+        Escreve(Opcoes->TagVaziaNoFormatoResumido ? '<' + tag + atributo + QStringLiteral("/>")
+                                                  : '<' + tag + atributo + QStringLiteral("></") + tag + '>');
+    } else if (ocorrencias == 1 || !r.vazio) {
+        const QString conteudo = ParseTextoXML ? NormalizarTextoXML(Opcoes->RetirarEspacos, r.conteudo, Opcoes->RetirarAcentos,
+                                                                    true, Opcoes->QuebraLinha)
+                                               : TextoSemTratamento(r.conteudo);
+        Escreve('<' + tag + atributo + '>' + conteudo + QStringLiteral("</") + tag + '>');
+    }
+}
+
+void TGerador::wCampoCNPJCPF(const QString& ID1, const QString& ID2, const QString& CNPJCPF, bool obrigatorio,
+                             bool PreencheZeros)
+{
+    QString digitos = ApenasDigitos(AparaTexto(CNPJCPF));
+    qsizetype n = digitos.size();
+    const int ocorrencias = obrigatorio ? 1 : 0;
+    if (n >= 1 && n <= 11) {
+        if (PreencheZeros && n != 11) {
+            digitos = PreencherEsquerda(digitos, 11, '0');
+            n = 11;
+        }
+        wCampo(TnfTipoCampo::tcStr, ID2, QStringLiteral("CPF"), 0, 11, ocorrencias, digitos);
+        if (!CPFValido(digitos))
+            wAlerta(ID2, QStringLiteral("CPF"), QStringLiteral("CPF"), kInvalido);
+    } else {
+        if (PreencheZeros && n != 14 && (obrigatorio || n > 0)) {
+            digitos = PreencherEsquerda(digitos, 14, '0');
+            n = 14;
+        }
+        wCampo(TnfTipoCampo::tcStr, ID1, QStringLiteral("CNPJ"), 0, 14, ocorrencias, digitos);
+        if (n > 0 && !CNPJValido(digitos))
+            wAlerta(ID1, QStringLiteral("CNPJ"), QStringLiteral("CNPJ"), kInvalido);
+    }
+    if (n != 0 && n != 11 && n != 14)
+        wAlerta(ID1 + '-' + ID2, QStringLiteral("CNPJ-CPF"), QStringLiteral("CNPJ/CPF"), kInvalido);
+}
+
+void TGerador::CampoDocumento(const QString& ID, const QString& TAG, const QString& numero, int tamanho,
+                              const QString& Descricao, int cPais, bool obrigatorio, bool (*valido)(const QString&))
+{
+    if (cPais != 1058) {
+        wCampo(TnfTipoCampo::tcStr, ID, TAG, 0, 0, 1, QString());  // a foreign party: an empty element
+        return;
+    }
+    const QString digitos = ApenasDigitos(AparaTexto(numero));
+    wCampo(TnfTipoCampo::tcEsp, ID, TAG, tamanho, tamanho, obrigatorio ? 1 : 0, digitos, Descricao);
+    if (!valido(digitos))
+        wAlerta(ID, TAG, Descricao, kInvalido);
+}
+
+void TGerador::wCampoCNPJ(const QString& ID, const QString& CNPJ, int cPais, bool obrigatorio)
+{
+    CampoDocumento(ID, QStringLiteral("CNPJ"), CNPJ, 14, QStringLiteral("CNPJ(MF)"), cPais, obrigatorio, CNPJValido);
+}
+
+void TGerador::wCampoCPF(const QString& ID, const QString& CPF, int cPais, bool obrigatorio)
+{
+    CampoDocumento(ID, QStringLiteral("CPF"), CPF, 11, QStringLiteral("CPF"), cPais, obrigatorio, CPFValido);
+}
+
+void TGerador::wAlerta(const QString& ID, const QString& TAG, const QString& Descricao, const QString& Alerta)
+{
+    if (AparaTexto(Alerta).isEmpty())
+        return;
+    QString linha = Opcoes->FormatoAlerta;
+    linha.replace(QLatin1String("%TAGNIVEL%"), caminhoTags_);
+    linha.replace(QLatin1String("%TAG%"), TAG);
+    linha.replace(QLatin1String("%ID%"), ID);
+    linha.replace(QLatin1String("%MSG%"), Alerta);
+    linha.replace(QLatin1String("%DESCRICAO%"), AparaTexto(Descricao));
+    ListaDeAlertas.append(linha);
+}
+
+void TGerador::wTexto(const QString& Texto)
+{
+    ArquivoFormatoXML += Texto;
+}
+
+bool TGerador::SalvarArquivo(const QString& CaminhoArquivo, TnfFormatoGravacao FormatoGravacao)
+{
+    QFile arquivo(CaminhoArquivo);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("Não foi possível gravar o arquivo " + CaminhoArquivo.toStdString() + ": "
+                                 + arquivo.errorString().toStdString());
+    const QString& texto = FormatoGravacao == TnfFormatoGravacao::fgTXT ? ArquivoFormatoTXT : ArquivoFormatoXML;
+    arquivo.write((texto + '\n').toUtf8());
+    return true;
+}
+
+QString AtributoXML(const QString& Nome, const QString& Valor)
+{
+    return ' ' + Nome + QStringLiteral("=\"") + EscaparTextoXML(Valor) + '"';
+}

@@ -1,0 +1,147 @@
+#include "platform/db/AnaliseSql.h"
+
+#include <QRegularExpression>
+
+QList<TTrechoSql> TrechosSql(const QString& sql)
+{
+    QList<TTrechoSql> trechos;
+    QString codigo;
+    auto fechaCodigo = [&] {
+        if (!codigo.isEmpty())
+            trechos.append({ codigo, true });
+        codigo.clear();
+    };
+    const int n = sql.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        int fim = -1;
+        if (c == '\'' || c == '"' || c == '[') {
+            const QChar fecha = c == '[' ? QChar(']') : c;
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == fecha) {
+                    if (fecha != ']' && j + 1 < n && sql[j + 1] == fecha) {
+                        j += 2; // a doubled quote stays inside
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            fim = qMin(j + 1, n);
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            const int j = sql.indexOf('\n', i);
+            fim = j < 0 ? n : j;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            const int j = sql.indexOf(QStringLiteral("*/"), i + 2);
+            fim = j < 0 ? n : j + 2;
+        }
+        if (fim < 0) {
+            codigo += c;
+            ++i;
+            continue;
+        }
+        fechaCodigo();
+        trechos.append({ sql.mid(i, fim - i), false });
+        i = fim;
+    }
+    fechaCodigo();
+    return trechos;
+}
+
+QString TransformaCodigoSql(const QString& sql, const std::function<QString(const QString&)>& muda)
+{
+    QString saida;
+    for (const TTrechoSql& t : TrechosSql(sql))
+        saida += t.Codigo ? muda(t.Texto) : t.Texto;
+    return saida;
+}
+
+namespace {
+const QRegularExpression& ExpressaoParametro()
+{
+    static const QRegularExpression re(QStringLiteral("(?<![\\w:]):([A-Za-z_][A-Za-z0-9_]*)"));
+    return re;
+}
+} // namespace
+
+QString ParametrosPosicionais(const QString& sql, QStringList& nomes)
+{
+    nomes.clear();
+    return TransformaCodigoSql(sql, [&](const QString& codigo) {
+        QString saida;
+        qsizetype ultimo = 0;
+        auto it = ExpressaoParametro().globalMatch(codigo);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            saida += codigo.mid(ultimo, m.capturedStart() - ultimo) + QLatin1Char('?');
+            nomes << m.captured(1);
+            ultimo = m.capturedEnd();
+        }
+        return saida + codigo.mid(ultimo);
+    });
+}
+
+QStringList NomesParametros(const QString& sql)
+{
+    QStringList todos;
+    ParametrosPosicionais(sql, todos);
+    QStringList distintos;
+    for (const QString& nome : todos) {
+        if (!distintos.contains(nome, Qt::CaseInsensitive))
+            distintos << nome;
+    }
+    return distintos;
+}
+
+QStringList DivideComandos(const QString& script)
+{
+    QStringList comandos;
+    QString atual;
+    for (const TTrechoSql& t : TrechosSql(script)) {
+        if (!t.Codigo) {
+            atual += t.Texto;
+            continue;
+        }
+        const QStringList partes = t.Texto.split(QLatin1Char(';'));
+        for (int i = 0; i < partes.size(); ++i) {
+            if (i > 0) {
+                comandos << atual;
+                atual.clear();
+            }
+            atual += partes[i];
+        }
+    }
+    comandos << atual;
+    // Comments are left out (some drivers read a ";" inside them); blank statements run nothing.
+    QStringList naoVazios;
+    for (const QString& c : comandos) {
+        QString semComentario;
+        for (const TTrechoSql& t : TrechosSql(c)) {
+            if (t.Codigo || !(t.Texto.startsWith(QLatin1String("--")) || t.Texto.startsWith(QLatin1String("/*"))))
+                semComentario += t.Texto;
+        }
+        if (!semComentario.trimmed().isEmpty())
+            naoVazios << semComentario.trimmed();
+    }
+    return naoVazios;
+}
+
+QStringList DivideLotes(const QString& script)
+{
+    static const QRegularExpression go(QStringLiteral("^\\s*GO\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    QStringList lotes;
+    for (const QString& lote : script.split(go)) {
+        if (!lote.trimmed().isEmpty())
+            lotes << lote.trimmed();
+    }
+    return lotes;
+}
+
+bool NomeSqlValido(const QString& nome)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,127}$"));
+    return re.match(nome).hasMatch();
+}

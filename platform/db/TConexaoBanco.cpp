@@ -1,0 +1,432 @@
+#include "platform/db/TConexaoBanco.h"
+
+#include "platform/db/AnaliseSql.h"
+#include "platform/db/CatalogosSqlite.h"
+#include "platform/db/EErroBanco.h"
+#include "platform/db/TDialetoBanco.h"
+#include "platform/db/TStringConexaoAdo.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+int contadorConexoes = 0;
+
+QString TextoErro(const QSqlError& erro)
+{
+    QString texto = erro.databaseText().trimmed();
+    const QString driver = erro.driverText().trimmed();
+    if (!driver.isEmpty() && !texto.contains(driver))
+        texto = texto.isEmpty() ? driver : texto + QStringLiteral(" - ") + driver;
+    return texto;
+}
+
+// The engine's answer when the link to the server is gone (ODBC states of class 08, FreeTDS texts);
+// the error type does not tell, as the SQLite driver gives statement errors as connection errors.
+bool IndicaPerda(const QSqlError& erro)
+{
+    static const QRegularExpression perda(
+        QStringLiteral(
+            "08S01|08003|08007|Communication link failure|Write to the server failed|Read from the server failed|"
+            "connection is dead|Server closed the connection"),
+        QRegularExpression::CaseInsensitiveOption);
+    return perda.match(erro.text()).hasMatch() || perda.match(erro.nativeErrorCode()).hasMatch();
+}
+
+QString LiteralSql(const QString& texto)
+{
+    QString t = texto;
+    return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+QVariant NuloTipado()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+} // namespace
+
+TConexaoBanco::TConexaoBanco(const QString& nome, QObject* parent)
+    : QObject(parent)
+    , nomeQt_(QStringLiteral("norva_%1_%2").arg(nome).arg(++contadorConexoes))
+{
+    setObjectName(nome);
+}
+
+TConexaoBanco::~TConexaoBanco()
+{
+    AfterDisconnect = nullptr;
+    FechaBase();
+}
+
+void TConexaoBanco::DefineConnectionString(const QString& texto)
+{
+    if (conectado_)
+        Close();
+    string_ = texto;
+}
+
+TMotorBanco TConexaoBanco::Motor() const
+{
+    if (motorFixo_)
+        return *motorFixo_;
+    return conectado_ ? motor_ : MotorBanco();
+}
+
+const TDialetoBanco& TConexaoBanco::Dialeto() const
+{
+    return DialetoDoMotor(Motor());
+}
+
+void TConexaoBanco::AbreBase(const QString& catalogo)
+{
+    FechaBase();
+    const TStringConexaoAdo ado(string_);
+    QSqlDatabase db;
+    if (motor_ == TMotorBanco::MsSql) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nomeQt_);
+        db.setDatabaseName(ado.StringOdbcSqlServer(DriverOdbc(motor_)));
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=15"));
+    } else {
+        if (catalogo.isEmpty())
+            throw EErroBanco(QStringLiteral("Banco de dados não informado (Initial Catalog)"));
+        if (!CatalogoSqliteExiste(catalogo))
+            CriaCatalogoSqlite(catalogo);
+        const QString arquivo = QDir::toNativeSeparators(ArquivoCatalogoSqlite(catalogo));
+        if (motor_ == TMotorBanco::SqliteOdbc) {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nomeQt_);
+            db.setDatabaseName(QStringLiteral("DRIVER={%1};Database=%2;Timeout=5000;SyncPragma=NORMAL;")
+                                   .arg(DriverOdbc(motor_), ValorOdbc(arquivo)));
+        } else {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeQt_);
+            db.setDatabaseName(arquivo);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        }
+    }
+    if (!db.open()) {
+        const QString erro = TextoErro(db.lastError());
+        db = QSqlDatabase();
+        FechaBase();
+        throw EErroBanco(erro.isEmpty() ? QStringLiteral("Falha ao abrir o banco de dados") : erro);
+    }
+    if (motor_ != TMotorBanco::MsSql) {
+        // Several connections of the terminal share a file: readers do not wait for a writer.
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
+    catalogo_ = catalogo;
+    anexados_.clear();
+    preparados_.clear();
+}
+
+void TConexaoBanco::FechaBase()
+{
+    if (QSqlDatabase::contains(nomeQt_)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nomeQt_);
+    }
+    anexados_.clear();
+}
+
+void TConexaoBanco::Open()
+{
+    if (conectado_)
+        return;
+    motor_ = motorFixo_ ? *motorFixo_ : MotorBanco();
+    AbreBase(TStringConexaoAdo(string_).Catalogo());
+    conectado_ = true;
+    transacao_ = false;
+}
+
+void TConexaoBanco::Close()
+{
+    if (!conectado_)
+        return;
+    if (transacao_) {
+        QSqlDatabase::database(nomeQt_, false).rollback();
+        transacao_ = false;
+    }
+    FechaBase();
+    conectado_ = false;
+    if (AfterDisconnect)
+        AfterDisconnect(*this, TMotivoDesconexao::Fechamento);
+}
+
+void TConexaoBanco::Perde()
+{
+    FechaBase();
+    conectado_ = false;
+    transacao_ = false;
+    if (AfterDisconnect)
+        AfterDisconnect(*this, TMotivoDesconexao::Perda);
+}
+
+void TConexaoBanco::Interrompe()
+{
+    if (QSqlDatabase::contains(nomeQt_))
+        QSqlDatabase::database(nomeQt_, false).close();
+}
+
+void TConexaoBanco::BeginTrans()
+{
+    Open();
+    if (transacao_)
+        throw EErroBanco(QStringLiteral("Já existe uma transação aberta nesta conexão"));
+    QSqlError erro;
+    bool aberta = false;
+    bool iniciou = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
+        aberta = db.isOpen();
+        iniciou = aberta && db.transaction();
+        if (aberta && !iniciou)
+            erro = db.lastError();
+    }
+    if (!iniciou) {
+        const bool perdida = !aberta || IndicaPerda(erro);
+        if (perdida)
+            Perde();
+        throw EErroBanco(aberta ? TextoErro(erro) : QStringLiteral("Conexão com o banco de dados perdida"), perdida);
+    }
+    transacao_ = true;
+}
+
+void TConexaoBanco::CommitTrans()
+{
+    if (!transacao_)
+        throw EErroBanco(QStringLiteral("Nenhuma transação aberta nesta conexão"));
+    QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
+    if (!db.commit()) {
+        const QSqlError erro = db.lastError();
+        db.rollback();
+        transacao_ = false;
+        throw EErroBanco(TextoErro(erro));
+    }
+    transacao_ = false;
+}
+
+void TConexaoBanco::RollbackTrans()
+{
+    if (!transacao_)
+        return;
+    transacao_ = false;
+    if (conectado_)
+        QSqlDatabase::database(nomeQt_, false).rollback();
+}
+
+int TConexaoBanco::Execute(const QString& sql)
+{
+    return Roda(sql, {}, {}).Afetadas;
+}
+
+int TConexaoBanco::Execute(const QString& sql, const QStringList& nomes, const QVariantList& valores)
+{
+    return Roda(sql, nomes, valores).Afetadas;
+}
+
+void TConexaoBanco::ExecutaScript(const QString& script)
+{
+    for (const QString& comando : Dialeto().DivideScript(script))
+        Roda(comando, {}, {});
+}
+
+TResultadoSql TConexaoBanco::Consulta(const QString& sql, const QStringList& nomes, const QVariantList& valores)
+{
+    return Roda(sql, nomes, valores);
+}
+
+namespace {
+const QRegularExpression& ComandoUse()
+{
+    static const QRegularExpression usa(
+        QStringLiteral("^\\s*USE\\s+\\[?([A-Za-z_]\\w*)\\]?\\s*;?\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    return usa;
+}
+} // namespace
+
+bool TConexaoBanco::RodaComandoDoSqlite(const QString& sql)
+{
+    const QRegularExpression& usa = ComandoUse();
+    static const QRegularExpression cria(QStringLiteral("^\\s*CREATE\\s+DATABASE\\s+\\[?([A-Za-z_]\\w*)\\]?"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = usa.match(sql); m.hasMatch()) {
+        UsaBanco(m.captured(1));
+        return true;
+    }
+    if (const auto m = cria.match(sql); m.hasMatch()) {
+        CriaBanco(m.captured(1));
+        return true;
+    }
+    return false;
+}
+
+TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, const QVariantList& valores)
+{
+    Open();
+    const TDialetoBanco& dialeto = Dialeto();
+    if (dialeto.EhSqlite() && RodaComandoDoSqlite(sql))
+        return {};
+    // The engine's text of a statement is worked out once per connection and database.
+    auto preparado = preparados_.constFind(sql);
+    if (preparado == preparados_.cend()) {
+        if (preparados_.size() >= 512)
+            preparados_.clear();
+        TComandoPreparado novo;
+        const QString texto = dialeto.TraduzComando(sql, catalogo_);
+        novo.Vazio = texto.trimmed().isEmpty();
+        novo.Bancos = dialeto.BancosCitados(sql);
+        novo.Texto = ParametrosPosicionais(texto, novo.Ordem);
+        preparado = preparados_.insert(sql, novo);
+    }
+    if (preparado->Vazio)
+        return {};
+    for (const QString& banco : preparado->Bancos)
+        Anexa(banco);
+    const QString posicional = preparado->Texto;
+    const QStringList ordem = preparado->Ordem;
+    TResultadoSql resultado;
+    QString mensagem;
+    bool falhou = false;
+    bool perdida = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        bool ok = false;
+        if (!db.isOpen()) {
+            ok = false;
+        } else if (ordem.isEmpty()) {
+            ok = q.exec(posicional);
+        } else {
+            ok = q.prepare(posicional);
+            if (ok) {
+                for (const QString& nome : ordem) {
+                    QVariant valor = NuloTipado();
+                    for (int i = 0; i < nomes.size(); ++i) {
+                        if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) {
+                            valor = i < valores.size() ? valores[i] : QVariant();
+                            break;
+                        }
+                    }
+                    valor = dialeto.ValorParametro(valor);
+                    q.addBindValue(valor.isNull() ? NuloTipado() : valor);
+                }
+                ok = q.exec();
+            }
+        }
+        if (!ok) {
+            const QSqlError erro = db.isOpen() ? q.lastError() : QSqlError();
+            falhou = true;
+            perdida = !db.isOpen() || IndicaPerda(erro);
+            mensagem = perdida && TextoErro(erro).isEmpty() ? QStringLiteral("Conexão com o banco de dados perdida")
+                                                            : TextoErro(erro);
+        } else if (q.isSelect()) {
+            const QSqlRecord registro = q.record();
+            for (int i = 0; i < registro.count(); ++i)
+                resultado.Campos << registro.fieldName(i);
+            while (q.next()) {
+                QVector<QVariant> linha(registro.count());
+                for (int i = 0; i < registro.count(); ++i)
+                    linha[i] = q.value(i);
+                resultado.Linhas.append(linha);
+            }
+        } else {
+            resultado.Afetadas = q.numRowsAffected();
+        }
+    }
+    if (falhou) {
+        if (perdida)
+            Perde();
+        throw EErroBanco(mensagem, perdida);
+    }
+    if (!dialeto.EhSqlite()) {
+        if (const auto m = ComandoUse().match(sql); m.hasMatch())
+            catalogo_ = m.captured(1);
+    }
+    return resultado;
+}
+
+void TConexaoBanco::Anexa(const QString& banco)
+{
+    if (banco.compare(catalogo_, Qt::CaseInsensitive) == 0 || anexados_.contains(banco, Qt::CaseInsensitive))
+        return;
+    if (!CatalogoSqliteExiste(banco))
+        return; // the statement then fails on the missing table, as on a server without that database
+    Roda(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(LiteralSql(ArquivoCatalogoSqlite(banco)), banco), {}, {});
+    anexados_ << banco;
+}
+
+void TConexaoBanco::UsaBanco(const QString& banco)
+{
+    if (banco.compare(catalogo_, Qt::CaseInsensitive) == 0)
+        return;
+    if (!CatalogoSqliteExiste(banco))
+        throw EErroBanco(QStringLiteral("O banco de dados '%1' não existe").arg(banco));
+    if (transacao_)
+        throw EErroBanco(QStringLiteral("Não é possível trocar de banco de dados dentro de uma transação"));
+    AbreBase(banco);
+}
+
+bool TConexaoBanco::TabelaExiste(const QString& tabela)
+{
+    return !Consulta(Dialeto().SqlTabelaExiste(), { QStringLiteral("psTabela") }, { tabela }).Linhas.isEmpty();
+}
+
+bool TConexaoBanco::ColunaExiste(const QString& tabela, const QString& coluna)
+{
+    return LarguraColuna(tabela, coluna) != 0;
+}
+
+int TConexaoBanco::LarguraColuna(const QString& tabela, const QString& coluna)
+{
+    const TResultadoSql r = Consulta(
+        Dialeto().SqlColuna(), { QStringLiteral("psTabela"), QStringLiteral("psColuna") }, { tabela, coluna });
+    if (r.Linhas.isEmpty())
+        return 0;
+    return Dialeto().LarguraColuna(r.Linhas.first().value(1));
+}
+
+QStringList TConexaoBanco::ChavePrimaria(const QString& tabela)
+{
+    QStringList chave;
+    for (const auto& linha : Consulta(Dialeto().SqlChavePrimaria(), { QStringLiteral("psTabela") }, { tabela }).Linhas)
+        chave << linha.value(0).toString();
+    return chave;
+}
+
+bool TConexaoBanco::BancoExiste(const QString& banco)
+{
+    if (Dialeto().EhSqlite())
+        return CatalogoSqliteExiste(banco);
+    return !Consulta(Dialeto().SqlBancoExiste(), { QStringLiteral("psBanco") }, { banco }).Linhas.isEmpty();
+}
+
+void TConexaoBanco::CriaBanco(const QString& banco)
+{
+    if (!NomeSqlValido(banco))
+        throw EErroBanco(QStringLiteral("Nome de banco de dados inválido: ") + banco);
+    if (Dialeto().EhSqlite()) {
+        if (CatalogoSqliteExiste(banco))
+            throw EErroBanco(QStringLiteral("O banco de dados '%1' já existe").arg(banco));
+        CriaCatalogoSqlite(banco);
+        return;
+    }
+    Execute(QStringLiteral("CREATE DATABASE [%1]").arg(banco));
+}
+
+QVariant TConexaoBanco::UltimoId()
+{
+    const TResultadoSql r = Consulta(Dialeto().SqlUltimoId());
+    return r.Linhas.isEmpty() ? QVariant() : r.Linhas.first().value(0);
+}

@@ -1,0 +1,108 @@
+#pragma once
+// A connection to one database, opened from an ADO-style connection string ("Provider=...;
+// Password=...;User ID=...;Initial Catalog=...;Data Source=...;Workstation ID=..."), on the engine of
+// the installation (MotorBanco.h). Statements are SQL Server texts with named parameters (":piFun"):
+// the dialect gives them the engine's form and the values travel bound, never inside the text.
+// Operations on a closed connection open it first, as ADO does. Errors raise EErroBanco.
+
+#include "platform/db/MotorBanco.h"
+#include "platform/db/TResultadoSql.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+class TDialetoBanco;
+
+// Why a connection closed: the program closed it, or the link to the database was lost.
+enum class TMotivoDesconexao { Fechamento, Perda };
+
+class TConexaoBanco : public QObject {
+public:
+    explicit TConexaoBanco(const QString& nome, QObject* parent = nullptr);
+    ~TConexaoBanco() override;
+    TConexaoBanco(const TConexaoBanco&) = delete;
+    TConexaoBanco& operator=(const TConexaoBanco&) = delete;
+
+    int Tag() const { return tag_; }
+    void DefineTag(int tag) { tag_ = tag; }
+
+    QString ConnectionString() const { return string_; }
+    // Closes the connection when it is open, then keeps the new string for the next opening.
+    void DefineConnectionString(const QString& texto);
+
+    // The engine; the installation's unless one is fixed here.
+    TMotorBanco Motor() const;
+    void DefineMotor(TMotorBanco motor) { motorFixo_ = motor; }
+    const TDialetoBanco& Dialeto() const;
+    // The database the statements run in: Initial Catalog, or the one chosen by USE.
+    QString Catalogo() const { return catalogo_; }
+
+    bool Connected() const { return conectado_; }
+    void Open();
+    void Close();
+
+    void BeginTrans();
+    void CommitTrans();
+    // Nothing happens when no transaction is open.
+    void RollbackTrans();
+    bool InTransaction() const { return transacao_; }
+
+    // Runs a statement; returns the rows it changed (-1 when the engine does not tell).
+    int Execute(const QString& sql);
+    int Execute(const QString& sql, const QStringList& nomes, const QVariantList& valores);
+    // Runs each statement of a script (SQL Server batches at "GO" lines; on SQLite also each ";").
+    void ExecutaScript(const QString& script);
+    // Runs a select and reads all its rows. Parameters missing from `nomes` are null.
+    TResultadoSql Consulta(const QString& sql, const QStringList& nomes = {}, const QVariantList& valores = {});
+
+    // Catalogue questions of this connection's database (names compared ignoring case).
+    bool TabelaExiste(const QString& tabela);
+    bool ColunaExiste(const QString& tabela, const QString& coluna);
+    // The width of a text column; -1 for a max or non-text column, 0 when the column does not exist.
+    int LarguraColuna(const QString& tabela, const QString& coluna);
+    QStringList ChavePrimaria(const QString& tabela);
+    bool BancoExiste(const QString& banco);
+    void CriaBanco(const QString& banco);
+    // The identity value that the last insert of this connection created.
+    QVariant UltimoId();
+
+    // Drops the link under the connection as a server ending the session does: the connection still
+    // counts as open, and the next statement finds it lost.
+    void Interrompe();
+
+    // Called after the connection closed, with the reason.
+    std::function<void(TConexaoBanco&, TMotivoDesconexao)> AfterDisconnect;
+
+private:
+    TResultadoSql Roda(const QString& sql, const QStringList& nomes, const QVariantList& valores);
+    bool RodaComandoDoSqlite(const QString& sql);
+    void AbreBase(const QString& catalogo);
+    void FechaBase();
+    void Anexa(const QString& banco);
+    void UsaBanco(const QString& banco);
+    void Perde();
+
+    struct TComandoPreparado {
+        QString Texto; // the engine's text, with "?" for the parameters
+        QStringList Ordem; // the parameter of each "?"
+        QStringList Bancos; // other databases it names
+        bool Vazio = false; // nothing to run on this engine
+    };
+
+    QString nomeQt_;
+    int tag_ = 0;
+    QString string_;
+    std::optional<TMotorBanco> motorFixo_;
+    TMotorBanco motor_ = TMotorBanco::Sqlite;
+    bool conectado_ = false;
+    bool transacao_ = false;
+    QString catalogo_;
+    QStringList anexados_;
+    QHash<QString, TComandoPreparado> preparados_;
+};

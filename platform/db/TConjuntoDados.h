@@ -1,0 +1,79 @@
+#pragma once
+// A dataset: rows read whole when it opens, a current row, fields by name, and the append, edit,
+// post, cancel and delete of rows in the states that the data modules test (browse, insert, edit).
+// What a posted change does (write a table's row, or nothing for a table in memory) is the subclass's.
+
+#include "platform/db/TCampoBanco.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+using TLinhaDados = QVector<QVariant>;
+
+class TConjuntoDados : public QObject {
+public:
+    explicit TConjuntoDados(QObject* parent = nullptr);
+    ~TConjuntoDados() override;
+
+    TDataSetState State() const { return estado_; }
+    bool Active() const { return estado_ != dsInactive; }
+    void Open();
+    void Close();
+
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    int RecordCount() const { return linhas_.size(); }
+    bool IsEmpty() const { return linhas_.isEmpty(); }
+    int RecNo() const { return linhas_.isEmpty() ? 0 : atual_ + 1; }
+
+    const QStringList& FieldNames() const { return campos_; }
+    int FieldCount() const { return campos_.size(); }
+    // Raises EErroBanco when the dataset has no such field.
+    TCampoBanco FieldByName(const QString& nome);
+    bool FindField(const QString& nome) const { return IndiceCampo(nome) >= 0; }
+    TCampoBanco Fields(int indice) { return TCampoBanco(this, indice); }
+    const QList<TLinhaDados>& Linhas() const { return linhas_; }
+
+    // A new row at the end, every field null.
+    void Append();
+    // Edits the current row (an empty dataset gets a new row instead).
+    void Edit();
+    // Writes the new or changed row; on an error the dataset stays in its state with its values.
+    void Post();
+    void Cancel();
+    void Delete();
+
+protected:
+    // Reads the rows when the dataset opens.
+    virtual void Carrega(QStringList& campos, QList<TLinhaDados>& linhas) = 0;
+    // Write what was posted; `alterados` marks the fields given a value. They may complete `linha`.
+    virtual void GravaInclusao(TLinhaDados& linha, const QVector<bool>& alterados);
+    virtual void GravaAlteracao(const TLinhaDados& original, TLinhaDados& linha, const QVector<bool>& alterados);
+    virtual void GravaExclusao(const TLinhaDados& linha);
+    // The index of a field ignoring letter case; -1 when missing.
+    int IndiceCampo(const QString& nome) const;
+
+private:
+    friend class TCampoBanco;
+    QVariant ValorCampo(int indice) const;
+    void DefineValorCampo(int indice, const QVariant& valor);
+    void ExigeAtivo() const;
+
+    TDataSetState estado_ = dsInactive;
+    QStringList campos_;
+    QList<TLinhaDados> linhas_;
+    int atual_ = 0;
+    bool eof_ = true;
+    bool bof_ = true;
+    TLinhaDados buffer_;
+    QVector<bool> alterados_;
+};

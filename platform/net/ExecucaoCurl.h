@@ -1,0 +1,28 @@
+#pragma once
+// What every transfer of the network layer shares, whatever its protocol: the TLS settings and the
+// run of one prepared curl handle on the multi interface while pending window events are processed.
+// Only the layer's own sources include this header.
+
+#include "platform/net/ErroTransporte.h"
+
+#include <curl/curl.h>
+
+#include <QString>
+
+struct TOpcoesTls;
+
+struct TResultadoCurl {
+    CURLcode Codigo = CURLE_OK;
+    TErroTransporte Erro = TErroTransporte::Nenhum;
+    QString TextoErro;  // TextoErroTransporte() with curl's own detail
+};
+
+// Makes curl ready for use (once per process).
+void IniciaCurl();
+// Server verification always on, the CA bundle and the client certificate of `opcoes`.
+void AplicaOpcoesTls(CURL* curl, const TOpcoesTls& opcoes);
+// Runs the transfer to its end. `tempoLimiteLeitura` (ms, 0 none) ends it when no byte moves for
+// that long; the connect time-out is the caller's option of the handle.
+TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura);
+// The failure of a curl result code.
+TErroTransporte ErroDeCodigoCurl(CURLcode codigo);

@@ -1,0 +1,21 @@
+#pragma once
+// The HTTP transport of the program: one synchronous request at a time for its caller. While the
+// request runs the pending window events are processed, so the windows stay painted and their
+// timers run. Tests may put a transport of their own in its place.
+
+struct TRequisicaoHttp;
+struct TRespostaHttp;
+
+class TTransporteHttp {
+public:
+    virtual ~TTransporteHttp() = default;
+    virtual TRespostaHttp Executa(const TRequisicaoHttp& requisicao) = 0;
+};
+
+// The transport in use: libcurl unless a test replaced it.
+TTransporteHttp& TransporteHttp();
+// Replaces the transport (nullptr puts libcurl back); the caller keeps ownership.
+void DefineTransporteHttp(TTransporteHttp* transporte);
+
+// TransporteHttp().Executa(requisicao).
+TRespostaHttp ExecutaHttp(const TRequisicaoHttp& requisicao);

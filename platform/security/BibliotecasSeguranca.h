@@ -1,0 +1,13 @@
+#pragma once
+// One-time start of the libraries under the signing layer: OpenSSL with its default and legacy
+// providers (older A1 files are encrypted with RC2 and 3DES), libxml2 and xmlsec with its OpenSSL
+// engine. Every routine of the layer calls it first; it is cheap after the first call.
+
+#include <QString>
+
+void IniciaBibliotecasSeguranca();
+
+// The queued OpenSSL errors as one text, oldest first; the queue is emptied.
+QString ErrosOpenSSL();
+// The xmlsec errors collected since the last call, as one text; the list is emptied.
+QString ErrosXmlSec();

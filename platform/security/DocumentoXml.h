@@ -1,0 +1,47 @@
+#pragma once
+// libxml2 documents made from texts and turned back into texts, and the collection of libxml2's
+// error messages. Documents are parsed as UTF-8 without network access, without loading DTDs and
+// without expanding entities.
+
+#include <QString>
+#include <QStringList>
+
+typedef struct _xmlDoc xmlDoc;
+typedef struct _xmlNode xmlNode;
+typedef struct _xmlError xmlError;
+
+// While alive, collects libxml2's messages instead of letting them reach stderr.
+class TColetorErrosXml {
+public:
+    TColetorErrosXml();
+    ~TColetorErrosXml();
+    TColetorErrosXml(const TColetorErrosXml&) = delete;
+    TColetorErrosXml& operator=(const TColetorErrosXml&) = delete;
+
+    void Adiciona(const QString& mensagem) { linhas_.append(mensagem); }
+    // libxml2's structured-error callback; its context is the collector.
+    static void Coleta(void* coletor, xmlError* erro);
+    const QStringList& Linhas() const { return linhas_; }
+    QString Texto() const { return linhas_.join(QStringLiteral("\n")); }
+
+private:
+    QStringList linhas_;
+    void* errosAnteriores_;
+    void* contextoAnterior_;
+    void* genericoAnterior_;
+    void* contextoGenericoAnterior_;
+};
+
+// The parsing options of every document of the layer.
+int OpcoesLeituraXml();
+// Parses a text (its declared encoding is ignored: the text is Unicode already). Null and the
+// reason in `erro` when it does not parse. The caller frees the document with xmlFreeDoc.
+xmlDoc* LeDocumentoXml(const QString& xml, QString& erro);
+// Parses bytes honouring their declared encoding.
+xmlDoc* LeDocumentoXmlBytes(const QByteArray& bytes, QString& erro);
+// The document as UTF-8 text: with its XML declaration, or only the root element.
+QString TextoDocumentoXml(xmlDoc* documento, bool comDeclaracao);
+// A node serialised without formatting.
+QString TextoNoXml(xmlDoc* documento, xmlNode* no);
+// Whether a text starts with an XML declaration (after blanks).
+bool TemDeclaracaoXml(const QString& xml);

@@ -1,0 +1,55 @@
+#pragma once
+// An A1 certificate: the store's private key and certificate read from a PKCS#12 file, kept in
+// memory only. The CNPJ comes from the ICP-Brasil otherName 2.16.76.1.3.3 of the certificate, or
+// from the common name ("NAME:CNPJ") when the certificate has no such otherName.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+typedef struct evp_pkey_st EVP_PKEY;
+typedef struct x509_st X509;
+typedef struct stack_st_X509 STACK_OF_X509;
+
+class TCertificadoA1 {
+public:
+    // Reads the bytes of a PKCS#12 file; raises EVEZuDFeException (a wrong password, a damaged
+    // file) or EVEZuDFeExceptionNoPrivateKey (a file without the private key).
+    static std::unique_ptr<TCertificadoA1> DePKCS12(const QByteArray& dados, const QByteArray& senha);
+    // The serial number of the certificate in a PKCS#12 file, without raising: empty on failure.
+    static QString NumeroSerieDoPKCS12(const QByteArray& dados, const QByteArray& senha);
+
+    ~TCertificadoA1();
+    TCertificadoA1(const TCertificadoA1&) = delete;
+    TCertificadoA1& operator=(const TCertificadoA1&) = delete;
+
+    QString CNPJ() const { return cnpj_; }
+    QString RazaoSocial() const { return razaoSocial_; }
+    QString NumeroSerie() const { return numeroSerie_; }   // hexadecimal, upper case
+    QString SubjectName() const { return subject_; }
+    QString IssuerName() const { return issuer_; }
+    QDateTime DataInicio() const { return inicio_; }
+    QDateTime DataVenc() const { return vencimento_; }
+
+    // The certificate as the Base64 text of its DER form (the X509Certificate of a signature).
+    QByteArray DERBase64() const;
+    // PEM texts in memory for the HTTPS client certificate; nothing is written to disk.
+    QByteArray CertificadoPEM() const;
+    QByteArray CadeiaPEM() const;
+    QByteArray ChavePrivadaPEM() const;
+
+    EVP_PKEY* Chave() const { return chave_; }
+    X509* Certificado() const { return certificado_; }
+
+private:
+    TCertificadoA1() = default;
+    void LeDados();
+
+    EVP_PKEY* chave_ = nullptr;
+    X509* certificado_ = nullptr;
+    STACK_OF_X509* cadeia_ = nullptr;
+    QString cnpj_, razaoSocial_, numeroSerie_, subject_, issuer_;
+    QDateTime inicio_, vencimento_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The seam through which the SSL adapter hands a SOAP envelope to the HTTPS client. The client
+// (the network layer) implements it and registers itself; the adapter only passes the values and
+// takes the answer back. The server is always verified by the client against its CA bundle.
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class TCertificadoA1;
+
+struct TRequisicaoHTTPS {
+    QByteArray Dados;                  // the envelope, UTF-8
+    QString URL;
+    QString SoapAction;                // empty: no action is sent
+    QString MimeType;                  // empty: the client's SOAP 1.2 default
+    QString AuthorizationHeader;
+    bool ValidateReturnCode = true;    // an HTTP error status counts as a failure
+    int TimeOut = 5000;                // milliseconds
+    bool TimeOutPorThread = false;
+    int SSLType = 0;                   // TLS version as the configuration numbers it
+    QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;
+    const TCertificadoA1* Certificado = nullptr;  // client certificate, in memory; none when null
+};
+
+struct TRespostaHTTPS {
+    QByteArray Corpo;
+    int HTTPResultCode = 0;
+    int InternalErrorCode = 0;         // 0 when the transfer itself worked
+    QString Erro;                      // empty on success
+};
+
+class TTransporteHTTPS {
+public:
+    virtual ~TTransporteHTTPS() = default;
+    virtual TRespostaHTTPS Enviar(const TRequisicaoHTTPS& requisicao) = 0;
+};
+
+// The transport every new adapter starts with (none until the network layer registers one).
+void RegistraTransporteHTTPS(std::shared_ptr<TTransporteHTTPS> transporte);
+std::shared_ptr<TTransporteHTTPS> TransporteHTTPSRegistrado();

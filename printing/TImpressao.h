@@ -1,0 +1,62 @@
+#pragma once
+// The text printing front end through which the sales screen, the payment windows and the
+// comanda windows print plain receipts: lines of printer tag text. In ESC/POS mode the lines go,
+// tags and all, to the receipt-printer component; in Windows-printer mode they are drawn, without
+// tags, on a printer of the system. Printing is asynchronous for the caller: PrintTextoNF_TK
+// queues a job that the GUI thread runs later, jobs one at a time and in the order queued.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class TImpressoraTexto;
+class TVEZuPosPrinter;
+
+// The settings a job reads (from the terminal configuration, TConfigNFE).
+struct TConfigImpressao {
+    bool Impressao_Esc_Pos = true;  // false: Windows-printer mode
+    QString Impressora_Danfe;       // default printer: a port ("COM1") or a printer of the system
+    bool Cortar_Cupom = true;
+    int LinhasEntreItens = 0;       // extra space after each line in Windows-printer mode, in pixels
+};
+
+class TImpressao {
+public:
+    TImpressao();
+    ~TImpressao();
+    TImpressao(const TImpressao&) = delete;
+    TImpressao& operator=(const TImpressao&) = delete;
+
+    // The slots: each keeps the text of the job last queued under its index.
+    std::array<QStringList, 7> Items;
+    TVEZuPosPrinter* PosImpressora = nullptr;  // attached, not owned
+    // Where every job reads its settings; set by the start-up from the terminal configuration.
+    std::function<TConfigImpressao()> LeConfiguracao;
+
+    void IniciaComponente(TVEZuPosPrinter* APosPrinter);
+    // Queues one job of the lines (a copy of its own) and returns at once.
+    void PrintTextoNF_TK(const QStringList& Text, int Indice, int Avanco, const QString& Impressora);
+
+    // The steps of a job; failures raise std::runtime_error with the texts of the front end.
+    bool IniciaImpressao(const QString& Impressora);
+    bool ImprimeLinha(const QString& sText, int iLinha);
+    void EncerraImpressao(int Avanco);
+    void CortaPapelImp();
+    void ConfiguraPortaImpressora(const QString& Impressora);
+    // The line without the formatting tags, for printers that do not speak the tag language.
+    static QString RemoveTags(const QString& sText);
+
+private:
+    void ExecutaTrabalho(const QStringList& linhas, int Avanco, const QString& Impressora);
+
+    QObject contexto_;  // queued jobs die with the object
+    TConfigImpressao config_;
+    std::unique_ptr<TImpressoraTexto> impressoraTexto_;
+};
+
+// The one front end of the program, created by the sales screen.
+extern TImpressao* Impressao;

@@ -1,0 +1,18 @@
+#include "tests/printing/ImpressoraTeste.h"
+
+TImpressoraTeste::TImpressoraTeste(TVEZuPosPrinterModelo modelo)
+{
+    impressora.OnGravarLog = [this](const QByteArray& linha, bool&) { log << linha; };
+    impressora.SetModelo(modelo);
+    impressora.SetPorta(QStringLiteral("COM1"));
+}
+
+QByteArray TImpressoraTeste::Traduz(const QByteArray& tags)
+{
+    return impressora.TagProcessor().DecodificarTagsFormatacao(tags);
+}
+
+QByteArray Hex(const char* hexa)
+{
+    return QByteArray::fromHex(QByteArray(hexa).replace(' ', ""));
+}
