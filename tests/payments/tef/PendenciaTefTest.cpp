@@ -1,7 +1,7 @@
 // Settling the approved answers left waiting for their confirmation by an interrupted run.
 
-#include "tests/payments/tef/ImpressaoQt.h"
-#include "tests/payments/tef/AmbienteTef.h"
+#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/fakes/tef/TAmbienteTef.h"
 
 #include "payments/tef/PendenciaTef.h"
 #include "platform/os/CodePage.h"

@@ -1,8 +1,8 @@
 // The file exchange with the TEF manager: requests, acknowledgements, answers, confirmations, the
 // start of a manager that does not answer, audit copies and the open-sale marker.
 
-#include "tests/payments/tef/ImpressaoQt.h"
-#include "tests/payments/tef/AmbienteTef.h"
+#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/fakes/tef/TAmbienteTef.h"
 
 #include "core/ParametrosSistema.h"
 #include "core/RespostaTef.h"
@@ -41,7 +41,7 @@ protected:
     QStringList status;
 };
 
-QStringList Linhas(const QByteArray& bytes)
+QStringList LinhasDe(const QByteArray& bytes)
 {
     return DeWindows1252(bytes).split("\r\n", Qt::SkipEmptyParts);
 }
@@ -99,7 +99,7 @@ TEST_F(TrocaTef, LinhasDoPedidoPorComandoEGerenciador)
         ASSERT_TRUE(GravaRequisicaoTef(4512, caso.pasta, caso.comando, FormataValorTef(",", 12.5), caso.maisCartoes));
         QFile pedido(CaminhoPastaTef(caso.pasta) + "Req/IntPos.001");
         ASSERT_TRUE(pedido.open(QIODevice::ReadOnly));
-        EXPECT_EQ(Linhas(pedido.readAll()), caso.esperado);
+        EXPECT_EQ(LinhasDe(pedido.readAll()), caso.esperado);
         pedido.remove();
         EXPECT_FALSE(QFile::exists(CaminhoPastaTef(caso.pasta) + "Req/IntPos.sat"));
     }
@@ -111,7 +111,7 @@ TEST_F(TrocaTef, PontosDotzComEstornoPorValorZero)
     ParametrosSistema.SeparadorDecimal = "";
     QDir().mkpath(home.Caminho() + "Caixa/Req");
     ASSERT_TRUE(GravaRequisicaoTef(4512, "C:\\Caixa", "DOTZ", FormataValorTef("", 0), false));
-    const QStringList linhas = Linhas(home.LeArquivo("Caixa/Req/IntPos.001"));
+    const QStringList linhas = LinhasDe(home.LeArquivo("Caixa/Req/IntPos.001"));
     EXPECT_EQ(linhas.mid(0, 8), QStringList({"000-000 = DOTZ", "001-000 = 4512", "202-001 = 0224", "204-001 = 0",
                                              "204-002 = 21122026", "210-024 = 100000", "210-025 = 0", "210-041 = 0"}));
     EXPECT_EQ(linhas.at(8), "701-000 = 8");  // "000": the points are given back
@@ -230,7 +230,7 @@ TEST_F(TrocaTef, CopiasDeAuditoriaSoDoUsuario)
     EXPECT_TRUE(copias.first().startsWith("00045122112100000")) << copias.first().toStdString();
     EXPECT_TRUE(copias.first().endsWith("_IntPos.sat"));
     EXPECT_EQ(QFile::permissions(pasta.filePath(copias.first())) & 0x0077, 0);  // nobody but the owner
-    EXPECT_EQ(Linhas(home.LeArquivo("LOGTEF/TEF_261221/" + copias.first())).first(), "000-000 = CRT");
+    EXPECT_EQ(LinhasDe(home.LeArquivo("LOGTEF/TEF_261221/" + copias.first())).first(), "000-000 = CRT");
 }
 
 TEST_F(TrocaTef, MarcadorDeVendaAberta)
