@@ -2,6 +2,8 @@
 
 #include "core/RespostaTef.h"
 #include "core/SessaoVenda.h"
+#include "platform/db/TCampoBanco.h"
+#include "platform/db/TConjuntoDados.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/FormatoRegional.h"
 
@@ -48,6 +50,14 @@ int TTef::AddProd(int codigo, const QString& descricao, double total, double qtd
     produto.Total = total;
     produto.Qtde = qtde;
     return indice;
+}
+
+void TTef::CarregaProdutos(TConjuntoDados& dataSet)
+{
+    ClearProd();
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+        AddProd(dataSet.FieldByName(QStringLiteral("COD_PROD")).AsInteger(), dataSet.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                dataSet.FieldByName(QStringLiteral("VLR_TOTAL")).AsFloat(), dataSet.FieldByName(QStringLiteral("VLR_QTDE")).AsFloat());
 }
 
 QString TTef::LinhaProd() const

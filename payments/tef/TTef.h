@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class TConjuntoDados;
+
 class TTef {
 public:
     TTef();
@@ -51,6 +53,8 @@ public:
     int AddItem();
     int AddProd();
     int AddProd(int codigo, const QString& descricao, double total, double qtde);
+    // The product list from the rows of a dataset (fields COD_PROD, DESCRICAO, VLR_TOTAL, VLR_QTDE).
+    void CarregaProdutos(TConjuntoDados& dataSet);
     // Product lines as text: "[description;000000;quantity;0.00]" for each product.
     QString LinhaProd() const;
     void Clear();

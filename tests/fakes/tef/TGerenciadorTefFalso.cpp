@@ -1,7 +1,6 @@
 #include "tests/fakes/tef/TGerenciadorTefFalso.h"
 
 #include "platform/os/CodePage.h"
-#include "tests/support/TRelogioTeste.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,7 +33,7 @@ QString Linha(const QString& chave, const QString& valor)
 
 } // namespace
 
-TGerenciadorTefFalso::TGerenciadorTefFalso(TRelogioTeste& relogio, const QString& pasta)
+TGerenciadorTefFalso::TGerenciadorTefFalso(TRelogio& relogio, const QString& pasta)
     : relogio_(relogio), pasta_(QDir(pasta).absolutePath() + QLatin1Char('/'))
 {
     QDir().mkpath(pasta_ + QStringLiteral("Req"));
@@ -245,7 +244,8 @@ void TGerenciadorTefFalso::Verifica(const TRequisicao& requisicao)
         erros_ << quem + QStringLiteral("000-000 and 001-000 must come first");
     if (!texto.endsWith(QStringLiteral("999-999 = 0\r\n")))
         erros_ << quem + QStringLiteral("999-999 = 0 must come last");
-    if (requisicao.Documento <= 0)
+    static const QRegularExpression numero(QStringLiteral("^\\d{1,10}$"));
+    if (!numero.match(requisicao.Campos.value(QStringLiteral("001-000"))).hasMatch())
         erros_ << quem + QStringLiteral("no document number");
     QStringList exigidos;
     if (requisicao.Comando == QLatin1String("CRT") || requisicao.Comando == QLatin1String("CARTDIGI"))

@@ -6,8 +6,9 @@
 // then writes the scripted answer (Resp/IntPos.001). Confirmations and undos are acknowledged and
 // recorded.
 //
-// It runs on the test clock: while it lives it is the program's clock, and it does its work at every
-// wait of the program, its acknowledgements and answers coming after delays of that clock.
+// It runs on the test clock: while it lives it is the program's clock (wrapping the clock it was given,
+// which may be another fake manager), and it does its work at every wait of the program, its
+// acknowledgements and answers coming after delays of that clock.
 
 #include "platform/os/Relogio.h"
 
@@ -19,8 +20,6 @@
 #include <QStringList>
 
 #include <functional>
-
-class TRelogioTeste;
 
 class TGerenciadorTefFalso final : public TRelogio {
 public:
@@ -53,7 +52,7 @@ public:
     };
 
     // The manager of the exchange folder `pasta` (a folder of this machine); Req/ and Resp/ are created.
-    TGerenciadorTefFalso(TRelogioTeste& relogio, const QString& pasta);
+    TGerenciadorTefFalso(TRelogio& relogio, const QString& pasta);
     ~TGerenciadorTefFalso() override;
 
     QDateTime Agora() override;
@@ -101,7 +100,7 @@ private:
     void Agenda(int atraso, const QString& arquivo, const QString& texto);
     void Escreve(const QString& arquivo, const QString& texto);
 
-    TRelogioTeste& relogio_;
+    TRelogio& relogio_;
     QString pasta_;
     QString marcaInicio_;
     bool parado_ = false;

@@ -4,6 +4,7 @@
 #include "core/RespostaTef.h"
 #include "core/SessaoVenda.h"
 #include "payments/tef/TTef.h"
+#include "platform/db/TTabelaMemoria.h"
 #include "platform/os/CodePage.h"
 #include "tests/support/TPastaTesteTerminal.h"
 
@@ -60,6 +61,20 @@ TEST(TTef, LinhaDeProdutos)
     EXPECT_EQ(tef.LinhaProd(), "[CAFE;000012;2;7,50][PAO DE QUEIJO ;000003;0,5;1,25]");
     tef.ClearProd();
     EXPECT_TRUE(tef.Produtos.empty());
+
+    TTabelaMemoria itens;
+    itens.CreateDataSet({"COD_PROD", "DESCRICAO", "VLR_TOTAL", "VLR_QTDE"});
+    for (const auto& [codigo, descricao] : {std::pair{7, "LEITE"}, std::pair{8, "MANTEIGA"}}) {
+        itens.Append();
+        itens.FieldByName("COD_PROD").SetValue(codigo);
+        itens.FieldByName("DESCRICAO").SetValue(QString(descricao));
+        itens.FieldByName("VLR_TOTAL").SetValue(codigo * 1.5);
+        itens.FieldByName("VLR_QTDE").SetValue(1);
+        itens.Post();
+    }
+    tef.AddProd(1, "OUTRO", 1, 1);
+    tef.CarregaProdutos(itens);
+    EXPECT_EQ(tef.LinhaProd(), "[LEITE;000007;1;10,50][MANTEIGA;000008;1;12,00]");
 }
 
 TEST(TTef, RespostaDoItemSoDoMesmoCartao)
