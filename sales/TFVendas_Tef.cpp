@@ -8,6 +8,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
 #include "payments/tef/ArquivosTef.h"
+#include "payments/tef/DialogosTef.h"
 #include "payments/tef/PendenciaTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
@@ -231,10 +232,13 @@ void TFVendas::ConfirmaTransacoesTEF()
         const TItemTEF& item = *tef.Itens[i];
         GravaLog(QStringLiteral("TEF: Confirmando: ") + QString::number(item.ID));
         bool confirmado = false;
+        // The waits keep the windows painted: no input reaches the screen meanwhile.
+        BloqueiaEntradaTef(true);
         for (int tentativa = 0; tentativa < 3 && !confirmado; ++tentativa) {
             EnviaConfirmacaoTef(item.ID, QStringLiteral("S"), item.Path, true, item.Texto());
             confirmado = AguardaStsTef(item.ID, QStringLiteral("CNF"), tef.PathTEF, ParametrosSistema.StsProcMsg);
         }
+        BloqueiaEntradaTef(false);
         if (confirmado) {
             GravaLog(QStringLiteral("TEF:") + item.NSU + QStringLiteral(" confirmou o recebimento do CNF"));
             if (DMDados)

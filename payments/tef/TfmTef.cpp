@@ -191,6 +191,11 @@ TTef& TfmTef::Tef() const
 
 void TfmTef::SelecionaGerenciador(int indice)
 {
+    CopiaGerenciador(indice, true);
+}
+
+void TfmTef::CopiaGerenciador(int indice, bool separador)
+{
     if (indice < 0 || indice >= SessaoVenda.ATef.size())
         return;
     const ConfigTEF& config = SessaoVenda.ATef.at(indice);
@@ -199,7 +204,8 @@ void TfmTef::SelecionaGerenciador(int indice)
     tef.GerTEF = config.Gerenciador;
     tef.CupomTef2V = config.CupomTef2v;
     tef.InfoRede = config.InfoRede;
-    tef.SeparadorDecimal = config.SeparadorDecimal;
+    if (separador)
+        tef.SeparadorDecimal = config.SeparadorDecimal;
 }
 
 void TfmTef::InicializaTelaTef()
@@ -217,14 +223,8 @@ void TfmTef::InicializaTelaTef()
     edTipo->setText(tef.Tipo);
     sgCartoes->setRowCount(0);
     sgCartoes->setVisible(false);
-    const int indice = tbGerenciadores->currentIndex();
-    if (indice >= 0 && indice < SessaoVenda.ATef.size()) {
-        const ConfigTEF& config = SessaoVenda.ATef.at(indice);
-        tef.PathTEF = config.Path;
-        tef.GerTEF = config.Gerenciador;
-        tef.CupomTef2V = config.CupomTef2v;
-        tef.InfoRede = config.InfoRede;
-    }
+    // The sale closing sets the decimal separator itself; changing the tab copies it too.
+    CopiaGerenciador(tbGerenciadores->currentIndex(), false);
     tef.ValorAprovado = 0;
     btDinheiro->setVisible(false);
     // The window is reused: every button that a previous payment turned off is back.

@@ -87,6 +87,7 @@ private:
     void CriaComponentes();
     void AddGerencTEF();
     void SelecionaGerenciador(int indice);
+    void CopiaGerenciador(int indice, bool separador);
     void ExecutaTef();
     void ProcessaResposta(const QString& resposta, double valorEnviado);
     void EnviaCartao(const QString& tipo);
