@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -65,16 +66,8 @@ void EscreveCelula(QTableWidget* grade, int linha, int coluna, const QString& te
 
 QTableWidget* TFVendas::GradeTef()
 {
-    if (!sgTef) {
-        sgTef = new QTableWidget(0, 5, this);
-        sgTef->setObjectName(QStringLiteral("sgTef"));
-        sgTef->setHorizontalHeaderLabels({QStringLiteral("Documento"), QStringLiteral("Valor"), QStringLiteral("Mensagem"),
-                                          QStringLiteral("Status"), QStringLiteral("Impr")});
-        sgTef->verticalHeader()->setVisible(false);
-        sgTef->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (!dynamic_cast<TDesenhoGradeTef*>(sgTef->itemDelegate()))
         sgTef->setItemDelegate(new TDesenhoGradeTef(sgTef));
-        sgTef->setVisible(false);
-    }
     return sgTef;
 }
 
@@ -172,6 +165,8 @@ void TFVendas::AtualizaGrideTEF()
     grade->setRowCount(0);
     GravaLog(QStringLiteral("Fim 1. Loop AtualizaGridTEF"));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    grade->setHorizontalHeaderLabels({QStringLiteral("Documento"), QStringLiteral("Valor"), QStringLiteral("Mensagem"),
+                                      QStringLiteral("Status"), QStringLiteral("Impr")});
     GravaLog(QStringLiteral("Inicio 1. Loop AtualizaGridTEF"));
     const TTef& tef = Tef();
     for (const auto& item : tef.Itens) {
@@ -189,6 +184,9 @@ void TFVendas::AtualizaGrideTEF()
 void TFVendas::CancelaTEF()
 {
     QTableWidget* grade = GradeTef();
+    const int pagina = PageTroco->indexOf(TabTef);
+    PageTroco->setTabEnabled(pagina, true);
+    PageTroco->setCurrentIndex(pagina);
     const TTef& tef = Tef();
     for (size_t i = 0; i < tef.Itens.size(); ++i) {
         const TItemTEF& item = *tef.Itens[i];

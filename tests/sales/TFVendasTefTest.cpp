@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -206,6 +207,7 @@ TEST_F(VendasTef, VendaNaoConcluidaDesfazOsCartoes)
     EXPECT_EQ(Status(), QStringList({"001001|N", "001002|N"}));
     EXPECT_EQ(FVendas->sgTef->item(1, 3)->text(), "Cancelada");
     EXPECT_EQ(SessaoVenda.ColorTef, 255u);
+    EXPECT_EQ(FVendas->PageTroco->currentWidget(), FVendas->TabTef);
     EXPECT_EQ(Mensagens().last(), QString("TRANSAÇÃO NÃO EFETUADA!\rFAVOR RETER O CUPOM."));
 }
 
