@@ -191,7 +191,8 @@ constexpr TPassoEstrutura passosVenda[] = {
     { "promocao_qtde", "qtde_limite", "int" },
     { "promocao_qtde", "flg_origem", "varchar(1)" },
     { "promocao_qtde_item", Tabela,
-        "(id int NOT NULL, id_promo int, cod_prod int, chk_ativo varchar(1) DEFAULT ('T'), PRIMARY KEY CLUSTERED (id))" },
+        "(id int NOT NULL, id_promo int, cod_prod int, chk_ativo varchar(1) DEFAULT ('T'), PRIMARY KEY CLUSTERED "
+        "(id))" },
     { "promocao_qtde_item", "flg_origem", "varchar(1)" },
     { "promocao_escala_valor", Tabela,
         "(id int NOT NULL, id_promo int, qtde_prod float DEFAULT (0), vlr_desconto float DEFAULT (0), "
@@ -255,7 +256,8 @@ constexpr TPassoEstrutura passosVenda[] = {
     { "nfe_terminal_status", "qtde_notas", "int" },
     { "nfe_terminal_status", "qtde_notas_hoje", "int" },
     { "promocao_lista_produtos", Tabela,
-        "(id int NOT NULL, id_promo int, id_lista int, cod_prod int, chk_ativo varchar(1), PRIMARY KEY CLUSTERED (id))" },
+        "(id int NOT NULL, id_promo int, id_lista int, cod_prod int, chk_ativo varchar(1), PRIMARY KEY CLUSTERED "
+        "(id))" },
     { "promocao_lista_produtos", "chk_obrigatorio", "varchar(1)" },
     { "promocao_qtde_presente", Tabela,
         "(id int NOT NULL, id_promo int, cod_prod int, perc_desconto float, flg_origem varchar(1), "
@@ -286,7 +288,8 @@ constexpr TPassoEstrutura passosVenda[] = {
         "PRIMARY KEY CLUSTERED (id))" },
     { "vnd_nota_forma_pag", Tabela,
         "(id int IDENTITY(1,1) NOT NULL, cod_vnd_nota int, cod_forma_nfe int, forma_primaria int, "
-        "vlr_total numeric(18,2), chk_exportado varchar(1) DEFAULT ('F'), cod_exporta int, PRIMARY KEY CLUSTERED (id))" },
+        "vlr_total numeric(18,2), chk_exportado varchar(1) DEFAULT ('F'), cod_exporta int, PRIMARY KEY CLUSTERED "
+        "(id))" },
     { "vnd_nota_forma_pag", "cod_origem", "varchar(2)" },
     { "vnd_item_cancel_mobile", Tabela,
         "(autonum int NOT NULL, id varchar(32) NOT NULL, cod_func int, cod_func_cancel int, data_emissao datetime, "

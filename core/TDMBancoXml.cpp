@@ -13,5 +13,7 @@ QString NomeBancoXmlAtual()
 
 QString NomeBancoXml(const QDate& data)
 {
-    return QStringLiteral("BancoXML_%1_%2").arg(data.year()).arg(data.month() <= 6 ? QStringLiteral("01") : QStringLiteral("07"));
+    return QStringLiteral("BancoXML_%1_%2")
+        .arg(data.year())
+        .arg(data.month() <= 6 ? QStringLiteral("01") : QStringLiteral("07"));
 }

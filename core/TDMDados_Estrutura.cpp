@@ -27,7 +27,8 @@ const QString& BancoXmlAte2022()
 // The folder of the data files of new XML databases, a folder of the database server.
 QString PastaDadosServidor()
 {
-    return ValorInstalacao(QStringLiteral("BANCO"), QStringLiteral("PastaDados"), QStringLiteral("C:\\NorvaNFC\\BancoDados\\"));
+    return ValorInstalacao(
+        QStringLiteral("BANCO"), QStringLiteral("PastaDados"), QStringLiteral("C:\\NorvaNFC\\BancoDados\\"));
 }
 
 QDate InicioSemestre(const QDate& data)
@@ -38,8 +39,8 @@ QDate InicioSemestre(const QDate& data)
 // Rows of a table of the sales connection with data_emissao in [de, ate).
 int ContaDocumentos(TConexaoBanco* conexao, const QString& tabela, const QDate& de, const QDate& ate)
 {
-    const TResultadoSql r = conexao->Consulta(
-        QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE data_emissao >= :pdIni AND data_emissao < :pdFim"),
+    const TResultadoSql r = conexao->Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + tabela
+            + QStringLiteral(" WHERE data_emissao >= :pdIni AND data_emissao < :pdFim"),
         { QStringLiteral("pdIni"), QStringLiteral("pdFim") }, { de, ate });
     return r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(0).toInt();
 }
@@ -59,6 +60,24 @@ void TDMDados::VerificaEstrutura()
 {
     if (!DMConnect)
         return;
+    // Without the sales database none of its steps can succeed now, and each would wait for the server
+    // again: they are left to the next start.
+    try {
+        DMConnect->DBVenda->Open();
+        VerificaEstruturaVenda();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("Verificando estrutura: ") + MensagemErro(erro));
+    }
+
+    GravaLog(QStringLiteral("Verificando estrutura CMD..."));
+    try {
+        VerificaEstruturaCMD();
+    } catch (...) {
+    }
+}
+
+void TDMDados::VerificaEstruturaVenda()
+{
     TConexaoBanco* venda = DMConnect->DBVenda;
     for (const TPassoEstrutura& passo : PassosEstruturaVenda()) {
         const QString tabela = QString::fromLatin1(passo.Tabela);
@@ -96,12 +115,6 @@ void TDMDados::VerificaEstrutura()
         } catch (const std::exception& erro) {
             GravaLog(QString::fromLatin1(nome) + QStringLiteral(": ") + MensagemErro(erro));
         }
-    }
-
-    GravaLog(QStringLiteral("Verificando estrutura CMD..."));
-    try {
-        VerificaEstruturaCMD();
-    } catch (...) {
     }
 }
 
@@ -154,10 +167,10 @@ void TDMDados::CopiaDocumentosLegados()
     if (!venda->TabelaExiste(QStringLiteral("nfe_documento")))
         return;
     const QDate amanha = Hoje().addDays(1);
-    const TResultadoSql periodo = venda->Consulta(
-        QStringLiteral("SELECT MIN(data_emissao), MAX(data_emissao) FROM nfe_documento "
-                       "WHERE data_emissao >= :pdIni AND data_emissao < :pdFim"),
-        { QStringLiteral("pdIni"), QStringLiteral("pdFim") }, { QDate(2023, 1, 1), amanha });
+    const TResultadoSql periodo
+        = venda->Consulta(QStringLiteral("SELECT MIN(data_emissao), MAX(data_emissao) FROM nfe_documento "
+                                         "WHERE data_emissao >= :pdIni AND data_emissao < :pdFim"),
+            { QStringLiteral("pdIni"), QStringLiteral("pdFim") }, { QDate(2023, 1, 1), amanha });
     if (periodo.Linhas.isEmpty() || periodo.Linhas.first().value(0).isNull())
         return;
     const QDate ultimo = InicioSemestre(periodo.Linhas.first().value(1).toDate());
@@ -173,7 +186,9 @@ void TDMDados::CopiaDocumentosLegados()
             DMConnect->dbXml->Execute(QStringLiteral("USE ") + NomeBancoXmlAtual());
         }
         // A half-year whose database already holds documents was copied before (or is in use).
-        if (ContaDocumentos(venda, venda->Dialeto().NomeQualificado(banco, QStringLiteral("nfe_documento")), semestre, fim) > 0)
+        if (ContaDocumentos(
+                venda, venda->Dialeto().NomeQualificado(banco, QStringLiteral("nfe_documento")), semestre, fim)
+            > 0)
             continue;
         // The filter is built here from two dates; the procedure runs it as SQL text.
         const QString filtro = QStringLiteral(" data_emissao >= ") + FormataDataSql(semestre)
@@ -190,7 +205,8 @@ void TDMDados::VerificaEstruturaCMD()
         return;
     TConexaoBanco* comanda = DMConnect->DBComanda;
     // Without the comanda database (or its table) the first column already fails: nothing more is tried.
-    if (!CriaCampo(QStringLiteral("CMD_NOTA"), QStringLiteral("FLG_TIPO_DOC"), QStringLiteral("VARCHAR(1) NULL"), comanda))
+    if (!CriaCampo(
+            QStringLiteral("CMD_NOTA"), QStringLiteral("FLG_TIPO_DOC"), QStringLiteral("VARCHAR(1) NULL"), comanda))
         return;
     for (const TColunaComanda& coluna : colunasCmdNota)
         CriaCampo(QStringLiteral("CMD_NOTA"), QString::fromLatin1(coluna.Coluna), QString::fromLatin1(coluna.Definicao),

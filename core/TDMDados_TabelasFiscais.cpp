@@ -20,7 +20,8 @@ bool TabelaVazia(const QString& tabela, const QString& coluna)
     TConexaoBanco* venda = Venda();
     if (!venda)
         throw std::runtime_error("conexão de vendas inexistente");
-    return venda->Consulta(QStringLiteral("SELECT TOP 1 ") + coluna + QStringLiteral(" FROM ") + tabela).Linhas.isEmpty();
+    return venda->Consulta(QStringLiteral("SELECT TOP 1 ") + coluna + QStringLiteral(" FROM ") + tabela)
+        .Linhas.isEmpty();
 }
 
 // The rows of a data file, all in one transaction: a statement that fails is logged and shown, and

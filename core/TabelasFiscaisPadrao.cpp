@@ -67,7 +67,8 @@ QString ComandoIcmsUfPadrao()
 {
     QStringList linhas;
     for (const TIcmsUf& linha : icmsUf)
-        linhas << QStringLiteral("('%1', %2, %3)").arg(QLatin1String(linha.Uf), ValorSql(linha.Icms), ValorSql(linha.Fcp));
+        linhas
+            << QStringLiteral("('%1', %2, %3)").arg(QLatin1String(linha.Uf), ValorSql(linha.Icms), ValorSql(linha.Fcp));
     return QStringLiteral("INSERT INTO icms_uf (uf, icms, fcp) VALUES ") + linhas.join(QStringLiteral(", "));
 }
 

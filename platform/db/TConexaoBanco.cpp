@@ -259,7 +259,8 @@ bool TConexaoBanco::RodaComandoDoSqlite(const QString& sql)
 {
     const QRegularExpression& usa = ComandoUse();
     static const QRegularExpression alteraColuna(
-        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+\\[?([A-Za-z_]\\w*)\\]?\\s+ALTER\\s+COLUMN\\s+\\[?([A-Za-z_]\\w*)\\]?\\s+(.+?)\\s*;?\\s*$"),
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+\\[?([A-Za-z_]\\w*)\\]?\\s+ALTER\\s+COLUMN\\s+\\[?([A-Za-z_]\\w*)\\]?"
+                       "\\s+(.+?)\\s*;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression cria(QStringLiteral("^\\s*CREATE\\s+DATABASE\\s+\\[?([A-Za-z_]\\w*)\\]?"),
         QRegularExpression::CaseInsensitiveOption);
@@ -473,9 +474,9 @@ void TConexaoBanco::AlteraColunaSqlite(const QString& tabela, const QString& col
     if (cria.isEmpty())
         throw EErroBanco(QStringLiteral("A coluna '%1' não existe na tabela '%2'").arg(coluna, nome));
     QStringList colunas;
-    for (const auto& linha :
-        Consulta(QStringLiteral("SELECT name FROM pragma_table_info(:psTabela)"), { QStringLiteral("psTabela") }, { nome })
-            .Linhas)
+    for (const auto& linha : Consulta(
+             QStringLiteral("SELECT name FROM pragma_table_info(:psTabela)"), { QStringLiteral("psTabela") }, { nome })
+                                 .Linhas)
         colunas << QLatin1Char('"') + linha.value(0).toString().replace(QLatin1Char('"'), QStringLiteral("\"\""))
                 + QLatin1Char('"');
     QStringList objetos;

@@ -168,9 +168,12 @@ QString TDialetoSqlServer::SqlCriaBanco(const QString& banco, const QString& pas
 {
     if (!NomeSqlValido(banco))
         throw EErroBanco(QStringLiteral("Nome de banco de dados inválido: ") + banco);
-    auto literal = [](QString texto) { return QStringLiteral("N'") + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
-    return QStringLiteral("IF NOT EXISTS (SELECT NAME FROM SYS.DATABASES WHERE NAME = %1) "
-                          "CREATE DATABASE [%2] ON PRIMARY (NAME = %3, FILENAME = %4) LOG ON (NAME = %5, FILENAME = %6)")
+    auto literal = [](QString texto) {
+        return QStringLiteral("N'") + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    return QStringLiteral(
+        "IF NOT EXISTS (SELECT NAME FROM SYS.DATABASES WHERE NAME = %1) "
+        "CREATE DATABASE [%2] ON PRIMARY (NAME = %3, FILENAME = %4) LOG ON (NAME = %5, FILENAME = %6)")
         .arg(literal(banco), banco, literal(banco), literal(pasta + banco + QStringLiteral(".mdf")),
             literal(banco + QStringLiteral("_log")), literal(pasta + banco + QStringLiteral("_log.ldf")));
 }

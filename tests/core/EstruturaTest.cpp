@@ -27,13 +27,14 @@ const std::pair<const char*, int> tabelasVenda[] = { { "VND_NOTA", 53 }, { "VND_
     { "cpp_movimentacao", 9 }, { "cpp_produto_desconto", 4 }, { "adm_voucher_auto", 9 }, { "dotz_cfg", 4 },
     { "pse_pix", 10 }, { "pse_config", 11 }, { "mch_pix", 6 }, { "excecao_replicacao", 4 } };
 
-const std::pair<const char*, int> tabelasXml[] = { { "nfe_documento", 18 }, { "nfe_cancelada", 9 },
-    { "nfe_inutiliza", 10 } };
+const std::pair<const char*, int> tabelasXml[]
+    = { { "nfe_documento", 18 }, { "nfe_cancelada", 9 }, { "nfe_inutiliza", 10 } };
 
 int Colunas(TConexaoBanco* c, const char* tabela)
 {
-    return c->Consulta(QStringLiteral("SELECT name FROM pragma_table_info(:psTabela)"), { "psTabela" },
-                 { QString::fromLatin1(tabela) })
+    return c
+        ->Consulta(QStringLiteral("SELECT name FROM pragma_table_info(:psTabela)"), { "psTabela" },
+            { QString::fromLatin1(tabela) })
         .Linhas.size();
 }
 
@@ -71,7 +72,8 @@ TEST_F(TerminalEstrutura, PrimeiraPartidaCriaTudoEASegundaSoPergunta)
         EXPECT_EQ(Colunas(venda, tabela), colunas) << tabela;
     EXPECT_EQ(venda->ChavePrimaria("nfe_documento_eletronico"), QStringList { "autonum" });
     EXPECT_EQ(venda->ChavePrimaria("vnd_item_cancel_mobile"), QStringList { "id" });
-    EXPECT_EQ(venda->ChavePrimaria("vnd_item_imp_nf"), (QStringList { "nf_modelo", "nf_serie", "nf_numero", "nf_item" }));
+    EXPECT_EQ(
+        venda->ChavePrimaria("vnd_item_imp_nf"), (QStringList { "nf_modelo", "nf_serie", "nf_numero", "nf_item" }));
     // The columns added to the back office's tables.
     const std::pair<const char*, int> retaguarda[] = { { "CLIENTE", 3 }, { "PRODUTO", 8 }, { "ID_CUPOM", 2 },
         { "CONFIGURACAO", 4 }, { "nfe_documento", 11 }, { "nfe_cfg", 14 }, { "CAD_TEF", 9 }, { "LOJA", 3 },
@@ -217,6 +219,19 @@ TEST_F(TerminalEstrutura, BancoQueNaoSeCriaEAvisadoEORestoSegue)
     EXPECT_TRUE(CatalogoSqliteExiste("BancoXML_until_2022"));
 }
 
+TEST_F(TerminalEstrutura, SemBancoDeVendasSoAsComandas)
+{
+    DMConnect->DBComanda->Execute("CREATE TABLE CMD_NOTA (DOCUMENTO int NOT NULL PRIMARY KEY)");
+    DMConnect->DBComanda->Execute("CREATE TABLE CMD_ITEM (AUTONUM int NOT NULL PRIMARY KEY)");
+    DMConnect->DBVenda->DefineConnectionString("Provider=SQLOLEDB.1;Data Source=.\\Norva"); // no database
+    comandos.clear();
+    DMDados->VerificaEstrutura();
+    EXPECT_TRUE(comandos.filter(QRegularExpression("^DBVenda|^dbXml")).isEmpty()) << comandos.join("\n").toStdString();
+    EXPECT_EQ(Colunas(DMConnect->DBComanda, "CMD_NOTA"), 9);
+    EXPECT_EQ(log.filter("Verificando estrutura: ").size(), 1);
+    EXPECT_TRUE(operador.Pedidos().isEmpty());
+}
+
 TEST_F(TerminalEstrutura, SemBancoDeComandasNadaEAvisado)
 {
     DMDados->VerificaEstrutura();
@@ -246,8 +261,8 @@ TEST(RotinasEstrutura, TextosECasosDeFalha)
 TEST_F(TerminalEstrutura, InstanciaDoServidor)
 {
     TConexaoBanco c("x");
-    const std::pair<const char*, const char*> casos[] = { { "SERVIDOR\\Norva", "Norva" }, { " servidor ", "servidor" },
-        { ".\\ Vorel ", "Vorel" }, { "", "" } };
+    const std::pair<const char*, const char*> casos[]
+        = { { "SERVIDOR\\Norva", "Norva" }, { " servidor ", "servidor" }, { ".\\ Vorel ", "Vorel" }, { "", "" } };
     for (const auto& [fonte, instancia] : casos) {
         c.DefineConnectionString(QStringLiteral("Provider=SQLOLEDB.1;Initial Catalog=B;Data Source=") + fonte);
         EXPECT_EQ(DMDados->AchaInstanciaBanco(&c).toStdString(), instancia) << fonte;

@@ -31,7 +31,8 @@ protected:
         DMConnect = new TDMConnect();
         DMDados = new TDMDados();
         for (TConexaoBanco* c : { DMConnect->DBVenda, DMConnect->dbXml, DMConnect->DBComanda }) {
-            c->AntesDeExecutar = [this, c](const QString& sql) { comandos << c->objectName() + QStringLiteral(": ") + sql; };
+            c->AntesDeExecutar
+                = [this, c](const QString& sql) { comandos << c->objectName() + QStringLiteral(": ") + sql; };
         }
         CapturaLog(&log);
     }

@@ -93,14 +93,16 @@ TEST_F(TabelasFiscais, ArquivoDoCestCriaETomaATabela)
 {
     // Windows-1252 text with a comment, batches and both quoted forms.
     home.EscreveArquivo("NorvaCest.dll",
-        ParaWindows1252(QString::fromUtf8("-- Tabela CEST, atualização de 2024\r\n"
-                                          "CREATE TABLE produto_cest (ncm varchar(8) NOT NULL, cest varchar(7))\r\nGO\r\n"
-                                          "INSERT INTO produto_cest (ncm, cest) VALUES ('22030000', '0302100');\r\n"
-                                          "insert into dbo.produto_cest values ('2203', '0302100'), (N'2202', NULL)\r\n")));
+        ParaWindows1252(
+            QString::fromUtf8("-- Tabela CEST, atualização de 2024\r\n"
+                              "CREATE TABLE produto_cest (ncm varchar(8) NOT NULL, cest varchar(7))\r\nGO\r\n"
+                              "INSERT INTO produto_cest (ncm, cest) VALUES ('22030000', '0302100');\r\n"
+                              "insert into dbo.produto_cest values ('2203', '0302100'), (N'2202', NULL)\r\n")));
     DMDados->VerificaCest();
     EXPECT_EQ(Conta("produto_cest"), 3);
     EXPECT_TRUE(Valor("SELECT cest FROM produto_cest WHERE ncm = '2202'").isNull());
-    EXPECT_EQ(log.join(" | ").toStdString(), "Verificando cest... | Gravando cest... | Gravando cest... | Finalizado cest!");
+    EXPECT_EQ(
+        log.join(" | ").toStdString(), "Verificando cest... | Gravando cest... | Gravando cest... | Finalizado cest!");
 
     // A table with rows: the file is not read again (here it is gone).
     QFile::remove(home.Caminho() + "NorvaCest.dll");
@@ -180,8 +182,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, ArquivoRecusado, ::testing::ValuesIn(arquivosRec
 
 TEST_F(TabelasFiscais, ArquivoRecusadoNaoTocaOBanco)
 {
-    home.EscreveArquivo("NorvaCest.dll", "CREATE TABLE produto_cest (ncm varchar(8), cest varchar(7))\n"
-                                         "INSERT INTO produto_cest VALUES ('1', '2')\nDROP TABLE VND_NOTA\n");
+    home.EscreveArquivo("NorvaCest.dll",
+        "CREATE TABLE produto_cest (ncm varchar(8), cest varchar(7))\n"
+        "INSERT INTO produto_cest VALUES ('1', '2')\nDROP TABLE VND_NOTA\n");
     EXPECT_THROW(DMDados->VerificaCest(), std::exception);
     EXPECT_FALSE(DMConnect->DBVenda->TabelaExiste("produto_cest"));
     EXPECT_TRUE(DMConnect->DBVenda->TabelaExiste("VND_NOTA"));

@@ -94,8 +94,9 @@ TEST(DdlSqlServer, TextosDoServidor)
     EXPECT_EQ(d.TamanhoColuna(-1), -1);
     EXPECT_EQ(d.TamanhoColuna(40), 40);
     // The definitions run on the server as they are written.
-    const QString ddl = QStringLiteral("CREATE TABLE fcp_ncm (ncm varchar(10) NOT NULL, [TO] float, js varchar(max), "
-                                       "x xml, id int IDENTITY(1,1) NOT NULL, CONSTRAINT pk_x PRIMARY KEY CLUSTERED (ncm))");
+    const QString ddl
+        = QStringLiteral("CREATE TABLE fcp_ncm (ncm varchar(10) NOT NULL, [TO] float, js varchar(max), "
+                         "x xml, id int IDENTITY(1,1) NOT NULL, CONSTRAINT pk_x PRIMARY KEY CLUSTERED (ncm))");
     EXPECT_EQ(d.TraduzComando(ddl, "BancoNorva"), ddl);
     EXPECT_EQ(d.TraduzComando("alter table nfe_cfg alter column token_uf varchar(36)", "x"),
         "alter table nfe_cfg alter column token_uf varchar(36)");
@@ -134,8 +135,8 @@ TEST_P(DdlNoMotor, IdentidadeChaveEPalavraReservada)
 {
     con->Execute("CREATE TABLE DDL_SAT (AUTONUM int IDENTITY(1,1) NOT NULL, COD_VND_NOTA int NOT NULL, "
                  "DOCUMENTO_XML xml, FLG varchar(1) DEFAULT ('F'), PRIMARY KEY CLUSTERED (COD_VND_NOTA))");
-    con->Execute("INSERT INTO DDL_SAT (COD_VND_NOTA, DOCUMENTO_XML) VALUES (:pi, :ps)", { "pi", "ps" },
-        { 3000125, "<CFe/>" });
+    con->Execute(
+        "INSERT INTO DDL_SAT (COD_VND_NOTA, DOCUMENTO_XML) VALUES (:pi, :ps)", { "pi", "ps" }, { 3000125, "<CFe/>" });
     con->Execute("INSERT INTO DDL_SAT (COD_VND_NOTA) VALUES (3000126)");
     EXPECT_THROW(con->Execute("INSERT INTO DDL_SAT (COD_VND_NOTA) VALUES (3000126)"), EErroBanco);
     const auto r = con->Consulta("SELECT AUTONUM, FLG, DOCUMENTO_XML FROM DDL_SAT ORDER BY COD_VND_NOTA");
@@ -181,8 +182,7 @@ TEST_P(DdlNoMotor, ColunaAlargadaGuardaLinhasIndicesEPadroes)
     con->Execute("INSERT INTO DDL_CFG (cnpj, token_uf) VALUES ('11222333000181', 'ABCDEF0123456789ABCD')");
     con->Execute("alter table DDL_CFG alter column token_uf varchar(36)");
     EXPECT_EQ(con->LarguraColuna("DDL_CFG", "token_uf"), 36);
-    con->Execute("INSERT INTO DDL_CFG (cnpj, token_uf) VALUES ('2', :ps)", { "ps" },
-        { QString(36, QLatin1Char('A')) });
+    con->Execute("INSERT INTO DDL_CFG (cnpj, token_uf) VALUES ('2', :ps)", { "ps" }, { QString(36, QLatin1Char('A')) });
     EXPECT_EQ(Valor("SELECT token_uf FROM DDL_CFG WHERE cnpj = '11222333000181'").toString(), "ABCDEF0123456789ABCD");
     EXPECT_EQ(Valor("SELECT chk FROM DDL_CFG WHERE cnpj = '2'").toString(), "F");
     EXPECT_EQ(con->ChavePrimaria("DDL_CFG"), QStringList { "cnpj" });
