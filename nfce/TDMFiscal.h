@@ -3,10 +3,23 @@
 
 #include <QObject>
 
+#include <cstdint>
+
+class TNFe;
+class TVEZuNFe;
+enum class TnfFormaPagamento : uint8_t;
+
 class TDMFiscal : public QObject {
     Q_OBJECT
 public:
     explicit TDMFiscal(QObject* parent = nullptr);
+
+    // One vnd_nota_forma_pag row per payment of the first document of the component (the document
+    // just issued), on the sales connection; a failed row is logged and the next one follows.
+    void GravaFormaPag(int cupom, TVEZuNFe* NF);
+    void GravaFormaPag(int cupom, const TNFe& NFe);
+    // The numeric payment code of a payment kind (1 cash ... 99 other).
+    static int TPagToPag(TnfFormaPagamento forma);
 };
 
 extern TDMFiscal* DMFiscal;

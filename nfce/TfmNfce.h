@@ -1,12 +1,42 @@
 #pragma once
-// The issuing window that builds the NFC-e of a closed sale and sends it.
+// The issuing window of the open sale ("Nota fiscal eletrônica do consumidor"): shown modally by the
+// closing, it identifies the consumer and issues the sale's fiscal document, on line, off line in
+// contingency or as a CF-e. Its outcome reaches the caller only through SessaoVenda.NFCE: CONFIRMADA
+// True when the document was issued, with CHAVE, MODELO, DOCUMENTO and MODO; False when the window
+// was left without a document.
+//
+// The window is shown with exec(), which a replacement window of the tests overrides.
 
 #include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class TfmNfce : public QDialog {
     Q_OBJECT
 public:
     explicit TfmNfce(QWidget* parent = nullptr);
+
+    // The consumer fields: document, name and e-mail; postal code, street, number, complement,
+    // district, city, state, municipality and state codes.
+    QLineEdit *edCnpj = nullptr, *edRazao = nullptr, *edEmail = nullptr;
+    QLineEdit *edCep = nullptr, *edEnd = nullptr, *edNum = nullptr, *edCpl = nullptr, *edBai = nullptr,
+              *edCid = nullptr, *edUf = nullptr, *edCmu = nullptr, *edCuf = nullptr;
+    QLabel* lbStatus = nullptr;   // status text of the sending
+    QLabel* lbTimeOut = nullptr;  // seconds counter
+    QPushButton* btNfc = nullptr;     // "Enviar NFC-e (F10)"
+    QPushButton* btNfcOff = nullptr;  // "NFC-e contingência (F11)", hidden until offered
+
+    // Empties the consumer fields and the status texts and marks the window as at the start of a
+    // new document, so that its next activation starts the sending again.
+    void LimpaCampos();
+    // True from LimpaCampos until the window is next activated.
+    bool InicioDoProcesso() const { return IsInicioDoProcesso; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool IsInicioDoProcesso = false;
 };
 
 extern TfmNfce* fmNfce;

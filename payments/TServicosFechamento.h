@@ -1,0 +1,75 @@
+#pragma once
+// The payment and partner services that the closing of a sale calls and that this program does not
+// carry yet: the prepaid-card debit and receipt, the change donation, the card brands of a
+// stand-alone terminal, the Pix charge, the vouchers and the loyalty partners. The services in use by
+// default are those of a store without them: every call does nothing and answers that the service
+// is not active. A store's own services (or a test) are put in their place with
+// DefineServicosFechamento.
+
+#include <QDateTime>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+class TServicosFechamento {
+public:
+    virtual ~TServicosFechamento() = default;
+
+    // The prepaid programme's discount of the open sale's items (TDMDados.DescontoPrepago).
+    virtual double DescontoPrepago();
+    // Debits the prepaid card (DebitoPrePago of the prepaid library): an answer beginning with
+    // "777" authorises, with the keys "hash" and "autentica"; any other answer is the refusal that
+    // the operator sees. Not active: a refusal.
+    virtual QString DebitoPrePago(const QString& cartao, double valor, int operador, int venda, const QString& cnpj);
+    // Records a movement of a prepaid card (TDMDados.GravaMovimentoPrePago).
+    virtual void GravaMovimentoPrePago(const QString& hash, const QString& num_cartao, const QString& identificacao,
+                                       const QString& forma_pag, const QDateTime& data, double valor, int cod_usuario,
+                                       int doc_venda, int doc_credito);
+    // Prints the store copy of the prepaid purchase (TfmPrePago.GeraReciboCompra).
+    virtual void GeraReciboCompra();
+
+    // The change-donation window (TfmTrocoSolidario) with TrocoSolidario.ValorTroco and the proposed
+    // ValorDoado: it leaves in ValorDoado what was donated, and Enviado once the donation was sent.
+    // Not active: nothing donated.
+    virtual void MostraTrocoSolidario();
+
+    // The card-brand form of a card paid on a stand-alone terminal (TfmGrvTit) at that position:
+    // false when no brand is configured (the form is not shown); with a brand chosen it sets
+    // SessaoVenda.VCartTef.Valor, Rede and Tipo and gives the brand's text and image.
+    virtual bool IdentificaBandeira(const QPoint& posicao, QString& bandeira, QImage& imagem);
+
+    // The Pix charge window (TfmPix) for the amount: sets CobrancaPix.Confirmado when the charge was
+    // paid. Not active: not confirmed.
+    virtual void MostraPix(double valor);
+
+    // Redeems a payment voucher of the prepaid service (BaixarVoucher); true when redeemed.
+    virtual bool BaixarVoucher(const QString& id, int operador);
+    // Redeems a fidelity voucher (BaixaVoucherFidelidade): true when redeemed; a failure raises with
+    // "Falha de conexão!" or the service's text.
+    virtual bool BaixaVoucherFidelidade(const QString& id);
+    // Generates a voucher (GerarVoucher of the prepaid library); an answer beginning with "-777" is
+    // the error. Not active: an error.
+    virtual QString GerarVoucher(int tipo, int operador, double valor, const QDateTime& validade, const QString& nome,
+                                 const QString& doc, const QString& rg);
+    // Fills Voucher from the answer of a generated voucher (LeRespostaVoucher).
+    virtual void LeRespostaVoucher(const QString& resposta);
+    // Prints the voucher held in Voucher (ImprimeVoucher).
+    virtual void ImprimeVoucher();
+    // The automatic voucher of the open sale under VoucherAuto (TDMDados.ValorVoucherAuto).
+    virtual double ValorVoucherAuto();
+    // The voucher window on its loose-voucher page for the sale's total and the voucher's value.
+    virtual void MostraVoucherAvulso(double total, double valor);
+
+    // Registers the purchase with the discount partner (RegistraCompraCresce); the number the sale
+    // keeps in CCF. It may raise on a communication error.
+    virtual int RegistraCompraCresce(int venda, const QString& documento);
+    // Scores the purchase with the loyalty partner (Max_PontuaConsumidor): true when the call
+    // completed, with the answer's code (100 success), error text and new balance.
+    virtual bool Max_PontuaConsumidor(const QString& documento, int venda, double valor, int& codigo,
+                                      QString& mensagem, double& saldo);
+};
+
+// The services in use.
+TServicosFechamento& ServicosFechamento();
+// Puts services in use (nullptr: the default ones); the caller keeps ownership.
+void DefineServicosFechamento(TServicosFechamento* servicos);

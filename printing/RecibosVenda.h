@@ -1,0 +1,28 @@
+#pragma once
+// The small non-fiscal receipts and tickets that closing a sale prints besides the fiscal document:
+// credit sale, redeemed fidelity voucher, card paid on a stand-alone terminal, salesperson, change
+// donation, Pix receipt, promotion coupon, settled comandas and product tickets. Each is a list of
+// lines in the printer tag language queued on the text front end (Impressao) under its slot, for
+// the default printer. The "Adiciona" routines only append one ticket to a list that the matching
+// "Imprime" routine queues whole.
+
+#include <QString>
+#include <QStringList>
+
+void ImprimeVendaPrazo(int Cupom, int Cliente, int Dependente, const QString& NomeCliente,
+                       const QString& NomeDependente, double Valor);
+void ImprimeRecebimentoVoucher(int Cupom, const QString& Identificacao, int Recompensa, double Valor);
+void ImprimeCartaoPos(int Cupom, double Valor);
+void ImprimeComprovanteVendedor(int Cupom, int Vendedor, double Valor);
+// Reads TrocoSolidario.
+void ImprimeTrocoSolidario();
+// Reads CobrancaPix.
+void ImprimeRecebimentoPix();
+void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto);
+void AdicionaComandaQuitada(int Cupom, int Comanda, QStringList& Lista);
+void ImprimeComandasQuitadas(const QStringList& Lista);
+// `Unidade` is the unit of sale, or a quantity text made by the caller; the product code is not
+// printed.
+void AdicionaFichaProduto(const QString& Descricao, const QString& Unidade, int Produto, int Cupom, double Valor,
+                          QStringList& Lista);
+void ImprimeFichas(const QStringList& Lista);

@@ -1,0 +1,25 @@
+#include "restaurant/TServicosDelivery.h"
+
+namespace {
+
+TServicosDelivery padrao;
+TServicosDelivery* emUso = nullptr;
+
+} // namespace
+
+bool TServicosDelivery::BaixaPedidoDelivery(const QString&, int, int, int, int, int, bool)
+{
+    return false;
+}
+
+void TServicosDelivery::MostraObsEntrega() { }
+
+TServicosDelivery& ServicosDelivery()
+{
+    return emUso ? *emUso : padrao;
+}
+
+void DefineServicosDelivery(TServicosDelivery* servicos)
+{
+    emUso = servicos;
+}
