@@ -1,6 +1,7 @@
 #pragma once
-// The sales and XML databases of a terminal home of its own, with the tables that the numbering
-// and the item tax routines read, and a store of the state given.
+// The sales and XML databases of a terminal home of its own with the connection and data modules, a
+// fiscal configuration with its store, and the global records given back as they were. The fiscal
+// fixture adds the tables that the numbering and the item tax routines read.
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
@@ -20,7 +21,7 @@
 
 #include <memory>
 
-class TBancoFiscalTeste : public ::testing::Test {
+class TBancoTerminalTeste : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -34,11 +35,6 @@ protected:
         DMConnect = new TDMConnect();
         DMDados = new TDMDados();
         banco = DMConnect->DBVenda;
-        banco->Execute("CREATE TABLE vnd_nota (COD_VND_NOTA int NOT NULL PRIMARY KEY, NF_SERIE int, NF_NUMERO int, "
-                       "NF_MODELO varchar(2))");
-        banco->Execute("CREATE TABLE PRODUTO (COD_PROD int NOT NULL PRIMARY KEY, CST varchar(3), cod_tipo_prod int)");
-        banco->Execute("CREATE TABLE DEPARTAMENTO (COD_DEPART int NOT NULL PRIMARY KEY, CHK_PRODUCAO varchar(1))");
-        banco->Execute("CREATE TABLE produto_cest (ncm varchar(10), cest varchar(10))");
         config = std::make_unique<TConfigNFE>();
         config->Regime_Trib = 3;
         ParametrosSistema.NF_Config = config.get();
@@ -70,4 +66,17 @@ private:
     TParametrosSistema parametros_;
     TSessaoVenda sessao_;
     TLoginBanco login_;
+};
+
+class TBancoFiscalTeste : public TBancoTerminalTeste {
+protected:
+    void SetUp() override
+    {
+        TBancoTerminalTeste::SetUp();
+        banco->Execute("CREATE TABLE vnd_nota (COD_VND_NOTA int NOT NULL PRIMARY KEY, NF_SERIE int, NF_NUMERO int, "
+                       "NF_MODELO varchar(2))");
+        banco->Execute("CREATE TABLE PRODUTO (COD_PROD int NOT NULL PRIMARY KEY, CST varchar(3), cod_tipo_prod int)");
+        banco->Execute("CREATE TABLE DEPARTAMENTO (COD_DEPART int NOT NULL PRIMARY KEY, CHK_PRODUCAO varchar(1))");
+        banco->Execute("CREATE TABLE produto_cest (ncm varchar(10), cest varchar(10))");
+    }
 };

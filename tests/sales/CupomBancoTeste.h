@@ -3,27 +3,14 @@
 // home of its own with the connection and data modules, and the tables of the back office and of
 // the structure upgrade with the columns that the terminal reads and writes.
 
-#include "core/ParametrosSistema.h"
-#include "core/RegistrosSistema.h"
-#include "core/SessaoVenda.h"
-#include "core/TConfigNFE.h"
-#include "core/TDMConnect.h"
-#include "core/TDMDados.h"
-#include "core/TEmpresa.h"
-#include "core/TEndereco.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConexaoBanco.h"
 
-#include "tests/support/TOperadorRoteirizado.h"
-#include "tests/support/TPastaTesteTerminal.h"
-#include "tests/support/TRelogioTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
 
 #include <QMap>
 #include <QVariant>
 
-#include <gtest/gtest.h>
-
-#include <memory>
 
 // Makes the tables on the sales connection.
 inline void CriaTabelasVenda(TConexaoBanco& banco)
@@ -110,40 +97,24 @@ inline QMap<QString, QVariant> ProdutoComum(int codigo, const QString& barras, c
             {"cod_tipo_prod", 1}};
 }
 
-class TBancoVendasTeste : public ::testing::Test {
+class TBancoVendasTeste : public TBancoTerminalTeste {
 protected:
     void SetUp() override
     {
-        parametros_ = ParametrosSistema;
-        sessao_ = SessaoVenda;
-        login_ = LoginBanco;
-        LoginBanco = TLoginBanco {};
-        LoginBanco.sUser = QStringLiteral("sa");
-        LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
-        LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
-        banco = DMConnect->DBVenda;
+        TBancoTerminalTeste::SetUp();
         CriaTabelasVenda(*banco);
         banco->Execute("INSERT INTO ICMS VALUES (1, 18)");
         banco->Execute("INSERT INTO ICMS VALUES (2, 0)");
         banco->Execute("INSERT INTO DEPARTAMENTO VALUES (1, 'MERCEARIA', 'F', 'F')");
         banco->Execute("INSERT INTO DEPARTAMENTO VALUES (2, 'PADARIA', 'T', 'F')");
-
-        config = std::make_unique<TConfigNFE>();
-        config->Regime_Trib = 3;
         config->Serie_NF = 2;
         config->Empresa->CNPJ = QStringLiteral("11.222.333/0001-81");
-        config->Empresa->Endereco->UF = QStringLiteral("PR");
-        ParametrosSistema.NF_Config = config.get();
         ParametrosSistema.Loja = 1;
         ParametrosSistema.Caixa = 2;
         ParametrosSistema.Decimais = 2;
         ParametrosSistema.iArredonda = 2;
         ParametrosSistema.CodBalanca = 4;
         ParametrosSistema.LimiteQtde = 1000;
-        SessaoVenda = TSessaoVenda {};
-        SessaoVenda.Empresa = config->Empresa.get();
         operador.Codigo = 15;
         operador.Nome = QStringLiteral("MARIA");
         SessaoVenda.FuncLogon = &operador;
@@ -151,31 +122,10 @@ protected:
         SessaoVenda.CodVersaoAPP = 2026;
     }
 
-    void TearDown() override
-    {
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
-        ParametrosSistema = parametros_;
-        SessaoVenda = sessao_;
-        LoginBanco = login_;
-    }
-
     QVariant Valor(const QString& sql, const QStringList& nomes = {}, const QVariantList& valores = {})
     {
         return banco->Consulta(sql, nomes, valores).Linhas.value(0).value(0);
     }
 
-    TPastaTesteTerminal home;
-    TRelogioTeste relogio {QDateTime(QDate(2026, 12, 21), QTime(10, 0))};
-    TOperadorRoteirizado operadorUi;
-    TConexaoBanco* banco = nullptr;
-    std::unique_ptr<TConfigNFE> config;
     TUsuario operador;
-
-private:
-    TParametrosSistema parametros_;
-    TSessaoVenda sessao_;
-    TLoginBanco login_;
 };
