@@ -14,11 +14,6 @@
 
 namespace {
 
-TConexaoBanco* Venda()
-{
-    return DMConnect ? DMConnect->DBVenda : nullptr;
-}
-
 QString MensagemDoErro(const std::exception& erro)
 {
     if (const auto* banco = dynamic_cast<const EErroBanco*>(&erro))
@@ -35,7 +30,7 @@ void DefineTexto(TConsultaBanco* consulta, const QString& sql)
 // The first value of the first row of a select; null when there is none.
 QVariant PrimeiroValor(const QString& sql, const QStringList& nomes, const QVariantList& valores)
 {
-    const TResultadoSql r = Venda()->Consulta(sql, nomes, valores);
+    const TResultadoSql r = TDMDados::ConexaoVenda().Consulta(sql, nomes, valores);
     return r.Linhas.isEmpty() ? QVariant() : r.Linhas.first().value(0);
 }
 
@@ -69,7 +64,7 @@ void TDMDados::PreparaConsultasVenda()
         "SELECT SUM(VLR_PRECO_TOTAL) AS Total, COUNT(COD_VND_ITEM) AS Itens FROM VND_ITEM "
         "WHERE COD_VND_NOTA = :prNota AND ISNULL(CHK_EXCLUIDO, 'F') = 'F'"));
     DefineTexto(qrIdCupom, QStringLiteral("SELECT * FROM ID_CUPOM WHERE CUPOM = :piCup"));
-    qrGroupItens = new TConsultaBanco(Venda(), QStringLiteral("qrGroupItens"), this);
+    qrGroupItens = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrGroupItens"), this);
     qrGroupItens->SetSQL(QStringLiteral(
         "SELECT VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_PROD, PRODUTO.DESCRICAO, PRODUTO.COD_DEPART, "
         "MAX(VND_ITEM.COD_VND_ITEM) AS Item, SUM(VND_ITEM.QTDE_SAIDA) AS Qtde, SUM(VND_ITEM.VLR_PRECO_TOTAL) AS Total "
@@ -77,7 +72,7 @@ void TDMDados::PreparaConsultasVenda()
         "WHERE VND_ITEM.COD_VND_NOTA = :piCup AND ISNULL(VND_ITEM.CHK_EXCLUIDO, 'F') = 'F' "
         "GROUP BY VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_PROD, PRODUTO.DESCRICAO, PRODUTO.COD_DEPART "
         "ORDER BY MAX(VND_ITEM.COD_VND_ITEM) DESC"));
-    qrIdentCli = new TConsultaBanco(Venda(), QStringLiteral("qrIdentCli"), this);
+    qrIdentCli = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrIdentCli"), this);
     qrIdentCli->SetSQL(QStringLiteral("SELECT * FROM ID_CUPOM WHERE CUPOM = :piCup"));
 }
 
@@ -101,7 +96,7 @@ void TDMDados::AtualizaEstoqueProduto(int Produto, double Qtde, bool Baixa)
     }
     try {
         const QString sinal = Baixa ? QStringLiteral("-") : QStringLiteral("+");
-        Venda()->Execute(QStringLiteral("UPDATE PRODUTO SET QTDE_ESTOQUE_LOJA = QTDE_ESTOQUE_LOJA %1 :pnQtd, "
+        ConexaoVenda().Execute(QStringLiteral("UPDATE PRODUTO SET QTDE_ESTOQUE_LOJA = QTDE_ESTOQUE_LOJA %1 :pnQtd, "
                                         "DATA_ULT_SAIDA = :pdDat WHERE COD_PROD = :piPro")
                              .arg(sinal),
             {QStringLiteral("pnQtd"), QStringLiteral("pdDat"), QStringLiteral("piPro")},
@@ -191,7 +186,7 @@ int TDMDados::UltimoItemGravado(int Cupom)
 
 void TDMDados::AtualizaNumeroItem(int Cupom)
 {
-    const TResultadoSql itens = Venda()->Consulta(
+    const TResultadoSql itens = ConexaoVenda().Consulta(
         QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T' "
                        "ORDER BY COD_VND_ITEM"),
         {QStringLiteral("piCup")}, {Cupom});
@@ -228,8 +223,8 @@ void TDMDados::GravaIDCupom(int Cupom, const QString& Doc, const QString& Nome)
 
 bool TDMDados::AchaIDCupom(const QString& cnpj, QString& sNom, QString& sEm)
 {
-    const TResultadoSql r = Venda()->Consulta(
-        Venda()->Dialeto().PrimeirasLinhas(
+    const TResultadoSql r = ConexaoVenda().Consulta(
+        ConexaoVenda().Dialeto().PrimeirasLinhas(
             QStringLiteral("SELECT NOME, EMAIL FROM ID_CUPOM WHERE DOCUMENTO = :psDoc ORDER BY COD_IDCUP_NOTA DESC"), 1),
         {QStringLiteral("psDoc")}, {cnpj});
     if (r.Linhas.isEmpty())
@@ -310,7 +305,7 @@ void TDMDados::GravaKIT(int Cupom, int IdKit, int CodKit, const QString& NomeKit
     const QString sql = QStringLiteral("INSERT INTO KIT_VND (COD_VND_NOTA, ID_KIT, COD_KIT, NOME_KIT, FLG_TIPO) "
                                        "VALUES (:piCup, :piId, :piKit, :psNom, :psTip)");
     try {
-        Venda()->Execute(sql,
+        ConexaoVenda().Execute(sql,
             {QStringLiteral("piCup"), QStringLiteral("piId"), QStringLiteral("piKit"), QStringLiteral("psNom"),
                 QStringLiteral("psTip")},
             {Cupom, IdKit, CodKit, NomeKit, Tipo});
