@@ -70,7 +70,8 @@ void TDMDados::PreparaConsultasProduto()
     qrProduto->DefineCamposCalculados({QStringLiteral("PrecoReal")},
         [this](const TConjuntoDados& d, TLinhaDados& l) { qrProdutoCalcFields(d, l); });
     DefineTexto(qrRefer,
-        QStringLiteral("SELECT COD_PROD FROM PRODUTO WHERE REFERENCIA_FORN = :psRefer AND CHK_ATIVO = 'T'"));
+        QStringLiteral("SELECT COD_PROD, DESCRICAO, VLR_PRECO AS Preco FROM PRODUTO WHERE REFERENCIA_FORN = :psRefer "
+                       "AND CHK_ATIVO = 'T'"));
     DefineTexto(qrBarrasVinc,
         QStringLiteral("SELECT COD_LOJA, COD_PROD, CODIGO_BARRAS FROM BARRAS_VINCULADA WHERE CODIGO_BARRAS = :psBar"));
     DefineTexto(qrProd, QStringLiteral(
