@@ -55,6 +55,8 @@ void TFVendas::LigaConsulta()
     if (consultaLigada_)
         return;
     consultaLigada_ = true;
+    if (!DsProd.DataSet)
+        DsProd.DataSet = DMDados->cdsProd;
     RegistraTeclas(dbgCons, [this](QKeyEvent& tecla) { return dbgConsKeyDown(tecla) || dbgConsKeyPress(tecla); });
     RegistraFoco(dbgCons, {}, [this] { dbgConsExit(); });
     QObject::connect(dbgCons, &QAbstractItemView::doubleClicked, this, [this] { dbgConsDblClick(); });
@@ -65,7 +67,7 @@ void TFVendas::SincronizaConsulta()
     TTabelaMemoria* lista = DMDados->cdsProd;
     dbgCons->Recarrega();
     if (lista->Active() && !lista->IsEmpty())
-        dbgCons->selectRow(lista->RecNo() - 1);
+        dbgCons->setCurrentIndex(dbgCons->Modelo()->index(lista->RecNo() - 1, 0));
 }
 
 void TFVendas::PosicionaConsulta()

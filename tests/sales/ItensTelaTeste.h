@@ -49,3 +49,9 @@ protected:
 
     std::unique_ptr<TFVendas> tela;
 };
+
+// Texts as the failures of the tests show them.
+inline void PrintTo(const QString& texto, std::ostream* saida)
+{
+    *saida << '"' << texto.toStdString() << '"';
+}
