@@ -12,11 +12,6 @@
 
 namespace {
 
-TConexaoBanco* ConexaoVenda()
-{
-    return DMConnect ? DMConnect->DBVenda : nullptr;
-}
-
 // The XML database of the half-year before the current one.
 QString BancoXmlAnterior()
 {
@@ -38,7 +33,7 @@ int CodigoDoCupomAberto(TConsultaBanco* tbNota)
 
 int TDMDados::ProximaNfc(int Serie, bool Ajusta)
 {
-    TConsultaBanco qr(ConexaoVenda(), QStringLiteral("qrProximaNfc"));
+    TConsultaBanco qr(&ConexaoVenda(), QStringLiteral("qrProximaNfc"));
     qr.SetSQL(QStringLiteral("select max(nf_numero) as num from vnd_nota where nf_modelo = :psMod and nf_serie = :piSer"));
     qr.ParamByName(QStringLiteral("psMod")).Value = QStringLiteral("65");
     qr.ParamByName(QStringLiteral("piSer")).Value = Serie;
@@ -62,7 +57,7 @@ int TDMDados::ProximaNfc(int Serie, bool Ajusta)
 int TDMDados::AchaModeloNota(int Cupom)
 {
     try {
-        TConsultaBanco qr(ConexaoVenda(), QStringLiteral("qrModeloNota"));
+        TConsultaBanco qr(&ConexaoVenda(), QStringLiteral("qrModeloNota"));
         qr.SetSQL(QStringLiteral("select nf_modelo from vnd_nota where cod_vnd_nota = :piCup"));
         qr.ParamByName(QStringLiteral("piCup")).Value = Cupom;
         qr.Open();
