@@ -73,6 +73,14 @@ void BuscaPesoBalancaDe(T& tela)
         tela.BuscaPesoBalanca();
 }
 
+// The product picture, by its full path.
+template <class T>
+void ExibeImagemProdutoDe(T& tela, const QString& caminho)
+{
+    if constexpr (requires { tela.ExibeImagemProduto(caminho); })
+        tela.ExibeImagemProduto(caminho);
+}
+
 template <class T>
 void LogonDe(T& tela)
 {

@@ -19,11 +19,9 @@
 #include "sales/TfmConsultaBarras.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QTabWidget>
 
 namespace {
@@ -325,8 +323,8 @@ void TFVendas::EscolheProdutoConsulta()
         BuscaPesoBalancaDe(*this);
     repaint();
     const QString imagem = produto->IsEmpty() ? QString() : produto->FieldByName(QStringLiteral("IMAGEM")).AsString();
-    if (!imagem.trimmed().isEmpty() && QFileInfo::exists(ParametrosSistema.LocalImage + imagem))
-        imPrFun->setPixmap(QPixmap(ParametrosSistema.LocalImage + imagem));
+    if (!imagem.trimmed().isEmpty())
+        ExibeImagemProdutoDe(*this, ParametrosSistema.LocalImage + imagem);
     FocusQtdeDe(*this);
 }
 
