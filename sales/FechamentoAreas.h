@@ -205,7 +205,7 @@ double SomaDeTaxasDe(D& dados, int cupom)
     } else {
         return D::ConexaoVenda()
             .Consulta(QStringLiteral("SELECT SUM(VLR_TAXA_SERVICO) FROM VND_ITEM WHERE COD_VND_NOTA = :piCup "
-                                     "AND CHK_EXCLUIDO = 'F'"),
+                                     "AND ISNULL(CHK_EXCLUIDO, 'F') = 'F'"),
                       {QStringLiteral("piCup")}, {cupom})
             .Linhas.value(0)
             .value(0)

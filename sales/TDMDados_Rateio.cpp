@@ -72,7 +72,7 @@ void TDMDados::GravaRateio()
     TConexaoBanco& venda = ConexaoVenda();
     const TResultadoSql linhas = venda.Consulta(
         QStringLiteral("SELECT COD_VND_ITEM, VLR_PRECO_TOTAL, FLG_SITUACAO_TRIB, VLR_ICMS FROM VND_ITEM "
-                       "WHERE COD_VND_NOTA = :piCup AND CHK_EXCLUIDO = 'F' ORDER BY COD_VND_ITEM"),
+                       "WHERE COD_VND_NOTA = :piCup AND ISNULL(CHK_EXCLUIDO, 'F') = 'F' ORDER BY COD_VND_ITEM"),
         {QStringLiteral("piCup")}, {cupom});
     std::vector<TItemRateio> itens;
     qint64 soma = 0;

@@ -1,0 +1,21 @@
+#pragma once
+// Tables of the sales database as the structure upgrade makes them: the catalogue's steps of one
+// table (created, then its later columns), for the tests that need only a few of them.
+
+#include "core/CatalogoEstrutura.h"
+#include "core/RotinasEstrutura.h"
+
+#include <QString>
+
+inline void CriaTabelaCatalogo(TConexaoBanco* conexao, const char* tabela)
+{
+    for (const TPassoEstrutura& passo : PassosEstruturaVenda()) {
+        if (QString::fromLatin1(passo.Tabela).compare(QLatin1String(tabela), Qt::CaseInsensitive) != 0)
+            continue;
+        if (passo.Coluna)
+            CriaCampo(QString::fromLatin1(passo.Tabela), QString::fromLatin1(passo.Coluna),
+                      QString::fromLatin1(passo.Definicao), conexao);
+        else
+            GaranteTabela(QString::fromLatin1(passo.Tabela), QString::fromLatin1(passo.Definicao), conexao);
+    }
+}

@@ -1,0 +1,164 @@
+// The fiscal data of an issued sale: the item tax rows and the payment rows of the document, the
+// approximate taxes of the sale, the terminal's on-line status and the issuing window's fields.
+
+#include "tests/nfce/CatalogoTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
+
+#include "fiscal/model/TNFe.h"
+#include "nfce/NotaComponente.h"
+#include "nfce/TDMFiscal.h"
+#include "nfce/TfmNfce.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+class DadosFiscaisVenda : public TBancoTerminalTeste {
+protected:
+    void SetUp() override
+    {
+        TBancoTerminalTeste::SetUp();
+        CriaTabelaCatalogo(banco, "vnd_item_imp_nf");
+        CriaTabelaCatalogo(banco, "vnd_nota_forma_pag");
+        CriaTabelaCatalogo(banco, "nfe_terminal_status");
+        nota.Ide.modelo = 65;
+        nota.Ide.serie = 2;
+        nota.Ide.nNF = 123;
+    }
+    void TearDown() override
+    {
+        DefineLeitorPrimeiraNota(nullptr);
+        TBancoTerminalTeste::TearDown();
+    }
+    TDetCollectionItem& Item(int numero, double vProd)
+    {
+        TDetCollectionItem& item = nota.Det.Add();
+        item.Prod.nItem = numero;
+        item.Prod.vProd = vProd;
+        return item;
+    }
+    QStringList Linhas(const QString& sql)
+    {
+        QStringList linhas;
+        for (const auto& linha : banco->Consulta(sql).Linhas) {
+            QStringList valores;
+            for (const QVariant& valor : linha)
+                valores << valor.toString();
+            linhas << valores.join('|');
+        }
+        return linhas;
+    }
+    TNFe nota;
+};
+
+TEST_F(DadosFiscaisVenda, TheItemRowsOfADocumentIssuedTwiceAreUpdatedNotDuplicated)
+{
+    TDetCollectionItem& item = Item(1, 20.00);
+    item.Prod.vDesc = 1.50;
+    item.Imposto.ICMS.CST = TnfCSTIcms::cst00;
+    item.Imposto.ICMS.vBC = 18.50;
+    item.Imposto.ICMS.pICMS = 18;
+    item.Imposto.ICMS.vICMS = 3.33;
+    item.Imposto.ICMS.motDesICMS = TnfMotivoDesoneracaoICMS::mdiOutros;
+    item.Imposto.PIS.CST = TnfCstPis::pis01;
+    item.Imposto.COFINS.CST = TnfCstCofins::cof01;
+    Item(2, 5.00).Imposto.ICMS.CST = TnfCSTIcms::cst60;
+    // The component holds the document: the closing passes the component.
+    DefineLeitorPrimeiraNota([this](TVEZuNFe*) { return &nota; });
+    DMDados->AtualizaItensFiscal(2000001, DMDados->AcNFC);
+    const QString colunas = "SELECT nf_modelo, nf_serie, nf_numero, nf_item, cod_vnd_nota, cst, CSOSN, vBC, pICMS, "
+                            "vICMS, motDesICMS, PIS_CST, COFINS_CST, vProd, vDesc FROM vnd_item_imp_nf ORDER BY nf_item";
+    EXPECT_EQ(Linhas(colunas), (QStringList{"65|2|123|1|2000001|00| |18.5|18|3.33|8|01|01|20|1.5",
+                                           "65|2|123|2|2000001|60| |0|0|0|0|01|01|5|0"}));
+
+    nota.Det[0].Imposto.ICMS.vICMS = 3.40;
+    DMDados->AtualizaItensFiscal(2000002, nota);
+    EXPECT_EQ(Linhas("SELECT nf_item, cod_vnd_nota, vICMS FROM vnd_item_imp_nf ORDER BY nf_item"),
+              (QStringList{"1|2000002|3.4", "2|2000002|0"}));
+}
+
+TEST_F(DadosFiscaisVenda, ASimplesNacionalIssuerKeepsTheCsosnAndABlankCst)
+{
+    nota.Emit.CRT = TnfCRT::crtSimplesNacional;
+    Item(1, 10.00).Imposto.ICMS.CSOSN = TnfCSOSNIcms::csosn102;
+    DMDados->AtualizaItensFiscal(2000001, nota);
+    EXPECT_EQ(Linhas("SELECT cst, CSOSN FROM vnd_item_imp_nf"), QStringList{" |102"});
+}
+
+TEST_F(DadosFiscaisVenda, EachPaymentOfTheDocumentIsOneRowWithItsPrimaryKind)
+{
+    nota.pag.Add().tPag = TnfFormaPagamento::fpPagamentoInstantaneo;
+    nota.pag[0].vPag = 10.50;
+    nota.pag.Add().tPag = TnfFormaPagamento::fpCartaoDebito;
+    nota.pag[1].vPag = 5.00;
+    nota.pag.Add().tPag = TnfFormaPagamento::fpOutro;
+    nota.pag[2].vPag = 1.00;
+    TDMFiscal fiscal;
+    fiscal.GravaFormaPag(2000001, nota);
+    EXPECT_EQ(Linhas("SELECT cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total FROM vnd_nota_forma_pag ORDER BY id"),
+              (QStringList{"2000001|17|2|10.5", "2000001|4|4|5", "2000001|99|99|1"}));
+}
+
+TEST_F(DadosFiscaisVenda, PaymentCodesOfEachKind)
+{
+    using F = TnfFormaPagamento;
+    const std::pair<F, int> casos[] = {{F::fpDinheiro, 1}, {F::fpCheque, 2}, {F::fpCartaoCredito, 3},
+                                       {F::fpCreditoLoja, 5}, {F::fpValeAlimentacao, 10}, {F::fpValeRefeicao, 11},
+                                       {F::fpValePresente, 12}, {F::fpValeCombustivel, 13},
+                                       {F::fpDuplicataMercantil, 14}, {F::fpBoletoBancario, 15},
+                                       {F::fpDepositoBancario, 16}, {F::fpTransfBancario, 18},
+                                       {F::fpProgramaFidelidade, 19}, {F::fpSemPagamento, 90},
+                                       {F::fpRegimeEspecial, 99}, {F::fpPagamentoInstantaneoEstatico, 99}};
+    for (const auto& [forma, codigo] : casos)
+        EXPECT_EQ(TDMFiscal::TPagToPag(forma), codigo) << static_cast<int>(forma);
+}
+
+TEST_F(DadosFiscaisVenda, ApproximateTaxesOfTheLiveItemsByTheProductsRates)
+{
+    banco->Execute("CREATE TABLE VND_ITEM (COD_VND_ITEM int identity(1,1) NOT NULL PRIMARY KEY, COD_VND_NOTA int, "
+                   "COD_PROD int, CHK_EXCLUIDO varchar(1), VLR_PRECO_TOTAL float, VLR_RATEIO float)");
+    banco->Execute("CREATE TABLE PRODUTO (COD_PROD int NOT NULL PRIMARY KEY, PERC_IBPT float, PERC_IBPT_FED float)");
+    banco->Execute("INSERT INTO PRODUTO VALUES (1, 0, 13.45), (2, 10, 5), (3, 50, 50)");
+    banco->Execute("INSERT INTO VND_ITEM (COD_VND_NOTA, COD_PROD, CHK_EXCLUIDO, VLR_PRECO_TOTAL, VLR_RATEIO) VALUES "
+                   "(2000001, 1, 'F', 100, 0), (2000001, 2, 'F', 20, -2), (2000001, 3, 'T', 100, 0), "
+                   "(2000002, 3, 'F', 100, 0)");
+    SessaoVenda.iNota = 2000001;
+    double estadual = 99;
+    double federal = 99;
+    DMDados->CalcTrib(estadual, federal);
+    EXPECT_DOUBLE_EQ(estadual, 1.8);
+    EXPECT_DOUBLE_EQ(federal, 13.45 + 0.9);
+}
+
+TEST_F(DadosFiscaisVenda, OnLineOnlyInMode1WithALastTransmissionUnder8Seconds)
+{
+    EXPECT_FALSE(DMDados->VerificaNotaOnLine());
+    const std::tuple<int, int, bool> casos[] = {{1, 7, true}, {1, 8, false}, {9, 2, false}};
+    for (const auto& [modo, tempo, online] : casos) {
+        banco->Execute("DELETE FROM nfe_terminal_status");
+        banco->Execute("INSERT INTO nfe_terminal_status (token32, modo_envio_atual, ultimo_tempo_transmissao) "
+                       "VALUES ('T', :m, :t)",
+                       {"m", "t"}, {modo, tempo});
+        EXPECT_EQ(DMDados->VerificaNotaOnLine(), online) << modo << " " << tempo;
+    }
+}
+
+TEST_F(DadosFiscaisVenda, LimpaCamposEmptiesTheConsumerFieldsAndStartsANewDocument)
+{
+    TfmNfce janela;
+    for (QLineEdit* campo : janela.findChildren<QLineEdit*>())
+        campo->setText("X");
+    janela.lbStatus->setText("Rejeição 539");
+    EXPECT_FALSE(janela.InicioDoProcesso());
+    janela.LimpaCampos();
+    EXPECT_EQ(janela.findChildren<QLineEdit*>().size(), 12);
+    for (QLineEdit* campo : janela.findChildren<QLineEdit*>())
+        EXPECT_TRUE(campo->text().isEmpty()) << campo->objectName().toStdString();
+    EXPECT_EQ(janela.lbStatus->text(), "...");
+    EXPECT_TRUE(janela.InicioDoProcesso());
+    janela.show();
+    EXPECT_FALSE(janela.InicioDoProcesso());
+}
+
+} // namespace
