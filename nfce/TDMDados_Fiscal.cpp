@@ -2,6 +2,7 @@
 
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMConnect.h"
 #include "fiscal/model/ConversaoImpostos.h"
 #include "fiscal/model/TNFe.h"
 #include "nfce/NotaComponente.h"
@@ -154,5 +155,42 @@ bool TDMDados::VerificaNotaOnLine()
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
         return false;
+    }
+}
+
+int TDMDados::AchaDocNfc(int Cupom, int TipoEmissao)
+{
+    int resultado = 0;
+    try {
+        if (!DMConnect || !DMConnect->dbXml)
+            return resultado;
+        const TResultadoSql documento = DMConnect->dbXml->Consulta(
+            QStringLiteral("SELECT cod_status FROM nfe_documento WHERE cod_vnd_nota = :piCup AND modo_emissao = :piMod"),
+            {QStringLiteral("piCup"), QStringLiteral("piMod")}, {Cupom, TipoEmissao});
+        if (!documento.Linhas.isEmpty())
+            return documento.Linhas.first().value(0).toInt();
+        resultado = -777;
+        const TResultadoSql sat = ConexaoVenda().Consulta(
+            QStringLiteral("SELECT cod_resposta FROM nfe_sat_documento WHERE cod_vnd_nota = :piCup"),
+            {QStringLiteral("piCup")}, {Cupom});
+        for (const auto& linha : sat.Linhas) {
+            if (linha.value(0).toInt() == 6000)
+                SessaoVenda.ForcarFechamento = true;
+        }
+    } catch (const std::exception& erro) {
+        GravaLog(MensagemErro(erro));
+    }
+    return resultado;
+}
+
+void TDMDados::VerificaStatusDocumento(int Cupom)
+{
+    try {
+        if (DMConnect && DMConnect->dbXml)
+            DMConnect->dbXml->Execute(QStringLiteral("UPDATE nfe_documento SET flg_enviada = 'F' WHERE flg_enviada = 'G' "
+                                                     "AND cod_vnd_nota = :piCup"),
+                                      {QStringLiteral("piCup")}, {Cupom});
+    } catch (const std::exception& erro) {
+        GravaLog(MensagemErro(erro));
     }
 }

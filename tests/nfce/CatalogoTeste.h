@@ -19,3 +19,12 @@ inline void CriaTabelaCatalogo(TConexaoBanco* conexao, const char* tabela)
             GaranteTabela(QString::fromLatin1(passo.Tabela), QString::fromLatin1(passo.Definicao), conexao);
     }
 }
+
+// The document table of the XML database of the half-year.
+inline void CriaDocumentosXml(TConexaoBanco* xml)
+{
+    for (const TPassoEstrutura& passo : TabelasBancoXml()) {
+        if (QString::fromLatin1(passo.Tabela) == QLatin1String("nfe_documento") && !passo.Coluna)
+            GaranteTabela(QString::fromLatin1(passo.Tabela), QString::fromLatin1(passo.Definicao), xml);
+    }
+}

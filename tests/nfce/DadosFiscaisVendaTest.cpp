@@ -8,6 +8,8 @@
 #include "nfce/NotaComponente.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TfmNfce.h"
+#include "core/TDMConnect.h"
+#include "platform/db/TConexaoBanco.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +144,27 @@ TEST_F(DadosFiscaisVenda, OnLineOnlyInMode1WithALastTransmissionUnder8Seconds)
                        {"m", "t"}, {modo, tempo});
         EXPECT_EQ(DMDados->VerificaNotaOnLine(), online) << modo << " " << tempo;
     }
+}
+
+TEST_F(DadosFiscaisVenda, TheSalesDocumentOfEachEmissionModeAndAnIssuedCfe)
+{
+    // The document table cannot be read: the document is not taken as missing.
+    EXPECT_EQ(DMDados->AchaDocNfc(2000001, 1), 0);
+    CriaDocumentosXml(DMConnect->dbXml);
+    DMConnect->dbXml->Execute("INSERT INTO nfe_documento (cod_vnd_nota, modo_emissao, cod_status, flg_enviada) "
+                              "VALUES (2000001, 9, 100, 'G'), (2000002, 1, NULL, 'G')");
+    EXPECT_EQ(DMDados->AchaDocNfc(2000001, 1), -777);
+    EXPECT_EQ(DMDados->AchaDocNfc(2000001, 9), 100);
+    EXPECT_EQ(DMDados->AchaDocNfc(2000002, 1), 0);
+    EXPECT_FALSE(SessaoVenda.ForcarFechamento);
+    banco->Execute("CREATE TABLE nfe_sat_documento (cod_vnd_nota int, cod_resposta int)");
+    banco->Execute("INSERT INTO nfe_sat_documento VALUES (2000003, 6000)");
+    EXPECT_EQ(DMDados->AchaDocNfc(2000003, 1), -777);
+    EXPECT_TRUE(SessaoVenda.ForcarFechamento);
+
+    DMDados->VerificaStatusDocumento(2000001);
+    EXPECT_EQ(DMConnect->dbXml->Consulta("SELECT flg_enviada FROM nfe_documento ORDER BY cod_vnd_nota").Linhas,
+              (QList<QVector<QVariant>>{{"F"}, {"G"}}));
 }
 
 TEST_F(DadosFiscaisVenda, LimpaCamposEmptiesTheConsumerFieldsAndStartsANewDocument)
