@@ -190,7 +190,7 @@ bool TFVendas::AutorizaDescontosFechamento()
     const double descontoDigitado = Voucher.Confirmado ? desconto - Voucher.Valor : desconto;
     const bool semTaxas = ValoresIguais(taxas, 0.0);
     const bool precisa = (MaiorQue(descontoDigitado, 0.0) && SessaoVenda.IsChangeDesc)
-        || (MaiorQue(acrescimo, 0.0) && semTaxas) || (!semTaxas && std::abs(taxas - acrescimo) > 0.01);
+        || (MaiorQue(acrescimo, 0.0) && semTaxas) || (!semTaxas && std::abs(taxas - acrescimo) > 0.01 + 1e-9);
     if (!precisa)
         return true;
     EtapaFechamento(8);
