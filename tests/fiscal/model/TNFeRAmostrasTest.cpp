@@ -3,22 +3,18 @@
 // values read are those the XML holds (other generators format numbers their own way, so values are
 // compared, not texts).
 
-#include "fiscal/model/TLeitor.h"
-#include "fiscal/model/TNFe.h"
-#include "fiscal/model/TNFeR.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TSignature.h"
+#include "platform/security/EVEZuException.h"
+#include "tests/fiscal/model/TNFeRTeste.h"
 #include "tests/fiscal/model/TextoFiscalImpressao.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+using TNFeRTeste::Momento;
 
-QDateTime Momento(int ano, int mes, int dia, int h = 0, int m = 0, int s = 0)
-{
-    return QDateTime(QDate(ano, mes, dia), QTime(h, m, s));
-}
+namespace {
 
 void LeAmostra(const char* arquivo, TNFe& nfe)
 {
@@ -249,6 +245,16 @@ TEST(TNFeRAmostrasTest, TheWrapperFillsTheProtocol)
     EXPECT_EQ(p.xMotivo, QStringLiteral("Autorizado o uso da NF-e"));
     EXPECT_EQ(p.cMsg, 0);
     EXPECT_TRUE(p.xMsg.isEmpty());
+}
+
+// The document's own XML setter goes through the same reader.
+TEST(TNFeRAmostrasTest, TheDocumentReadsItsXmlText)
+{
+    TNFe nfe;
+    nfe.SetXMLString(Amostra(QString::fromLatin1(kNFeProc)).toUtf8());
+    EXPECT_EQ(nfe.Ide.nNF, 26);
+    EXPECT_EQ(nfe.procNFe().cStat, 100);
+    EXPECT_THROW(nfe.SetXMLString("<NFe/>"), EVEZuException);
 }
 
 } // namespace

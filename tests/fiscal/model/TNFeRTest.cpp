@@ -16,11 +16,6 @@ using namespace TNFeRTeste;
 
 namespace {
 
-QDateTime Momento(int ano, int mes, int dia, int h = 0, int m = 0, int s = 0)
-{
-    return QDateTime(QDate(ano, mes, dia), QTime(h, m, s));
-}
-
 struct TCaso {
     const char* nome;
     QString xml;

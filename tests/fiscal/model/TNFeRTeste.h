@@ -6,7 +6,10 @@
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TNFeR.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTime>
 
 namespace TNFeRTeste {
 
@@ -23,6 +26,12 @@ inline QString Documento(const QString& corpo, const QString& versao = QStringLi
 inline QString Item(int nItem, const QString& conteudo)
 {
     return QStringLiteral("<det nItem=\"%1\">").arg(nItem) + conteudo + QStringLiteral("</det>");
+}
+
+// A local date and time as the reader gives it.
+inline QDateTime Momento(int ano, int mes, int dia, int h = 0, int m = 0, int s = 0)
+{
+    return QDateTime(QDate(ano, mes, dia), QTime(h, m, s));
 }
 
 // Reads `xml` into `nfe` (which keeps what the text does not hold).
