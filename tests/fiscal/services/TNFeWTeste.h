@@ -10,6 +10,7 @@
 #include "fiscal/services/TNFeW.h"
 #include "platform/security/TDFeSSL.h"
 #include "platform/security/ValidacaoSchema.h"
+#include "tests/fiscal/model/TextoFiscalImpressao.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/CertificadosTeste.h"
@@ -22,6 +23,27 @@
 #include <functional>
 
 namespace TNFeWTeste {
+
+// The NFC-e of the till (two items, cash and card, a consumer's CPF); as model 55 its recipient
+// also gets a name and an address.
+inline TNFe DocumentoTeste(int modelo)
+{
+    TNFe nfe = ConstrutorNFeTeste::NFCeTeste();
+    if (modelo == 55) {
+        nfe.Ide.modelo = 55;
+        nfe.Ide.tpImp = TnfTipoImpressao::tiRetrato;
+        nfe.Dest.xNome = QStringLiteral("CONSUMIDOR DE TESTE");
+        auto& e = nfe.Dest.EnderDest;
+        e.xLgr = QStringLiteral("RUA DO CLIENTE");
+        e.nro = QStringLiteral("10");
+        e.xBairro = QStringLiteral("CENTRO");
+        e.cMun = 3550308;
+        e.xMun = QStringLiteral("SAO PAULO");
+        e.UF = QStringLiteral("SP");
+        e.CEP = 1001000;
+    }
+    return nfe;
+}
 
 struct TEscrita {
     bool Ok = false;

@@ -11,27 +11,6 @@ using namespace TNFeWTeste;
 
 namespace {
 
-// The NFC-e of the till (two items, cash and card, a consumer's CPF); as model 55 its recipient
-// also gets a name and an address.
-TNFe DocumentoBase(int modelo)
-{
-    TNFe nfe = ConstrutorNFeTeste::NFCeTeste();
-    if (modelo == 55) {
-        nfe.Ide.modelo = 55;
-        nfe.Ide.tpImp = TnfTipoImpressao::tiRetrato;
-        nfe.Dest.xNome = QStringLiteral("CONSUMIDOR DE TESTE");
-        auto& e = nfe.Dest.EnderDest;
-        e.xLgr = QStringLiteral("RUA DO CLIENTE");
-        e.nro = QStringLiteral("10");
-        e.xBairro = QStringLiteral("CENTRO");
-        e.cMun = 3550308;
-        e.xMun = QStringLiteral("SAO PAULO");
-        e.UF = QStringLiteral("SP");
-        e.CEP = 1001000;
-    }
-    return nfe;
-}
-
 using TPreenche = void (*)(TICMS&);
 
 void Proprio(TICMS& i)
@@ -161,7 +140,7 @@ class TNFeWGrupoIcmsTest : public ::testing::TestWithParam<std::tuple<TCasoIcms,
 TEST_P(TNFeWGrupoIcmsTest, SignedDocumentIsValidAndVerifies)
 {
     const auto& [caso, modelo] = GetParam();
-    TNFe nfe = DocumentoBase(modelo);
+    TNFe nfe = DocumentoTeste(modelo);
     nfe.Emit.CRT = caso.crt;
     for (TDetCollectionItem& det : nfe.Det) {
         TICMS& icms = det.Imposto.ICMS;
@@ -352,7 +331,7 @@ TEST(TNFeWDocumentosCompletos, ShortVersion3QrCodeIsNoAlert)
 TEST(TNFeWDocumentosCompletos, OutputTheSchemaRefusesComesWithAnAlert)
 {
     for (const TnfCSTIcms cst : {cst45, cst80, cst81, cst01, cstICMSOutraUF}) {
-        TNFe nfe = DocumentoBase(55);
+        TNFe nfe = DocumentoTeste(55);
         nfe.Emit.CRT = TnfCRT::crtRegimeNormal;
         nfe.Det[0].Imposto.ICMS.CST = cst;
         const TEscrita e = Escreve(nfe);
@@ -366,7 +345,7 @@ TEST(TNFeWDocumentosCompletos, OutputTheSchemaRefusesComesWithAnAlert)
         EXPECT_FALSE(ValidarSchemaXml(Assina(e.Xml), SchemaNFe(), mensagem));
     }
 
-    TNFe nfe = DocumentoBase(65);
+    TNFe nfe = DocumentoTeste(65);
     PreencheQrCode(nfe);
     nfe.pag.Clear();
     const TEscrita e = Escreve(nfe);
