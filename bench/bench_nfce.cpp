@@ -3,15 +3,8 @@
 // validated against the layout's schema (compiled once and kept, as the terminal does). The
 // writing alone is measured beside it.
 
-#include "fiscal/model/TGerador.h"
-#include "fiscal/model/TNFe.h"
-#include "fiscal/model/TSignature.h"
 #include "fiscal/services/ChaveAcesso.h"
-#include "fiscal/services/TNFeW.h"
-#include "platform/security/TDFeSSL.h"
-#include "platform/security/ValidacaoSchema.h"
-#include "tests/support/CertificadosTeste.h"
-#include "tests/support/ConstrutorNFeTeste.h"
+#include "tests/fiscal/services/TNFeWTeste.h"
 
 #include <QCoreApplication>
 
@@ -36,13 +29,12 @@ TNFe MontaNFCe(int itens)
     nfe.Dest.indIEDest = TnfindIEDest::inNaoContribuinte;
     TCurrency total;
     for (int i = 0; i < itens; ++i) {
-        TDetCollectionItem& item =
-            i % 2 == 0 ? AdicionaItem(nfe, QString::number(1000 + i), QStringLiteral("7891000100103"),
-                                      QStringLiteral("REFRIGERANTE LATA 350ML"), QStringLiteral("22021000"),
-                                      QStringLiteral("UN"), 2, 3.50, 7.00)
-                       : AdicionaItem(nfe, QString::number(1000 + i), QStringLiteral("SEM GTIN"),
-                                      QStringLiteral("QUEIJO MUSSARELA KG"), QStringLiteral("04061010"), QStringLiteral("KG"),
-                                      0.35, 39.90, 13.97);
+        TDetCollectionItem& item = i % 2 == 0 ? AdicionaItem(nfe, QString::number(1000 + i),
+                                       QStringLiteral("7891000100103"), QStringLiteral("REFRIGERANTE LATA 350ML"),
+                                       QStringLiteral("22021000"), QStringLiteral("UN"), 2, 3.50, 7.00)
+                                              : AdicionaItem(nfe, QString::number(1000 + i), QStringLiteral("SEM GTIN"),
+                                                  QStringLiteral("QUEIJO MUSSARELA KG"), QStringLiteral("04061010"),
+                                                  QStringLiteral("KG"), 0.35, 39.90, 13.97);
         item.Imposto.vTotTrib = 1.50;
         total += item.Prod.vProd;
     }
@@ -67,18 +59,6 @@ TNFe MontaNFCe(int itens)
     return nfe;
 }
 
-TDFeSSL& SSL()
-{
-    static TDFeSSL* ssl = [] {
-        auto* s = new TDFeSSL;
-        s->SetArquivoPFX(CertificadosTeste().A1Pfx);
-        s->SetSenha(CertificadosTeste().SenhaA1.toUtf8());
-        s->CarregarCertificado();
-        return s;
-    }();
-    return *ssl;
-}
-
 // Writes, signs and validates one tree; aborts when the document is not a valid one.
 void EmiteNFCe(TNFe& nfe, TNFeW& escritor)
 {
@@ -86,7 +66,8 @@ void EmiteNFCe(TNFe& nfe, TNFeW& escritor)
         std::fprintf(stderr, "alerts: %s\n", qPrintable(escritor.Gerador->ListaDeAlertas.join('\n')));
         std::abort();
     }
-    const QString assinado = SSL().Assinar(escritor.Gerador->ArquivoFormatoXML, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    const QString assinado = TNFeWTeste::SSLTeste().Assinar(
+        escritor.Gerador->ArquivoFormatoXML, QStringLiteral("NFe"), QStringLiteral("infNFe"));
     QString mensagem;
     if (!ValidarSchemaXml(assinado, kSchema, mensagem)) {
         std::fprintf(stderr, "invalid: %s\n", qPrintable(mensagem));
@@ -99,7 +80,7 @@ void BM_EmissaoNFCe(benchmark::State& estado)
 {
     const int itens = static_cast<int>(estado.range(0));
     {
-        TNFe aquecimento = MontaNFCe(itens);  // the certificate is read and the schema compiled once
+        TNFe aquecimento = MontaNFCe(itens); // the certificate is read and the schema compiled once
         TNFeW escritor(&aquecimento);
         EmiteNFCe(aquecimento, escritor);
     }
@@ -127,7 +108,6 @@ BENCHMARK(BM_EscritaNFCe)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv)
 {
     QCoreApplication aplicacao(argc, argv);
-    RegistraModeloAssinatura(ModeloAssinaturaFiscal);  // the fiscal model's Signature element is the template
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -22,7 +22,10 @@ using namespace TNFeWRotinas;
 namespace {
 
 // The infNFe / protNFe attribute of the layout version.
-QString AtributoVersao(const QString& versao) { return QStringLiteral("versao=\"") + versao + '"'; }
+QString AtributoVersao(const QString& versao)
+{
+    return QStringLiteral("versao=\"") + versao + '"';
+}
 
 QString CampoProtocolo(const char* nome, const QString& valor)
 {
@@ -32,7 +35,9 @@ QString CampoProtocolo(const char* nome, const QString& valor)
 
 } // namespace
 
-TNFeW::TNFeW(TNFe* AOwner) : Gerador(std::make_unique<TGerador>()), NFe(AOwner)
+TNFeW::TNFeW(TNFe* AOwner)
+    : Gerador(std::make_unique<TGerador>())
+    , NFe(AOwner)
 {
     Gerador->ListaTagsForaDoNivel = QStringLiteral("|?xml version|NFe xmlns|infNFe versao|obsCont|obsFisco|");
     Gerador->Opcoes->QuebraLinha = QStringLiteral(";");
@@ -58,8 +63,8 @@ bool TNFeW::GerarXml()
 
     TIde& ide = NFe->Ide;
     const QString cnpj = AparaTexto(NFe->Avulsa.CNPJ).isEmpty() ? NFe->Emit.CNPJCPF : NFe->Avulsa.CNPJ;
-    chave_ = GerarChaveAcesso(ide.cUF, ide.dEmi, cnpj, ide.serie, ide.nNF, TipoEmissaoToStr(ide.tpEmis).toInt(), ide.cNF,
-                              ide.modelo, -1);
+    chave_ = GerarChaveAcesso(
+        ide.cUF, ide.dEmi, cnpj, ide.serie, ide.nNF, TipoEmissaoToStr(ide.tpEmis).toInt(), ide.cNF, ide.modelo, -1);
     NFe->infNFe.ID = QStringLiteral("NFe") + chave_;
     ide.cDV = ExtrairDigitoChaveAcesso(NFe->infNFe.ID);
     ide.cNF = ExtrairCodigoChaveAcesso(NFe->infNFe.ID);
@@ -127,12 +132,12 @@ void TNFeW::GerarInfNFeSupl()
     const QString valor = cdata ? QStringLiteral("<![CDATA[") + qrCode + QStringLiteral("]]>") : qrCode;
     const int envoltorio = cdata ? 12 : 0;
     g.wGrupo(QStringLiteral("infNFeSupl"), QStringLiteral("ZX01"));
-    g.wCampo(TnfTipoCampo::tcStr, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 60 + envoltorio, 1000 + envoltorio, 1,
-             valor, QStringLiteral("Texto com o QR-Code impresso no DANFE NFC-e."), false);
+    g.wCampo(TnfTipoCampo::tcStr, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 60 + envoltorio, 1000 + envoltorio,
+        1, valor, QStringLiteral("Texto com o QR-Code impresso no DANFE NFC-e."), false);
     if (Desde(400))
         g.wCampo(TnfTipoCampo::tcStr, QStringLiteral("ZX03"), QStringLiteral("urlChave"), 21, 85, 1,
-                 NFe->infNFeSupl.urlChave,
-                 QStringLiteral("URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"), false);
+            NFe->infNFeSupl.urlChave,
+            QStringLiteral("URL de consulta por chave de acesso a ser impressa no DANFE NFC-e"), false);
     g.wGrupo(QStringLiteral("/infNFeSupl"));
 }
 
@@ -143,10 +148,18 @@ void TNFeW::GerarAssinatura()
     const bool vazia = s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
     bool escrever = false;
     switch (Opcoes.GerarTagAssinatura) {
-    case TnfTagAssinatura::taNunca: escrever = false; break;
-    case TnfTagAssinatura::taSempre: escrever = true; break;
-    case TnfTagAssinatura::taSomenteSeAssinada: escrever = preenchida; break;
-    case TnfTagAssinatura::taSomenteParaNaoAssinada: escrever = vazia; break;
+    case TnfTagAssinatura::taNunca:
+        escrever = false;
+        break;
+    case TnfTagAssinatura::taSempre:
+        escrever = true;
+        break;
+    case TnfTagAssinatura::taSomenteSeAssinada:
+        escrever = preenchida;
+        break;
+    case TnfTagAssinatura::taSomenteParaNaoAssinada:
+        escrever = vazia;
+        break;
     }
     if (!escrever)
         return;
@@ -181,7 +194,7 @@ QString TNFeW::DataHoraUTC(const QDateTime& momento) const
 }
 
 void TNFeW::Campo(TnfTipoCampo tipo, const char* id, const char* tag, int min, int max, int ocorrencias,
-                  const TValorCampo& valor, const QString& descricao)
+    const TValorCampo& valor, const QString& descricao)
 {
     Gerador->wCampo(tipo, Latin(id), Latin(tag), min, max, ocorrencias, valor, descricao);
 }
@@ -191,8 +204,8 @@ void TNFeW::CampoValor(const char* id, const char* tag, int ocorrencias, TCurren
     Campo(TnfTipoCampo::tcDe2, id, tag, 1, 15, ocorrencias, Dec(valor), descricao);
 }
 
-void TNFeW::CampoPercentual(const char* id, const char* tag, int ocorrencias, const TValorCampo& valor,
-                            const QString& descricao)
+void TNFeW::CampoPercentual(
+    const char* id, const char* tag, int ocorrencias, const TValorCampo& valor, const QString& descricao)
 {
     Campo(formatoPercentual_, id, tag, 1, maximoPercentual_, ocorrencias, valor, descricao);
 }
@@ -202,11 +215,10 @@ void TNFeW::Alerta(const char* id, const char* tag, const QString& descricao, co
     Gerador->wAlerta(Latin(id), Latin(tag), descricao, mensagem);
 }
 
-void TNFeW::AlertaOcorrencias(int quantidade, int maximo, const QString& id, const QString& tag,
-                              const QString& descricao)
+void TNFeW::AlertaOcorrencias(
+    int quantidade, int maximo, const QString& id, const QString& tag, const QString& descricao)
 {
     if (quantidade > maximo)
         Gerador->wAlerta(id, tag, descricao,
-                         QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ")
-                             + QString::number(maximo));
+            QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + QString::number(maximo));
 }

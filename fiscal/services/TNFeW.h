@@ -30,13 +30,13 @@ public:
     // The options of the document writer (not those of its tag writer), with their first values.
     class TGeradorOpcoes {
     public:
-        bool GerarTagIPIparaNaoTributado() const { return true; }  // items with a not-taxed IPI CST get IPINT
+        bool GerarTagIPIparaNaoTributado() const { return true; } // items with a not-taxed IPI CST get IPINT
         bool GerarTXTSimultaneamente = false;
-        bool NormatizarMunicipios = false;  // complete municipality codes or names from the IBGE list
+        bool NormatizarMunicipios = false; // complete municipality codes or names from the IBGE list
         TnfTagAssinatura GerarTagAssinatura = TnfTagAssinatura::taSomenteSeAssinada;
         QString PathArquivoMunicipios;
-        bool ValidarInscricoes() const { return false; }     // no state registration is checked
-        bool ValidarListaServicos() const { return false; }  // no service-list item is checked
+        bool ValidarInscricoes() const { return false; } // no state registration is checked
+        bool ValidarListaServicos() const { return false; } // no service-list item is checked
         bool CamposFatObrigatorios = true;
         TForcarGeracaoTag ForcarGerarTagRejeicao938 = TForcarGeracaoTag::fgtNunca;
         TForcarGeracaoTag ForcarGerarTagRejeicao906 = TForcarGeracaoTag::fgtNunca;
@@ -47,11 +47,11 @@ public:
     TNFeW(const TNFeW&) = delete;
     TNFeW& operator=(const TNFeW&) = delete;
 
-    std::unique_ptr<TGerador> Gerador;  // the writer's own tag writer: output and alerts
-    TNFe* NFe;                          // not owned
+    std::unique_ptr<TGerador> Gerador; // the writer's own tag writer: output and alerts
+    TNFe* NFe; // not owned
     TGeradorOpcoes Opcoes;
-    int IdCSRT = 0;                     // the technical responsible's security code and its id,
-    QString CSRT;                       // a secret: only its hash is written
+    int IdCSRT = 0; // the technical responsible's security code and its id,
+    QString CSRT; // a secret: only its hash is written
     // Chosen by the caller; the writer itself reads the document.
     TnfVersaoDF VersaoDF = TnfVersaoDF::ve400;
     TnfModeloDF ModeloDF = TnfModeloDF::moNFe;
@@ -88,7 +88,7 @@ private:
     void GerarGrupoAutXML();
     void GerarGrupoDet();
     void GerarCamposEndereco(QChar letra, int primeiro, const QString& xLgr, const QString& nro, const QString& xCpl,
-                             const QString& xBairro, int minimoBairro, int cMun, const QString& xMun, const QString& UF);
+        const QString& xBairro, int minimoBairro, int cMun, const QString& xMun, const QString& UF);
     void AjustarEndereco(int cPais, int& cMun, QString& xMun, QString& UF) const;
 
     // Product.
@@ -158,15 +158,15 @@ private:
     void GerarGrupoRetTransp();
     void GerarGrupoVeicTransp();
     void GerarGrupoReboque();
-    void GerarGrupoVeiculo(const QString& tag, const char* id, const char* idPlaca, const char* idUF, const char* idRNTC,
-                           const QString& placa, const QString& UF, const QString& RNTC);
+    void GerarGrupoVeiculo(const QString& tag, const char* id, const char* idPlaca, const char* idUF,
+        const char* idRNTC, const QString& placa, const QString& UF, const QString& RNTC);
     void GerarGrupoVol();
     void GerarGrupoCobr();
     void GerarGrupoPag();
     void GerarGrupoInfIntermed();
     void GerarGrupoInfAdic();
     void GerarGrupoObservacao(const QString& tag, const char* id, const char* idCampo, const char* idTexto,
-                              const QString& xCampo, const QString& xTexto);
+        const QString& xCampo, const QString& xTexto);
     void GerarGrupoExporta();
     void GerarGrupoCompra();
     void GerarGrupoCana();
@@ -174,23 +174,23 @@ private:
 
     // Field helpers shared by the groups.
     void Campo(TnfTipoCampo tipo, const char* id, const char* tag, int min, int max, int ocorrencias,
-               const TValorCampo& valor, const QString& descricao = QString());
+        const TValorCampo& valor, const QString& descricao = QString());
     void CampoValor(const char* id, const char* tag, int ocorrencias, TCurrency valor, const QString& descricao);
-    void CampoPercentual(const char* id, const char* tag, int ocorrencias, const TValorCampo& valor,
-                         const QString& descricao);
+    void CampoPercentual(
+        const char* id, const char* tag, int ocorrencias, const TValorCampo& valor, const QString& descricao);
     void Alerta(const char* id, const char* tag, const QString& descricao, const QString& mensagem);
     // ICMS fields with the description of their tag (the override, when given).
     void IcmsValor(const char* id, const char* tag, int ocorrencias, TCurrency valor, const char* descricao = nullptr);
-    void IcmsPercentual(const char* id, const char* tag, int ocorrencias, TCurrency valor,
-                        const char* descricao = nullptr);
+    void IcmsPercentual(
+        const char* id, const char* tag, int ocorrencias, TCurrency valor, const char* descricao = nullptr);
     void IcmsTexto(const char* id, const char* tag, int min, int max, int ocorrencias, const QString& valor);
     static QString DescricaoICMS(const char* tag);
     // A date-time with the UTC offset of the document's state (2024-03-05T14:07:09-03:00).
     QString DataHoraUTC(const QDateTime& momento) const;
     bool Desde(int versaoCentesimos) const { return versaoCent_ >= versaoCentesimos; }
 
-    QString chave_;    // the 44 digits computed by GerarXml
-    QString versao_;   // "4.00"
+    QString chave_; // the 44 digits computed by GerarXml
+    QString versao_; // "4.00"
     int versaoCent_ = 0;
     TnfTipoCampo formatoPercentual_ = TnfTipoCampo::tcDe4;
     int maximoPercentual_ = 7;

@@ -11,7 +11,10 @@
 namespace TNFeWRotinas {
 
 // A fixed-point amount of the document model as a field value (exact, four decimals).
-inline TValorCampo Dec(TCurrency valor) { return TValorCampo::Decimal(valor.Bruto(), 4); }
+inline TValorCampo Dec(TCurrency valor)
+{
+    return TValorCampo::Decimal(valor.Bruto(), 4);
+}
 
 // True when at least one of the amounts is strictly above zero (negative amounts count as absent).
 inline bool Algum(std::initializer_list<TCurrency> valores)
@@ -22,7 +25,10 @@ inline bool Algum(std::initializer_list<TCurrency> valores)
     return false;
 }
 
-inline QString Latin(const char* texto) { return QString::fromLatin1(texto); }
+inline QString Latin(const char* texto)
+{
+    return QString::fromLatin1(texto);
+}
 
 inline const QString kInvalido = QStringLiteral("Conteúdo inválido");
 inline const QString kNenhumValor = QStringLiteral("Nenhum valor informado");

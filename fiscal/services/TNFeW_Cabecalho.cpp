@@ -43,11 +43,12 @@ void TNFeW::GerarGrupoIde()
     if (!ValidarCodigoUF(ide.cUF))
         Alerta("B02", "cUF", kUF, kInvalido);
     Campo(TnfTipoCampo::tcStr, "B03", "cNF", 8, 8, 1, IntToStrZero(ExtrairCodigoChaveAcesso(NFe->infNFe.ID), 8),
-          QStringLiteral("Código do Documento Fiscal"));
-    Campo(TnfTipoCampo::tcStr, "B04", "natOp", 1, 60, 1, ide.natOp, QStringLiteral("Descrição da Natureza da Operação"));
+        QStringLiteral("Código do Documento Fiscal"));
+    Campo(
+        TnfTipoCampo::tcStr, "B04", "natOp", 1, 60, 1, ide.natOp, QStringLiteral("Descrição da Natureza da Operação"));
     if (!Desde(400))
         Campo(TnfTipoCampo::tcStr, "B05", "indPag", 1, 1, 1, IndicadorPagamentoToStr(ide.indPag),
-              QStringLiteral("Indicador da forma de pagamento"));
+            QStringLiteral("Indicador da forma de pagamento"));
     Campo(TnfTipoCampo::tcInt, "B06", "mod", 2, 2, 1, ide.modelo, kModelo);
     Campo(TnfTipoCampo::tcInt, "B07", "serie", 1, 3, 1, ide.serie, kSerie);
     Campo(TnfTipoCampo::tcInt, "B08", "nNF", 1, 9, 1, ide.nNF, kNumero);
@@ -60,12 +61,13 @@ void TNFeW::GerarGrupoIde()
         Campo(TnfTipoCampo::tcDat, "B10", "dSaiEnt", 10, 10, 0, ide.dSaiEnt, kSaida);
         if (ide.dSaiEnt.isValid())
             Campo(TnfTipoCampo::tcHor, "B10a", "hSaiEnt", 8, 8, 0, ide.hSaiEnt,
-                  QStringLiteral("Hora de saída ou entrada da mercadoria/produto"));
+                QStringLiteral("Hora de saída ou entrada da mercadoria/produto"));
     }
-    Campo(TnfTipoCampo::tcStr, "B11", "tpNF", 1, 1, 1, TipoNFeToStr(ide.tpNF), QStringLiteral("Tipo do Documento Fiscal"));
+    Campo(TnfTipoCampo::tcStr, "B11", "tpNF", 1, 1, 1, TipoNFeToStr(ide.tpNF),
+        QStringLiteral("Tipo do Documento Fiscal"));
     if (Desde(300))
         Campo(TnfTipoCampo::tcStr, "B11a", "idDest", 1, 1, 1, DestinoOperacaoToStr(ide.idDest),
-              QStringLiteral("Destino da Operação"));
+            QStringLiteral("Destino da Operação"));
     Campo(TnfTipoCampo::tcInt, "B12", "cMunFG", 7, 7, 1, ide.cMunFG, QStringLiteral("Código do Município FG"));
     if (!ValidarMunicipio(ide.cMunFG))
         Alerta("B12", "cMunFG", QStringLiteral("Código do Município FG"), kInvalido);
@@ -73,34 +75,37 @@ void TNFeW::GerarGrupoIde()
         GerarGrupoNFref();
     g.IDNivel = QStringLiteral("B01");
     Campo(TnfTipoCampo::tcStr, "B21", "tpImp", 1, 1, 1, TipoImpressaoToStr(ide.tpImp),
-          QStringLiteral("Formato de Impressão do Documento Auxiliar"));
-    Campo(TnfTipoCampo::tcStr, "B22", "tpEmis", 1, 1, 1, TipoEmissaoToStr(ide.tpEmis), QStringLiteral("Tipo de Emissão"));
+        QStringLiteral("Formato de Impressão do Documento Auxiliar"));
+    Campo(
+        TnfTipoCampo::tcStr, "B22", "tpEmis", 1, 1, 1, TipoEmissaoToStr(ide.tpEmis), QStringLiteral("Tipo de Emissão"));
     Campo(TnfTipoCampo::tcInt, "B23", "cDV", 1, 1, 1, ide.cDV, QStringLiteral("Digito Verificador"));
     Campo(TnfTipoCampo::tcStr, "B24", "tpAmb", 1, 1, 1, TipoAmbienteToStr(ide.tpAmb),
-          QStringLiteral("Identificação do Ambiente"));
+        QStringLiteral("Identificação do Ambiente"));
     Campo(TnfTipoCampo::tcStr, "B25", "finNFe", 1, 1, 1, FinalidadeNFeToStr(ide.finNFe),
-          QStringLiteral("Finalidade de emissão da NFe"));
+        QStringLiteral("Finalidade de emissão da NFe"));
     if (Desde(300)) {
         Campo(TnfTipoCampo::tcStr, "B25a", "indFinal", 1, 1, 1, ConsumidorFinalToStr(ide.indFinal),
-              QStringLiteral("Indicador de Operação com Consumidor Final"));
+            QStringLiteral("Indicador de Operação com Consumidor Final"));
         Campo(TnfTipoCampo::tcStr, "B25b", "indPres", 1, 1, 1, PresencaCompradorToStr(ide.indPres),
-              QStringLiteral("Indicador de Presença do Consumidor Final"));
+            QStringLiteral("Indicador de Presença do Consumidor Final"));
     }
     if (Desde(400))
         Campo(TnfTipoCampo::tcStr, "B25c", "indIntermed", 1, 1, 0, indIntermedToStr(ide.indIntermed),
-              QStringLiteral("Indicador de Intermediador/marketplace"));
+            QStringLiteral("Indicador de Intermediador/marketplace"));
     Campo(TnfTipoCampo::tcStr, "B26", "procEmi", 1, 1, 1, ProcessoEmissaoToStr(ide.procEmi),
-          QStringLiteral("Processo de emissão do DF-e"));
-    Campo(TnfTipoCampo::tcStr, "B27", "verProc", 1, 20, 1, ide.verProc, QStringLiteral("Versão do processo de emissão"));
+        QStringLiteral("Processo de emissão do DF-e"));
+    Campo(
+        TnfTipoCampo::tcStr, "B27", "verProc", 1, 20, 1, ide.verProc, QStringLiteral("Versão do processo de emissão"));
     if (ide.dhCont.isValid() || !ide.xJust.isEmpty()) {
         const QString descricao = QStringLiteral("Data e Hora da entrada em contingência");
         if (Desde(300))
             Campo(TnfTipoCampo::tcStr, "B28", "dhCont", 25, 25, 1, DataHoraUTC(ide.dhCont), descricao);
         else
             Campo(TnfTipoCampo::tcStr, "B28", "dhCont", 19, 19, 1,
-                  ide.dhCont.isValid() ? ide.dhCont.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString(), descricao);
+                ide.dhCont.isValid() ? ide.dhCont.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString(),
+                descricao);
         Campo(TnfTipoCampo::tcStr, "B29", "xJust", 1, 256, 1, ide.xJust,
-              QStringLiteral("Justificativa da entrada em contingência"));
+            QStringLiteral("Justificativa da entrada em contingência"));
     }
     if (Desde(300))
         GerarGrupoNFref();
@@ -128,7 +133,7 @@ void TNFeW::GerarGrupoNFref()
     }
     // "999" is the layout's limit: a list of 1000 or more is too long.
     AlertaOcorrencias(lista.Count(), 999, QStringLiteral("B12a"), QStringLiteral("NFref"),
-                      QStringLiteral("Quantidade de Documento Fiscal"));
+        QStringLiteral("Quantidade de Documento Fiscal"));
 }
 
 void TNFeW::GerarGrupoRefNFe(int i)
@@ -201,7 +206,7 @@ void TNFeW::GerarGrupoRefECF(int i)
     Campo(TnfTipoCampo::tcStr, "B20k", "mod", 2, 2, 1, ECFModRefToStr(ecf.modelo), kModelo);
     Campo(TnfTipoCampo::tcInt, "B20l", "nECF", 3, 3, 1, ecf.nECF, QStringLiteral("Número de ordem seqüencial do ECF"));
     Campo(TnfTipoCampo::tcInt, "B20m", "nCOO", 6, 6, 1, ecf.nCOO,
-          QStringLiteral("Número do Contador de Ordem de Operação - COO"));
+        QStringLiteral("Número do Contador de Ordem de Operação - COO"));
     g.wGrupo(QStringLiteral("/refECF"));
 }
 
@@ -216,14 +221,16 @@ void TNFeW::GerarGrupoEmit()
     GerarGrupoEnderEmit();
     g.IDNivel = QStringLiteral("C01");
     Campo(TnfTipoCampo::tcStr, "C17", "IE", 0, 14, 1,
-          emitente.IE == QLatin1String("ISENTO") ? emitente.IE : ApenasDigitos(emitente.IE), kIE);
-    Campo(TnfTipoCampo::tcStr, "C18", "IEST", 2, 14, 0, emitente.IEST, QStringLiteral("Inscrição Estadual do Substituto tributário"));
+        emitente.IE == QLatin1String("ISENTO") ? emitente.IE : ApenasDigitos(emitente.IE), kIE);
+    Campo(TnfTipoCampo::tcStr, "C18", "IEST", 2, 14, 0, emitente.IEST,
+        QStringLiteral("Inscrição Estadual do Substituto tributário"));
     Campo(TnfTipoCampo::tcStr, "C19", "IM", 1, 15, 0, emitente.IM, QStringLiteral("Inscrição Municipal"));
     if (!emitente.IM.isEmpty())
         Campo(TnfTipoCampo::tcStr, "C20", "CNAE", 7, 7, 0, emitente.CNAE,
-              QStringLiteral("Classificação Nacional de Atividades Econômicas"));
+            QStringLiteral("Classificação Nacional de Atividades Econômicas"));
     if (Desde(200))
-        Campo(TnfTipoCampo::tcStr, "C21", "CRT", 1, 1, 1, CRTToStr(emitente.CRT), QStringLiteral("Código de Regime Tributário"));
+        Campo(TnfTipoCampo::tcStr, "C21", "CRT", 1, 1, 1, CRTToStr(emitente.CRT),
+            QStringLiteral("Código de Regime Tributário"));
     g.wGrupo(QStringLiteral("/emit"));
 }
 
@@ -259,12 +266,14 @@ void TNFeW::GerarGrupoAvulsa()
     Campo(TnfTipoCampo::tcStr, "D07", "UF", 2, 2, 1, a.UF, kSiglaUF);
     if (!ValidarUF(a.UF))
         Alerta("D07", "UF", kSiglaUF, kInvalido);
-    Campo(TnfTipoCampo::tcStr, "D08", "nDAR", 1, 60, 0, a.nDAR, QStringLiteral("Número do Documento Arrecadação de Receita"));
+    Campo(TnfTipoCampo::tcStr, "D08", "nDAR", 1, 60, 0, a.nDAR,
+        QStringLiteral("Número do Documento Arrecadação de Receita"));
     Campo(TnfTipoCampo::tcDat, "D09", "dEmi", 10, 10, 0, a.dEmi, kEmissao);
-    CampoValor("D10", "vDAR", 0, a.vDAR, QStringLiteral("Valor total constante no Documento de arrecadação de Receita"));
+    CampoValor(
+        "D10", "vDAR", 0, a.vDAR, QStringLiteral("Valor total constante no Documento de arrecadação de Receita"));
     Campo(TnfTipoCampo::tcStr, "D11", "repEmi", 1, 60, 1, a.repEmi, QStringLiteral("Repartição Fiscal emitente"));
     Campo(TnfTipoCampo::tcDat, "D12", "dPag", 10, 10, 0, a.dPag,
-          QStringLiteral("Data de pagamento do Documento de Arrecadação"));
+        QStringLiteral("Data de pagamento do Documento de Arrecadação"));
     g.wGrupo(QStringLiteral("/avulsa"));
 }
 
@@ -277,17 +286,17 @@ void TNFeW::GerarGrupoDest()
     const int cPais = d.EnderDest.cPais;
     if (Desde(300) && (!d.idEstrangeiro.isEmpty() || (cPais != 0 && cPais != 1058)))
         Campo(TnfTipoCampo::tcStr, "E03a", "idEstrangeiro", 0, 20, 1, d.idEstrangeiro,
-              QStringLiteral("Documento de Identificação do Estrangeiro"));
+            QStringLiteral("Documento de Identificação do Estrangeiro"));
     else
         g.wCampoCNPJCPF(QStringLiteral("E02"), QStringLiteral("E03"), d.CNPJCPF, modelo55, true);
     Campo(TnfTipoCampo::tcStr, "E04", "xNome", 2, 60, modelo55 ? 1 : 0,
-          NFe->Ide.tpAmb == TnfTipoAmbiente::taHomologacao ? kHomologacao : d.xNome, kRazao);
+        NFe->Ide.tpAmb == TnfTipoAmbiente::taHomologacao ? kHomologacao : d.xNome, kRazao);
     if (modelo55 || !d.EnderDest.xLgr.isEmpty())
         GerarGrupoEnderDest();
     g.IDNivel = QStringLiteral("E01");
     if (Desde(310))
         Campo(TnfTipoCampo::tcStr, "E16a", "indIEDest", 1, 1, 1, indIEDestToStr(d.indIEDest),
-              QStringLiteral("Indicador da IE do Destinatário"));
+            QStringLiteral("Indicador da IE do Destinatário"));
     else
         d.indIEDest = TnfindIEDest::inContribuinte;
     if (d.indIEDest != TnfindIEDest::inIsento) {
@@ -395,7 +404,7 @@ void TNFeW::GerarGrupoDet()
             GerarGrupoImpostoDevol(i);
         g.IDNivel = QStringLiteral("H01");
         Campo(TnfTipoCampo::tcStr, "V01", "infAdProd", 1, 500, 0, det.infAdProd,
-              QStringLiteral("Informações adicionais do Produto"));
+            QStringLiteral("Informações adicionais do Produto"));
         GerarGrupoObsItem(i);
         g.wGrupo(QStringLiteral("/det"));
     }
@@ -405,7 +414,7 @@ void TNFeW::GerarGrupoDet()
 // The street-to-state run of an address (enderEmit, enderDest, retirada, entrega): ids from the
 // letter and the number of its first field on.
 void TNFeW::GerarCamposEndereco(QChar letra, int primeiro, const QString& xLgr, const QString& nro, const QString& xCpl,
-                                const QString& xBairro, int minimoBairro, int cMun, const QString& xMun, const QString& UF)
+    const QString& xBairro, int minimoBairro, int cMun, const QString& xMun, const QString& UF)
 {
     TGerador& g = *Gerador;
     const auto id = [letra, primeiro](int deslocamento) {
@@ -414,7 +423,8 @@ void TNFeW::GerarCamposEndereco(QChar letra, int primeiro, const QString& xLgr, 
     g.wCampo(TnfTipoCampo::tcStr, id(0), QStringLiteral("xLgr"), 2, 60, 1, xLgr, QStringLiteral("Logradouro"));
     g.wCampo(TnfTipoCampo::tcStr, id(1), QStringLiteral("nro"), 1, 60, 1, nro, QStringLiteral("Número do Logradouro"));
     g.wCampo(TnfTipoCampo::tcStr, id(2), QStringLiteral("xCpl"), 1, 60, 0, xCpl, QStringLiteral("Complemento"));
-    g.wCampo(TnfTipoCampo::tcStr, id(3), QStringLiteral("xBairro"), minimoBairro, 60, 1, xBairro, QStringLiteral("Bairro"));
+    g.wCampo(
+        TnfTipoCampo::tcStr, id(3), QStringLiteral("xBairro"), minimoBairro, 60, 1, xBairro, QStringLiteral("Bairro"));
     g.wCampo(TnfTipoCampo::tcInt, id(4), QStringLiteral("cMun"), 1, 7, 1, cMun, kMunicipio);
     if (!ValidarMunicipio(cMun))
         g.wAlerta(id(4), QStringLiteral("cMun"), kMunicipio, kInvalido);

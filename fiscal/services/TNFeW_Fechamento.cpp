@@ -16,7 +16,10 @@ using namespace TNFeWRotinas;
 
 namespace {
 
-bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
+bool Vazio(const QString& texto)
+{
+    return texto.trimmed().isEmpty();
+}
 
 const QString kEmbarque = QStringLiteral("Sigla da UF onde ocorrerá o embarque dos produtos");
 const QString kLocalEmbarque = QStringLiteral("Local onde ocorrerá o embarque dos produtos");
@@ -34,32 +37,35 @@ void TNFeW::GerarGrupoPag()
         if (detalhado) {
             g.wGrupo(QStringLiteral("detPag"), QStringLiteral("YA01a"));
             Campo(TnfTipoCampo::tcStr, "YA01b", "indPag", 1, 1, 0, IndicadorPagamentoToStr(p.indPag),
-                  QStringLiteral("Indicador da forma de pagamento"));
+                QStringLiteral("Indicador da forma de pagamento"));
         } else {
             g.wGrupo(QStringLiteral("pag"), QStringLiteral("YA01"));
         }
-        Campo(TnfTipoCampo::tcStr, "YA02", "tPag", 2, 2, 1, FormaPagamentoToStr(p.tPag), QStringLiteral("Forma de Pagamento"));
-        Campo(TnfTipoCampo::tcStr, "YA02a", "xPag", 2, 60, 0, p.xPag, QStringLiteral("Descrição da forma de Pagamento"));
+        Campo(TnfTipoCampo::tcStr, "YA02", "tPag", 2, 2, 1, FormaPagamentoToStr(p.tPag),
+            QStringLiteral("Forma de Pagamento"));
+        Campo(
+            TnfTipoCampo::tcStr, "YA02a", "xPag", 2, 60, 0, p.xPag, QStringLiteral("Descrição da forma de Pagamento"));
         CampoValor("YA03", "vPag", 1, p.vPag, QStringLiteral("Valor do Pagamento"));
         Campo(TnfTipoCampo::tcDat, "YA03a", "dPag", 10, 10, 0, p.dPag,
-              QStringLiteral("Data de pagamento do Documento de Arrecadação"));
+            QStringLiteral("Data de pagamento do Documento de Arrecadação"));
         if (!p.CNPJPag.isEmpty() || !p.UFPag.isEmpty()) {
-            Campo(TnfTipoCampo::tcStr, "YA03c", "CNPJPag", 14, 14, 1, p.CNPJPag, QStringLiteral("CNPJ Transacional do Pagamento"));
+            Campo(TnfTipoCampo::tcStr, "YA03c", "CNPJPag", 14, 14, 1, p.CNPJPag,
+                QStringLiteral("CNPJ Transacional do Pagamento"));
             Campo(TnfTipoCampo::tcStr, "YA03d", "UFPag", 2, 2, 1, p.UFPag,
-                  QStringLiteral("UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"));
+                QStringLiteral("UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"));
         }
         if (p.tpIntegra != TtpIntegra::tiNaoInformado) {
             g.wGrupo(QStringLiteral("card"), QStringLiteral("YA04"));
             Campo(TnfTipoCampo::tcStr, "YA04a", "tpIntegra", 1, 1, 1, tpIntegraToStr(p.tpIntegra),
-                  QStringLiteral("Tipo de Integração para pagamento"));
+                QStringLiteral("Tipo de Integração para pagamento"));
             Campo(TnfTipoCampo::tcStr, "YA05", "CNPJ", 14, 14, 0, p.CNPJ, QStringLiteral("CNPJ(MF)"));
             Campo(TnfTipoCampo::tcStr, "YA06", "tBand", 2, 2, 0, BandeiraCartaoToStr(p.tBand),
-                  QStringLiteral("Bandeira da Operadora de Cartão"));
+                QStringLiteral("Bandeira da Operadora de Cartão"));
             Campo(TnfTipoCampo::tcStr, "YA07", "cAut", 1, 128, 0, p.cAut, QStringLiteral("Número da Autorização"));
             Campo(TnfTipoCampo::tcStr, "YA07a", "CNPJReceb", 14, 14, 0, p.CNPJReceb,
-                  QStringLiteral("CNPJ do beneficiário do pagamento"));
+                QStringLiteral("CNPJ do beneficiário do pagamento"));
             Campo(TnfTipoCampo::tcStr, "YA07b", "idTermPag", 0, 40, 0, p.idTermPag,
-                  QStringLiteral("Identificador do terminal de pagamento"));
+                QStringLiteral("Identificador do terminal de pagamento"));
             g.wGrupo(QStringLiteral("/card"));
         }
         g.wGrupo(detalhado ? QStringLiteral("/detPag") : QStringLiteral("/pag"));
@@ -83,7 +89,7 @@ void TNFeW::GerarGrupoInfIntermed()
     g.wGrupo(QStringLiteral("infIntermed"), QStringLiteral("YB01"));
     Campo(TnfTipoCampo::tcStr, "YB02", "CNPJ", 14, 14, 1, i.CNPJ, QStringLiteral("CNPJ do Intermediador da Transação"));
     Campo(TnfTipoCampo::tcStr, "YB03", "idCadIntTran", 2, 60, 1, i.idCadIntTran,
-          QStringLiteral("Nome do usuário ou identificação do perfil do vendedor no site do intermediador"));
+        QStringLiteral("Nome do usuário ou identificação do perfil do vendedor no site do intermediador"));
     g.wGrupo(QStringLiteral("/infIntermed"));
 }
 
@@ -95,24 +101,26 @@ void TNFeW::GerarGrupoInfAdic()
         return;
     g.wGrupo(QStringLiteral("infAdic"), QStringLiteral("Z01"));
     Campo(TnfTipoCampo::tcStr, "Z02", "infAdFisco", 1, 2000, 0, a.infAdFisco,
-          QStringLiteral("Informações adicionais de interesse do Fisco"));
+        QStringLiteral("Informações adicionais de interesse do Fisco"));
     Campo(TnfTipoCampo::tcStr, "Z03", "infCpl", 1, 5000, 0, a.infCpl,
-          QStringLiteral("Informações complementares de interesse do Contribuinte"));
+        QStringLiteral("Informações complementares de interesse do Contribuinte"));
     AlertaOcorrencias(a.obsCont.Count(), 10, QStringLiteral("Z04"), QStringLiteral("obsCont"),
-                      QStringLiteral("Observações de interesse do Contribuite"));
+        QStringLiteral("Observações de interesse do Contribuite"));
     for (const TobsContCollectionItem& o : a.obsCont)
         GerarGrupoObservacao(QStringLiteral("obsCont"), "Z04", "ZO5", "Z06", o.xCampo, o.xTexto);
     AlertaOcorrencias(a.obsFisco.Count(), 10, QStringLiteral("Z07"), QStringLiteral("obsFisco"),
-                      QStringLiteral("Observações de interesse do Fisco"));
+        QStringLiteral("Observações de interesse do Fisco"));
     for (const TobsFiscoCollectionItem& o : a.obsFisco)
         GerarGrupoObservacao(QStringLiteral("obsFisco"), "Z07", "ZO8", "Z09", o.xCampo.trimmed(), o.xTexto);
     for (const TprocRefCollectionItem& p : a.procRef) {
         g.wGrupo(QStringLiteral("procRef"), QStringLiteral("Z10"));
-        Campo(TnfTipoCampo::tcStr, "Z11", "nProc", 1, 60, 1, p.nProc, QStringLiteral("Identificador do processo ou ato concessório"));
+        Campo(TnfTipoCampo::tcStr, "Z11", "nProc", 1, 60, 1, p.nProc,
+            QStringLiteral("Identificador do processo ou ato concessório"));
         Campo(TnfTipoCampo::tcStr, "Z12", "indProc", 1, 1, 1, IndicadorProcessoToStr(p.indProc),
-              QStringLiteral("Indicador da origem do processo"));
+            QStringLiteral("Indicador da origem do processo"));
         if (p.indProc == TnfIndicadorProcesso::ipSEFAZ)
-            Campo(TnfTipoCampo::tcStr, "Z13", "tpAto", 2, 2, 0, tpAtoToStr(p.tpAto), QStringLiteral("Tipo do Ato Concessório"));
+            Campo(TnfTipoCampo::tcStr, "Z13", "tpAto", 2, 2, 0, tpAtoToStr(p.tpAto),
+                QStringLiteral("Tipo do Ato Concessório"));
         g.wGrupo(QStringLiteral("/procRef"));
     }
     AlertaOcorrencias(a.procRef.Count(), 100, QStringLiteral("Z10"), QStringLiteral("procRef"), QString());
@@ -135,7 +143,8 @@ void TNFeW::GerarGrupoExporta()
         Alerta("ZA02", tagUF, kEmbarque, kInvalido);
     Campo(TnfTipoCampo::tcStr, "ZA03", atual ? "xLocExporta" : "xLocEmbarq", 1, 60, 1, local, kLocalEmbarque);
     if (atual)
-        Campo(TnfTipoCampo::tcStr, "ZA04", "xLocDespacho", 1, 60, 0, e.xLocDespacho, QStringLiteral("Local de Despacho"));
+        Campo(
+            TnfTipoCampo::tcStr, "ZA04", "xLocDespacho", 1, 60, 0, e.xLocDespacho, QStringLiteral("Local de Despacho"));
     g.wGrupo(QStringLiteral("/exporta"));
 }
 
@@ -162,7 +171,7 @@ void TNFeW::GerarGrupoCana()
     Campo(TnfTipoCampo::tcStr, "ZC02", "safra", 4, 9, 0, c.safra, QStringLiteral("Identificação da safra"));
     Campo(TnfTipoCampo::tcStr, "ZC03", "ref", 4, 9, 0, c.ref, QStringLiteral("Mês e ano de referência"));
     AlertaOcorrencias(c.fordia.Count(), 31, QStringLiteral("ZC04"), QStringLiteral("forDia"),
-                      QStringLiteral("Grupo de Fornecimento diário de cana"));
+        QStringLiteral("Grupo de Fornecimento diário de cana"));
     for (const TForDiaCollectionItem& d : c.fordia) {
         g.wGrupo(QStringLiteral("forDia dia=\"") + QString::number(d.dia) + '"', QStringLiteral("ZC04"));
         Campo(TnfTipoCampo::tcDe10, "ZC06", "qtde", 11, 21, 1, Dec(d.qtde), QStringLiteral("Quantidade"));
@@ -172,7 +181,7 @@ void TNFeW::GerarGrupoCana()
     Campo(TnfTipoCampo::tcDe10, "ZC08", "qTotAnt", 1, 21, 1, c.qTotAnt, QStringLiteral("Quantidade Total Anterior"));
     Campo(TnfTipoCampo::tcDe10, "ZC09", "qTotGer", 1, 21, 1, c.qTotGer, QStringLiteral("Quantidade Total Geral"));
     AlertaOcorrencias(c.deduc.Count(), 10, QStringLiteral("ZC10"), QStringLiteral("deduc"),
-                      QStringLiteral("Grupo de Deduções – Taxas e Contribuições"));
+        QStringLiteral("Grupo de Deduções – Taxas e Contribuições"));
     for (const TDeducCollectionItem& d : c.deduc) {
         g.wGrupo(QStringLiteral("deduc"), QStringLiteral("ZC10"));
         Campo(TnfTipoCampo::tcStr, "ZC11", "xDed", 1, 60, 1, d.xDed, QStringLiteral("Descrição da Dedução"));
@@ -193,14 +202,15 @@ void TNFeW::GerarGrupoInfRespTec()
         return;
     g.wGrupo(QStringLiteral("infRespTec"), QStringLiteral("#081"));
     g.wCampoCNPJ(QStringLiteral("#82"), r.CNPJ, 1058, true);
-    Campo(TnfTipoCampo::tcStr, "#083", "xContato", 2, 60, 1, r.xContato, QStringLiteral("Nome da pessoa a ser contatada"));
+    Campo(TnfTipoCampo::tcStr, "#083", "xContato", 2, 60, 1, r.xContato,
+        QStringLiteral("Nome da pessoa a ser contatada"));
     Campo(TnfTipoCampo::tcStr, "#084", "email", 6, 60, 1, r.email, QStringLiteral("Endereço de E-mail"));
     Campo(TnfTipoCampo::tcStr, "#085", "fone", 7, 12, 1, r.fone, QStringLiteral("Telefone"));
     if (IdCSRT != 0 && !CSRT.isEmpty()) {
         Campo(TnfTipoCampo::tcInt, "#086", "idCSRT", 2, 2, 1, IdCSRT,
-              QStringLiteral("Identificador do código de segurança do responsável técnico"));
+            QStringLiteral("Identificador do código de segurança do responsável técnico"));
         Campo(TnfTipoCampo::tcStr, "#087", "hashCSRT", 28, 28, 1, CalcularHashCSRT(CSRT, chave_),
-              QStringLiteral("Hash do token do código de segurança do responsável técnico"));
+            QStringLiteral("Hash do token do código de segurança do responsável técnico"));
     }
     g.wGrupo(QStringLiteral("/infRespTec"));
 }

@@ -24,7 +24,9 @@ void TNFeW::GerarGrupoICMSSN(int i)
     };
     using enum TnfCSOSNIcms;
     switch (icms.CSOSN) {
-    case csosn101: credito(); break;
+    case csosn101:
+        credito();
+        break;
     case csosn201:
         GerarGrupoICMSST_Base(i, false);
         GerarGrupoICMSFCPST(i, 1);
@@ -44,13 +46,14 @@ void TNFeW::GerarGrupoICMSSN(int i)
         break;
     case csosn900:
         GerarGrupoICMSProprio(i);
-        if (Algum({icms.vBCST, icms.vICMSST}))
+        if (Algum({ icms.vBCST, icms.vICMSST }))
             GerarGrupoICMSST_Base(i, false);
         GerarGrupoICMSFCPST(i, 1);
         if (icms.pCredSN > TCurrency())
             credito();
         break;
-    default: break;  // 102, 103, 300, 400: orig and CSOSN only
+    default:
+        break; // 102, 103, 300, 400: orig and CSOSN only
     }
     g.wGrupo('/' + grupo);
 }
@@ -94,7 +97,7 @@ void TNFeW::GerarGrupoICMSMonofasico(int i)
         IcmsValor("N17", "vICMSMonoDif", 0, icms.vICMSMonoDif);
         IcmsValor("N17", "vICMSMono", 0, icms.vICMSMono);
         break;
-    default:  // cst61
+    default: // cst61
         quantidade("qBCMonoRet", icms.qBCMonoRet);
         adRem("adRemICMSRet", 1, icms.adRemICMSRet);
         IcmsValor("N17", "vICMSMonoRet", 1, icms.vICMSMonoRet);

@@ -42,7 +42,8 @@ void TNFeW::GerarGrupoICMSTot()
         CampoValor("W04g", "vICMSUFRemet", 0, t.vICMSUFRemet, kValorICMS);
     }
     if (Desde(400))
-        CampoValor("W04h", "vFCP", 1, t.vFCP, QStringLiteral("Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"));
+        CampoValor(
+            "W04h", "vFCP", 1, t.vFCP, QStringLiteral("Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"));
     CampoValor("W05", "vBCST", 1, t.vBCST, QStringLiteral("Valor da BC do ICMS ST"));
     CampoValor("W06", "vST", 1, t.vST, QStringLiteral("Valor TOTAL Icms substituição Tributária"));
     if (Desde(400)) {
@@ -51,7 +52,8 @@ void TNFeW::GerarGrupoICMSTot()
         CampoValor("W06b", "vFCPSTRet", 1, t.vFCPSTRet, fcpST);
         CampoValor("W06b1", "qBCMono", 0, t.qBCMono, QStringLiteral("Quantidade tributada"));
         CampoValor("W06c", "vICMSMono", 0, t.vICMSMono, QStringLiteral("Valor do ICMS próprio"));
-        CampoValor("W06c1", "qBCMonoReten", 0, t.qBCMonoReten, QStringLiteral("Quantidade tributada sujeita a retenção"));
+        CampoValor(
+            "W06c1", "qBCMonoReten", 0, t.qBCMonoReten, QStringLiteral("Quantidade tributada sujeita a retenção"));
         CampoValor("W06d", "vICMSMonoReten", 0, t.vICMSMonoReten, QStringLiteral("Valor do ICMS com retenção"));
         CampoValor("W06d1", "qBCMonoRet", 0, t.qBCMonoRet, QStringLiteral("Quantidade tributada retida anteriormente"));
         CampoValor("W06e", "vICMSMonoRet", 0, t.vICMSMonoRet, QStringLiteral("Valor do ICMS retido anteriormente"));
@@ -76,17 +78,18 @@ void TNFeW::GerarGrupoISSQNtot()
 {
     TGerador& g = *Gerador;
     const TISSQNtot& t = NFe->Total.ISSQNtot;
-    if (!Algum({t.vServ, t.vBC, t.vISS, t.vPIS, t.vCOFINS}))
+    if (!Algum({ t.vServ, t.vBC, t.vISS, t.vPIS, t.vCOFINS }))
         return;
     g.wGrupo(QStringLiteral("ISSQNtot"), QStringLiteral("W17"));
     CampoValor("W18", "vServ", 0, t.vServ,
-               QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"));
+        QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"));
     CampoValor("W19", "vBC", 0, t.vBC, QStringLiteral("Valor da Base de Cálculo do ISS"));
     CampoValor("W20", "vISS", 0, t.vISS, QStringLiteral("Valor do Imposto sobre Serviço"));
     CampoValor("W21", "vPIS", 0, t.vPIS, kValorPIS);
     CampoValor("W22", "vCOFINS", 0, t.vCOFINS, kValorCOFINS);
     if (Desde(310)) {
-        Campo(TnfTipoCampo::tcDat, "W22a", "dCompet", 10, 10, 1, t.dCompet, QStringLiteral("Data da Prestação do Serviço"));
+        Campo(TnfTipoCampo::tcDat, "W22a", "dCompet", 10, 10, 1, t.dCompet,
+            QStringLiteral("Data da Prestação do Serviço"));
         CampoValor("W22b", "vDeducao", 0, t.vDeducao, QStringLiteral("Valor da Dedução"));
         CampoValor("W22c", "vOutro", 0, t.vOutro, QStringLiteral("Valor Outras Deduções"));
         CampoValor("W22d", "vDescIncond", 0, t.vDescIncond, QStringLiteral("Valor Desconto Incondicionado"));
@@ -94,7 +97,7 @@ void TNFeW::GerarGrupoISSQNtot()
         CampoValor("W22f", "vISSRet", 0, t.vISSRet, QStringLiteral("Valor Retenção ISS"));
         if (t.cRegTrib != TnfRegTribISSQN::RTISSNenhum)
             Campo(TnfTipoCampo::tcStr, "W22g", "cRegTrib", 1, 1, 0, RegTribISSQNToStr(t.cRegTrib),
-                  QStringLiteral("Código do Regime Especial de Tributação"));
+                QStringLiteral("Código do Regime Especial de Tributação"));
     }
     g.wGrupo(QStringLiteral("/ISSQNtot"));
 }
@@ -103,15 +106,17 @@ void TNFeW::GerarGrupoRetTrib()
 {
     TGerador& g = *Gerador;
     const TretTrib& r = NFe->Total.retTrib;
-    if (!Algum({r.vRetPIS, r.vRetCOFINS, r.vRetCSLL, r.vBCIRRF, r.vIRRF, r.vBCRetPrev, r.vRetPrev}))
+    if (!Algum({ r.vRetPIS, r.vRetCOFINS, r.vRetCSLL, r.vBCIRRF, r.vIRRF, r.vBCRetPrev, r.vRetPrev }))
         return;
     g.wGrupo(QStringLiteral("retTrib"), QStringLiteral("W23"));
     CampoValor("W24", "vRetPIS", 0, r.vRetPIS, QStringLiteral("Valor Retido do PIS"));
     CampoValor("W25", "vRetCOFINS", 0, r.vRetCOFINS, QStringLiteral("Valor Retido do COFINS"));
-    CampoValor("W26", "vRetCSLL", 0, r.vRetCSLL, QStringLiteral("Valor Retido da CONTRIBUIÇÃO SOCIAL SOBRE O LUCRO LÍQUIDO"));
+    CampoValor(
+        "W26", "vRetCSLL", 0, r.vRetCSLL, QStringLiteral("Valor Retido da CONTRIBUIÇÃO SOCIAL SOBRE O LUCRO LÍQUIDO"));
     CampoValor("W27", "vBCIRRF", 0, r.vBCIRRF, QStringLiteral("Base de Cálculo do IRRF"));
     CampoValor("W28", "vIRRF", 0, r.vIRRF, QStringLiteral("Valor do Imposto de Renda Retido na Fonte"));
-    CampoValor("W29", "vBCRetPrev", 0, r.vBCRetPrev, QStringLiteral("Base de Cálculo da Retenção da Previdência Social"));
+    CampoValor(
+        "W29", "vBCRetPrev", 0, r.vBCRetPrev, QStringLiteral("Base de Cálculo da Retenção da Previdência Social"));
     CampoValor("W30", "vRetPrev", 0, r.vRetPrev, QStringLiteral("Valor da Retenção da Previdência Social"));
     g.wGrupo(QStringLiteral("/retTrib"));
 }

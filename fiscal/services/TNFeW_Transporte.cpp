@@ -18,7 +18,10 @@ const QString kSiglaUF = QStringLiteral("Sigla da UF");
 const QString kPlaca = QStringLiteral("Placa do Veículo");
 const QString kRNTC = QStringLiteral("Registro Nacional de Transportador de Carga (ANTT)");
 
-bool Vazio(const QString& texto) { return texto.trimmed().isEmpty(); }
+bool Vazio(const QString& texto)
+{
+    return texto.trimmed().isEmpty();
+}
 
 } // namespace
 
@@ -28,7 +31,7 @@ void TNFeW::GerarGrupoTransp()
     const TTransp& t = NFe->Transp;
     g.wGrupo(QStringLiteral("transp"), QStringLiteral("X01"));
     Campo(TnfTipoCampo::tcStr, "X02", "modFrete", 1, 1, 1, ModalidadeFreteToStr(t.modFrete),
-          QStringLiteral("Modalidade do Frete"));
+        QStringLiteral("Modalidade do Frete"));
     GerarGrupoTransporta();
     GerarGrupoRetTransp();
     GerarGrupoVeicTransp();
@@ -49,8 +52,8 @@ void TNFeW::GerarGrupoTransporta()
     if (!Vazio(t.CNPJCPF))
         g.wCampoCNPJCPF(QStringLiteral("X04"), QStringLiteral("X05"), t.CNPJCPF, true, true);
     Campo(TnfTipoCampo::tcStr, "X06", "xNome", 1, 60, 0, t.xNome, QStringLiteral("Razão social ou Nome"));
-    Campo(TnfTipoCampo::tcStr, "X07", "IE", 2, 14, 0, t.IE.trimmed() == QLatin1String("ISENTO") ? t.IE : ApenasDigitos(t.IE),
-          QStringLiteral("Inscrição Estadual"));
+    Campo(TnfTipoCampo::tcStr, "X07", "IE", 2, 14, 0,
+        t.IE.trimmed() == QLatin1String("ISENTO") ? t.IE : ApenasDigitos(t.IE), QStringLiteral("Inscrição Estadual"));
     Campo(TnfTipoCampo::tcStr, "X08", "xEnder", 1, 60, 0, t.xEnder, QStringLiteral("Endereço Completo"));
     Campo(TnfTipoCampo::tcStr, "X09", "xMun", 1, 60, 0, t.xMun, QStringLiteral("Nome do município"));
     if (!Vazio(t.UF)) {
@@ -65,16 +68,17 @@ void TNFeW::GerarGrupoRetTransp()
 {
     TGerador& g = *Gerador;
     const TretTransp& r = NFe->Transp.retTransp;
-    if (!Algum({r.vServ, r.vBCRet, r.pICMSRet, r.vICMSRet}) && Vazio(r.CFOP) && r.cMunFG <= 0)
+    if (!Algum({ r.vServ, r.vBCRet, r.pICMSRet, r.vICMSRet }) && Vazio(r.CFOP) && r.cMunFG <= 0)
         return;
     g.wGrupo(QStringLiteral("retTransp"), QStringLiteral("X11"));
     CampoValor("X12", "vServ", 1, r.vServ,
-               QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"));
+        QStringLiteral("Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"));
     CampoValor("X13", "vBCRet", 1, r.vBCRet, QStringLiteral("BC da Retenção do ICMS"));
     Campo(TnfTipoCampo::tcDe2, "X14", "pICMSRet", 1, 5, 1, Dec(r.pICMSRet), QStringLiteral("Alíquota da Retenção"));
     CampoValor("X15", "vICMSRet", 1, r.vICMSRet, QStringLiteral("Valor do ICMS Retido"));
     Campo(TnfTipoCampo::tcEsp, "X16", "CFOP", 4, 4, 1, ApenasDigitos(r.CFOP), QStringLiteral("CFOP"));
-    Campo(TnfTipoCampo::tcStr, "X17", "cMunFG", 7, 7, 1, QString::number(r.cMunFG), QStringLiteral("Código do Município FG"));
+    Campo(TnfTipoCampo::tcStr, "X17", "cMunFG", 7, 7, 1, QString::number(r.cMunFG),
+        QStringLiteral("Código do Município FG"));
     if (!ValidarMunicipio(r.cMunFG))
         Alerta("X17", "cMunFG", QStringLiteral("Código do Município FG"), kInvalido);
     g.wGrupo(QStringLiteral("/retTransp"));
@@ -99,7 +103,7 @@ void TNFeW::GerarGrupoReboque()
 
 // A vehicle or a trailer: plate, state (checked when given) and the carrier's registration.
 void TNFeW::GerarGrupoVeiculo(const QString& tag, const char* id, const char* idPlaca, const char* idUF,
-                              const char* idRNTC, const QString& placa, const QString& UF, const QString& RNTC)
+    const char* idRNTC, const QString& placa, const QString& UF, const QString& RNTC)
 {
     TGerador& g = *Gerador;
     g.wGrupo(tag, Latin(id));
@@ -116,10 +120,13 @@ void TNFeW::GerarGrupoVol()
     TGerador& g = *Gerador;
     for (const TVolCollectionItem& v : NFe->Transp.Vol) {
         g.wGrupo(QStringLiteral("vol"), QStringLiteral("X26"));
-        Campo(TnfTipoCampo::tcInt, "X27", "qVol", 1, 15, 1, v.qVol, QStringLiteral("Quantidade de volumes transportados"));
+        Campo(TnfTipoCampo::tcInt, "X27", "qVol", 1, 15, 1, v.qVol,
+            QStringLiteral("Quantidade de volumes transportados"));
         Campo(TnfTipoCampo::tcStr, "X28", "esp", 1, 60, 0, v.esp, QStringLiteral("Espécie dos volumes transportados"));
-        Campo(TnfTipoCampo::tcStr, "X29", "marca", 1, 60, 0, v.marca, QStringLiteral("Marca dos volumes transportados"));
-        Campo(TnfTipoCampo::tcStr, "X30", "nVol", 1, 60, 0, v.nVol, QStringLiteral("Numeração dos volumes transportados"));
+        Campo(
+            TnfTipoCampo::tcStr, "X29", "marca", 1, 60, 0, v.marca, QStringLiteral("Marca dos volumes transportados"));
+        Campo(TnfTipoCampo::tcStr, "X30", "nVol", 1, 60, 0, v.nVol,
+            QStringLiteral("Numeração dos volumes transportados"));
         Campo(TnfTipoCampo::tcDe3, "X31", "pesoL", 1, 15, 0, Dec(v.pesoL), QStringLiteral("Peso Líquido (em kg)"));
         Campo(TnfTipoCampo::tcDe3, "X32", "pesoB", 1, 15, 0, Dec(v.pesoB), QStringLiteral("Peso Bruto (em kg)"));
         for (const TLacresCollectionItem& l : v.Lacres) {
@@ -135,7 +142,7 @@ void TNFeW::GerarGrupoCobr()
 {
     TGerador& g = *Gerador;
     const TCobr& c = NFe->Cobr;
-    const bool fatura = !Vazio(c.Fat.nFat) || Algum({c.Fat.vOrig, c.Fat.vDesc, c.Fat.vLiq});
+    const bool fatura = !Vazio(c.Fat.nFat) || Algum({ c.Fat.vOrig, c.Fat.vDesc, c.Fat.vLiq });
     if (!fatura && c.Dup.Vazia())
         return;
     g.wGrupo(QStringLiteral("cobr"), QStringLiteral("Y01"));

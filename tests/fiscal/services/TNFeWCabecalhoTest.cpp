@@ -31,8 +31,8 @@ TEST(TNFeWCabecalho, KeyIdCheckDigitAndNumericCodeComeFromTheDocument)
     TNFe nfe = ConstrutorNFeTeste::NFCeTeste();
     TNFeW w(&nfe);
     EXPECT_TRUE(w.GerarXml()) << w.Gerador->ListaDeAlertas.join('\n').toStdString();
-    const QString chave = GerarChaveAcesso(35, ConstrutorNFeTeste::Emissao(), QStringLiteral("11222333000181"), 1, 123, 1,
-                                           4242, 65);
+    const QString chave
+        = GerarChaveAcesso(35, ConstrutorNFeTeste::Emissao(), QStringLiteral("11222333000181"), 1, 123, 1, 4242, 65);
     EXPECT_EQ(nfe.infNFe.ID, QStringLiteral("NFe") + chave);
     EXPECT_EQ(nfe.Ide.cDV, chave.right(1).toInt());
     EXPECT_EQ(nfe.Ide.cNF, 4242);
@@ -80,11 +80,12 @@ TEST(TNFeWCabecalho, AlertLinesFollowTheTemplateWithTheLayoutIds)
     nfe.Emit.EnderEmit.UF = QStringLiteral("XX");
     const TEscrita e = Escreve(nfe);
     EXPECT_FALSE(e.Ok);
-    EXPECT_EQ(e.Alertas, (QStringList{
-                             QStringLiteral("TAG:<ide> ID:B02/cUF(Código IBGE da UF) - Conteúdo inválido."),
-                             QStringLiteral("TAG:<ide> ID:B12/cMunFG(Código do Município FG) - Conteúdo inválido."),
-                             QStringLiteral("TAG:<emit><enderEmit> ID:C12/UF(Sigla da UF) - Conteúdo inválido."),
-                         }));
+    EXPECT_EQ(e.Alertas,
+        (QStringList {
+            QStringLiteral("TAG:<ide> ID:B02/cUF(Código IBGE da UF) - Conteúdo inválido."),
+            QStringLiteral("TAG:<ide> ID:B12/cMunFG(Código do Município FG) - Conteúdo inválido."),
+            QStringLiteral("TAG:<emit><enderEmit> ID:C12/UF(Sigla da UF) - Conteúdo inválido."),
+        }));
 }
 
 TEST(TNFeWCabecalho, RecipientOfAnNFCeAndOfAnNFe)
@@ -92,9 +93,9 @@ TEST(TNFeWCabecalho, RecipientOfAnNFCeAndOfAnNFe)
     // An NFC-e in homologation with the consumer's CPF: the fixed name and no address.
     TNFe nfce = ConstrutorNFeTeste::NFCeTeste();
     EXPECT_EQ(Filhos(Escreve(nfce).Xml, QStringLiteral("dest")),
-              (QStringList{QStringLiteral("CPF=11144477735"),
-                           QStringLiteral("xNome=NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"),
-                           QStringLiteral("indIEDest=9")}));
+        (QStringList { QStringLiteral("CPF=11144477735"),
+            QStringLiteral("xNome=NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"),
+            QStringLiteral("indIEDest=9") }));
     nfce.Ide.tpAmb = TnfTipoAmbiente::taProducao;
     nfce.Dest.xNome = QStringLiteral("MARIA DA SILVA");
     EXPECT_EQ(Filhos(Escreve(nfce).Xml, QStringLiteral("dest")).value(1), QStringLiteral("xNome=MARIA DA SILVA"));
@@ -134,14 +135,14 @@ TEST(TNFeWCabecalho, RecipientStateRegistration)
         TnfindIEDest indicador;
         const char* ie;
         int modelo;
-        const char* esperado;  // nullptr: no IE tag
+        const char* esperado; // nullptr: no IE tag
     };
     const TCaso casos[] = {
-        {TnfindIEDest::inContribuinte, "062.307.904.0081", 55, "IE=0623079040081"},
-        {TnfindIEDest::inContribuinte, "ISENTO", 55, "IE=ISENTO"},
-        {TnfindIEDest::inIsento, "0623079040081", 55, nullptr},
-        {TnfindIEDest::inNaoContribuinte, "", 55, nullptr},
-        {TnfindIEDest::inNaoContribuinte, "   ", 65, nullptr},
+        { TnfindIEDest::inContribuinte, "062.307.904.0081", 55, "IE=0623079040081" },
+        { TnfindIEDest::inContribuinte, "ISENTO", 55, "IE=ISENTO" },
+        { TnfindIEDest::inIsento, "0623079040081", 55, nullptr },
+        { TnfindIEDest::inNaoContribuinte, "", 55, nullptr },
+        { TnfindIEDest::inNaoContribuinte, "   ", 65, nullptr },
     };
     for (const TCaso& c : casos) {
         TNFe nfe = ConstrutorNFeTeste::NFeCompletaTeste();
@@ -150,7 +151,7 @@ TEST(TNFeWCabecalho, RecipientStateRegistration)
         nfe.Dest.IE = QLatin1String(c.ie);
         const QStringList dest = Filhos(Escreve(nfe).Xml, QStringLiteral("dest"));
         const QStringList ie = dest.filter(QRegularExpression(QStringLiteral("^IE=")));
-        EXPECT_EQ(ie, c.esperado ? QStringList{QLatin1String(c.esperado)} : QStringList()) << c.ie;
+        EXPECT_EQ(ie, c.esperado ? QStringList { QLatin1String(c.esperado) } : QStringList()) << c.ie;
     }
 }
 
@@ -159,10 +160,10 @@ TEST(TNFeWCabecalho, PlacesReferencesAndAuthorisedPersons)
     TNFe nfe = ConstrutorNFeTeste::NFeCompletaTeste();
     const QString xml = Escreve(nfe).Xml;
     EXPECT_EQ(Tags(xml, QStringLiteral("retirada")),
-              (QStringList{"CNPJ", "xNome", "xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "UF", "CEP", "cPais", "xPais",
-                           "fone", "email", "IE"}));
+        (QStringList { "CNPJ", "xNome", "xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "UF", "CEP", "cPais", "xPais",
+            "fone", "email", "IE" }));
     EXPECT_EQ(Filhos(xml, QStringLiteral("entrega")).value(2), QStringLiteral("xLgr=RUA DA ENTREGA"));
-    EXPECT_EQ(Filhos(xml, QStringLiteral("autXML"), 1), QStringList{QStringLiteral("CPF=52998224725")});
+    EXPECT_EQ(Filhos(xml, QStringLiteral("autXML"), 1), QStringList { QStringLiteral("CPF=52998224725") });
     EXPECT_EQ(Conta(xml, QStringLiteral("NFref")), 5);
 
     // A place without street is left out; a referenced key that fails its check is alerted.
@@ -191,9 +192,11 @@ TEST(TNFeWCabecalho, GroupsOverTheirLimitAreWrittenWithOneAlert)
     EXPECT_TRUE(e.Xml.contains(QStringLiteral("<det nItem=\"991\">")));
     const QString maximo = QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ");
     EXPECT_EQ(AlertasDe(e.Alertas, QStringLiteral("H02"), QStringLiteral("nItem")),
-              QStringList{QStringLiteral("TAG: ID:H02/nItem(Numero do item) - ") + maximo + QStringLiteral("990.")});
-    EXPECT_EQ(AlertasDe(e.Alertas, QStringLiteral("G50"), QStringLiteral("autXML")).value(0).right(4), QStringLiteral(" 10."));
-    EXPECT_EQ(AlertasDe(e.Alertas, QStringLiteral("B12a"), QStringLiteral("NFref")).value(0).right(5), QStringLiteral(" 999."));
+        QStringList { QStringLiteral("TAG: ID:H02/nItem(Numero do item) - ") + maximo + QStringLiteral("990.") });
+    EXPECT_EQ(AlertasDe(e.Alertas, QStringLiteral("G50"), QStringLiteral("autXML")).value(0).right(4),
+        QStringLiteral(" 10."));
+    EXPECT_EQ(AlertasDe(e.Alertas, QStringLiteral("B12a"), QStringLiteral("NFref")).value(0).right(5),
+        QStringLiteral(" 999."));
     EXPECT_EQ(e.Alertas.size(), 3);
 }
 
@@ -205,7 +208,7 @@ TEST(TNFeWCabecalho, DatesCarryTheOffsetOfTheDocumentsState)
     EXPECT_TRUE(ide.contains(QStringLiteral("dhEmi=2026-12-21T10:00:00-03:00")));
     EXPECT_TRUE(ide.contains(QStringLiteral("dhSaiEnt=2026-12-21T11:00:00-03:00")));
     EXPECT_TRUE(ide.contains(QStringLiteral("dhCont=2026-12-21T09:50:00-03:00")));
-    nfe.Ide.cUF = 13;  // Amazonas
+    nfe.Ide.cUF = 13; // Amazonas
     nfe.Ide.cMunFG = 1302603;
     ide = Filhos(Escreve(nfe).Xml, QStringLiteral("ide"));
     EXPECT_TRUE(ide.contains(QStringLiteral("dhEmi=2026-12-21T10:00:00-04:00")));
@@ -222,12 +225,15 @@ TEST(TNFeWCabecalho, IdentificationGroupByLayoutVersion)
         const char* tags;
     };
     const TCaso casos[] = {
-        {4.00, "cUF cNF natOp mod serie nNF dhEmi dhSaiEnt tpNF idDest cMunFG tpImp tpEmis cDV tpAmb finNFe indFinal "
-               "indPres indIntermed procEmi verProc dhCont xJust NFref NFref NFref NFref NFref"},
-        {3.10, "cUF cNF natOp indPag mod serie nNF dhEmi dhSaiEnt tpNF idDest cMunFG tpImp tpEmis cDV tpAmb finNFe "
-               "indFinal indPres procEmi verProc dhCont xJust NFref NFref NFref NFref NFref"},
-        {2.00, "cUF cNF natOp indPag mod serie nNF dEmi dSaiEnt hSaiEnt tpNF cMunFG NFref NFref NFref NFref NFref tpImp "
-               "tpEmis cDV tpAmb finNFe procEmi verProc dhCont xJust"},
+        { 4.00,
+            "cUF cNF natOp mod serie nNF dhEmi dhSaiEnt tpNF idDest cMunFG tpImp tpEmis cDV tpAmb finNFe indFinal "
+            "indPres indIntermed procEmi verProc dhCont xJust NFref NFref NFref NFref NFref" },
+        { 3.10,
+            "cUF cNF natOp indPag mod serie nNF dhEmi dhSaiEnt tpNF idDest cMunFG tpImp tpEmis cDV tpAmb finNFe "
+            "indFinal indPres procEmi verProc dhCont xJust NFref NFref NFref NFref NFref" },
+        { 2.00,
+            "cUF cNF natOp indPag mod serie nNF dEmi dSaiEnt hSaiEnt tpNF cMunFG NFref NFref NFref NFref NFref tpImp "
+            "tpEmis cDV tpAmb finNFe procEmi verProc dhCont xJust" },
     };
     for (const TCaso& c : casos) {
         TNFe nfe = ConstrutorNFeTeste::NFeCompletaTeste();
@@ -262,10 +268,11 @@ TEST(TNFeWCabecalho, QrCodeOfVersion1GoesInsideCdataAndVersion2Bare)
     const QString v2 = nfe.infNFeSupl.qrCode;
     EXPECT_TRUE(Escreve(nfe).Xml.contains(QStringLiteral("<qrCode>") + v2 + QStringLiteral("</qrCode>")));
 
-    const QString v1 = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?chNFe=") + nfe.infNFe.ID.mid(3)
-        + QStringLiteral("&nVersao=100&tpAmb=2&dhEmi=323032362D31322D32315431303A30303A30302D30333A3030&vNF=20.97&vICMS=0.00")
-        + QStringLiteral("&digVal=64374D4A6F56713837516B37513D3D&cIdToken=000001&cHashQRCode=")
-        + QString(40, 'A');
+    const QString v1 = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?chNFe=")
+        + nfe.infNFe.ID.mid(3)
+        + QStringLiteral(
+            "&nVersao=100&tpAmb=2&dhEmi=323032362D31322D32315431303A30303A30302D30333A3030&vNF=20.97&vICMS=0.00")
+        + QStringLiteral("&digVal=64374D4A6F56713837516B37513D3D&cIdToken=000001&cHashQRCode=") + QString(40, 'A');
     nfe.infNFeSupl.qrCode = v1;
     const TEscrita e = Escreve(nfe);
     EXPECT_TRUE(e.Xml.contains(QStringLiteral("<qrCode><![CDATA[") + v1 + QStringLiteral("]]></qrCode>")));
@@ -286,8 +293,8 @@ TEST(TNFeWCabecalho, SignatureBlockByOption)
 {
     TNFe nfe = ConstrutorNFeTeste::NFCeTeste();
     const auto com = [&nfe](TnfTagAssinatura opcao) {
-        return Conta(Escreve(nfe, [opcao](TNFeW& w) { w.Opcoes.GerarTagAssinatura = opcao; }).Xml,
-                     QStringLiteral("Signature"));
+        return Conta(
+            Escreve(nfe, [opcao](TNFeW& w) { w.Opcoes.GerarTagAssinatura = opcao; }).Xml, QStringLiteral("Signature"));
     };
     EXPECT_EQ(com(TnfTagAssinatura::taSomenteSeAssinada), 0);
     EXPECT_EQ(com(TnfTagAssinatura::taSomenteParaNaoAssinada), 1);
@@ -309,7 +316,8 @@ TEST(TNFeWCabecalho, ProtocolBlockEscapesItsTextsAndAddsTheMessageOnlyWhenThereI
     p.cStat = 100;
     p.xMotivo = QStringLiteral("Autorizado <uso> & \"teste\"");
     QString xml = Escreve(nfe).Xml;
-    EXPECT_TRUE(xml.contains(QStringLiteral("<xMotivo>Autorizado &lt;uso&gt; &amp; &quot;teste&quot;</xMotivo></infProt>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<xMotivo>Autorizado &lt;uso&gt; &amp; &quot;teste&quot;</xMotivo></infProt>")));
     EXPECT_TRUE(xml.endsWith(QStringLiteral("</infProt></protNFe></nfeProc>")));
     p.cMsg = 200;
     p.xMsg = QStringLiteral("Mensagem da SEFAZ");
@@ -331,8 +339,9 @@ TEST(TNFeWCabecalho, MunicipalitiesCompletedFromTheIbgeListWhenAsked)
 
     nfe.Emit.EnderEmit.cMun = 3550308;
     nfe.Emit.EnderEmit.xMun.clear();
-    EXPECT_TRUE(Filhos(Escreve(nfe, opcoes).Xml, QStringLiteral("enderEmit")).contains(QStringLiteral("xMun=Sao Paulo")));
-    nfe.Emit.EnderEmit.cMun = 3550307;  // not in the list
+    EXPECT_TRUE(
+        Filhos(Escreve(nfe, opcoes).Xml, QStringLiteral("enderEmit")).contains(QStringLiteral("xMun=Sao Paulo")));
+    nfe.Emit.EnderEmit.cMun = 3550307; // not in the list
     EXPECT_THROW(Escreve(nfe, opcoes), EVEZuDFeException);
 }
 

@@ -71,7 +71,7 @@ inline QStringList Filhos(const QString& xml, const QString& grupo, int ocorrenc
     QXmlStreamReader r(xml);
     QStringList filhos;
     int vistos = 0;
-    int profundidade = -1;  // depth inside the wanted group
+    int profundidade = -1; // depth inside the wanted group
     QString tag, texto;
     bool temFilho = false;
     while (!r.atEnd()) {
@@ -143,7 +143,10 @@ inline TDFeSSL& SSLTeste()
     return *ssl;
 }
 
-inline QString SchemaNFe() { return Schema(QStringLiteral("nfe_v4.00.xsd")); }
+inline QString SchemaNFe()
+{
+    return Schema(QStringLiteral("nfe_v4.00.xsd"));
+}
 
 // Signs the written document as the document object does (infNFe inside NFe).
 inline QString Assina(const QString& xml)
@@ -154,10 +157,9 @@ inline QString Assina(const QString& xml)
 // xmlsec1 --verify of a saved file, trusting the test CA; empty when the signature verifies.
 inline QString ErroXmlSec(const QString& arquivo)
 {
-    const TResultadoFerramenta r = RodaFerramenta(
-        QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CertificadosTeste().CaCert,
-                                    QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"),
-                                    arquivo});
+    const TResultadoFerramenta r = RodaFerramenta(QStringLiteral("xmlsec1"),
+        { QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CertificadosTeste().CaCert,
+            QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), arquivo });
     return r.Codigo == 0 ? QString() : QString::fromUtf8(r.Erros) + QStringLiteral(" (exit %1)").arg(r.Codigo);
 }
 

@@ -87,55 +87,62 @@ constexpr TnfCRT kNormal = TnfCRT::crtRegimeNormal;
 constexpr TnfCRT kSimples = TnfCRT::crtSimplesNacional;
 
 const TCasoIcms kCasos[] = {
-    {"cst00", kNormal, cst00, csosnVazio, "ICMS00", [](TICMS& i) { Proprio(i), FCP(i); }},
-    {"cst10", kNormal, cst10, csosnVazio, "ICMS10", [](TICMS& i) { Proprio(i), FCP(i), ST(i), STDesoneracao(i); }},
-    {"cst20", kNormal, cst20, csosnVazio, "ICMS20", [](TICMS& i) { Proprio(i), i.pRedBC = 10, FCP(i), Desoneracao(i); }},
-    {"cst30", kNormal, cst30, csosnVazio, "ICMS30", [](TICMS& i) { ST(i), Desoneracao(i); }},
-    {"cst40", kNormal, cst40, csosnVazio, "ICMS40", [](TICMS& i) { Desoneracao(i); }},
-    {"cst41", kNormal, cst41, csosnVazio, "ICMS40", [](TICMS&) {}},
-    {"cst50", kNormal, cst50, csosnVazio, "ICMS40", [](TICMS& i) { Desoneracao(i), i.indDeduzDeson = TIndicadorEx::tieNao; }},
-    {"cst51", kNormal, cst51, csosnVazio, "ICMS51",
-     [](TICMS& i) {
-         Proprio(i), FCP(i), i.pRedBC = 5, i.cBenefRBC = QStringLiteral("SP800001"), i.vICMSOp = 18, i.pDif = 33.33,
-             i.vICMSDif = 6, i.vICMS = 12, i.pFCPDif = 1, i.vFCPDif = 0.5, i.vFCPEfet = 1.5;
-     }},
-    {"cst60", kNormal, cst60, csosnVazio, "ICMS60", [](TICMS& i) { Retido(i), Efetivo(i); }},
-    {"cst70", kNormal, cst70, csosnVazio, "ICMS70",
-     [](TICMS& i) { Proprio(i), i.pRedBC = 10, FCP(i), ST(i), Desoneracao(i), STDesoneracao(i); }},
-    {"cst90", kNormal, cst90, csosnVazio, "ICMS90",
-     [](TICMS& i) { Proprio(i), i.pRedBC = 10, FCP(i), ST(i), Desoneracao(i), STDesoneracao(i); }},
-    {"cst90_vazio", kNormal, cst90, csosnVazio, "ICMS90", [](TICMS&) {}},
-    {"part10", kNormal, cstPart10, csosnVazio, "ICMSPart", [](TICMS& i) { Proprio(i), i.pRedBC = 10, ST(i), Partilha(i); }},
-    {"part90", kNormal, cstPart90, csosnVazio, "ICMSPart", [](TICMS& i) { Proprio(i), ST(i), Partilha(i); }},
-    {"st41", kNormal, cstRep41, csosnVazio, "ICMSST",
-     [](TICMS& i) { Retido(i), i.vBCSTDest = 100, i.vICMSSTDest = 12, Efetivo(i); }},
-    {"st60", kNormal, cstRep60, csosnVazio, "ICMSST", [](TICMS& i) { Retido(i), i.vBCSTDest = 100, i.vICMSSTDest = 12; }},
-    {"sn101", kSimples, cst00, csosn101, "ICMSSN101", [](TICMS& i) { i.pCredSN = 2.5, i.vCredICMSSN = 0.18; }},
-    {"sn102", kSimples, cst00, csosn102, "ICMSSN102", [](TICMS&) {}},
-    {"sn103", kSimples, cst00, csosn103, "ICMSSN102", [](TICMS&) {}},
-    {"sn300", kSimples, cst00, csosn300, "ICMSSN102", [](TICMS&) {}},
-    {"sn400", kSimples, cst00, csosn400, "ICMSSN102", [](TICMS&) {}},
-    {"sn201", kSimples, cst00, csosn201, "ICMSSN201", [](TICMS& i) { ST(i), i.pCredSN = 2.5, i.vCredICMSSN = 0.18; }},
-    {"sn202", kSimples, cst00, csosn202, "ICMSSN202", [](TICMS& i) { ST(i); }},
-    {"sn203", kSimples, cst00, csosn203, "ICMSSN202", [](TICMS& i) { ST(i), i.vBCFCPST = 0, i.pFCPST = 0, i.vFCPST = 0; }},
-    {"sn500", kSimples, cst00, csosn500, "ICMSSN500", [](TICMS& i) { Retido(i), Efetivo(i); }},
-    {"sn900", kSimples, cst00, csosn900, "ICMSSN900",
-     [](TICMS& i) { Proprio(i), i.pRedBC = 10, ST(i), i.pCredSN = 2.5, i.vCredICMSSN = 0.18; }},
-    {"mono02", kNormal, cst02, csosnVazio, "ICMS02", [](TICMS& i) { i.qBCMono = 100, i.adRemICMS = 1.5, i.vICMSMono = 150; }},
-    {"mono15", kNormal, cst15, csosnVazio, "ICMS15",
-     [](TICMS& i) {
-         i.qBCMono = 100, i.adRemICMS = 1.5, i.vICMSMono = 150, i.qBCMonoReten = 50, i.adRemICMSReten = 1.2,
-             i.vICMSMonoReten = 60, i.pRedAdRem = 10, i.motRedAdRem = TmotRedAdRem::motOutros;
-     }},
-    {"mono53", kNormal, cst53, csosnVazio, "ICMS53",
-     [](TICMS& i) {
-         i.qBCMono = 100, i.adRemICMS = 1.5, i.vICMSMonoOp = 150, i.pDif = 20, i.vICMSMonoDif = 30, i.vICMSMono = 120;
-     }},
-    {"mono61", kSimples, cst61, csosn102, "ICMS61",
-     [](TICMS& i) { i.qBCMonoRet = 100, i.adRemICMSRet = 1.5, i.vICMSMonoRet = 150; }},
+    { "cst00", kNormal, cst00, csosnVazio, "ICMS00", [](TICMS& i) { Proprio(i), FCP(i); } },
+    { "cst10", kNormal, cst10, csosnVazio, "ICMS10", [](TICMS& i) { Proprio(i), FCP(i), ST(i), STDesoneracao(i); } },
+    { "cst20", kNormal, cst20, csosnVazio, "ICMS20",
+        [](TICMS& i) { Proprio(i), i.pRedBC = 10, FCP(i), Desoneracao(i); } },
+    { "cst30", kNormal, cst30, csosnVazio, "ICMS30", [](TICMS& i) { ST(i), Desoneracao(i); } },
+    { "cst40", kNormal, cst40, csosnVazio, "ICMS40", [](TICMS& i) { Desoneracao(i); } },
+    { "cst41", kNormal, cst41, csosnVazio, "ICMS40", [](TICMS&) {} },
+    { "cst50", kNormal, cst50, csosnVazio, "ICMS40",
+        [](TICMS& i) { Desoneracao(i), i.indDeduzDeson = TIndicadorEx::tieNao; } },
+    { "cst51", kNormal, cst51, csosnVazio, "ICMS51",
+        [](TICMS& i) {
+            Proprio(i), FCP(i), i.pRedBC = 5, i.cBenefRBC = QStringLiteral("SP800001"), i.vICMSOp = 18, i.pDif = 33.33,
+                                i.vICMSDif = 6, i.vICMS = 12, i.pFCPDif = 1, i.vFCPDif = 0.5, i.vFCPEfet = 1.5;
+        } },
+    { "cst60", kNormal, cst60, csosnVazio, "ICMS60", [](TICMS& i) { Retido(i), Efetivo(i); } },
+    { "cst70", kNormal, cst70, csosnVazio, "ICMS70",
+        [](TICMS& i) { Proprio(i), i.pRedBC = 10, FCP(i), ST(i), Desoneracao(i), STDesoneracao(i); } },
+    { "cst90", kNormal, cst90, csosnVazio, "ICMS90",
+        [](TICMS& i) { Proprio(i), i.pRedBC = 10, FCP(i), ST(i), Desoneracao(i), STDesoneracao(i); } },
+    { "cst90_vazio", kNormal, cst90, csosnVazio, "ICMS90", [](TICMS&) {} },
+    { "part10", kNormal, cstPart10, csosnVazio, "ICMSPart",
+        [](TICMS& i) { Proprio(i), i.pRedBC = 10, ST(i), Partilha(i); } },
+    { "part90", kNormal, cstPart90, csosnVazio, "ICMSPart", [](TICMS& i) { Proprio(i), ST(i), Partilha(i); } },
+    { "st41", kNormal, cstRep41, csosnVazio, "ICMSST",
+        [](TICMS& i) { Retido(i), i.vBCSTDest = 100, i.vICMSSTDest = 12, Efetivo(i); } },
+    { "st60", kNormal, cstRep60, csosnVazio, "ICMSST",
+        [](TICMS& i) { Retido(i), i.vBCSTDest = 100, i.vICMSSTDest = 12; } },
+    { "sn101", kSimples, cst00, csosn101, "ICMSSN101", [](TICMS& i) { i.pCredSN = 2.5, i.vCredICMSSN = 0.18; } },
+    { "sn102", kSimples, cst00, csosn102, "ICMSSN102", [](TICMS&) {} },
+    { "sn103", kSimples, cst00, csosn103, "ICMSSN102", [](TICMS&) {} },
+    { "sn300", kSimples, cst00, csosn300, "ICMSSN102", [](TICMS&) {} },
+    { "sn400", kSimples, cst00, csosn400, "ICMSSN102", [](TICMS&) {} },
+    { "sn201", kSimples, cst00, csosn201, "ICMSSN201", [](TICMS& i) { ST(i), i.pCredSN = 2.5, i.vCredICMSSN = 0.18; } },
+    { "sn202", kSimples, cst00, csosn202, "ICMSSN202", [](TICMS& i) { ST(i); } },
+    { "sn203", kSimples, cst00, csosn203, "ICMSSN202",
+        [](TICMS& i) { ST(i), i.vBCFCPST = 0, i.pFCPST = 0, i.vFCPST = 0; } },
+    { "sn500", kSimples, cst00, csosn500, "ICMSSN500", [](TICMS& i) { Retido(i), Efetivo(i); } },
+    { "sn900", kSimples, cst00, csosn900, "ICMSSN900",
+        [](TICMS& i) { Proprio(i), i.pRedBC = 10, ST(i), i.pCredSN = 2.5, i.vCredICMSSN = 0.18; } },
+    { "mono02", kNormal, cst02, csosnVazio, "ICMS02",
+        [](TICMS& i) { i.qBCMono = 100, i.adRemICMS = 1.5, i.vICMSMono = 150; } },
+    { "mono15", kNormal, cst15, csosnVazio, "ICMS15",
+        [](TICMS& i) {
+            i.qBCMono = 100, i.adRemICMS = 1.5, i.vICMSMono = 150, i.qBCMonoReten = 50, i.adRemICMSReten = 1.2,
+            i.vICMSMonoReten = 60, i.pRedAdRem = 10, i.motRedAdRem = TmotRedAdRem::motOutros;
+        } },
+    { "mono53", kNormal, cst53, csosnVazio, "ICMS53",
+        [](TICMS& i) {
+            i.qBCMono = 100, i.adRemICMS = 1.5, i.vICMSMonoOp = 150, i.pDif = 20, i.vICMSMonoDif = 30,
+            i.vICMSMono = 120;
+        } },
+    { "mono61", kSimples, cst61, csosn102, "ICMS61",
+        [](TICMS& i) { i.qBCMonoRet = 100, i.adRemICMSRet = 1.5, i.vICMSMonoRet = 150; } },
 };
 
-class TNFeWGrupoIcmsTest : public ::testing::TestWithParam<std::tuple<TCasoIcms, int>> {};
+class TNFeWGrupoIcmsTest : public ::testing::TestWithParam<std::tuple<TCasoIcms, int>> { };
 
 TEST_P(TNFeWGrupoIcmsTest, SignedDocumentIsValidAndVerifies)
 {
@@ -163,11 +170,10 @@ TEST_P(TNFeWGrupoIcmsTest, SignedDocumentIsValidAndVerifies)
     EXPECT_EQ(ErroXmlSec(arquivo), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(CadaGrupo, TNFeWGrupoIcmsTest, ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::Values(55, 65)),
-                         [](const auto& caso) {
-                             return std::string(std::get<0>(caso.param).nome) + "_modelo"
-                                 + std::to_string(std::get<1>(caso.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(CadaGrupo, TNFeWGrupoIcmsTest,
+    ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::Values(55, 65)), [](const auto& caso) {
+        return std::string(std::get<0>(caso.param).nome) + "_modelo" + std::to_string(std::get<1>(caso.param));
+    });
 
 } // namespace
 
@@ -183,8 +189,8 @@ void AssinaEValida(const QString& xml, const QString& nome, const QString& schem
     const QString arquivo = Artefato(nome);
     GravaTexto(arquivo, assinado);
     EXPECT_EQ(ErroXmlSec(arquivo), QString());
-    const TResultadoFerramenta xmllint =
-        RodaFerramenta(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, arquivo});
+    const TResultadoFerramenta xmllint = RodaFerramenta(
+        QStringLiteral("xmllint"), { QStringLiteral("--noout"), QStringLiteral("--schema"), schema, arquivo });
     EXPECT_EQ(xmllint.Codigo, 0) << xmllint.Erros.constData();
 }
 
@@ -195,7 +201,7 @@ TNFe NFeGruposOpcionais()
 {
     TNFe nfe = ConstrutorNFeTeste::NFeCompletaTeste();
     nfe.infNFeSupl = TinfNFeSupl();
-    nfe.Transp.vagao.clear();  // the vehicle with its trailers, the wagon and the ferry exclude each other
+    nfe.Transp.vagao.clear(); // the vehicle with its trailers, the wagon and the ferry exclude each other
     nfe.Transp.balsa.clear();
 
     const TDetCollectionItem modelo = nfe.Det[0];
@@ -255,14 +261,13 @@ TEST(TNFeWDocumentosCompletos, NFeWithEveryOptionalGroupIsValidAndVerifies)
         w.CSRT = QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
     });
     EXPECT_TRUE(e.Ok) << e.Alertas.join('\n').toStdString();
-    for (const char* grupo : {"refNFe", "refNF", "refNFP", "refCTe", "refECF", "avulsa", "enderDest", "retirada",
-                              "entrega", "autXML", "NVE", "CEST", "gCred", "DI", "adi", "detExport", "exportInd", "rastro",
-                              "veicProd", "med", "arma", "comb", "CIDE", "encerrante", "origComb", "nRECOPI", "ICMS00",
-                              "IPITrib", "IPINT", "II", "ISSQN", "PISAliq", "PISST", "COFINSAliq", "COFINSST",
-                              "ICMSUFDest", "impostoDevol", "infAdProd", "obsItem", "ISSQNtot", "retTrib", "transporta",
-                              "retTransp", "veicTransp", "reboque", "vol", "lacres", "fat", "dup", "detPag", "card",
-                              "infIntermed", "infAdic", "obsCont", "obsFisco", "procRef", "exporta", "compra", "cana",
-                              "forDia", "deduc", "infRespTec", "hashCSRT"})
+    for (const char* grupo : { "refNFe", "refNF", "refNFP", "refCTe", "refECF", "avulsa", "enderDest", "retirada",
+             "entrega", "autXML", "NVE", "CEST", "gCred", "DI", "adi", "detExport", "exportInd", "rastro", "veicProd",
+             "med", "arma", "comb", "CIDE", "encerrante", "origComb", "nRECOPI", "ICMS00", "IPITrib", "IPINT", "II",
+             "ISSQN", "PISAliq", "PISST", "COFINSAliq", "COFINSST", "ICMSUFDest", "impostoDevol", "infAdProd",
+             "obsItem", "ISSQNtot", "retTrib", "transporta", "retTransp", "veicTransp", "reboque", "vol", "lacres",
+             "fat", "dup", "detPag", "card", "infIntermed", "infAdic", "obsCont", "obsFisco", "procRef", "exporta",
+             "compra", "cana", "forDia", "deduc", "infRespTec", "hashCSRT" })
         EXPECT_GT(Conta(e.Xml, QLatin1String(grupo)), 0) << grupo;
     AssinaEValida(e.Xml, QStringLiteral("nfe55_grupos_opcionais.xml"));
 }
@@ -299,11 +304,13 @@ TEST(TNFeWDocumentosCompletos, RewriteOfASignedDocumentKeepsTheSignatureAndWraps
     p.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
     const TEscrita e = Escreve(nfe);
     EXPECT_TRUE(e.Ok) << e.Alertas.join('\n').toStdString();
-    ASSERT_TRUE(e.Xml.startsWith(QStringLiteral("<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe")));
+    ASSERT_TRUE(
+        e.Xml.startsWith(QStringLiteral("<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe")));
     EXPECT_LT(e.Xml.indexOf(QStringLiteral("</Signature>")), e.Xml.indexOf(QStringLiteral("<protNFe")));
 
     QString mensagem;
-    EXPECT_TRUE(ValidarSchemaXml(e.Xml, Schema(QStringLiteral("procNFe_v4.00.xsd")), mensagem)) << mensagem.toStdString();
+    EXPECT_TRUE(ValidarSchemaXml(e.Xml, Schema(QStringLiteral("procNFe_v4.00.xsd")), mensagem))
+        << mensagem.toStdString();
     const QString arquivo = Artefato(QStringLiteral("nfeProc65_caixa.xml"));
     GravaTexto(arquivo, e.Xml);
     EXPECT_EQ(ErroXmlSec(arquivo), QString());
@@ -322,7 +329,7 @@ TEST(TNFeWDocumentosCompletos, ShortVersion3QrCodeIsNoAlert)
     QString mensagem;
     EXPECT_TRUE(ValidarSchemaXml(Assina(e.Xml), SchemaNFe(), mensagem)) << mensagem.toStdString();
 
-    nfe.infNFeSupl.qrCode = QStringLiteral("https://a.br/q?p=1|3|2");  // under the layout's 60
+    nfe.infNFeSupl.qrCode = QStringLiteral("https://a.br/q?p=1|3|2"); // under the layout's 60
     EXPECT_EQ(AlertasDe(Escreve(nfe).Alertas, QStringLiteral("ZX02"), QStringLiteral("qrCode")).size(), 1);
 }
 
@@ -330,7 +337,7 @@ TEST(TNFeWDocumentosCompletos, ShortVersion3QrCodeIsNoAlert)
 // a layout-4.00 payment group without any payment.
 TEST(TNFeWDocumentosCompletos, OutputTheSchemaRefusesComesWithAnAlert)
 {
-    for (const TnfCSTIcms cst : {cst45, cst80, cst81, cst01, cstICMSOutraUF}) {
+    for (const TnfCSTIcms cst : { cst45, cst80, cst81, cst01, cstICMSOutraUF }) {
         TNFe nfe = DocumentoTeste(55);
         nfe.Emit.CRT = TnfCRT::crtRegimeNormal;
         nfe.Det[0].Imposto.ICMS.CST = cst;
@@ -339,7 +346,7 @@ TEST(TNFeWDocumentosCompletos, OutputTheSchemaRefusesComesWithAnAlert)
         EXPECT_EQ(AlertasDe(e.Alertas, QStringLiteral("N12"), QStringLiteral("CST"))
                       .filter(QStringLiteral("CST sem grupo de ICMS no leiaute da NF-e"))
                       .size(),
-                  1)
+            1)
             << static_cast<int>(cst);
         QString mensagem;
         EXPECT_FALSE(ValidarSchemaXml(Assina(e.Xml), SchemaNFe(), mensagem));
@@ -351,7 +358,8 @@ TEST(TNFeWDocumentosCompletos, OutputTheSchemaRefusesComesWithAnAlert)
     const TEscrita e = Escreve(nfe);
     EXPECT_FALSE(e.Ok);
     EXPECT_EQ(AlertasDe(e.Alertas, QStringLiteral("YA01a"), QStringLiteral("detPag")),
-              QStringList{QStringLiteral("TAG:<pag> ID:YA01a/detPag(Grupo Detalhamento do Pagamento) - Nenhum valor informado.")});
+        QStringList {
+            QStringLiteral("TAG:<pag> ID:YA01a/detPag(Grupo Detalhamento do Pagamento) - Nenhum valor informado.") });
     QString mensagem;
     EXPECT_FALSE(ValidarSchemaXml(Assina(e.Xml), SchemaNFe(), mensagem));
 }
