@@ -284,6 +284,15 @@ TEST(TNFeWCabecalho, QrCodeOfVersion1GoesInsideCdataAndVersion2Bare)
     nfe.infNFeSupl.qrCode += 'B';
     EXPECT_EQ(AlertasDe(Escreve(nfe).Alertas, QStringLiteral("ZX02"), QStringLiteral("qrCode")).size(), 1);
 
+    // Texts written without treatment still give well-formed XML.
+    nfe.infNFeSupl.qrCode = v2;
+    nfe.infNFeSupl.urlChave = QStringLiteral("https://www.fazenda.sp.gov.br/consulta?a=1&b=<2>");
+    QXmlStreamReader leitor(Escreve(nfe).Xml);
+    while (!leitor.atEnd() && !(leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == u"urlChave")) {
+    }
+    EXPECT_EQ(leitor.readElementText(), nfe.infNFeSupl.urlChave);
+    EXPECT_FALSE(leitor.hasError());
+
     // Without a QR text there is no supplement.
     nfe.infNFeSupl = TinfNFeSupl();
     EXPECT_EQ(Conta(Escreve(nfe).Xml, QStringLiteral("infNFeSupl")), 0);

@@ -209,6 +209,32 @@ TEST(TNFeWProduto, NumberFormatsFollowTheLayout)
     EXPECT_FALSE(prod.contains(QStringLiteral("indTot=1")));
 }
 
+// Each value is rounded, halves away from zero, to the decimals of its own field.
+TEST(TNFeWProduto, ValuesAreRoundedToTheDecimalsOfTheirField)
+{
+    TNFe nfe = NFe55();
+    nfe.Det.Delete(1);
+    TDetCollectionItem& det = nfe.Det[0];
+    det.Prod.vProd = 1.005;
+    det.Prod.vUnCom = 1.00000000005;
+    det.Prod.qTrib = 0.12345;
+    det.Imposto.ICMS.CST = TnfCSTIcms::cst00;
+    nfe.Emit.CRT = TnfCRT::crtRegimeNormal;
+    det.Imposto.ICMS.pICMS = 18.1251;
+    nfe.Transp.Vol.Add().pesoL = 1.0005;
+    QString xml = Escreve(nfe).Xml;
+    const QStringList prod = Filhos(xml, QStringLiteral("prod"));
+    EXPECT_TRUE(prod.contains(QStringLiteral("vProd=1.01")));
+    EXPECT_TRUE(prod.contains(QStringLiteral("vUnCom=1.0000000001")));
+    EXPECT_TRUE(prod.contains(QStringLiteral("qTrib=0.1235")));
+    EXPECT_TRUE(Filhos(xml, QStringLiteral("ICMS00")).contains(QStringLiteral("pICMS=18.1251")));
+    EXPECT_TRUE(Filhos(xml, QStringLiteral("vol")).contains(QStringLiteral("pesoL=1.001")));
+    // Before layout 3.10 percentages have two decimals.
+    nfe.infNFe.Versao = 3.00;
+    xml = Escreve(nfe).Xml;
+    EXPECT_TRUE(Filhos(xml, QStringLiteral("ICMS00")).contains(QStringLiteral("pICMS=18.13")));
+}
+
 TEST(TNFeWProduto, VehicleTagsOfTheFirstLayout)
 {
     TNFe nfe = ConstrutorNFeTeste::NFeCompletaTeste();
