@@ -132,15 +132,18 @@ inline QString Artefato(const QString& nome)
 // The store's test certificate in an SSL adapter shared by the tests of one program.
 inline TDFeSSL& SSLTeste()
 {
-    static TDFeSSL* ssl = [] {
-        RegistraModeloAssinatura(ModeloAssinaturaFiscal);
-        auto* s = new TDFeSSL;
-        s->SetArquivoPFX(CertificadosTeste().A1Pfx);
-        s->SetSenha(CertificadosTeste().SenhaA1.toUtf8());
-        s->CarregarCertificado();
-        return s;
-    }();
-    return *ssl;
+    struct TSSLTeste {
+        TSSLTeste()
+        {
+            RegistraModeloAssinatura(ModeloAssinaturaFiscal);
+            ssl.SetArquivoPFX(CertificadosTeste().A1Pfx);
+            ssl.SetSenha(CertificadosTeste().SenhaA1.toUtf8());
+            ssl.CarregarCertificado();
+        }
+        TDFeSSL ssl;
+    };
+    static TSSLTeste teste;
+    return teste.ssl;
 }
 
 inline QString SchemaNFe()
