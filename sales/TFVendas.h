@@ -30,7 +30,9 @@ class TTrackBar;
 
 class TFVendas : public QMainWindow {
 public:
-    explicit TFVendas(QWidget* parent = nullptr);
+    // With `executaInicio` the creation runs FormCreate (the till start-up and the logon); tests of
+    // the screen alone pass false.
+    explicit TFVendas(QWidget* parent = nullptr, bool executaInicio = true);
     ~TFVendas() override;
 
 #if __has_include("sales/TFVendas_Componentes.inc")
