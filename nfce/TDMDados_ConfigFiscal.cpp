@@ -19,21 +19,12 @@
 #include <QStringList>
 #include <QTextStream>
 
-namespace {
-
-TConexaoBanco* ConexaoVenda()
-{
-    return DMConnect ? DMConnect->DBVenda : nullptr;
-}
-
-} // namespace
-
 void TDMDados::CarregaConfigFiscal()
 {
     TConfigNFE* config = ParametrosSistema.NF_Config;
     if (!config)
         return;
-    LeConfigFiscal(ConexaoVenda(), *config, true);
+    LeConfigFiscal(&ConexaoVenda(), *config, true);
     if (SessaoVenda.Empresa)
         config->Regime_Trib = SessaoVenda.Empresa->RegimeTrib;
 
@@ -44,7 +35,7 @@ void TDMDados::CarregaConfigFiscal()
     if (SessaoVenda.Empresa)
         email.NomeRemetente = SessaoVenda.Empresa->Fantasia;
 
-    TConsultaBanco terminal(ConexaoVenda(), QStringLiteral("qrNfeTerminal"));
+    TConsultaBanco terminal(&ConexaoVenda(), QStringLiteral("qrNfeTerminal"));
     terminal.SetSQL(QStringLiteral("select top 1 * from nfe_terminal where tipo_nf = 65 and chk_ativo = 'T'"));
     terminal.Open();
     if (!terminal.IsEmpty()) {
@@ -64,7 +55,7 @@ QString TDMDados::FormataCSC(const QString& UF, const QString& Token)
 void TDMDados::CarregaIcms()
 {
     if (!qrListaIcms) {
-        qrListaIcms = new TConsultaBanco(ConexaoVenda(), QStringLiteral("qrListaIcms"), this);
+        qrListaIcms = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrListaIcms"), this);
         qrListaIcms->SetSQL(QStringLiteral(
             "SELECT COD_ICMS, Percentual FROM ICMS WHERE COD_ICMS >= 1 AND COD_ICMS <= 19 ORDER BY COD_ICMS"));
     }
@@ -79,29 +70,10 @@ void TDMDados::CarregaIcms()
     qrListaIcms->Close();
 }
 
-void TDMDados::AchaIcmsUF(const QString& uf, double& icms, double& fcp)
-{
-    try {
-        TConsultaBanco consulta(ConexaoVenda(), QStringLiteral("qrIcmsUF"));
-        consulta.SetSQL(QStringLiteral("select icms, fcp from icms_uf where uf = :psUF"));
-        consulta.ParamByName(QStringLiteral("psUF")).Value = uf;
-        consulta.Open();
-        if (consulta.IsEmpty()) {
-            icms = 0;
-            fcp = 0;
-            return;
-        }
-        icms = consulta.FieldByName(QStringLiteral("icms")).AsFloat();
-        fcp = consulta.FieldByName(QStringLiteral("fcp")).AsFloat();
-    } catch (const std::exception&) {
-        // The rates stay as they were.
-    }
-}
-
 int TDMDados::RegimeTributario()
 {
     try {
-        TConsultaBanco consulta(ConexaoVenda(), QStringLiteral("qrRegime"));
+        TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrRegime"));
         consulta.SetSQL(QStringLiteral("select top 1 regime_trib from nfe_cfg"));
         consulta.Open();
         return consulta.IsEmpty() ? 0 : consulta.FieldByName(QStringLiteral("regime_trib")).AsInteger();
@@ -136,7 +108,7 @@ bool TDMDados::VerificaServicoStatus()
 void TDMDados::AtualizaCstBeneficio()
 {
     try {
-        TConsultaBanco existentes(ConexaoVenda(), QStringLiteral("qrCadCst"));
+        TConsultaBanco existentes(&ConexaoVenda(), QStringLiteral("qrCadCst"));
         existentes.SetSQL(QStringLiteral("select count(*) as qtde from cad_cst"));
         existentes.Open();
         if (existentes.FieldByName(QStringLiteral("qtde")).AsInteger() > 0)

@@ -4,6 +4,7 @@
 #include "core/TDMDados.h"
 
 #include "core/ArquivosIni.h"
+#include "core/ConfigNuvem.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasJson.h"
 #include "core/RotinasValores.h"
@@ -20,10 +21,6 @@
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/Relogio.h"
 
-#if __has_include("core/ConfigNuvem.h")
-#include "core/ConfigNuvem.h"
-#endif
-
 #include <QFile>
 
 #include <nlohmann/json.hpp>
@@ -39,7 +36,7 @@ QString CnpjLoja()
 
 // {"js_config": {...}} out of the cloud's answer: the member as it came, nested objects and all;
 // when the answer is no JSON, the text from the key to the first "}" after it, as stored before.
-[[maybe_unused]] QString TrechoJsConfig(const QString& resposta)
+QString TrechoJsConfig(const QString& resposta)
 {
     try {
         const auto lido = nlohmann::ordered_json::parse(resposta.toStdString());
@@ -65,12 +62,14 @@ QString CnpjLoja()
 
 void TDMDados::KVapi_ImportaConfiguracoesAdicionais()
 {
-#if __has_include("core/TDMDados_Nuvem.inc")
     try {
         nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
         corpo["cnpj"] = CnpjLoja().toStdString();
+        // A terminal whose installation names no cloud API keeps the stored settings.
+        if (EnderecoApiNuvem().isEmpty() || !ConexaoRest)
+            return;
         const QString token = KVapi_GetToken();
-        if (token.isEmpty() || !ConexaoRest)
+        if (token.isEmpty())
             return;
         const QString parametros = QString::fromStdString(corpo.dump());
         const QString base = EnderecoApiNuvem();
@@ -85,7 +84,6 @@ void TDMDados::KVapi_ImportaConfiguracoesAdicionais()
     } catch (const std::exception&) {
         // The stored settings stay in use.
     }
-#endif
 }
 
 void TDMDados::AtualizaConfiguracoesAdicionais(const TConfig& cCfg, const QString& sConfig, const QString& sTarefas)
@@ -155,7 +153,6 @@ void TDMDados::AtualizaRegimeTributario(int Regime, const QString& cnpj)
 bool TDMDados::VerificaContingenciaUF(const QString& uf)
 {
     SessaoVenda.VersaoMinima = 0;
-#if __has_include("core/ConfigNuvem.h")
     try {
         const QString base = EnderecoDadosFuncao();
         if (base.isEmpty() || !ConexaoRest)
@@ -178,18 +175,15 @@ bool TDMDados::VerificaContingenciaUF(const QString& uf)
     } catch (const std::exception&) {
         return false;
     }
-#else
-    Q_UNUSED(uf);
-    return false;
-#endif
 }
 
 void TDMDados::VerificaTabelasNFE()
 {
-#if __has_include("core/TDMDados_Nuvem.inc")
     try {
+        if (EnderecoApiNuvem().isEmpty() || !ConexaoRest)
+            return;
         const QString token = KVapi_GetToken();
-        if (token.isEmpty() || !ConexaoRest)
+        if (token.isEmpty())
             return;
         QString resposta = ConexaoRest->ApiRest(
             EnderecoApiNuvem() + QStringLiteral("norva/getversaotabelas"), QString(), token, QStringLiteral("G"));
@@ -229,5 +223,4 @@ void TDMDados::VerificaTabelasNFE()
     } catch (const std::exception&) {
         // The terminal keeps the file it has.
     }
-#endif
 }

@@ -1,5 +1,6 @@
 #include "core/TDMDados.h"
 
+#include "core/ConfigNuvem.h"
 #include "core/FerramentasSistema.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
@@ -12,18 +13,9 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
 
-#if __has_include("core/ConfigNuvem.h")
-#include "core/ConfigNuvem.h"
-#endif
-
 #include <nlohmann/json.hpp>
 
 namespace {
-
-TConexaoBanco* ConexaoVenda()
-{
-    return DMConnect ? DMConnect->DBVenda : nullptr;
-}
 
 QString CnpjLoja()
 {
@@ -35,7 +27,7 @@ QString CnpjLoja()
 void TDMDados::CarregaConfigVoucherAuto()
 {
     try {
-        TConsultaBanco consulta(ConexaoVenda(), QStringLiteral("qrVoucherAuto"));
+        TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrVoucherAuto"));
         consulta.SetSQL(QStringLiteral("select top 1 * from adm_voucher_auto"));
         consulta.Open();
         if (consulta.IsEmpty())
@@ -62,7 +54,7 @@ void TDMDados::CarregaPenseConfig()
     } catch (const std::exception&) {
     }
     try {
-        TConsultaBanco consulta(ConexaoVenda(), QStringLiteral("qrPenseConfig"));
+        TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrPenseConfig"));
         consulta.SetSQL(QStringLiteral("select * from pse_config where cnpj = :psCnpj"));
         consulta.ParamByName(QStringLiteral("psCnpj")).Value = CnpjLoja();
         consulta.Open();
@@ -86,10 +78,11 @@ void TDMDados::CarregaPenseConfig()
 
 bool TDMDados::KVapi_ImportaPenseConfig()
 {
-#if __has_include("core/TDMDados_Nuvem.inc")
     try {
+        if (EnderecoApiNuvem().isEmpty() || !ConexaoRest)
+            return false;
         const QString token = KVapi_GetToken();
-        if (token.isEmpty() || !ConexaoRest)
+        if (token.isEmpty())
             return false;
         nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
         corpo["cnpj"] = CnpjLoja().toStdString();
@@ -110,14 +103,11 @@ bool TDMDados::KVapi_ImportaPenseConfig()
     } catch (const std::exception&) {
         return false;
     }
-#else
-    return false;
-#endif
 }
 
 void TDMDados::AtualizaPenseConfig(const TPenseConfig& cCfg)
 {
-    TConsultaBanco existe(ConexaoVenda(), QStringLiteral("qrPenseExiste"));
+    TConsultaBanco existe(&ConexaoVenda(), QStringLiteral("qrPenseExiste"));
     existe.SetSQL(QStringLiteral("select cnpj from pse_config where cnpj = :psCnpj"));
     existe.ParamByName(QStringLiteral("psCnpj")).Value = cCfg.cnpj;
     existe.Open();
@@ -144,7 +134,7 @@ void TDMDados::CarregaDotz()
 {
     if (!ParametrosSistema.AtivaDotz)
         return;
-    TConsultaBanco consulta(ConexaoVenda(), QStringLiteral("qrDotzCfg"));
+    TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrDotzCfg"));
     consulta.SetSQL(QStringLiteral("select top 1 * from dotz_cfg"));
     consulta.Open();
     if (consulta.IsEmpty())

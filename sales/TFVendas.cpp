@@ -22,7 +22,8 @@ TFVendas::TFVendas(QWidget* parent, bool executaInicio) : QMainWindow(parent)
 TFVendas::~TFVendas()
 {
     qApp->removeEventFilter(this);
-    FormDestroy();
+    if (criado_)
+        FormDestroy();
 }
 
 bool TFVendas::eventFilter(QObject* objeto, QEvent* evento)

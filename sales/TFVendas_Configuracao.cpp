@@ -98,10 +98,8 @@ bool TFVendas::CarregaConfig()
 
     LinhaInicio(QStringLiteral("Lendo tabela de configuração ..."));
     // Only a database server has a service of its own to start.
-    if (DMConnect && MotorBanco() == TMotorBanco::MsSql) {
-        // JOIN POINT (database structure upgrade): the instance is DMDados->AchaInstanciaBanco of
-        // the sales connection.
-    }
+    if (DMConnect && MotorBanco() == TMotorBanco::MsSql)
+        VerificaInstanciaBanco(DMDados->AchaInstanciaBanco(DMConnect->DBVenda));
     DMDados->VerificaServicoStatus();
     CarregaTabelaConfiguracao();
     FinalizaConfig();

@@ -10,6 +10,7 @@
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosSistema.h"
 #include "core/RotinasTexto.h"
+#include "core/ServicosNuvem.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
@@ -26,13 +27,10 @@
 #include "platform/maker/NorvaApi.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/maker/NorvaTok.h"
+#include "platform/os/ConfigInstalacao.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "sales/TBarraStatus.h"
-
-#if __has_include("core/ServicosNuvem.h")
-#include "core/ServicosNuvem.h"
-#endif
 
 #include <QFile>
 #include <QLabel>
@@ -91,7 +89,11 @@ bool TFVendas::InicializaCaixa()
     SessaoVenda.QtdeErroEnvio = 0;
 
     LinhaInicio(QStringLiteral("Verificando estrutura do banco..."));
-    // JOIN POINT (database structure upgrade): DMDados->VerificaEstrutura(), its errors ignored.
+    try {
+        DMDados->VerificaEstrutura();
+    } catch (const std::exception& erro) {
+        GravaLog(MensagemErro(erro));
+    }
 
     try {
         if (!CarregaConfig()) {
@@ -135,7 +137,7 @@ bool TFVendas::InicializaCaixa()
                            "ORDER BY PRODUTO.DESCRICAO"));
         DMDados->cdsProd->Close();
         DMDados->cdsProd->Open();
-        // JOIN POINT (version check): DMDados->GravaStatusAtualizacaoProduto().
+        DMDados->GravaStatusAtualizacaoProduto();
 
         if (!CarregaDadosLoja())
             return false;
@@ -185,7 +187,13 @@ bool TFVendas::InicializaCaixa()
 
         LinhaInicio(QStringLiteral("Carregando estatísticas..."));
         GravaLog(QStringLiteral("Estatistica..."));
-        // JOIN POINT (cloud services): DMDados->GravaEstatistica(), its errors ignored.
+        // The statistics go to the maker's data service, when the installation names one.
+        if (!ValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("UrlDados")).trimmed().isEmpty()) {
+            try {
+                DMDados->GravaEstatistica();
+            } catch (const std::exception&) {
+            }
+        }
 
         LinhaInicio(QStringLiteral("Verificando promoções ..."));
         // JOIN POINT (promotions): DMDados->CarregaScanntech(), its errors ignored.
@@ -209,7 +217,7 @@ bool TFVendas::InicializaCaixa()
         return false;
     }
 
-    // JOIN POINT (cloud services): DMDados->ManutencaoTabelas().
+    DMDados->ManutencaoTabelas();
     DMDados->AtualizaCstBeneficio();
     LinhaInicio(QStringLiteral("Concluído!"));
     if (SessaoVenda.UF_CFe) {
@@ -333,7 +341,6 @@ bool TFVendas::VerificaVersoes()
         return false;
 
     LinhaInicio(QStringLiteral("Verificando hora servidor..."));
-#if __has_include("core/ServicosNuvem.h")
     const QDateTime agora = Agora();
     const QDateTime servidor = DataHoraServidor();
     if (std::abs(agora.msecsTo(servidor)) > 12LL * 3600 * 1000) {
@@ -342,7 +349,6 @@ bool TFVendas::VerificaVersoes()
                     + QStringLiteral(")\rAcerte o relógio nas configurações do computador e acesse novamente."));
         return false;
     }
-#endif
 
     LinhaInicio(QStringLiteral("Verificando contingência ..."));
     try {
@@ -353,9 +359,18 @@ bool TFVendas::VerificaVersoes()
         return false;
 
     LinhaInicio(QStringLiteral("Verificando versão ..."));
-    // JOIN POINT (version check): DMDados->VerificaVersao(kind). A newer version shows btVersao;
-    // kind 1 "Atualização Essencial Disponível!\rFaça a atualização agora!" (MensagemEsc) and
-    // btVersaoClick; kind 2 the question "Atualização Importante Disponível!\rAtualizar agora?"
-    // (MensagemSat) and btVersaoClick on Yes, each through `atualiza`.
+    int tipo = 0;
+    if (DMDados->VerificaVersao(tipo)) {
+        btVersao->setVisible(true);
+        if (tipo == 1) {
+            MensagemEsc(QStringLiteral("Atualização Essencial Disponível!\rFaça a atualização agora!"));
+            if (!atualiza([this] { btVersaoClick(); }))
+                return false;
+        } else if (tipo == 2
+                   && MensagemSat(QStringLiteral("Atualização Importante Disponível!\rAtualizar agora?"), 0, 1, 0, 0, 0) == 6
+                   && !atualiza([this] { btVersaoClick(); })) {
+            return false;
+        }
+    }
     return true;
 }

@@ -24,15 +24,13 @@
 #include "platform/os/Relogio.h"
 #include "platform/os/Servicos.h"
 #include "platform/ui/CorWindows.h"
+#include "payments/tef/TTef.h"
 #include "printing/TImpressao.h"
 #include "printing/reports/TImpressoraTextoQt.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TGradeDados.h"
 #include "sales/TTrackBar.h"
 
-#if __has_include("payments/tef/TTef.h")
-#include "payments/tef/TTef.h"
-#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,6 +66,7 @@ TConfigImpressao ConfiguracaoImpressao()
 
 void TFVendas::FormCreate()
 {
+    criado_ = true;
     repaint();
     delete ParametrosSistema.NF_Config;
     ParametrosSistema.NF_Config = new TConfigNFE();
@@ -110,9 +109,7 @@ void TFVendas::FormCreate()
 
     LinhaInicio(QStringLiteral("Verificando pendencias de TEF ..."));
     if (ParametrosSistema.TefCartao || ParametrosSistema.TefCheque) {
-#if __has_include("sales/TFVendas_Tef.inc")
         ChecarPendenciaTef();
-#endif
     }
 
     LinhaInicio(QStringLiteral("Configurando comandas ..."));
@@ -361,10 +358,8 @@ void TFVendas::FormDestroy()
         if (DMConnect)
             DMConnect->DesconectaBanco(DMConnect->DBVenda);
         // JOIN POINT (scale): with ParametrosSistema.Balanca, FinalizaBalanca of the scale library.
-#if __has_include("payments/tef/TTef.h")
         delete SessaoVenda.TEF;
         SessaoVenda.TEF = nullptr;
-#endif
         delete ParametrosSistema.NF_Config;
         ParametrosSistema.NF_Config = nullptr;
         // JOIN POINT (fingerprint readers, delivery orders): Bio_Finaliza of contexts 1 to 3 with
