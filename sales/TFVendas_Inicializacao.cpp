@@ -143,19 +143,28 @@ void TFVendas::LinhaInicio(const QString& texto)
 void TFVendas::EscalaTela(double fator)
 {
     escalaPercentual_ = static_cast<int>(std::lround(fator * 100));
-    resize(static_cast<int>(width() * fator), static_cast<int>(height() * fator));
-    // Fonts set on a component are scaled; the others follow the form's.
+    auto escala = [fator](int medida) { return static_cast<int>(std::lround(medida * fator)); };
+    // Fonts set on a component are scaled, the others follow the form's; so are the sizes that
+    // the layout of the screen fixes.
     QList<QWidget*> componentes = findChildren<QWidget*>();
     componentes.prepend(this);
     for (QWidget* componente : componentes) {
-        if (componente != this && !componente->testAttribute(Qt::WA_SetFont))
-            continue;
-        QFont fonte = componente->font();
-        if (fonte.pointSizeF() > 0) {
-            fonte.setPointSizeF(fonte.pointSizeF() * fator);
-            componente->setFont(fonte);
+        if (componente == this || componente->testAttribute(Qt::WA_SetFont)) {
+            QFont fonte = componente->font();
+            if (fonte.pointSizeF() > 0) {
+                fonte.setPointSizeF(fonte.pointSizeF() * fator);
+                componente->setFont(fonte);
+            }
         }
+        if (componente == this)
+            continue;
+        if (componente->maximumWidth() < QWIDGETSIZE_MAX)
+            componente->setMaximumWidth(escala(componente->maximumWidth()));
+        if (componente->maximumHeight() < QWIDGETSIZE_MAX)
+            componente->setMaximumHeight(escala(componente->maximumHeight()));
+        componente->setMinimumSize(escala(componente->minimumWidth()), escala(componente->minimumHeight()));
     }
+    resize(escala(width()), escala(height()));
 }
 
 void TFVendas::ConfiguraAmbiente()

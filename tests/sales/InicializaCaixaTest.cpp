@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QListWidget>
 #include <QTimer>
 
@@ -212,6 +213,10 @@ TEST_F(InicioCaixaTeste, InicioCompletoMostraATelaSemOSplash)
     EXPECT_EQ(fmIni, nullptr);
     EXPECT_TRUE(tela->isVisible());
     EXPECT_TRUE(log.contains(QStringLiteral("Configurando comandas ...")));
-    EXPECT_FALSE(tela->lbDate->text().isEmpty());
     EXPECT_EQ(tela->lbDate->text(), QStringLiteral("SEG 21/12/2026"));
+    // On a screen smaller than 1280 x 960 the screen is scaled to 80 %.
+    const QRect area = QApplication::primaryScreen()->geometry();
+    const bool pequena = area.width() < 1280 || area.height() < 960;
+    EXPECT_EQ(tela->EscalaPercentual(), pequena ? 80 : 100);
+    EXPECT_EQ(tela->size(), pequena ? QSize(1024, 768) : QSize(1280, 960));
 }
