@@ -220,3 +220,22 @@ TEST_F(InicioCaixaTeste, InicioCompletoMostraATelaSemOSplash)
     EXPECT_EQ(tela->EscalaPercentual(), pequena ? 80 : 100);
     EXPECT_EQ(tela->size(), pequena ? QSize(1024, 768) : QSize(1280, 960));
 }
+
+TEST_F(InicioCaixaTeste, AtualizacaoObrigatoriaNaoDeixaOCaixaPelaMetade)
+{
+    // The store asks for a version above this program's; the update cannot run on this terminal,
+    // so the start-up goes on to the end instead of leaving the till without its number.
+    ExecutaSql(QStringLiteral("CREATE TABLE nfe_cfg_adicional (id INTEGER PRIMARY KEY AUTOINCREMENT, cod_cli INTEGER, "
+                              "cnpj VARCHAR(14) NOT NULL, js_config TEXT, js_tarefas TEXT);"
+                              "INSERT INTO nfe_cfg_adicional (cod_cli, cnpj, js_config) VALUES (1520, '11222333000181', "
+                              "'{\"js_config\":{\"versao_minima\":9999}}');"));
+    CriaModulos();
+    EXPECT_TRUE(tela->InicializaCaixa());
+    EXPECT_EQ(operador.Textos(),
+              QStringList({QStringLiteral("O Sistema será atualizado agora!\rNão se preocupe! Normalmente, leva menos de 3 minutos!")}));
+    EXPECT_TRUE(SessaoVenda.ForcaAtualizacao);
+    EXPECT_FALSE(tela->Terminado());
+    EXPECT_EQ(ParametrosSistema.Caixa, 1);
+    EXPECT_TRUE(tela->tmSystem->isActive());
+    EXPECT_EQ(LinhasSplash().last(), QString());
+}
