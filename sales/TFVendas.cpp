@@ -66,3 +66,13 @@ bool TFVendas::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     }
 }
+
+void TFVendas::RegistraTeclas(QWidget* componente, std::function<bool(QKeyEvent&)> tratador)
+{
+    teclas_.insert(componente, std::move(tratador));
+}
+
+void TFVendas::RegistraFoco(QWidget* componente, std::function<void()> aoEntrar, std::function<void()> aoSair)
+{
+    foco_.insert(componente, {std::move(aoEntrar), std::move(aoSair)});
+}
