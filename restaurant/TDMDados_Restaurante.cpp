@@ -29,14 +29,15 @@ QString TextoAgrupado()
     const QString colunas = QLatin1String(ColunasDocumento)
         + QStringLiteral(", CMD_ITEM.DATA, PRODUTO.FLG_UNIDADE_VENDA, CMD_ITEM.CMD_ORIGEM");
     const QString abertos = QStringLiteral("AND CMD_NOTA.CHK_BAIXA = 'F' AND CMD_ITEM.CHK_BAIXA = 'F' ");
-    return QStringLiteral("SELECT CMD_ITEM.DOCUMENTO, 0 AS AUTONUM, SUM(CMD_ITEM.VLR_QTDE) AS SomaDeQtde, "
+    // The union is ordered from outside, by the product code of its rows.
+    return QStringLiteral("SELECT * FROM (SELECT CMD_ITEM.DOCUMENTO, 0 AS AUTONUM, SUM(CMD_ITEM.VLR_QTDE) AS SomaDeQtde, "
                           "SUM(CMD_ITEM.ACRESCIMO) AS ACRESCIMO, MAX(CMD_ITEM.HORA) AS HORA, ")
         + colunas + QLatin1String(Origem) + abertos + QStringLiteral("AND PRODUTO.FLG_UNIDADE_VENDA = 'UN' GROUP BY CMD_ITEM.DOCUMENTO, ")
         + colunas
         + QStringLiteral(" UNION ALL SELECT CMD_ITEM.DOCUMENTO, CMD_ITEM.AUTONUM, CMD_ITEM.VLR_QTDE AS SomaDeQtde, "
                          "CMD_ITEM.ACRESCIMO, CMD_ITEM.HORA, ")
         + colunas + QLatin1String(Origem) + abertos
-        + QStringLiteral("AND PRODUTO.FLG_UNIDADE_VENDA <> 'UN' ORDER BY COD_PROD");
+        + QStringLiteral("AND PRODUTO.FLG_UNIDADE_VENDA <> 'UN') AS ITENS ORDER BY COD_PROD");
 }
 
 } // namespace

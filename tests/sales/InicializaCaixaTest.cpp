@@ -10,7 +10,10 @@
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
+#include "core/TDMDados.h"
 #include "core/TfmIni.h"
+#include "platform/db/TConsultaBanco.h"
+#include "printing/TImpressao.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TFVendas.h"
@@ -213,6 +216,11 @@ TEST_F(InicioCaixaTeste, InicioCompletoMostraATelaSemOSplash)
     EXPECT_EQ(fmIni, nullptr);
     EXPECT_TRUE(tela->isVisible());
     EXPECT_TRUE(log.contains(QStringLiteral("Configurando comandas ...")));
+    // The receipt printing goes through the data module's receipt printer, with the terminal's settings.
+    ASSERT_NE(Impressao, nullptr);
+    EXPECT_EQ(Impressao->PosImpressora, DMDados->VEZuPosPrinter1);
+    EXPECT_TRUE(Impressao->LeConfiguracao().Impressao_Esc_Pos);
+    EXPECT_EQ(Impressao->LeConfiguracao().Impressora_Danfe, QStringLiteral("COM1"));
     EXPECT_EQ(tela->lbDate->text(), QStringLiteral("SEG 21/12/2026"));
     // On a screen smaller than 1280 x 960 the screen is scaled to 80 %.
     const QRect area = QApplication::primaryScreen()->geometry();
@@ -238,4 +246,36 @@ TEST_F(InicioCaixaTeste, AtualizacaoObrigatoriaNaoDeixaOCaixaPelaMetade)
     EXPECT_EQ(ParametrosSistema.Caixa, 1);
     EXPECT_TRUE(tela->tmSystem->isActive());
     EXPECT_EQ(LinhasSplash().last(), QString());
+}
+
+TEST_F(InicioCaixaTeste, ItensDaComandaAgrupadosPorProdutoVendidoPorUnidade)
+{
+    ExecutaSql(QStringLiteral(
+        "INSERT INTO CMD_NOTA (DOCUMENTO, NUM_COMANDA, MESA, CHK_BAIXA, CUPOM, VLR_SINAL, FLG_TIPO_DOC) "
+        "VALUES (10, 2, 5, 'F', 0, 0, 'C');"
+        "INSERT INTO CMD_ITEM (DOCUMENTO, NUM_ITEM, NUM_COMANDA, COD_PROD, VLR_QTDE, VLR_PRECO, HORA, COD_VEND, "
+        "CMD_ORIGEM, CHK_CANCELADO, ACRESCIMO, CHK_BAIXA, CHK_PRECO_COMANDA) VALUES "
+        "(10, 1, 2, 1, 1, 24.9, '1899-12-30 12:00:00.000', 1, 0, 'F', 2.49, 'F', 'F'),"
+        "(10, 2, 2, 1, 2, 24.9, '1899-12-30 12:10:00.000', 1, 0, 'F', 4.98, 'F', 'F'),"
+        "(10, 3, 2, 6, 0.35, 16.9, '1899-12-30 12:20:00.000', 1, 0, 'F', 0.59, 'F', 'F'),"
+        "(10, 4, 2, 2, 1, 8.49, '1899-12-30 12:30:00.000', 1, 0, 'F', 0, 'T', 'F');"));
+    CriaModulos();
+    auto abre = [](bool agrupa) {
+        ParametrosSistema.AgrupaItem = agrupa;
+        DMDados->ChkSqlCart();
+        DMDados->AtribuiParametros(DMDados->qrCart, {QStringLiteral("psCart")}, {2});
+        DMDados->qrCart->Open();
+    };
+    abre(true);
+    ASSERT_EQ(DMDados->qrCart->RecordCount(), 2);
+    DMDados->qrCart->First();
+    EXPECT_EQ(DMDados->qrCart->FieldByName(QStringLiteral("COD_PROD")).AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(DMDados->qrCart->FieldByName(QStringLiteral("SomaDeQtde")).AsFloat(), 3);
+    EXPECT_EQ(DMDados->qrCart->FieldByName(QStringLiteral("AUTONUM")).AsInteger(), 0);
+    DMDados->qrCart->Next();
+    EXPECT_EQ(DMDados->qrCart->FieldByName(QStringLiteral("COD_PROD")).AsInteger(), 6);
+    EXPECT_GT(DMDados->qrCart->FieldByName(QStringLiteral("AUTONUM")).AsInteger(), 0);
+    abre(false);
+    EXPECT_EQ(DMDados->qrCart->RecordCount(), 3);  // one row per open item
+    EXPECT_TRUE(DMDados->qrCart->FindField(QStringLiteral("NUM_ITEM")));
 }
