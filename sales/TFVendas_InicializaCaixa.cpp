@@ -48,13 +48,6 @@ QString MensagemErro(const std::exception& erro)
     return QString::fromUtf8(erro.what());
 }
 
-// The text of a query that the area owning it has not given yet.
-void TextoPadrao(TConsultaBanco* consulta, const QString& texto)
-{
-    if (consulta && consulta->SQL().isEmpty())
-        consulta->SetSQL(texto);
-}
-
 QString NomeRegime(int regime)
 {
     switch (regime) {
@@ -126,17 +119,7 @@ bool TFVendas::InicializaCaixa()
         LinhaInicio(QStringLiteral("Carregando ICMS ..."));
         DMDados->CarregaIcms();
         LinhaInicio(QStringLiteral("Carregando Produtos ..."));
-        TextoPadrao(DMDados->qrProd,
-            QStringLiteral("SELECT PRODUTO.COD_LOJA, PRODUTO.COD_PROD, PRODUTO.CODIGO_BARRAS, PRODUTO.DESCRICAO, "
-                           "PRODUTO.CHK_ATIVO, PRODUTO.FLG_UNIDADE_VENDA, PRODUTO.QTDE_DEPOSITO, "
-                           "PRODUTO.QTDE_ESTOQUE_LOJA, PRODUTO.VLR_PRECO, PRODUTO.VLR_PRECO_PROMOCAO, "
-                           "PRODUTO.DATA_PROM_INICIAL, PRODUTO.DATA_PROM_FINAL, PRODUTO.FLG_SITUACAO_TRIB, "
-                           "PRODUTO.COD_ICMS, PRODUTO.COD_DEPART, DEPARTAMENTO.CHK_PRODUCAO FROM PRODUTO "
-                           "LEFT JOIN DEPARTAMENTO ON PRODUTO.COD_DEPART = DEPARTAMENTO.COD_DEPART "
-                           "WHERE PRODUTO.CHK_ATIVO = 'T' AND PRODUTO.FLG_TIPO_PRODUTO = 'V' "
-                           "ORDER BY PRODUTO.DESCRICAO"));
-        DMDados->cdsProd->Close();
-        DMDados->cdsProd->Open();
+        DMDados->AtualizaListaProdutos();
         DMDados->GravaStatusAtualizacaoProduto();
 
         if (!CarregaDadosLoja())
@@ -148,11 +131,10 @@ bool TFVendas::InicializaCaixa()
         }
         try {
             LinhaInicio(QStringLiteral("Carregando Itens ..."));
-            TextoPadrao(DMDados->tbItem, QStringLiteral("SELECT * FROM VND_ITEM WHERE COD_VND_NOTA = :piNot"));
+            DMDados->PreparaConsultasVenda();
             DMDados->AtribuiParametros(DMDados->tbItem, {QStringLiteral("piNot")}, {1});
             DMDados->tbItem->Open();
             LinhaInicio(QStringLiteral("Carregando Notas ..."));
-            TextoPadrao(DMDados->tbNota, QStringLiteral("SELECT * FROM VND_NOTA WHERE COD_VND_NOTA = :piNot"));
             DMDados->AtribuiParametros(DMDados->tbNota, {QStringLiteral("piNot")}, {1});
             DMDados->tbNota->Open();
         } catch (const std::exception& erro) {

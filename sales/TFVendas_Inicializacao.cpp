@@ -207,9 +207,14 @@ void TFVendas::VerificaDataSet()
 {
     if (!DMDados)
         return;
-    // The screen's sources of the data module's datasets. qrClas, qrDif, tbVale, qrDepImage,
-    // qrIcms and qrIdentCli belong to areas that give them to the data module; until then their
-    // sources stay unbound.
+    // The screen's sources of the data module's datasets. qrClas, qrDif and tbVale belong to areas
+    // that give them to the data module; until then their sources stay unbound.
+    try {
+        DMDados->PreparaConsultasVenda();
+        DMDados->PreparaConsultasProduto();
+    } catch (const std::exception& erro) {
+        GravaLog(QString::fromUtf8(erro.what()));
+    }
     DsNota.DataSet = DMDados->tbNota;
     DsProd.DataSet = DMDados->cdsProd;
     DsItem.DataSet = DMDados->qrItem;
@@ -223,6 +228,9 @@ void TFVendas::VerificaDataSet()
     dsComanda.DataSet = DMDados->qrGridCmd;
     dsProdImage.DataSet = DMDados->cdsProdImage;
     dsGroupItens.DataSet = DMDados->cdsGroupItens;
+    dsDepart.DataSet = DMDados->qrDepImage;
+    dsIcms.DataSet = DMDados->qrIcms;
+    dsIdent.DataSet = DMDados->qrIdentCli;
 }
 
 void TFVendas::VerificaCfgNorva()

@@ -65,6 +65,9 @@ protected:
         DMConnect = nullptr;
         delete ConexaoRest;
         ConexaoRest = nullptr;
+        ParametrosSistema = TParametrosSistema();
+        SessaoVenda = TSessaoVenda();
+        ConfiguracaoAdicional = TConfiguracaoAdicional();
     }
     void Sql(const QString& sql) { DMConnect->DBVenda->ExecutaScript(sql); }
     QVariant Valor(const QString& sql) { return DMConnect->DBVenda->Consulta(sql).Linhas.value(0).value(0); }

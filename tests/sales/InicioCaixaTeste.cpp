@@ -1,6 +1,7 @@
 #include "tests/sales/InicioCaixaTeste.h"
 
 #include "core/ParametrosSistema.h"
+#include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosSistema.h"
 #include "core/RegistrosVenda.h"
@@ -53,14 +54,28 @@ void InicioCaixaTeste::SetUp()
     CapturaLog(&log);
 }
 
-void InicioCaixaTeste::CriaModulos()
+namespace {
+
+// The global records back to what the program starts with.
+void LimpaRegistros()
 {
     ParametrosSistema = TParametrosSistema();
     SessaoVenda = TSessaoVenda();
     ConfigPense = TConfigPense();
     Promocao = TPromocao();
+    ImpressaoSenha = TImpressaoSenha();
+    TrocoSolidario = TTrocoSolidario();
+    LeitorLM = TLeitorLM();
     ConfiguracaoAdicional = TConfiguracaoAdicional();
     StatusTerminal = TStatusTerminal();
+    DadosEmitente = TDadosEmitente();
+}
+
+} // namespace
+
+void InicioCaixaTeste::CriaModulos()
+{
+    LimpaRegistros();
     fmIni = new TfmIni();
     fmIni->show();
     gravador_ = std::make_unique<TGravadorSplash>(linhasSplash_);
@@ -101,6 +116,7 @@ void InicioCaixaTeste::TearDown()
     fmIni = nullptr;
     gravador_.reset();
     CapturaLog(nullptr);
+    LimpaRegistros();
     // A start-up that failed asked the message loop to end; no later test may see that request.
     QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
 }

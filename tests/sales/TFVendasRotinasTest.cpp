@@ -34,7 +34,11 @@ protected:
         SessaoVenda = TSessaoVenda();
         ParametrosSistema.NF_Config = &config;
     }
-    void TearDown() override { ParametrosSistema.NF_Config = nullptr; }
+    void TearDown() override
+    {
+        ParametrosSistema = TParametrosSistema();
+        SessaoVenda = TSessaoVenda();
+    }
     TConfigNFE config;
     TFVendas tela{nullptr, false};
 };
