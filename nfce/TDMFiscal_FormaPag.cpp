@@ -47,7 +47,7 @@ void TDMFiscal::GravaFormaPag(int cupom, const TNFe& NFe)
         else if (codigo == 17)
             primaria = 2;
         try {
-            TDMDados::ConexaoVenda().Execute(
+            (ConexaoVenda ? *ConexaoVenda : TDMDados::ConexaoVenda()).Execute(
                 QStringLiteral("INSERT INTO vnd_nota_forma_pag (cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total) "
                                "VALUES (:piCup, :piFor, :piPri, :pnVal)"),
                 {QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"), QStringLiteral("pnVal")},

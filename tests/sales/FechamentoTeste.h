@@ -86,7 +86,7 @@ protected:
         DMFiscal = new TDMFiscal;
         janela = std::make_unique<TfmNfceDuplo>();
         fmNfce = janela.get();
-        FVendas = new TFVendas;
+        FVendas = new TFVendas(nullptr, false);
         FVendas->ListNcm->addItems({"22030000"});
         SessaoVenda.iNota = 2000001;
         FVendas->InsereNovoCupom();
