@@ -98,6 +98,8 @@ private:
     // The document of the sale: its live items and its payments.
     void MontaNota(int cupom, bool offline)
     {
+        // As the building of the document numbers them.
+        DMDados->AtualizaNumeroItem(cupom);
         Nota = TNFe();
         Nota.Ide.modelo = 65;
         Nota.Ide.serie = 2;

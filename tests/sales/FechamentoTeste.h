@@ -72,6 +72,7 @@ protected:
         SessaoVenda.Empresa = config.Empresa.get();
         ParametrosSistema.Loja = 1;
         ParametrosSistema.Caixa = 2;
+        ParametrosSistema.Decimais = 2;
         ParametrosSistema.iArredonda = 2;
         ParametrosSistema.LimiteQtde = 1000;
         ParametrosSistema.IdentificaTicket = false;
