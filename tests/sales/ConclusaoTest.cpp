@@ -9,7 +9,6 @@
 #include "payments/tef/TfmTef.h"
 #include "printing/TImpressao.h"
 
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -153,7 +152,7 @@ TEST_F(Conclusao, TheReceiptsComeOutInTheirOrder)
     Registra("7891000100110");
     Paga({{"VLR_CARTAO", 20.00}, {"VLR_TICKETS", 7.50}});
     DMDados->tbNota->FieldByName("VENDEDOR").SetValue(3);
-    QTimer::singleShot(0, [] { fmTef->btExecClick(); });
+    PagaNoTef();
     Fecha();
     QCoreApplication::processEvents();
     EXPECT_EQ(gerenciador->Comandos(), (QStringList{"CRT", "CNF"}));

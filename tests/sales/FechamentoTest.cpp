@@ -11,7 +11,6 @@
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QFrame>
-#include <QTimer>
 
 namespace {
 
@@ -25,11 +24,6 @@ protected:
         EXPECT_EQ(DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger(), Cupom);
         EXPECT_TRUE(FVendas->PnTroco->isHidden());
         EXPECT_TRUE(FVendas->PnTroco->isEnabled());
-    }
-    // The TEF window pays the whole card amount at once when it opens.
-    void PagaNoTef()
-    {
-        QTimer::singleShot(0, [] { fmTef->btExecClick(); });
     }
 };
 
@@ -79,10 +73,7 @@ TEST_F(Fechamento, ChangeAndPaymentMixChecks)
         banco->Execute("UPDATE VND_NOTA SET FLG_CONFIRMADA = NULL");
         Paga(caso.Pagamentos);
         // A card that reached the TEF window would not pass the checks: the window gives up.
-        QTimer::singleShot(0, [] {
-            if (fmTef && fmTef->isVisible())
-                fmTef->btCancelarClick();
-        });
+        NoTef([] { fmTef->btCancelarClick(); });
         Fecha();
         EXPECT_EQ(Emitiu(), caso.Mensagem.isEmpty());
         if (!caso.Mensagem.isEmpty()) {
@@ -236,7 +227,7 @@ TEST_F(Fechamento, ACardTheManagerRefusesLeavesTheSaleOpenWithoutADocument)
     Registra("7891000100103", 3);
     gerenciador->Programa(TGerenciadorTefFalso::TComportamento::Recusa);
     Paga({{"VLR_DINHEIRO", 10.00}, {"VLR_CARTAO", 20.00}});
-    QTimer::singleShot(0, [] {
+    NoTef([] {
         fmTef->btExecClick();
         fmTef->btCancelarClick();
     });

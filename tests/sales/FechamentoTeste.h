@@ -22,6 +22,7 @@
 #include "core/TUsuario.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TfmNfce.h"
+#include "payments/tef/TfmTef.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
@@ -29,6 +30,9 @@
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QTimer>
+
+#include <functional>
 
 #include <initializer_list>
 #include <memory>
@@ -107,6 +111,7 @@ protected:
         janela.reset();
         delete DMFiscal;
         DMFiscal = nullptr;
+        temporizadorTef_.stop();
         TAmbienteTef::TearDown();
         ParametrosSistema = parametros_;
         SessaoVenda = sessao_;
@@ -156,8 +161,34 @@ protected:
         nota.FieldByName("VLR_TROCO").SetValue(std::round(devido * 100) / 100);
     }
 
+    // What the operator does in the TEF window once the closing shows it (a pending action is
+    // dropped when the closing ends, so that it never reaches a later window).
+    void NoTef(std::function<void()> acao)
+    {
+        acaoTef_ = std::move(acao);
+        QObject::disconnect(&temporizadorTef_, nullptr, nullptr, nullptr);
+        temporizadorTef_.setSingleShot(true);
+        // Only once the window is open: the closing may let events run before it shows it.
+        QObject::connect(&temporizadorTef_, &QTimer::timeout, [this] {
+            if (fmTef && fmTef->isVisible() && acaoTef_)
+                acaoTef_();
+            else
+                temporizadorTef_.start(5);
+        });
+        temporizadorTef_.start(0);
+    }
+    // The payment of the whole card amount at once.
+    void PagaNoTef()
+    {
+        NoTef([] { fmTef->btExecClick(); });
+    }
+
     void Fecha()
     {
+        struct TParaTef {
+            QTimer& Temporizador;
+            ~TParaTef() { Temporizador.stop(); }
+        } para{temporizadorTef_};
         FVendas->FechaNota(SessaoVenda.iItem);
         QCoreApplication::processEvents();
     }
@@ -180,6 +211,8 @@ protected:
     int confirmacao = mrYes;
 
 private:
+    QTimer temporizadorTef_;
+    std::function<void()> acaoTef_;
     TParametrosSistema parametros_;
     TSessaoVenda sessao_;
     TTotaisDesconto totais_;

@@ -8,7 +8,6 @@
 #include "payments/tef/TfmTef.h"
 #include "sales/EtapaFechamento.h"
 
-#include <QTimer>
 
 namespace {
 
@@ -36,12 +35,9 @@ protected:
             if (atual == etapa)
                 throw TQuedaFechamento{atual};
         });
-        QTimer::singleShot(0, [] {
-            if (fmTef)
-                fmTef->btExecClick();
-        });
+        PagaNoTef();
         try {
-            FVendas->FechaNota(SessaoVenda.iItem);
+            Fecha();
         } catch (const TQuedaFechamento&) {
         }
         DefineObservadorFechamento(nullptr);
@@ -85,7 +81,10 @@ TEST_P(Recuperacao, AClosingEndedAtAnyStepIsRecoverable)
 {
     const int etapa = GetParam();
     const QList<int> etapas = FechaAte(etapa);
-    ASSERT_TRUE(etapas.contains(etapa)) << "the closing of this sale has no step " << etapa;
+    ASSERT_TRUE(etapas.contains(etapa)) << "the closing of this sale has no step " << etapa << "; last "
+                                        << (etapas.isEmpty() ? 0 : etapas.last()) << " "
+                                        << Mensagens().join(" / ").toStdString() << " "
+                                        << gerenciador->Comandos().join(",").toStdString();
     Reinicia();
 
     // No sale lost: the row and its items are there.
