@@ -87,6 +87,9 @@ public:
 #if __has_include("core/TDMDados_Autentica.inc")
 #include "core/TDMDados_Autentica.inc"
 #endif
+#if __has_include("core/TDMDados_Autorizacao.inc")
+#include "core/TDMDados_Autorizacao.inc"
+#endif
 #if __has_include("core/TDMDados_Estrutura.inc")
 #include "core/TDMDados_Estrutura.inc"
 #endif
