@@ -47,17 +47,10 @@ QString ListaColunas(const TColunaAutentica (&colunas)[N])
     return nomes.join(QStringLiteral(", "));
 }
 
-TConexaoBanco& Venda()
-{
-    if (!DMConnect || !DMConnect->DBVenda)
-        throw EErroBanco(QStringLiteral("conexão de vendas inexistente"));
-    return *DMConnect->DBVenda;
-}
-
 // The first row of the statement; false when it gives none.
 bool LePrimeiraLinha(const QString& select, TResultadoSql& resultado)
 {
-    resultado = Venda().Consulta(select);
+    resultado = TDMDados::ConexaoVenda().Consulta(select);
     return !resultado.Linhas.isEmpty();
 }
 
@@ -75,7 +68,7 @@ QString TextoLinha(const QVector<QVariant>& linha, const TColunaAutentica (&colu
 int GravaAutentica(const QString& update, int autentica)
 {
     try {
-        Venda().Execute(QString(update).replace(QStringLiteral("%s"), QString::number(autentica)));
+        TDMDados::ConexaoVenda().Execute(QString(update).replace(QStringLiteral("%s"), QString::number(autentica)));
         return autentica;
     } catch (const std::exception&) {
         return 0;
@@ -106,12 +99,19 @@ qint64 AutenticaGuardada(const QVariant& valor)
 
 } // namespace
 
+TConexaoBanco& TDMDados::ConexaoVenda()
+{
+    if (!DMConnect || !DMConnect->DBVenda)
+        throw EErroBanco(QStringLiteral("conexão de vendas inexistente"));
+    return *DMConnect->DBVenda;
+}
+
 int TDMDados::AutenticaCupom(int nota, bool itens)
 {
     const int autentica = AutenticaLinha(QStringLiteral("VND_NOTA"), QStringLiteral("COD_VND_NOTA"), nota,
                                          ColunasNota);
     if (itens) {
-        const TResultadoSql linhas = Venda().Consulta(
+        const TResultadoSql linhas = TDMDados::ConexaoVenda().Consulta(
             QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = ") + QString::number(nota));
         for (const QVector<QVariant>& linha : linhas.Linhas)
             AutenticaItem(linha.value(0).toInt());

@@ -1,9 +1,32 @@
 #pragma once
 // The sales screen: the main window of the program, at which the operator works. Creating it runs
-// the till start-up and the operator logon. Its routines are declared by area in the files
-// TFVendas_<Area>.inc of this folder and defined in TFVendas_<Area>.cpp.
+// the till start-up and the operator logon; closing it ends the program. Its components are
+// declared in TFVendas_Componentes.inc, its routines by area in the files TFVendas_<Area>.inc of
+// this folder and defined in TFVendas_<Area>.cpp. The form has no Q_OBJECT: handlers are
+// connected with function pointers or lambdas.
 
+#include "sales/TDataSource.h"
+
+#include <QHash>
 #include <QMainWindow>
+
+#include <functional>
+
+class QCheckBox;
+class QEvent;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class TBarraStatus;
+class TGradeDados;
+class TTrackBar;
 
 class TFVendas : public QMainWindow {
 public:

@@ -60,6 +60,8 @@ QByteArray ParaCodePage(const QString& texto, const char* codePage)
 {
     // UTF-32 input, so that one unit is one character whatever iconv refuses.
     QByteArray utf32;
+    if (texto.isEmpty())
+        return utf32;
     const QList<uint> pontos = texto.toUcs4();
     utf32.resize(pontos.size() * 4);
     memcpy(utf32.data(), pontos.constData(), static_cast<size_t>(utf32.size()));

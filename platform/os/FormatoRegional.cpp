@@ -298,8 +298,8 @@ QString FloatToStr(double valor)
         if (d.digitos.size() > 1)
             texto += kDecimal + d.digitos.mid(1);
         const int expoente = d.ponto - 1;
-        texto += QStringLiteral("E") + (expoente < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-                 + QString::number(std::abs(expoente)).rightJustified(2, '0');
+        // The general format writes the exponent bare: "1E20", "1E-6".
+        texto += QStringLiteral("E") + QString::number(expoente);
         return texto;
     }
     QString inteiro, fracao;

@@ -46,9 +46,10 @@ TEST(FloatToStr, MenorTextoComVirgula)
     EXPECT_EQ(FloatToStr(-10), "-10");
     EXPECT_EQ(FloatToStr(0.1 + 0.2), "0,3");
     EXPECT_EQ(FloatToStr(123456789012345.0), "123456789012345");
-    EXPECT_EQ(FloatToStr(1e20), "1E+20");
+    EXPECT_EQ(FloatToStr(1e20), "1E20");
     EXPECT_EQ(FloatToStr(0.00001), "0,00001");
-    EXPECT_EQ(FloatToStr(0.000001), "1E-06");
+    EXPECT_EQ(FloatToStr(0.000001), "1E-6");
+    EXPECT_EQ(FloatToStr(-2.5e-7), "-2,5E-7");
 }
 
 TEST(StrToFloat, VirgulaDecimalSemMilhar)

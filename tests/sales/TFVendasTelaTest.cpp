@@ -1,0 +1,85 @@
+// The sales screen as a window: its components, the payment panel hidden until the closing, the
+// keys that reach the components' handlers and the end of the program when it closes.
+
+#include "sales/TFVendas.h"
+
+#include "sales/TBarraStatus.h"
+#include "sales/TGradeDados.h"
+#include "tests/support/CaminhosTeste.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(TFVendasTela, ComponentesComOsNomesDaTela)
+{
+    TFVendas tela;
+    for (const char* nome : {"EdBarras", "dbQtde", "dbgItem", "DBSubtotal", "sbStatus", "PnTroco", "PageTroco",
+             "DbDnh", "DbTkt", "DbChq", "DbCrt", "DbVtk", "edCliCod", "sgTef", "lbHomologa", "tbVal", "GridCart",
+             "dbgCons", "PageCabec", "PageMeio", "ListNcm", "tmSystem", "tmSang"}) {
+        EXPECT_NE(tela.findChild<QObject*>(QString::fromLatin1(nome)), nullptr) << nome;
+    }
+    EXPECT_EQ(tela.sbStatus->PanelCount(), 4);
+    EXPECT_EQ(tela.EdBarras->maxLength(), 14);
+    EXPECT_EQ(tela.PageTroco->count(), 4);
+    EXPECT_EQ(tela.PageTroco->widget(3), tela.PagePrePago);
+    EXPECT_EQ(tela.tmSystem->interval(), 1000);
+    EXPECT_FALSE(tela.tmSystem->isActive());
+}
+
+TEST(TFVendasTela, PainelDePagamentoEscondidoAteOFechamento)
+{
+    TFVendas tela;
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    EXPECT_TRUE(tela.EdBarras->isVisible());
+    EXPECT_FALSE(tela.PnTroco->isVisible());
+    EXPECT_FALSE(tela.pnDesc->isVisibleTo(tela.PnTroco));
+    tela.PnTroco->show();
+    EXPECT_TRUE(tela.DbDnh->isVisible());
+    // The panel lies over the item grid, inside the window.
+    EXPECT_TRUE(tela.centralWidget()->rect().contains(tela.PnTroco->geometry()));
+    tela.grab().save(PastaArtefatos() + QStringLiteral("vendas-pagamento.png"));
+}
+
+TEST(TFVendasTela, TeclaChegaUmaVezAoTratadorDoComponente)
+{
+    TFVendas tela;
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    tela.activateWindow();
+    tela.EdBarras->setFocus();
+    QStringList recebidas;
+    tela.RegistraTeclas(tela.EdBarras, [&](QKeyEvent& tecla) {
+        recebidas << QString::number(tecla.key());
+        return tecla.key() == Qt::Key_Return;  // Enter is handled, the rest goes on to the field
+    });
+    int entradas = 0;
+    tela.RegistraFoco(tela.dbQtde, [&] { ++entradas; }, {});
+    QTest::keyClick(tela.EdBarras, Qt::Key_A);
+    QTest::keyClick(tela.EdBarras, Qt::Key_Return);
+    EXPECT_EQ(recebidas, QStringList({QString::number(Qt::Key_A), QString::number(Qt::Key_Return)}));
+    EXPECT_EQ(tela.EdBarras->text(), QStringLiteral("a"));
+    tela.dbQtde->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(entradas, 1);
+}
+
+TEST(TFVendasTela, FecharATelaEncerraOPrograma)
+{
+    auto* tela = new TFVendas;
+    tela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tela));
+    QSignalSpy fim(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, tela, [tela] { tela->close(); });
+    // The loop that the program runs ends when its main window closes.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    delete tela;
+}
