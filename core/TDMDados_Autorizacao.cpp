@@ -2,6 +2,7 @@
 
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 
 #include <QUuid>
@@ -51,6 +52,13 @@ bool AbreSenha(TConsultaBanco* consulta, const QString& sql, const QString& text
 bool TDMDados::AbreSenhaUsuario(const QString& texto)
 {
     return AbreSenha(qrSenha, SqlSenha, texto);
+}
+
+bool TDMDados::UsuarioAfastado()
+{
+    const TCampoBanco afastamento = qrSenha->FieldByName(QStringLiteral("DATA_AFASTAMENTO"));
+    return !afastamento.IsNull() && afastamento.AsDateTime().isValid()
+        && DateTimeParaDias(afastamento.AsDateTime()) > 10;
 }
 
 bool TDMDados::AbreSenhaCliente(const QString& texto)

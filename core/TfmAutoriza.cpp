@@ -5,7 +5,6 @@
 #include "core/ParametrosSistema.h"
 #include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
-#include "platform/os/FormatoRegional.h"
 
 namespace {
 constexpr int UsuarioMestre = 1000;
@@ -33,11 +32,7 @@ bool TfmAutoriza::AceitaUsuario()
 {
     TConsultaBanco* q = Consulta();
     const int codigo = q->FieldByName(QStringLiteral("CODIGO")).AsInteger();
-    const TCampoBanco afastamento = q->FieldByName(QStringLiteral("DATA_AFASTAMENTO"));
-    // A leave date is a date after 9 January 1900; older values are empty dates of the back office.
-    const bool afastado = !afastamento.IsNull() && afastamento.AsDateTime().isValid()
-        && DateTimeParaDias(afastamento.AsDateTime()) > 10;
-    if (afastado && codigo != UsuarioMestre) {
+    if (DMDados->UsuarioAfastado() && codigo != UsuarioMestre) {
         Recusa(QStringLiteral("Acesso Negado!"), QStringLiteral("ND"));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/Autorizacao.h"
 #include "core/AutorizacaoDigital.h"
+#include "core/AutorizacaoFoco.h"
 #include "core/AutorizacaoTentativas.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/CorWindows.h"
 #include "platform/ui/InterfaceOperador.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,12 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Focus changes that only come from another window taking or giving back the focus.
-bool FocoDeJanela(const QFocusEvent* evento)
-{
-    return evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason;
-}
 
 bool AltF4(const QKeyEvent* evento)
 {
@@ -110,8 +104,11 @@ TfmAutorizacao::TfmAutorizacao(const QString& nome, const QString& titulo, const
         codigo_->setReadOnly(true);
     if (ParametrosSistema.OcultaLogon)
         codigo_->setEchoMode(QLineEdit::Password);
-    codigo_->installEventFilter(this);
-    senha_->installEventFilter(this);
+    auto* foco = new TFocoDialogo(this);
+    foco->Registra(codigo_, [this] { CodigoEnter(); }, [this] { CodigoExit(); },
+        [this](QKeyEvent& tecla) { return TeclaEdicao(tecla, senha_); });
+    foco->Registra(senha_, [this] { SenhaEnter(); }, [this] { SenhaExit(); },
+        [this](QKeyEvent& tecla) { return TeclaEdicao(tecla, codigo_); });
 }
 
 TfmAutorizacao::~TfmAutorizacao()
@@ -306,46 +303,20 @@ int TfmAutorizacao::Roteiro(const TRespostaOperador& resposta)
     return result();
 }
 
-bool TfmAutorizacao::eventFilter(QObject* objeto, QEvent* evento)
+bool TfmAutorizacao::TeclaEdicao(QKeyEvent& tecla, QLineEdit* outra)
 {
-    if (objeto != codigo_ && objeto != senha_)
-        return QDialog::eventFilter(objeto, evento);
-    const bool codigo = objeto == codigo_;
-    bool& dentro = codigo ? dentroCodigo_ : dentroSenha_;
-    switch (evento->type()) {
-    case QEvent::FocusIn:
-        // Another window giving the focus back is no entering; the first focus of the dialog is.
-        if (!(FocoDeJanela(static_cast<QFocusEvent*>(evento)) && dentro)) {
-            dentro = true;
-            codigo ? CodigoEnter() : SenhaEnter();
-        }
-        break;
-    case QEvent::FocusOut:
-        // Leaving only counts for an edit that was entered and when the focus stays in the dialog.
-        if (!FocoDeJanela(static_cast<QFocusEvent*>(evento)) && dentro) {
-            dentro = false;
-            codigo ? CodigoExit() : SenhaExit();
-        }
-        break;
-    case QEvent::KeyPress: {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        keyPressEvent(tecla);
-        if (tecla->isAccepted())
-            return true;
-        if (tecla->key() == Qt::Key_Escape) {
-            Desiste();
-            return true;
-        }
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            (codigo ? senha_ : codigo_)->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        break;
+    keyPressEvent(&tecla);
+    if (tecla.isAccepted())
+        return true;
+    if (tecla.key() == Qt::Key_Escape) {
+        Desiste();
+        return true;
     }
-    default:
-        break;
+    if (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) {
+        outra->setFocus(Qt::TabFocusReason);
+        return true;
     }
-    return QDialog::eventFilter(objeto, evento);
+    return false;
 }
 
 void TfmAutorizacao::keyPressEvent(QKeyEvent* evento)

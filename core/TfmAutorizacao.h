@@ -72,19 +72,18 @@ protected:
     void Concede();
     int CodigoLogado() const;
 
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void reject() override;
 
 private:
     void Termina(int resultado);
+    // The keys of an edit: the form's first, then Esc gives up and Enter goes to the other edit.
+    bool TeclaEdicao(QKeyEvent& tecla, QLineEdit* outra);
 
     QLineEdit* codigo_ = nullptr;
     QLineEdit* senha_ = nullptr;
     bool somenteDigital_ = false;
-    bool dentroCodigo_ = false;  // the edit holds the focus given inside the dialog
-    bool dentroSenha_ = false;
     bool ativado_ = false;
     bool terminando_ = false;
 };
