@@ -2,8 +2,12 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // A printer or server that closes its socket must give a write error, not end the terminal.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication aplicacao(argc, argv);
     int resultado = 0;
     {

@@ -8,6 +8,12 @@ TDMBancoXml::TDMBancoXml(QObject* parent) : QObject(parent) {}
 
 QString NomeBancoXmlAtual()
 {
-    const QDate hoje = Hoje();
-    return QStringLiteral("BancoXML_%1_%2").arg(hoje.year()).arg(hoje.month() <= 6 ? QStringLiteral("01") : QStringLiteral("07"));
+    return NomeBancoXml(Hoje());
+}
+
+QString NomeBancoXml(const QDate& data)
+{
+    return QStringLiteral("BancoXML_%1_%2")
+        .arg(data.year())
+        .arg(data.month() <= 6 ? QStringLiteral("01") : QStringLiteral("07"));
 }

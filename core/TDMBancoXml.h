@@ -11,8 +11,11 @@ public:
 
 extern TDMBancoXml* DMBancoXml;
 
+#include <QDate>
 #include <QString>
 
 // The XML database of the current half-year: "BancoXML_" + the year + "_01" (January to June) or
 // "_07" (July to December), by the local clock.
 QString NomeBancoXmlAtual();
+// The XML database of the half-year of a date, by the same rule.
+QString NomeBancoXml(const QDate& data);

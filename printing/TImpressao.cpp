@@ -138,6 +138,11 @@ void TImpressao::EncerraImpressao(int Avanco)
     }
 }
 
+int TImpressao::AlturaTexto(const QString& sText) const
+{
+    return impressoraTexto_ ? impressoraTexto_->AlturaTexto(sText) : 0;
+}
+
 void TImpressao::CortaPapelImp()
 {
     if (!config_.Cortar_Cupom || !PosImpressora)

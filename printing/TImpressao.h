@@ -45,6 +45,9 @@ public:
     bool IniciaImpressao(const QString& Impressora);
     bool ImprimeLinha(const QString& sText, int iLinha);
     void EncerraImpressao(int Avanco);
+    // The height of the text on the printer of the job started (Windows-printer mode); 0 on the
+    // receipt printer, whose lines need no position.
+    int AlturaTexto(const QString& sText) const;
     void CortaPapelImp();
     void ConfiguraPortaImpressora(const QString& Impressora);
     // The line without the formatting tags, for printers that do not speak the tag language.

@@ -145,3 +145,119 @@ bool NomeSqlValido(const QString& nome)
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,127}$"));
     return re.match(nome).hasMatch();
 }
+
+bool TSimboloSql::Eh(const char* palavra) const
+{
+    return Tipo == Palavra && Texto.compare(QLatin1String(palavra), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+bool InicioPalavra(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char('@') || c == QLatin1Char('#');
+}
+bool ContinuaPalavra(QChar c)
+{
+    return InicioPalavra(c) || c.isDigit() || c == QLatin1Char('$');
+}
+} // namespace
+
+QList<TSimboloSql> SimbolosSql(const QString& sql)
+{
+    QList<TSimboloSql> simbolos;
+    const int n = sql.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            const int fim = sql.indexOf(QLatin1Char('\n'), i);
+            i = fim < 0 ? n : fim + 1;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const int fim = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = fim < 0 ? n : fim + 2;
+            continue;
+        }
+        TSimboloSql s;
+        s.Inicio = i;
+        int aspa = -1;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('['))
+            aspa = i;
+        else if ((c == QLatin1Char('N') || c == QLatin1Char('n')) && i + 1 < n && sql[i + 1] == QLatin1Char('\''))
+            aspa = i + 1;
+        if (aspa >= 0) {
+            const QChar abre = sql[aspa];
+            const QChar fecha = abre == QLatin1Char('[') ? QLatin1Char(']') : abre;
+            int j = aspa + 1;
+            QString valor;
+            while (j < n) {
+                if (sql[j] == fecha) {
+                    if (fecha != QLatin1Char(']') && j + 1 < n && sql[j + 1] == fecha) {
+                        valor += fecha;
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                valor += sql[j];
+                ++j;
+            }
+            s.Tipo = abre == QLatin1Char('\'') ? TSimboloSql::Literal : TSimboloSql::Nome;
+            s.Texto = valor;
+            i = qMin(j + 1, n);
+        } else if (InicioPalavra(c)) {
+            int j = i + 1;
+            while (j < n && ContinuaPalavra(sql[j]))
+                ++j;
+            s.Tipo = TSimboloSql::Palavra;
+            s.Texto = sql.mid(i, j - i);
+            i = j;
+        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && sql[i + 1].isDigit())) {
+            int j = i;
+            while (j < n && sql[j].isDigit())
+                ++j;
+            if (j < n && sql[j] == QLatin1Char('.')) {
+                ++j;
+                while (j < n && sql[j].isDigit())
+                    ++j;
+            }
+            if (j + 1 < n && (sql[j] == QLatin1Char('e') || sql[j] == QLatin1Char('E'))
+                && (sql[j + 1].isDigit()
+                    || ((sql[j + 1] == QLatin1Char('+') || sql[j + 1] == QLatin1Char('-')) && j + 2 < n
+                        && sql[j + 2].isDigit()))) {
+                j += 2;
+                while (j < n && sql[j].isDigit())
+                    ++j;
+            }
+            s.Tipo = TSimboloSql::Numero;
+            s.Texto = sql.mid(i, j - i);
+            i = j;
+        } else {
+            s.Tipo = TSimboloSql::Sinal;
+            s.Texto = QString(c);
+            ++i;
+        }
+        s.Fim = i;
+        simbolos.append(s);
+    }
+    return simbolos;
+}
+
+int FechaParenteses(const QList<TSimboloSql>& simbolos, int abre)
+{
+    int nivel = 0;
+    for (int i = abre; i < simbolos.size(); ++i) {
+        if (simbolos[i].Tipo != TSimboloSql::Sinal)
+            continue;
+        if (simbolos[i].Texto == QLatin1String("("))
+            ++nivel;
+        else if (simbolos[i].Texto == QLatin1String(")") && --nivel == 0)
+            return i;
+    }
+    return -1;
+}

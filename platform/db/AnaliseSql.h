@@ -24,6 +24,23 @@ QString ParametrosPosicionais(const QString& sql, QStringList& nomes);
 QStringList DivideComandos(const QString& script);
 // The batches of a script, split at lines holding only "GO".
 QStringList DivideLotes(const QString& script);
+// One symbol of a statement, with where it stands in the text.
+struct TSimboloSql {
+    enum TTipo { Palavra, Numero, Literal, Nome, Sinal };
+    TTipo Tipo = Sinal;
+    // A quoted text without its quotes (doubled quotes undone), a quoted name without its quotes or
+    // brackets; anything else as written.
+    QString Texto;
+    int Inicio = 0; // first character in the statement
+    int Fim = 0; // one past the last
+    bool Eh(const char* palavra) const; // a word equal to `palavra` ignoring letter case
+};
+// The symbols of a statement, blanks and comments left out: words (names and keywords, "@" and "#"
+// allowed), numbers, quoted texts ('...' and N'...'), quoted names ("..." and [...]) and single signs.
+QList<TSimboloSql> SimbolosSql(const QString& sql);
+// The index of the ")" that closes the "(" at `abre`; -1 when it is not closed.
+int FechaParenteses(const QList<TSimboloSql>& simbolos, int abre);
+
 // A plain name (letters, digits and "_", not starting with a digit): the only names the layer puts
 // into a statement or a file name by itself.
 bool NomeSqlValido(const QString& nome);

@@ -36,7 +36,8 @@ void CriaCatalogoSqlite(const QString& nome)
     const QString arquivo = ArquivoCatalogoSqlite(nome);
     QDir().mkpath(PastaBancosSqlite());
     QFile f(arquivo);
-    if (!f.exists() && !f.open(QIODevice::WriteOnly))
+    // QFile::exists of the object takes a link that leads nowhere for a file; the static one does not.
+    if (!QFile::exists(arquivo) && !f.open(QIODevice::WriteOnly))
         throw EErroBanco(
             QStringLiteral("Não foi possível criar o banco de dados ") + nome + QStringLiteral(": ") + f.errorString());
 }

@@ -4,6 +4,7 @@
 #include "platform/db/CatalogosSqlite.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TDialetoBanco.h"
+#include "platform/db/TDialetoSqlite.h"
 #include "platform/db/TStringConexaoAdo.h"
 
 #include <QDir>
@@ -257,6 +258,10 @@ const QRegularExpression& ComandoUse()
 bool TConexaoBanco::RodaComandoDoSqlite(const QString& sql)
 {
     const QRegularExpression& usa = ComandoUse();
+    static const QRegularExpression alteraColuna(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+\\[?([A-Za-z_]\\w*)\\]?\\s+ALTER\\s+COLUMN\\s+\\[?([A-Za-z_]\\w*)\\]?"
+                       "\\s+(.+?)\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression cria(QStringLiteral("^\\s*CREATE\\s+DATABASE\\s+\\[?([A-Za-z_]\\w*)\\]?"),
         QRegularExpression::CaseInsensitiveOption);
     if (const auto m = usa.match(sql); m.hasMatch()) {
@@ -267,11 +272,17 @@ bool TConexaoBanco::RodaComandoDoSqlite(const QString& sql)
         CriaBanco(m.captured(1));
         return true;
     }
+    if (const auto m = alteraColuna.match(sql); m.hasMatch()) {
+        AlteraColunaSqlite(m.captured(1), m.captured(2), m.captured(3));
+        return true;
+    }
     return false;
 }
 
 TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, const QVariantList& valores)
 {
+    if (AntesDeExecutar)
+        AntesDeExecutar(sql);
     Open();
     const TDialetoBanco& dialeto = Dialeto();
     if (dialeto.EhSqlite() && RodaComandoDoSqlite(sql))
@@ -285,6 +296,7 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
         const QString texto = dialeto.TraduzComando(sql, catalogo_);
         novo.Vazio = texto.trimmed().isEmpty();
         novo.Bancos = dialeto.BancosCitados(sql);
+        novo.Seguintes = dialeto.ComandosSeguintes(sql);
         novo.Texto = ParametrosPosicionais(texto, novo.Ordem);
         preparado = preparados_.insert(sql, novo);
     }
@@ -294,6 +306,7 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
         Anexa(banco);
     const QString posicional = preparado->Texto;
     const QStringList ordem = preparado->Ordem;
+    const QStringList seguintes = preparado->Seguintes;
     TResultadoSql resultado;
     QString mensagem;
     bool falhou = false;
@@ -354,6 +367,8 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
         if (const auto m = ComandoUse().match(sql); m.hasMatch())
             catalogo_ = m.captured(1);
     }
+    for (const QString& seguinte : seguintes)
+        Roda(seguinte, {}, {});
     return resultado;
 }
 
@@ -397,6 +412,15 @@ int TConexaoBanco::LarguraColuna(const QString& tabela, const QString& coluna)
     return Dialeto().LarguraColuna(r.Linhas.first().value(1));
 }
 
+int TConexaoBanco::TamanhoColuna(const QString& tabela, const QString& coluna)
+{
+    const TResultadoSql r = Consulta(
+        Dialeto().SqlTamanhoColuna(), { QStringLiteral("psTabela"), QStringLiteral("psColuna") }, { tabela, coluna });
+    if (r.Linhas.isEmpty())
+        return 0;
+    return Dialeto().TamanhoColuna(r.Linhas.first().value(1));
+}
+
 QStringList TConexaoBanco::ChavePrimaria(const QString& tabela)
 {
     QStringList chave;
@@ -423,6 +447,62 @@ void TConexaoBanco::CriaBanco(const QString& banco)
         return;
     }
     Execute(QStringLiteral("CREATE DATABASE [%1]").arg(banco));
+}
+
+void TConexaoBanco::CriaBancoSeAusente(const QString& banco, const QString& pasta)
+{
+    if (Dialeto().EhSqlite()) {
+        if (!CatalogoSqliteExiste(banco))
+            CriaBanco(banco);
+        return;
+    }
+    Execute(Dialeto().SqlCriaBanco(banco, pasta));
+}
+
+void TConexaoBanco::AlteraColunaSqlite(const QString& tabela, const QString& coluna, const QString& definicao)
+{
+    // SQLite cannot change a column: the table is made again with the new definition, its rows copied
+    // and its indexes and triggers recreated, all or nothing.
+    const TResultadoSql tabelas = Consulta(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = :psTabela COLLATE NOCASE"),
+        { QStringLiteral("psTabela") }, { tabela });
+    if (tabelas.Linhas.isEmpty())
+        throw EErroBanco(QStringLiteral("A tabela '%1' não existe").arg(tabela));
+    const QString nome = tabelas.Linhas.first().value(0).toString();
+    const QString nova = QStringLiteral("norva_nova_") + nome;
+    const QString cria = TrocaColunaSqlite(tabelas.Linhas.first().value(1).toString(), coluna, definicao, nova);
+    if (cria.isEmpty())
+        throw EErroBanco(QStringLiteral("A coluna '%1' não existe na tabela '%2'").arg(coluna, nome));
+    QStringList colunas;
+    for (const auto& linha : Consulta(
+             QStringLiteral("SELECT name FROM pragma_table_info(:psTabela)"), { QStringLiteral("psTabela") }, { nome })
+                                 .Linhas)
+        colunas << QLatin1Char('"') + linha.value(0).toString().replace(QLatin1Char('"'), QStringLiteral("\"\""))
+                + QLatin1Char('"');
+    QStringList objetos;
+    for (const auto& linha : Consulta(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = :psTabela "
+                                                     "AND type IN ('index', 'trigger') AND sql IS NOT NULL"),
+             { QStringLiteral("psTabela") }, { nome })
+                                 .Linhas)
+        objetos << linha.value(0).toString();
+    const QString lista = colunas.join(QStringLiteral(", "));
+    Roda(QStringLiteral("SAVEPOINT norva_altera_coluna"), {}, {});
+    try {
+        Roda(cria, {}, {});
+        Roda(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(nova, lista, nome), {}, {});
+        Roda(QStringLiteral("DROP TABLE ") + nome, {}, {});
+        Roda(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(nova, nome), {}, {});
+        for (const QString& objeto : objetos)
+            Roda(objeto, {}, {});
+        Roda(QStringLiteral("RELEASE norva_altera_coluna"), {}, {});
+    } catch (...) {
+        if (conectado_) {
+            QSqlQuery q(QSqlDatabase::database(nomeQt_, false));
+            q.exec(QStringLiteral("ROLLBACK TO norva_altera_coluna"));
+            q.exec(QStringLiteral("RELEASE norva_altera_coluna"));
+        }
+        throw;
+    }
 }
 
 QVariant TConexaoBanco::UltimoId()

@@ -66,9 +66,15 @@ public:
     bool ColunaExiste(const QString& tabela, const QString& coluna);
     // The width of a text column; -1 for a max or non-text column, 0 when the column does not exist.
     int LarguraColuna(const QString& tabela, const QString& coluna);
+    // The length of a column in bytes as SQL Server's catalogue gives it (-1 for the max types), on
+    // SQLite worked out from the declared type; 0 when the column does not exist.
+    int TamanhoColuna(const QString& tabela, const QString& coluna);
     QStringList ChavePrimaria(const QString& tabela);
     bool BancoExiste(const QString& banco);
     void CriaBanco(const QString& banco);
+    // Creates the database unless it exists, in one statement on SQL Server (its files in `pasta`, a
+    // folder of the server ending with its separator); on SQLite its file in the terminal's folder.
+    void CriaBancoSeAusente(const QString& banco, const QString& pasta);
     // The identity value that the last insert of this connection created.
     QVariant UltimoId();
 
@@ -78,6 +84,8 @@ public:
 
     // Called after the connection closed, with the reason.
     std::function<void(TConexaoBanco&, TMotivoDesconexao)> AfterDisconnect;
+    // Called with every statement, as the program wrote it, before it runs (tests record them).
+    std::function<void(const QString&)> AntesDeExecutar;
 
 private:
     TResultadoSql Roda(const QString& sql, const QStringList& nomes, const QVariantList& valores);
@@ -86,12 +94,14 @@ private:
     void FechaBase();
     void Anexa(const QString& banco);
     void UsaBanco(const QString& banco);
+    void AlteraColunaSqlite(const QString& tabela, const QString& coluna, const QString& definicao);
     void Perde();
 
     struct TComandoPreparado {
         QString Texto; // the engine's text, with "?" for the parameters
         QStringList Ordem; // the parameter of each "?"
         QStringList Bancos; // other databases it names
+        QStringList Seguintes; // statements the engine runs after it
         bool Vazio = false; // nothing to run on this engine
     };
 

@@ -36,6 +36,9 @@ public:
     // The text that the engine runs for a statement; empty when there is nothing to run there
     // (a session option of SQL Server on SQLite). `catalogoAtual` is the connection's database.
     virtual QString TraduzComando(const QString& sql, const QString& catalogoAtual) const = 0;
+    // Statements to run right after the engine's text of `sql`, to give it SQL Server's effect (on
+    // SQLite: a column added with a default but nullable keeps NULL in the rows that already exist).
+    virtual QStringList ComandosSeguintes(const QString& sql) const = 0;
     // Other databases that the statement names (to be attached on SQLite).
     virtual QStringList BancosCitados(const QString& sql) const = 0;
     // The statements of a script, each to run on its own.
@@ -50,6 +53,13 @@ public:
     virtual QString SqlChavePrimaria() const = 0; // the key columns in order
     virtual QString SqlUltimoId() const = 0; // the identity given by the last insert
     virtual QString SqlBancoExiste() const = 0; // empty where a database is a file
+    // A row (name, length or type) when the column exists; `TamanhoColuna` reads the second value as
+    // SQL Server's catalogue gives the length of a column in bytes (-1 for the max types).
+    virtual QString SqlTamanhoColuna() const = 0;
+    virtual int TamanhoColuna(const QVariant& tamanhoOuTipo) const = 0;
+    // Creates the database when it does not exist, its data and log files in `pasta` (ending with
+    // its separator) on the server; where a database is a file, the file in the terminal's folder.
+    virtual QString SqlCriaBanco(const QString& banco, const QString& pasta) const = 0;
 };
 
 // The dialect of an engine (the SQLite one for both SQLite engines).

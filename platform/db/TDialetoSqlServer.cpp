@@ -94,6 +94,11 @@ QString TDialetoSqlServer::TraduzComando(const QString& sql, const QString&) con
     return sql;
 }
 
+QStringList TDialetoSqlServer::ComandosSeguintes(const QString&) const
+{
+    return {};
+}
+
 QStringList TDialetoSqlServer::BancosCitados(const QString&) const
 {
     return {};
@@ -144,4 +149,31 @@ QString TDialetoSqlServer::SqlUltimoId() const
 QString TDialetoSqlServer::SqlBancoExiste() const
 {
     return QStringLiteral("SELECT NAME FROM SYS.DATABASES WHERE NAME = :psBanco");
+}
+
+QString TDialetoSqlServer::SqlTamanhoColuna() const
+{
+    return QStringLiteral("SELECT C.NAME, C.LENGTH FROM SYSCOLUMNS C INNER JOIN SYSOBJECTS O ON O.ID = C.ID "
+                          "WHERE O.NAME = :psTabela AND C.NAME = :psColuna");
+}
+
+int TDialetoSqlServer::TamanhoColuna(const QVariant& tamanhoOuTipo) const
+{
+    bool ok = false;
+    const int tamanho = tamanhoOuTipo.toInt(&ok);
+    return ok ? tamanho : -1;
+}
+
+QString TDialetoSqlServer::SqlCriaBanco(const QString& banco, const QString& pasta) const
+{
+    if (!NomeSqlValido(banco))
+        throw EErroBanco(QStringLiteral("Nome de banco de dados inválido: ") + banco);
+    auto literal = [](QString texto) {
+        return QStringLiteral("N'") + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    return QStringLiteral(
+        "IF NOT EXISTS (SELECT NAME FROM SYS.DATABASES WHERE NAME = %1) "
+        "CREATE DATABASE [%2] ON PRIMARY (NAME = %3, FILENAME = %4) LOG ON (NAME = %5, FILENAME = %6)")
+        .arg(literal(banco), banco, literal(banco), literal(pasta + banco + QStringLiteral(".mdf")),
+            literal(banco + QStringLiteral("_log")), literal(pasta + banco + QStringLiteral("_log.ldf")));
 }

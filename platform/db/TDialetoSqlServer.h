@@ -14,6 +14,7 @@ public:
     QString XmlParaBanco(const QString& xml) const override;
     QString XmlDoBanco(const QString& xml) const override;
     QString TraduzComando(const QString& sql, const QString& catalogoAtual) const override;
+    QStringList ComandosSeguintes(const QString& sql) const override;
     QStringList BancosCitados(const QString& sql) const override;
     QStringList DivideScript(const QString& script) const override;
     QVariant ValorParametro(const QVariant& valor) const override;
@@ -23,6 +24,9 @@ public:
     QString SqlChavePrimaria() const override;
     QString SqlUltimoId() const override;
     QString SqlBancoExiste() const override;
+    QString SqlTamanhoColuna() const override;
+    int TamanhoColuna(const QVariant& tamanhoOuTipo) const override;
+    QString SqlCriaBanco(const QString& banco, const QString& pasta) const override;
 };
 
 // The encoding named by an XML declaration replaced (UTF-8 to UTF-16 and back).

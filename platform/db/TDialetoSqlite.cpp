@@ -5,6 +5,7 @@
 #include "platform/db/TDialetoSqlServer.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -31,7 +32,7 @@ const QRE& NomeTresPartes()
     return re;
 }
 
-QString TraduzCodigo(const QString& codigo, const QString& catalogoAtual, bool ddl)
+QString TraduzCodigo(const QString& codigo, const QString& catalogoAtual)
 {
     QString c = codigo;
     QString saida;
@@ -51,23 +52,191 @@ QString TraduzCodigo(const QString& codigo, const QString& catalogoAtual, bool d
     c.replace(isnull, QStringLiteral("IFNULL("));
     static const QRE getdate(QStringLiteral("\\bGETDATE\\s*\\(\\s*\\)"), CI);
     c.replace(getdate, QStringLiteral("strftime('%Y-%m-%d %H:%M:%f','now','localtime')"));
-    if (ddl) {
-        static const QRE textoMax(QStringLiteral("\\b(n?varchar|n?char)\\s*\\(\\s*max\\s*\\)"), CI);
-        static const QRE texto(QStringLiteral("\\b(n?varchar|n?char)\\s*\\(\\s*(\\d+)\\s*\\)"), CI);
-        static const QRE textoLongo(QStringLiteral("\\b(n?text)\\b(?!\\s+COLLATE)"), CI);
-        static const QRE identidadeChave(QStringLiteral("\\b(?:int|integer|bigint)\\s+identity\\s*\\(\\s*\\d+\\s*,\\s*"
-                                                        "\\d+\\s*\\)\\s*(?:not\\s+null\\s+)?primary\\s+key"),
-            CI);
-        static const QRE identidade(QStringLiteral("\\bidentity\\s*\\(\\s*\\d+\\s*,\\s*\\d+\\s*\\)"), CI);
-        static const QRE agrupamento(QStringLiteral("\\b(?:NON)?CLUSTERED\\b"), CI);
-        c.replace(textoMax, QStringLiteral("\\1 COLLATE NOCASE"));
-        c.replace(texto, QStringLiteral("\\1(\\2) COLLATE NOCASE"));
-        c.replace(textoLongo, QStringLiteral("\\1 COLLATE NOCASE"));
-        c.replace(identidadeChave, QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
-        c.replace(identidade, QString());
-        c.replace(agrupamento, QString());
-    }
     return c;
+}
+
+using TSimbolos = QList<TSimboloSql>;
+
+bool EhSinal(const TSimbolos& s, int i, const char* sinal)
+{
+    return i >= 0 && i < s.size() && s[i].Tipo == TSimboloSql::Sinal && s[i].Texto == QLatin1String(sinal);
+}
+
+bool EhPalavra(const TSimbolos& s, int i, const char* palavra)
+{
+    return i >= 0 && i < s.size() && s[i].Eh(palavra);
+}
+
+// The text from symbol `de` to symbol `ate` (exclusive).
+QString Trecho(const QString& sql, const TSimbolos& s, int de, int ate)
+{
+    if (de >= ate)
+        return QString();
+    return sql.mid(s[de].Inicio, s[ate - 1].Fim - s[de].Inicio);
+}
+
+// The text with the symbols from `de` to `ate` (exclusive) and the blanks after them taken out.
+QString SemSimbolos(const QString& sql, const TSimbolos& s, int de, int ate)
+{
+    const int fim = ate < s.size() ? s[ate].Inicio : s.last().Fim;
+    return sql.left(s[de].Inicio) + sql.mid(fim);
+}
+
+// The items of the parenthesised list that opens at `abre` and closes at `fecha`, as symbol ranges.
+QList<QPair<int, int>> ItensLista(const TSimbolos& s, int abre, int fecha)
+{
+    QList<QPair<int, int>> itens;
+    int inicio = abre + 1;
+    int nivel = 0;
+    for (int i = abre + 1; i < fecha; ++i) {
+        if (EhSinal(s, i, "("))
+            ++nivel;
+        else if (EhSinal(s, i, ")"))
+            --nivel;
+        else if (nivel == 0 && EhSinal(s, i, ",")) {
+            itens.append({ inicio, i });
+            inicio = i + 1;
+        }
+    }
+    if (inicio < fecha)
+        itens.append({ inicio, fecha });
+    return itens;
+}
+
+bool EhRestricao(const TSimboloSql& primeiro)
+{
+    return primeiro.Eh("CONSTRAINT") || primeiro.Eh("PRIMARY") || primeiro.Eh("UNIQUE") || primeiro.Eh("CHECK")
+        || primeiro.Eh("FOREIGN");
+}
+
+// The position of "PRIMARY" of a "PRIMARY KEY" in the symbols; -1 when there is none.
+int ChavePrimariaEm(const TSimbolos& s)
+{
+    for (int i = 0; i + 1 < s.size(); ++i) {
+        if (s[i].Eh("PRIMARY") && s[i + 1].Eh("KEY"))
+            return i;
+    }
+    return -1;
+}
+
+// The text without the words CLUSTERED and NONCLUSTERED.
+QString SemAgrupamento(const QString& texto)
+{
+    QString t = texto;
+    const TSimbolos s = SimbolosSql(t);
+    for (int i = s.size() - 1; i >= 0; --i) {
+        if (s[i].Eh("CLUSTERED") || s[i].Eh("NONCLUSTERED"))
+            t = SemSimbolos(t, s, i, i + 1);
+    }
+    return t.trimmed();
+}
+
+// "PRIMARY KEY" of the text turned into "UNIQUE".
+QString ChaveComoUnica(const QString& texto)
+{
+    const TSimbolos s = SimbolosSql(texto);
+    const int p = ChavePrimariaEm(s);
+    if (p < 0)
+        return texto;
+    return texto.left(s[p].Inicio) + QStringLiteral("UNIQUE") + texto.mid(s[p + 1].Fim);
+}
+
+// The columns of the "PRIMARY KEY (a, b)" of a table constraint.
+QStringList ColunasDaChave(const TSimbolos& s)
+{
+    QStringList colunas;
+    int i = ChavePrimariaEm(s);
+    if (i < 0)
+        return colunas;
+    for (i += 2; i < s.size() && !EhSinal(s, i, "("); ++i) { }
+    for (++i; i < s.size() && !EhSinal(s, i, ")"); ++i) {
+        if (s[i].Tipo == TSimboloSql::Palavra || s[i].Tipo == TSimboloSql::Nome)
+            colunas << s[i].Texto;
+    }
+    return colunas;
+}
+
+bool TemIdentidade(const TSimbolos& s)
+{
+    for (const TSimboloSql& simbolo : s) {
+        if (simbolo.Eh("IDENTITY"))
+            return true;
+    }
+    return false;
+}
+
+// CREATE TABLE: an identity column becomes SQLite's own row number (INTEGER PRIMARY KEY
+// AUTOINCREMENT); the declared key of the table then stays as a unique constraint, unless it is that
+// column itself.
+QString TraduzCriaTabela(const QString& sql)
+{
+    const TSimbolos s = SimbolosSql(sql);
+    int abre = 2;
+    while (abre < s.size() && !EhSinal(s, abre, "("))
+        ++abre;
+    const int fecha = abre < s.size() ? FechaParenteses(s, abre) : -1;
+    if (fecha < 0)
+        return sql;
+    const auto itens = ItensLista(s, abre, fecha);
+    QString identidade;
+    for (const auto& [de, ate] : itens) {
+        const TSimbolos item = s.mid(de, ate - de);
+        if (!EhRestricao(item.first()) && TemIdentidade(item) && identidade.isEmpty())
+            identidade = item.first().Texto;
+    }
+    QStringList saida;
+    for (const auto& [de, ate] : itens) {
+        const TSimbolos item = s.mid(de, ate - de);
+        const QString texto = Trecho(sql, s, de, ate);
+        if (EhRestricao(item.first())) {
+            if (!identidade.isEmpty() && ChavePrimariaEm(item) >= 0) {
+                const QStringList chave = ColunasDaChave(item);
+                if (chave.size() == 1 && chave.first().compare(identidade, Qt::CaseInsensitive) == 0)
+                    continue;
+                saida << SemAgrupamento(ChaveComoUnica(texto));
+            } else {
+                saida << SemAgrupamento(texto);
+            }
+        } else if (!identidade.isEmpty() && item.first().Texto == identidade && TemIdentidade(item)) {
+            saida << Trecho(sql, s, de, de + 1) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+        } else {
+            saida << TraduzColunaSqlite(identidade.isEmpty() ? texto : ChaveComoUnica(texto));
+        }
+    }
+    return sql.left(s[abre].Fim) + saida.join(QStringLiteral(", ")) + sql.mid(s[fecha].Inicio);
+}
+
+// ALTER TABLE t ADD c def: SQLite's ADD COLUMN.
+QString TraduzAdicionaColuna(const QString& sql, const TSimbolos& s, int coluna)
+{
+    int fim = s.size();
+    while (fim > coluna && EhSinal(s, fim - 1, ";"))
+        --fim;
+    return Trecho(sql, s, 0, 4) + QStringLiteral(" COLUMN ") + TraduzColunaSqlite(Trecho(sql, s, coluna, fim));
+}
+
+// The symbol where the column of an ALTER TABLE ... ADD begins; -1 for other statements.
+int ColunaAdicionada(const TSimbolos& s)
+{
+    if (!(EhPalavra(s, 0, "ALTER") && EhPalavra(s, 1, "TABLE") && EhPalavra(s, 3, "ADD")) || s.size() < 6)
+        return -1;
+    if (EhPalavra(s, 4, "CONSTRAINT"))
+        return -1;
+    return EhPalavra(s, 4, "COLUMN") ? 5 : 4;
+}
+
+// "DELETE t [WHERE ...]", which SQL Server allows without FROM.
+QString TraduzExclusao(const QString& sql, const TSimbolos& s)
+{
+    if (!EhPalavra(s, 0, "DELETE") || s.size() < 2 || EhPalavra(s, 1, "FROM")
+        || (s[1].Tipo != TSimboloSql::Palavra && s[1].Tipo != TSimboloSql::Nome))
+        return sql;
+    int depois = 2;
+    while (EhSinal(s, depois, ".") && depois + 1 < s.size())
+        depois += 2;
+    if (depois < s.size() && !EhPalavra(s, depois, "WHERE") && !EhSinal(s, depois, ";"))
+        return sql;
+    return sql.left(s[1].Inicio) + QStringLiteral("FROM ") + sql.mid(s[1].Inicio);
 }
 
 } // namespace
@@ -144,14 +313,15 @@ QString TDialetoSqlite::TraduzComando(const QString& sql, const QString& catalog
     static const QRE opcaoSessao(QStringLiteral("^\\s*SET\\s+[A-Za-z_]"), CI);
     if (opcaoSessao.match(sql).hasMatch())
         return QString();
-    static const QRE ddl(QStringLiteral("^\\s*(CREATE|ALTER)\\s+TABLE\\b"), CI);
-    const bool ehDdl = ddl.match(sql).hasMatch();
-    QString texto
-        = TransformaCodigoSql(sql, [&](const QString& codigo) { return TraduzCodigo(codigo, catalogoAtual, ehDdl); });
-
-    static const QRE adicionaColuna(
-        QStringLiteral("^(\\s*ALTER\\s+TABLE\\s+[\\w.]+\\s+ADD)\\s+(?!COLUMN\\b|CONSTRAINT\\b)"), CI);
-    texto.replace(adicionaColuna, QStringLiteral("\\1 COLUMN "));
+    QString texto = sql;
+    const TSimbolos simbolos = SimbolosSql(sql);
+    if (EhPalavra(simbolos, 0, "CREATE") && EhPalavra(simbolos, 1, "TABLE"))
+        texto = TraduzCriaTabela(sql);
+    else if (const int coluna = ColunaAdicionada(simbolos); coluna > 0)
+        texto = TraduzAdicionaColuna(sql, simbolos, coluna);
+    else
+        texto = TraduzExclusao(sql, simbolos);
+    texto = TransformaCodigoSql(texto, [&](const QString& codigo) { return TraduzCodigo(codigo, catalogoAtual); });
 
     static const QRE topo(QStringLiteral("^(\\s*SELECT\\s+(?:DISTINCT\\s+)?)TOP\\s*\\(?\\s*(\\d+)\\s*\\)?\\s+"), CI);
     const auto m = topo.match(texto);
@@ -161,6 +331,23 @@ QString TDialetoSqlite::TraduzComando(const QString& sql, const QString& catalog
         texto = PrimeirasLinhas(texto, linhas.toInt());
     }
     return texto;
+}
+
+QStringList TDialetoSqlite::ComandosSeguintes(const QString& sql) const
+{
+    const TSimbolos s = SimbolosSql(sql);
+    const int coluna = ColunaAdicionada(s);
+    if (coluna < 0)
+        return {};
+    bool padrao = false;
+    for (int i = coluna + 1; i < s.size(); ++i) {
+        if (s[i].Eh("NOT") && EhPalavra(s, i + 1, "NULL"))
+            return {};
+        padrao = padrao || s[i].Eh("DEFAULT");
+    }
+    if (!padrao)
+        return {};
+    return { QStringLiteral("UPDATE %1 SET %2 = NULL").arg(Trecho(sql, s, 2, 3), Trecho(sql, s, coluna, coluna + 1)) };
 }
 
 QStringList TDialetoSqlite::BancosCitados(const QString& sql) const
@@ -233,4 +420,114 @@ QString TDialetoSqlite::SqlChavePrimaria() const
 QString TDialetoSqlite::SqlUltimoId() const
 {
     return QStringLiteral("SELECT last_insert_rowid()");
+}
+
+int TDialetoSqlite::TamanhoColuna(const QVariant& tamanhoOuTipo) const
+{
+    // The bytes that SQL Server's catalogue gives for the declared type.
+    static const QRE tipo(QStringLiteral("^\\s*(\\w+)\\s*(?:\\(\\s*(\\w+)\\s*(?:,\\s*\\d+\\s*)?\\))?"), CI);
+    const auto m = tipo.match(tamanhoOuTipo.toString());
+    if (!m.hasMatch())
+        return -1;
+    const QString nome = m.captured(1).toLower();
+    const QString argumento = m.captured(2);
+    bool numero = false;
+    const int n = argumento.toInt(&numero);
+    if (nome == QLatin1String("varchar") || nome == QLatin1String("char") || nome == QLatin1String("varbinary")
+        || nome == QLatin1String("binary"))
+        return numero ? n : -1;
+    if (nome == QLatin1String("nvarchar") || nome == QLatin1String("nchar"))
+        return numero ? 2 * n : -1;
+    if (nome == QLatin1String("numeric") || nome == QLatin1String("decimal")) {
+        const int precisao = numero ? n : 18;
+        return precisao <= 9 ? 5 : precisao <= 19 ? 9 : precisao <= 28 ? 13 : 17;
+    }
+    static const QHash<QString, int> fixos = { { QStringLiteral("int"), 4 }, { QStringLiteral("integer"), 4 },
+        { QStringLiteral("bigint"), 8 }, { QStringLiteral("smallint"), 2 }, { QStringLiteral("tinyint"), 1 },
+        { QStringLiteral("bit"), 1 }, { QStringLiteral("float"), 8 }, { QStringLiteral("real"), 4 },
+        { QStringLiteral("money"), 8 }, { QStringLiteral("datetime"), 8 }, { QStringLiteral("date"), 3 },
+        { QStringLiteral("text"), 16 }, { QStringLiteral("ntext"), 16 } };
+    return fixos.value(nome, -1);
+}
+
+QString TDialetoSqlite::SqlCriaBanco(const QString& banco, const QString&) const
+{
+    if (!NomeSqlValido(banco))
+        throw EErroBanco(QStringLiteral("Nome de banco de dados inválido: ") + banco);
+    return QStringLiteral("CREATE DATABASE ") + banco;
+}
+
+QString TraduzColunaSqlite(const QString& definicao)
+{
+    const TSimbolos s = SimbolosSql(definicao);
+    if (s.size() < 2 || s[1].Tipo != TSimboloSql::Palavra)
+        return SemAgrupamento(definicao);
+    int fimTipo = 2;
+    bool maximo = false;
+    if (EhSinal(s, 2, "(")) {
+        const int fecha = FechaParenteses(s, 2);
+        if (fecha < 0)
+            return definicao;
+        for (int i = 3; i < fecha; ++i)
+            maximo = maximo || s[i].Eh("MAX");
+        fimTipo = fecha + 1;
+    }
+    bool agrupa = false;
+    for (int i = fimTipo; i < s.size(); ++i)
+        agrupa = agrupa || s[i].Eh("COLLATE");
+    const QString nome = s[1].Texto.toLower();
+    QString tipo = Trecho(definicao, s, 1, fimTipo);
+    if (nome == QLatin1String("varchar") || nome == QLatin1String("nvarchar") || nome == QLatin1String("char")
+        || nome == QLatin1String("nchar") || nome == QLatin1String("text") || nome == QLatin1String("ntext")) {
+        if (maximo)
+            tipo = s[1].Texto;
+        if (!agrupa)
+            tipo += QStringLiteral(" COLLATE NOCASE");
+    }
+    const int depois = fimTipo < s.size() ? s[fimTipo].Inicio : definicao.size();
+    return SemAgrupamento(definicao.left(s[1].Inicio) + tipo + QLatin1Char(' ') + definicao.mid(depois));
+}
+
+QString TrocaColunaSqlite(
+    const QString& criaTabela, const QString& coluna, const QString& definicao, const QString& novoNome)
+{
+    const TSimbolos s = SimbolosSql(criaTabela);
+    int abre = 2;
+    while (abre < s.size() && !EhSinal(s, abre, "("))
+        ++abre;
+    const int fecha = abre < s.size() ? FechaParenteses(s, abre) : -1;
+    if (fecha < 0 || abre < 3)
+        return QString();
+    QStringList itens;
+    bool achou = false;
+    for (const auto& [de, ate] : ItensLista(s, abre, fecha)) {
+        const QString texto = Trecho(criaTabela, s, de, ate);
+        if (EhRestricao(s[de]) || s[de].Texto.compare(coluna, Qt::CaseInsensitive) != 0) {
+            itens << texto;
+            continue;
+        }
+        achou = true;
+        QString nova = TraduzColunaSqlite(Trecho(criaTabela, s, de, de + 1) + QLatin1Char(' ') + definicao);
+        bool temPadrao = false;
+        for (const TSimboloSql& simbolo : SimbolosSql(definicao))
+            temPadrao = temPadrao || simbolo.Eh("DEFAULT");
+        for (int i = de; i < ate && !temPadrao; ++i) {
+            if (!s[i].Eh("DEFAULT"))
+                continue;
+            int fim = i + 2;
+            if (EhSinal(s, i + 1, "("))
+                fim = FechaParenteses(s, i + 1) + 1;
+            else if (EhSinal(s, i + 1, "-") || EhSinal(s, i + 1, "+"))
+                fim = i + 3;
+            const int inicio = EhPalavra(s, i - 2, "CONSTRAINT") ? i - 2 : i;
+            if (fim > inicio && fim <= ate)
+                nova += QLatin1Char(' ') + Trecho(criaTabela, s, inicio, fim);
+            break;
+        }
+        itens << nova;
+    }
+    if (!achou)
+        return QString();
+    return criaTabela.left(s[2].Inicio) + novoNome + QStringLiteral(" (") + itens.join(QStringLiteral(", "))
+        + criaTabela.mid(s[fecha].Inicio);
 }

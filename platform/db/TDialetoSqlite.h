@@ -16,6 +16,7 @@ public:
     QString XmlParaBanco(const QString& xml) const override { return xml; }
     QString XmlDoBanco(const QString& xml) const override { return xml; }
     QString TraduzComando(const QString& sql, const QString& catalogoAtual) const override;
+    QStringList ComandosSeguintes(const QString& sql) const override;
     QStringList BancosCitados(const QString& sql) const override;
     QStringList DivideScript(const QString& script) const override;
     QVariant ValorParametro(const QVariant& valor) const override;
@@ -25,4 +26,18 @@ public:
     QString SqlChavePrimaria() const override;
     QString SqlUltimoId() const override;
     QString SqlBancoExiste() const override { return QString(); }
+    QString SqlTamanhoColuna() const override { return SqlColuna(); }
+    int TamanhoColuna(const QVariant& tamanhoOuTipo) const override;
+    QString SqlCriaBanco(const QString& banco, const QString& pasta) const override;
 };
+
+// The SQLite form of one column definition written for SQL Server ("COD varchar(20) NOT NULL DEFAULT
+// ('F')"): the text types compare ignoring letter case, the index kind goes away. An xml column keeps
+// its type: SQLite stores a document, which never reads as a number, as text.
+// Identity columns are the table's business (TraduzComando).
+QString TraduzColunaSqlite(const QString& definicao);
+// The CREATE TABLE text of a SQLite table (as its catalogue keeps it) with the column `coluna` given
+// the SQL Server definition `definicao` (the old default stays unless the new one names its own) and
+// the table named `novoNome`; empty when the text has no such column.
+QString TrocaColunaSqlite(
+    const QString& criaTabela, const QString& coluna, const QString& definicao, const QString& novoNome);

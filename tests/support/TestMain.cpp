@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #ifdef NORVA_TEST_GUI
 #include <QApplication>
 using TAplicacao = QApplication;
@@ -12,6 +14,9 @@ using TAplicacao = QCoreApplication;
 
 int main(int argc, char** argv)
 {
+    // A peer that closes its socket (a printer, a test server) must give a write error, not end
+    // the program.
+    std::signal(SIGPIPE, SIG_IGN);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TAplicacao aplicacao(argc, argv);

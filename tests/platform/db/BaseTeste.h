@@ -4,9 +4,11 @@
 // database (Data Source, Initial Catalog, User ID, Password).
 
 #include "platform/db/MotorBanco.h"
+#include "platform/db/TConexaoBanco.h"
 
 #include <QString>
 
+#include <memory>
 #include <string>
 
 struct TMotorTeste {
@@ -26,4 +28,18 @@ inline QString StringTeste(TMotorBanco motor)
         return qEnvironmentVariable("NORVA_TESTE_MSSQL");
     return QStringLiteral("Provider=SQLOLEDB.1;Password=segredo;User ID=sa;Initial Catalog=BancoTeste;Data "
                           "Source=.\\Norva;Workstation ID=.");
+}
+
+// A connection to the test database on that engine with the given tables dropped; null when the engine
+// has no test database here.
+inline std::unique_ptr<TConexaoBanco> ConexaoTeste(TMotorBanco motor, std::initializer_list<const char*> tabelas)
+{
+    if (StringTeste(motor).isEmpty())
+        return nullptr;
+    auto con = std::make_unique<TConexaoBanco>(QStringLiteral("DBTeste"));
+    con->DefineMotor(motor);
+    con->DefineConnectionString(StringTeste(motor));
+    for (const char* t : tabelas)
+        con->Execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(t)));
+    return con;
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The structure that the terminal needs of its databases, as data: the steps of the sales database in
+// the order the upgrade runs them, the tables of the XML databases and the replication procedure of
+// the server. Definitions are SQL Server texts; the database layer gives them the engine's form.
+
+#include <QString>
+
+#include <span>
+
+struct TPassoEstrutura {
+    const char* Tabela;
+    // The column to add; null for a table to create.
+    const char* Coluna;
+    // The column definition ("varchar(20)", "VarChar(1) NOT NULL DEFAULT ('F')"), or the parenthesised
+    // list of the columns and the key of the table.
+    const char* Definicao;
+};
+
+// Steps of the sales database: tables created when missing, then the columns that tables created by
+// earlier versions or by the back office may lack.
+std::span<const TPassoEstrutura> PassosEstruturaVenda();
+// The tables of every half-yearly XML database and of the archive: nfe_documento, nfe_cancelada and
+// nfe_inutiliza.
+std::span<const TPassoEstrutura> TabelasBancoXml();
+
+// The statement that creates the stored procedure NORVA_REPLICA_REGISTRO in the sales database of
+// SQL Server when no procedure of that name exists. The procedure copies the rows of a table that
+// satisfy a filter into the table of the same name of another database (identity values kept), the
+// columns that excecao_replicacao lists for the table left out; errors are only printed.
+QString TextoProcedureReplica();
