@@ -4,6 +4,8 @@
 #include "core/TDMConnect.h"
 #include "platform/db/TConsultaBanco.h"
 
+#include <QDate>
+
 void TDMDados::CarregaPerfilUsuario(int User)
 {
     DireitosUsuario.Codigo = User;
@@ -36,4 +38,68 @@ void TDMDados::CarregaPerfilUsuario(int User)
         DireitosUsuario.Vendas = sim("chk_vendas");
     }
     q.Close();
+}
+
+namespace {
+
+TConsultaBanco* ConsultaDoModulo(TConsultaBanco*& consulta, const char* nome, const char* sql, QObject* dono)
+{
+    if (!consulta) {
+        consulta = new TConsultaBanco(DMConnect ? DMConnect->DBVenda : nullptr, QString::fromLatin1(nome), dono);
+        consulta->SetSQL(QString::fromLatin1(sql));
+    }
+    return consulta;
+}
+
+} // namespace
+
+bool TDMDados::AbreChkSts(int nota)
+{
+    TConsultaBanco* q = ConsultaDoModulo(qrChkSts, "qrChkSts",
+        "SELECT COD_LOJA, COD_VND_NOTA, NF_CHAVE, VLR_TOTAL, VLR_TICKETS, VLR_VALE, VLR_CARTAO, VLR_TROCO, VLR_PRAZO, "
+        "VLR_DINHEIRO, VLR_CHEQUE, ECF, NUM_SERIE, CHK_EXPORTADO, CHK_CUPOM_EXCLUIDO, FLG_CONFIRMADA "
+        "FROM VND_NOTA WHERE COD_VND_NOTA = :piNot",
+        this);
+    AtribuiParametros(q, {QStringLiteral("piNot")}, {nota});
+    q->Open();
+    return !q->IsEmpty();
+}
+
+bool TDMDados::DepartamentoNaoVendeNegativo(int departamento)
+{
+    TConsultaBanco* q = ConsultaDoModulo(qrEstNeg, "qrEstNeg",
+        "SELECT CHK_NAO_VENDER_NEGATIVO FROM DEPARTAMENTO WHERE COD_DEPART = :piDep", this);
+    AtribuiParametros(q, {QStringLiteral("piDep")}, {departamento});
+    q->Open();
+    const bool proibe
+        = !q->IsEmpty() && q->FieldByName(QStringLiteral("CHK_NAO_VENDER_NEGATIVO")).AsString() == QLatin1String("T");
+    q->Close();
+    return proibe;
+}
+
+void TDMDados::TotaisOperador(int funcionario, const QDate& dia, double& sangria, double& vendas)
+{
+    const QStringList nomes {QStringLiteral("piFun"), QStringLiteral("pdDat")};
+    const QVariantList valores {funcionario, dia};
+    qrSan->SetSQL(SQLTotalDinheiro);
+    AtribuiParametros(qrSan, nomes, valores);
+    qrSan->Open();
+    sangria = qrSan->FieldByName(QStringLiteral("SomadeTotal")).AsFloat();
+    qrSan->SetSQL(SQLTotalVendas);
+    AtribuiParametros(qrSan, nomes, valores);
+    qrSan->Open();
+    vendas = qrSan->FieldByName(QStringLiteral("SomaDeTotal")).AsFloat();
+
+    const QString saidas = QStringLiteral(
+        "SELECT Sum(SAIDA_CAIXA.VALOR) AS SomaDeVALOR, SAIDA_CAIXA.STATUS FROM SAIDA_CAIXA "
+        "WHERE SAIDA_CAIXA.COD_FUNC = :pFun AND SAIDA_CAIXA.MOVIMENTO = :pDate GROUP BY SAIDA_CAIXA.STATUS");
+    if (qrSan2->SQL() != saidas)
+        qrSan2->SetSQL(saidas);
+    AtribuiParametros(qrSan2, {QStringLiteral("pFun"), QStringLiteral("pDate")}, valores);
+    qrSan2->Open();
+    for (qrSan2->First(); !qrSan2->Eof(); qrSan2->Next()) {
+        const double valor = qrSan2->FieldByName(QStringLiteral("SomaDeVALOR")).AsFloat();
+        // A supply ("I") puts money in; every other movement takes it out.
+        sangria += qrSan2->FieldByName(QStringLiteral("STATUS")).AsString() == QLatin1String("I") ? valor : -valor;
+    }
 }
