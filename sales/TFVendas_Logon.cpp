@@ -13,6 +13,8 @@
 #include "sales/TFVendas_LogonAreas.h"
 #include "sales/TfmLogon.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -20,9 +22,26 @@
 
 #include <memory>
 
+bool TFVendas::TecladoNumericoDesligado(const QString& pastaLeds)
+{
+    const QStringList leds = QDir(pastaLeds).entryList({QStringLiteral("*numlock*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    bool algum = false;
+    for (const QString& led : leds) {
+        QFile brilho(pastaLeds + QLatin1Char('/') + led + QStringLiteral("/brightness"));
+        if (!brilho.open(QIODevice::ReadOnly))
+            continue;
+        algum = true;
+        if (brilho.readAll().trimmed().toInt() > 0)
+            return false;
+    }
+    return algum;
+}
+
 bool TFVendas::Logon()
 {
     LigaEventosOperador();
+    if (SessaoVenda.iAbort == 0 && TecladoNumericoDesligado())
+        MensagemEsc(QString::fromUtf8("O Teclado Numérico Está Desligado!"));
     int resultado = mrNone;
     {
         TfmLogon fm(this);

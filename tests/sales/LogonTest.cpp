@@ -2,6 +2,7 @@
 // badge, the fingerprint, abandoning the till, F12, and a whole logon typed with keys.
 
 #include "sales/TfmLogon.h"
+#include "sales/TFVendas.h"
 
 #include "core/AutorizacaoDigital.h"
 #include "core/AutorizacaoTentativas.h"
@@ -235,3 +236,15 @@ TEST_F(Logon, PerfilDoUsuario)
 }
 
 } // namespace
+
+TEST(TecladoNumerico, LedsDoNumLock)
+{
+    TPastaTesteTerminal pasta;
+    const QString leds = pasta.Caminho() + "leds";
+    EXPECT_FALSE(TFVendas::TecladoNumericoDesligado(leds));  // no keyboard LED: unknown
+    pasta.EscreveArquivo("leds/input3::numlock/brightness", "0\n");
+    pasta.EscreveArquivo("leds/input3::capslock/brightness", "1\n");
+    EXPECT_TRUE(TFVendas::TecladoNumericoDesligado(leds));
+    pasta.EscreveArquivo("leds/input7::numlock/brightness", "1\n");
+    EXPECT_FALSE(TFVendas::TecladoNumericoDesligado(leds));
+}
