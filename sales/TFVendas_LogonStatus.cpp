@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -104,9 +105,11 @@ void TFVendas::btNfcPendentesClick()
 void TFVendas::SpeedButton1Click()
 {
 #if __has_include("nfce/TfmNfcPendente.h")
-    if (!fmNfcPendente)
-        fmNfcPendente = new TfmNfcPendente(this);
-    fmNfcPendente->exec();
+    // Made on the first click and kept with the screen.
+    static QPointer<TfmNfcPendente> janela;
+    if (!janela)
+        janela = new TfmNfcPendente(this);
+    janela->exec();
 #endif
 }
 
