@@ -53,16 +53,6 @@ void CancelaTrocoDe(T& tela)
         tela.CancelaTroco();
 }
 
-// FocusQtde, or the quantity field's focus alone.
-template <class T>
-void FocaQuantidadeDe(T& tela)
-{
-    if constexpr (requires { tela.FocusQtde(); })
-        tela.FocusQtde();
-    else
-        tela.dbQtde->setFocus();
-}
-
 template <class T>
 void MostraTaxaDe(T& tela, bool mostra)
 {

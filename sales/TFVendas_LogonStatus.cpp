@@ -13,6 +13,7 @@
 #include "platform/maker/NorvaBal.h"
 #include "platform/os/FormatoRegional.h"
 #include "sales/TBarraStatus.h"
+#include "sales/TFVendas_ItensAreas.h"
 #include "sales/TFVendas_LogonAreas.h"
 
 #if __has_include("platform/maker/NorvaApi.h")
@@ -180,13 +181,13 @@ bool TFVendas::BuscaPesoBalanca()
         MensagemEsc(QString::fromUtf8("O Peso não está estável!\rTecle * para ler o peso novamente!"));
         dbQtde->setText(QStringLiteral("0"));
         SessaoVenda.iQtde = 0;
-        FocaQuantidadeDe(*this);
+        FocusQtdeDe(*this);
         return false;
     }
     if (peso <= 0) {
         MensagemEsc(QString::fromUtf8("Não há produto na balança!\rTecle * para ler o peso novamente!"));
         SessaoVenda.iQtde = 0;
-        FocaQuantidadeDe(*this);
+        FocusQtdeDe(*this);
         return false;
     }
     dbQtde->setText(FormatFloat(QStringLiteral("0.000"), peso));
