@@ -29,6 +29,48 @@
 
 #include <memory>
 
+// The rights in the order CHK_CAIXA, CHK_EXCLUIR_ITEM, CHK_EXCLUIR_NOTA, CHK_EXCLUIR_REGISTROS,
+// CHK_LIMITE_CLIENTE, CHK_SANGRIAS, CHK_ROT_FISCAIS, CHK_DESCONTOS, CHK_VENDAS.
+inline void Funcionario(TConexaoBanco& banco, int codigo, const QString& nome, const QString& barras,
+    const QDateTime& afastamento, const QString& senha, const QString& direitos)
+{
+    banco.Execute("INSERT INTO FUNCIONARIO VALUES (:c, :n, :b, :a)", {"c", "n", "b", "a"},
+        {codigo, nome, barras, afastamento.isValid() ? QVariant(afastamento) : QVariant()});
+    QVariantList valores {codigo, senha};
+    for (const QChar d : direitos)
+        valores << QString(d);
+    banco.Execute("INSERT INTO SENHA VALUES (:c, 'F', :s, :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9)",
+        {"c", "s", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9"}, valores);
+}
+
+// The users, employees and customers above with their tables and log_autoriza.
+inline void CriaUsuariosTeste(TConexaoBanco& banco)
+{
+    banco.Execute("CREATE TABLE FUNCIONARIO (COD_FUNC int NOT NULL PRIMARY KEY, NOME varchar(50), "
+                  "CODIGO_BARRAS varchar(14), DATA_AFASTAMENTO datetime)");
+    banco.Execute("CREATE TABLE CLIENTE (COD_CLI int NOT NULL PRIMARY KEY, NOME varchar(50), "
+                  "CODIGO_BARRAS varchar(14), CHK_ATIVO varchar(1))");
+    banco.Execute("CREATE TABLE SENHA (CODIGO int NOT NULL, FLG_ORIGEM varchar(1) NOT NULL, SENHA varchar(20), "
+                  "CHK_CAIXA varchar(1), CHK_EXCLUIR_ITEM varchar(1), CHK_EXCLUIR_NOTA varchar(1), "
+                  "CHK_EXCLUIR_REGISTROS varchar(1), CHK_LIMITE_CLIENTE varchar(1), CHK_SANGRIAS varchar(1), "
+                  "CHK_ROT_FISCAIS varchar(1), CHK_DESCONTOS varchar(1), CHK_VENDAS varchar(1), "
+                  "PRIMARY KEY (CODIGO, FLG_ORIGEM))");
+    banco.Execute("CREATE TABLE log_autoriza (guid varchar(32) NOT NULL PRIMARY KEY, cod_vnd_nota int, item int, "
+                  "cod_func int NOT NULL, cod_autoriza int NOT NULL, tipo varchar(2), valor float, "
+                  "nivel varchar(50), datahora datetime NOT NULL, status varchar(2))");
+    const QDateTime afastamento(QDate(2026, 3, 1), QTime(0, 0));
+    Funcionario(banco, 5, "ANA CAIXA", "00000555", {}, "segredo", "TTTTTTTTT");
+    Funcionario(banco, 7, "BETO", "77777777", {}, "Beto7", "TFFFFFFFF");
+    Funcionario(banco, 8, "CARLA AFASTADA", "", afastamento, "c8", "TTTTTTTTT");
+    Funcionario(banco, 9, "DANI", "", {}, "d9", "FTTTTTTTT");
+    Funcionario(banco, 25, "EDU", "", {}, "e25", "TTTTTTTTT");
+    Funcionario(banco, 30, "FABIO", "", {}, "f30", "TTTTTTTTT");
+    Funcionario(banco, 1000, "MESTRE", "", afastamento, "mestre", "FFFFFFFFF");
+    banco.Execute("INSERT INTO CLIENTE VALUES (40, 'GIL', '40404040', 'T'), (41, 'HANA', '', 'F')");
+    banco.Execute("INSERT INTO SENHA (CODIGO, FLG_ORIGEM, SENHA) VALUES (40, 'C', 'g40'), (41, 'C', 'h41'), "
+                  "(5, 'C', 'cliente5')");
+}
+
 class TBancoSenhas {
 public:
     TBancoSenhas()
@@ -40,29 +82,7 @@ public:
         DMConnect = new TDMConnect();
         DMDados = new TDMDados();
         banco = DMConnect->DBVenda;
-        banco->Execute("CREATE TABLE FUNCIONARIO (COD_FUNC int NOT NULL PRIMARY KEY, NOME varchar(50), "
-                       "CODIGO_BARRAS varchar(14), DATA_AFASTAMENTO datetime)");
-        banco->Execute("CREATE TABLE CLIENTE (COD_CLI int NOT NULL PRIMARY KEY, NOME varchar(50), "
-                       "CODIGO_BARRAS varchar(14), CHK_ATIVO varchar(1))");
-        banco->Execute("CREATE TABLE SENHA (CODIGO int NOT NULL, FLG_ORIGEM varchar(1) NOT NULL, SENHA varchar(20), "
-                       "CHK_CAIXA varchar(1), CHK_EXCLUIR_ITEM varchar(1), CHK_EXCLUIR_NOTA varchar(1), "
-                       "CHK_EXCLUIR_REGISTROS varchar(1), CHK_LIMITE_CLIENTE varchar(1), CHK_SANGRIAS varchar(1), "
-                       "CHK_ROT_FISCAIS varchar(1), CHK_DESCONTOS varchar(1), CHK_VENDAS varchar(1), "
-                       "PRIMARY KEY (CODIGO, FLG_ORIGEM))");
-        banco->Execute("CREATE TABLE log_autoriza (guid varchar(32) NOT NULL PRIMARY KEY, cod_vnd_nota int, item int, "
-                       "cod_func int NOT NULL, cod_autoriza int NOT NULL, tipo varchar(2), valor float, "
-                       "nivel varchar(50), datahora datetime NOT NULL, status varchar(2))");
-        const QDateTime afastamento(QDate(2026, 3, 1), QTime(0, 0));
-        Funcionario(5, "ANA CAIXA", "00000555", {}, "segredo", "TTTTTTTTT");
-        Funcionario(7, "BETO", "77777777", {}, "Beto7", "TFFFFFFFF");
-        Funcionario(8, "CARLA AFASTADA", "", afastamento, "c8", "TTTTTTTTT");
-        Funcionario(9, "DANI", "", {}, "d9", "FTTTTTTTT");
-        Funcionario(25, "EDU", "", {}, "e25", "TTTTTTTTT");
-        Funcionario(30, "FABIO", "", {}, "f30", "TTTTTTTTT");
-        Funcionario(1000, "MESTRE", "", afastamento, "mestre", "FFFFFFFFF");
-        banco->Execute("INSERT INTO CLIENTE VALUES (40, 'GIL', '40404040', 'T'), (41, 'HANA', '', 'F')");
-        banco->Execute("INSERT INTO SENHA (CODIGO, FLG_ORIGEM, SENHA) VALUES (40, 'C', 'g40'), (41, 'C', 'h41'), "
-                       "(5, 'C', 'cliente5')");
+        CriaUsuariosTeste(*banco);
         ParametrosSistema.LogonBarras = false;
         ParametrosSistema.Biometria = false;
         ParametrosSistema.OcultaLogon = false;
@@ -84,20 +104,6 @@ public:
     }
     TBancoSenhas(const TBancoSenhas&) = delete;
     TBancoSenhas& operator=(const TBancoSenhas&) = delete;
-
-    // The rights in the order CHK_CAIXA, CHK_EXCLUIR_ITEM, CHK_EXCLUIR_NOTA, CHK_EXCLUIR_REGISTROS,
-    // CHK_LIMITE_CLIENTE, CHK_SANGRIAS, CHK_ROT_FISCAIS, CHK_DESCONTOS, CHK_VENDAS.
-    void Funcionario(int codigo, const QString& nome, const QString& barras, const QDateTime& afastamento,
-        const QString& senha, const QString& direitos)
-    {
-        banco->Execute("INSERT INTO FUNCIONARIO VALUES (:c, :n, :b, :a)", {"c", "n", "b", "a"},
-            {codigo, nome, barras, afastamento.isValid() ? QVariant(afastamento) : QVariant()});
-        QVariantList valores {codigo, senha};
-        for (const QChar d : direitos)
-            valores << QString(d);
-        banco->Execute("INSERT INTO SENHA VALUES (:c, 'F', :s, :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9)",
-            {"c", "s", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9"}, valores);
-    }
 
     // The log_autoriza rows in the order written: tipo, status, cod_autoriza, cod_func, cod_vnd_nota,
     // item, valor.

@@ -30,12 +30,8 @@ public:
     QStringList Chamadas;
 };
 
-class Balanca : public ::testing::Test {
+class Balanca : public TMovimentoTeste {
 protected:
-    void SetUp() override { ParametrosSistema.EnviaPco = false; }
-    void TearDown() override { ParametrosSistema.EnviaPco = false; }
-    TBancoMovimento b;
-    std::unique_ptr<TFVendas> tela = TelaSemInicio();
     TBalancaTeste balanca;
 };
 
@@ -57,14 +53,14 @@ TEST_F(Balanca, RespostasDaBalanca)
         {"IIIII", false, "0", instavel},
     };
     for (const auto& c : casos) {
-        b.operador.Limpa();
+        operadorUi.Limpa();
         balanca.Resposta = c.Resposta;
         tela->dbQtde->setText("9");
         SessaoVenda.iQtde = 3;
         EXPECT_EQ(tela->BuscaPesoBalanca(), c.Lido) << c.Resposta;
         EXPECT_EQ(tela->dbQtde->text(), c.Quantidade) << c.Resposta;
         EXPECT_EQ(SessaoVenda.iQtde, c.Lido ? 3 : 0) << c.Resposta;
-        EXPECT_EQ(b.operador.Textos(), c.Mensagem.isEmpty() ? QStringList {} : QStringList {c.Mensagem}) << c.Resposta;
+        EXPECT_EQ(operadorUi.Textos(), c.Mensagem.isEmpty() ? QStringList {} : QStringList {c.Mensagem}) << c.Resposta;
         EXPECT_TRUE(tela->imBalanca->isHidden());
         EXPECT_EQ(tela->sbStatus->Texto(0), "Lendo peso da balança...");
     }

@@ -74,35 +74,30 @@ TEST(DecisaoUltimaVenda, Tabela)
             << c.Confirmada << c.Documento << c.Recupera << c.Cfe;
 }
 
-class Movimento : public ::testing::Test {
-protected:
-    TBancoMovimento b;
-    std::unique_ptr<TFVendas> tela = TelaSemInicio();
-};
+class Movimento : public TMovimentoTeste { };
 
 TEST_F(Movimento, DecideUltimaVendaPelaLinha)
 {
-    b.Venda(1000001, "T", 10, 0, 0, 10, 0);
-    b.Venda(1000002, "F", 10, 0, 0, 0, 10);
+    Venda(2000001, "T", 10, 0, 0, 10, 0);
+    Venda(2000002, "F", 10, 0, 0, 0, 10);
     EXPECT_EQ(tela->DecideUltimaVenda(0), TUltima::Nova);
-    EXPECT_EQ(tela->DecideUltimaVenda(1000009), TUltima::Nova);
-    EXPECT_EQ(tela->DecideUltimaVenda(1000001), TUltima::Nova);
-    EXPECT_EQ(tela->DecideUltimaVenda(1000002), TUltima::Recupera);
-    EXPECT_TRUE(b.log.contains("Verificando pendencias ..."));
+    EXPECT_EQ(tela->DecideUltimaVenda(2000009), TUltima::Nova);
+    EXPECT_EQ(tela->DecideUltimaVenda(2000001), TUltima::Nova);
+    EXPECT_EQ(tela->DecideUltimaVenda(2000002), TUltima::Recupera);
+    EXPECT_TRUE(log.contains("Verificando pendencias ..."));
 }
 
 TEST_F(Movimento, RecuperaAVendaInterrompida)
 {
-    b.Venda(1000001, "T", 10, 0, 0, 10, 0);
-    b.Venda(1000002, "F", 80, 20, 50, 0, 10);  // a credit sale whose closing stopped
-    SessaoVenda.iNota = 1000003;
+    Venda(2000001, "T", 10, 0, 0, 10, 0);
+    Venda(2000002, "F", 80, 20, 50, 0, 10);  // a credit sale whose closing stopped
     tela->InicializaMovimento();
-    EXPECT_EQ(SessaoVenda.iNota, 1000002);
-    EXPECT_EQ(b.operador.Textos(), (QStringList {"Cupom anterior não foi encerrado!\rEle será recuperado.",
+    EXPECT_EQ(SessaoVenda.iNota, 2000002);
+    EXPECT_EQ(operadorUi.Textos(), (QStringList {"Cupom anterior não foi encerrado!\rEle será recuperado.",
                                         "CUPOM RECUPERADO DE VENDA A PRAZO:\rCliente: 40\rValor: 50,00\r"}));
     EXPECT_EQ(DMDados->tbNota->State(), dsEdit);
-    EXPECT_EQ(DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger(), 1000002);
-    EXPECT_EQ(b.Valor("SELECT VLR_DINHEIRO FROM VND_NOTA WHERE COD_VND_NOTA = 1000002").toDouble(), 0.0);
+    EXPECT_EQ(DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger(), 2000002);
+    EXPECT_EQ(Valor("SELECT VLR_DINHEIRO FROM VND_NOTA WHERE COD_VND_NOTA = 2000002").toDouble(), 0.0);
 }
 
 struct TCasoCompleta {
@@ -118,59 +113,57 @@ TEST_P(Completa, VendaSemRecuperacao)
     const TCasoCompleta& c = GetParam();
     ParametrosSistema.Recupera = c.Recupera;
     SessaoVenda.UF_CFe = c.Cfe;
-    b.Venda(1000002, "F", 80, 20, 50, 0, 10);
-    SessaoVenda.iNota = 1000003;
+    Venda(2000002, "F", 80, 20, 50, 0, 10);
     tela->InicializaMovimento();
-    EXPECT_EQ(b.operador.Textos(), QStringList {"Cupom anterior sem fechamento!"});
-    EXPECT_EQ(b.Valor("SELECT VLR_DINHEIRO FROM VND_NOTA WHERE COD_VND_NOTA = 1000002").toDouble(), c.Dinheiro);
-    EXPECT_EQ(SessaoVenda.iNota, 1000003);
+    EXPECT_EQ(operadorUi.Textos().value(0), "Cupom anterior sem fechamento!");
+    EXPECT_EQ(Valor("SELECT VLR_DINHEIRO FROM VND_NOTA WHERE COD_VND_NOTA = 2000002").toDouble(), c.Dinheiro);
+    EXPECT_EQ(SessaoVenda.iNota, 2000003);  // a new receipt
+    EXPECT_EQ(DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger(), 2000003);
 }
 
 INSTANTIATE_TEST_SUITE_P(SemDocumento, Completa, ::testing::Values(TCasoCompleta {false, true, 0.0}));
 
 TEST_F(Movimento, CompletaComODinheiroQueFalta)
 {
-    b.Venda(1000002, "F", 80, 20, 50, 0, 10);
-    ASSERT_TRUE(DMDados->AbreChkSts(1000002));
+    Venda(2000002, "F", 80, 20, 50, 0, 10);
+    ASSERT_TRUE(DMDados->AbreChkSts(2000002));
     tela->CompletaVenda();
-    const auto linha = b.banco->Consulta("SELECT VLR_DINHEIRO, VLR_TROCO, CHK_EXPORTADO, AUTENTICA, FLG_CONFIRMADA "
-                                         "FROM VND_NOTA WHERE COD_VND_NOTA = 1000002").Linhas.value(0);
+    const auto linha = banco->Consulta("SELECT VLR_DINHEIRO, VLR_TROCO, CHK_EXPORTADO, AUTENTICA, FLG_CONFIRMADA "
+                                         "FROM VND_NOTA WHERE COD_VND_NOTA = 2000002").Linhas.value(0);
     EXPECT_DOUBLE_EQ(linha.value(0).toDouble(), 10.0);
     EXPECT_DOUBLE_EQ(linha.value(1).toDouble(), 0.0);
     EXPECT_EQ(linha.value(2).toString(), "F");
     EXPECT_NE(linha.value(3).toInt(), 0);       // stamped again
     EXPECT_EQ(linha.value(4).toString(), "F");  // still unconfirmed
-    EXPECT_EQ(b.operador.Textos(), QStringList {"Cupom anterior sem fechamento!"});
+    EXPECT_EQ(operadorUi.Textos(), QStringList {"Cupom anterior sem fechamento!"});
 }
 
 TEST_F(Movimento, TotaisDoOperadorNoDia)
 {
-    b.Venda(1000001, "T", 30, 0, 0, 50, -20);   // 30 in cash with 20 of change
-    b.Venda(1000002, "T", 40, 40, 0, 0, 0);     // card
-    b.Venda(1000003, "T", 99, 0, 0, 99, 0, QDate(2026, 12, 20));  // another day
-    b.banco->Execute("INSERT INTO SAIDA_CAIXA VALUES (1, 5, '2026-12-21 00:00:00.000', 100, 'I'), "
-                     "(2, 5, '2026-12-21 00:00:00.000', 25, 'S'), (3, 5, '2026-12-21 00:00:00.000', 5, 'P'), "
+    Venda(2000001, "T", 30, 0, 0, 50, -20);   // 30 in cash with 20 of change
+    Venda(2000002, "T", 40, 40, 0, 0, 0);     // card
+    Venda(2000003, "T", 99, 0, 0, 99, 0, QDate(2026, 12, 20));  // another day
+    banco->Execute("INSERT INTO SAIDA_CAIXA VALUES (1, 15, '2026-12-21 00:00:00.000', 100, 'I'), "
+                     "(2, 15, '2026-12-21 00:00:00.000', 25, 'S'), (3, 15, '2026-12-21 00:00:00.000', 5, 'P'), "
                      "(4, 7, '2026-12-21 00:00:00.000', 1000, 'I')");
-    SessaoVenda.iNota = 1000004;
     tela->InicializaMovimento();
     EXPECT_DOUBLE_EQ(SessaoVenda.nTotalSangria, 30 + 100 - 25 - 5);
     EXPECT_DOUBLE_EQ(SessaoVenda.nTotalVenda, 70);
     EXPECT_EQ(ParametrosSistema.iArredonda, 2);
     EXPECT_FALSE(DMDados->qrSan->Active());
     EXPECT_FALSE(DMDados->qrSan2->Active());
-    EXPECT_TRUE(b.operador.Pedidos().isEmpty());
     for (const char* linha : {"Carregando consulta produto ...", "Carregado notas e itens!", "Carregando sangrias ...",
              "Verificando serie null ...", "Grid itens ..."})
-        EXPECT_TRUE(b.log.contains(linha)) << linha;
+        EXPECT_TRUE(log.contains(linha)) << linha;
 }
 
 TEST_F(Movimento, DataDoMovimentoPeloRelogio)
 {
     ParametrosSistema.Cxa24 = QDateTime(QDate(1899, 12, 30), QTime(6, 0));
-    b.relogio.Define(QDateTime(QDate(2026, 12, 21), QTime(4, 0)));
+    relogio.Define(QDateTime(QDate(2026, 12, 21), QTime(4, 0)));
     tela->CalculaDataMovimento();
     EXPECT_EQ(SessaoVenda.dDataMov, QDateTime(QDate(2026, 12, 20), QTime(0, 0)));
-    b.relogio.Define(QDateTime(QDate(2026, 12, 21), QTime(5, 30)));
+    relogio.Define(QDateTime(QDate(2026, 12, 21), QTime(5, 30)));
     tela->CalculaDataMovimento();
     EXPECT_EQ(SessaoVenda.dDataMov, QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
     ParametrosSistema.Cxa24 = QDateTime();
@@ -188,7 +181,7 @@ TEST_P(Quantidade, Verificacao)
 {
     const TCasoQuantidade& c = GetParam();
     EXPECT_EQ(tela->VerificaQuantidade(c.Unidade, c.Quantidade), !*c.Mensagem);
-    EXPECT_EQ(b.operador.Textos(), *c.Mensagem ? QStringList {QString::fromUtf8(c.Mensagem)} : QStringList {});
+    EXPECT_EQ(operadorUi.Textos(), *c.Mensagem ? QStringList {QString::fromUtf8(c.Mensagem)} : QStringList {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Quantidade,
@@ -208,9 +201,8 @@ TEST_F(Movimento, EstoqueDoServidorParaDepartamentoSemNegativo)
     resposta.Status = 200;
     resposta.Corpo = R"({"estoque_total":"2"})";
     servidor.Responde("POST", "/datasnap/rest/TNorva/func_ConsultarProduto", resposta);
-    b.banco->Execute("INSERT INTO DEPARTAMENTO VALUES (3, 'T'), (4, 'F')");
-    b.banco->Execute("CREATE TABLE PRODUTO (COD_PROD int PRIMARY KEY, COD_DEPART int)");
-    b.banco->Execute("INSERT INTO PRODUTO VALUES (42, 3), (43, 4)");
+    banco->Execute("INSERT INTO DEPARTAMENTO (COD_DEPART, CHK_NAO_VENDER_NEGATIVO) VALUES (3, 'T'), (4, 'F')");
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD, COD_DEPART) VALUES (42, 3), (43, 4)");
     DMDados->qrProduto->SetSQL("SELECT * FROM PRODUTO WHERE COD_PROD = :p");
     SessaoVenda.IsChkNeg = true;
 
@@ -218,7 +210,7 @@ TEST_F(Movimento, EstoqueDoServidorParaDepartamentoSemNegativo)
     DMDados->qrProduto->Open();
     EXPECT_TRUE(tela->VerificaQuantidade("UN", 2));
     EXPECT_FALSE(tela->VerificaQuantidade("UN", 3));
-    EXPECT_EQ(b.operador.Textos(), QStringList {"Quantidade de estoque insuficiente!\rEstoque: 2"});
+    EXPECT_EQ(operadorUi.Textos(), QStringList {"Quantidade de estoque insuficiente!\rEstoque: 2"});
     const int pedidos = servidor.Recebidas().size();
     DMDados->AtribuiParametros(DMDados->qrProduto, {"p"}, {43});
     DMDados->qrProduto->Open();

@@ -14,11 +14,7 @@
 
 namespace {
 
-class Status : public ::testing::Test {
-protected:
-    TBancoMovimento b;
-    std::unique_ptr<TFVendas> tela = TelaSemInicio();
-};
+class Status : public TMovimentoTeste { };
 
 TEST_F(Status, BotaoDePendentes)
 {
@@ -50,14 +46,14 @@ TEST_F(Status, BotaoDePendentes)
 TEST_F(Status, BarraDeStatusEVendedor)
 {
     ParametrosSistema.Caixa = 3;
-    const QString pasta = b.home.Caminho() + "movimento/";
+    const QString pasta = home.Caminho() + "movimento/";
     QDir().mkpath(pasta);
-    b.home.EscreveArquivo("movimento/a.pak", "x");
-    b.home.EscreveArquivo("movimento/b.txt", "x");
+    home.EscreveArquivo("movimento/a.pak", "x");
+    home.EscreveArquivo("movimento/b.txt", "x");
     VersaoSistema.PastaMovimento = pasta;
-    b.Venda(1000001, "T", 10, 0, 0, 10, 0);
-    b.Venda(1000002, "T", 10, 0, 0, 10, 0);
-    b.banco->Execute("UPDATE VND_NOTA SET CHK_EXPORTADO = 'F', VENDEDOR = 7 WHERE COD_VND_NOTA = 1000002");
+    Venda(2000001, "T", 10, 0, 0, 10, 0);
+    Venda(2000002, "T", 10, 0, 0, 10, 0);
+    banco->Execute("UPDATE VND_NOTA SET CHK_EXPORTADO = 'F', VENDEDOR = 7 WHERE COD_VND_NOTA = 2000002");
 
     tela->AtualizaStatus();  // no receipt open
     EXPECT_TRUE(tela->lbVendPadrao->isHidden());
@@ -65,14 +61,15 @@ TEST_F(Status, BarraDeStatusEVendedor)
     EXPECT_TRUE(texto.startsWith("Cxa: 03  Mem: ")) << texto.toStdString();
     EXPECT_TRUE(texto.endsWith("    Exp: 1-CP / 1-PK")) << texto.toStdString();
 
-    DMDados->AtribuiParametros(DMDados->tbNota, {"piNot"}, {1000002});
+    DMDados->PreparaConsultasVenda();
+    DMDados->AtribuiParametros(DMDados->tbNota, {"piNot"}, {2000002});
     DMDados->tbNota->Open();
     tela->AtualizaStatus();
     EXPECT_EQ(tela->lbVendPadrao->text(), QString::fromUtf8("VENDEDOR PADRÃO: 007"));
     EXPECT_FALSE(tela->lbVendPadrao->isHidden());
 
     DMDados->tbNota->Close();
-    b.banco->Execute("ALTER TABLE VND_NOTA RENAME TO VND_NOTA_OUTRA");
+    banco->Execute("ALTER TABLE VND_NOTA RENAME TO VND_NOTA_OUTRA");
     tela->AtualizaStatus();
     EXPECT_TRUE(tela->sbStatus->Texto(2).endsWith("    Exp: -1-CP / 1-PK")) << tela->sbStatus->Texto(2).toStdString();
     VersaoSistema.PastaMovimento.clear();
@@ -89,10 +86,10 @@ TEST_F(Status, AlarmeDeSangriaArquivoDoServidorEConsumidor)
 
     tela->tmSystemTimer();
     EXPECT_FALSE(tela->spbLocal->isEnabled());  // no file named
-    SessaoVenda.sPathSrv = b.home.Caminho() + "servidor.txt";
+    SessaoVenda.sPathSrv = home.Caminho() + "servidor.txt";
     tela->tmSystemTimer();
     EXPECT_FALSE(tela->spbLocal->isEnabled());
-    b.home.EscreveArquivo("servidor.txt", "x");
+    home.EscreveArquivo("servidor.txt", "x");
     tela->tmSystemTimer();
     EXPECT_TRUE(tela->spbLocal->isEnabled());
     SessaoVenda.sPathSrv.clear();
@@ -109,11 +106,11 @@ TEST_F(Status, ImagemDoProdutoSoQuandoOArquivoExiste)
 {
     QImage imagem(40, 30, QImage::Format_RGB32);
     imagem.fill(Qt::red);
-    ASSERT_TRUE(imagem.save(b.home.Caminho() + "produto.jpg"));
-    tela->ExibeImagemProduto(b.home.Caminho() + "produto.jpg");
+    ASSERT_TRUE(imagem.save(home.Caminho() + "produto.jpg"));
+    tela->ExibeImagemProduto(home.Caminho() + "produto.jpg");
     const QImage mostrada = tela->imPrFun->pixmap().toImage();
     ASSERT_FALSE(mostrada.isNull());
-    tela->ExibeImagemProduto(b.home.Caminho() + "nao-existe.jpg");
+    tela->ExibeImagemProduto(home.Caminho() + "nao-existe.jpg");
     EXPECT_EQ(tela->imPrFun->pixmap().toImage(), mostrada);  // the previous picture stays
     tela->ExibeImagemProduto(QString());
     EXPECT_EQ(tela->imPrFun->pixmap().toImage(), mostrada);
