@@ -6,6 +6,7 @@
 #include "platform/db/TConsultaBanco.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
 
+#include "core/ArquivosIni.h"
 #include "core/TConexaoRest.h"
 #include "platform/os/ConfigInstalacao.h"
 
@@ -219,6 +220,46 @@ TEST_F(Movimento, EstoqueDoServidorParaDepartamentoSemNegativo)
     ConexaoRest = nullptr;
     ParametrosSistema.IPServerRest.clear();
     ParametrosSistema.PortaServerRest.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Movimento, SairDoCaixaSoSemVendaEmAberto)
+{
+    tela->InicializaMovimento();
+    ASSERT_EQ(SessaoVenda.iNota, 2000001);
+    ASSERT_TRUE(DMDados->GravaRegistro(DMDados->tbNota, "Notas"));
+    operadorUi.Limpa();
+
+    // An item with a total: nothing is asked.
+    banco->Execute("INSERT INTO VND_ITEM (COD_VND_NOTA, ITEM, VLR_PRECO_TOTAL, CHK_EXCLUIDO) VALUES (2000001, 1, 5, 'F')");
+    DMDados->AtualizaTotal();
+    SessaoVenda.iItem = 1;
+    tela->AbandonaCaixa();
+    EXPECT_TRUE(operadorUi.Pedidos().isEmpty());
+
+    // The only item cancelled: the question, "Não" stays.
+    banco->Execute("UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T'");
+    DMDados->AtualizaTotal();
+    operadorUi.Responde(mrNo);
+    tela->AbandonaCaixa();
+    ASSERT_EQ(operadorUi.Pedidos().size(), 1);
+    EXPECT_EQ(operadorUi.Pedidos()[0].Texto, "Sair?");
+    EXPECT_EQ(Valor("SELECT CHK_CUPOM_EXCLUIDO FROM VND_NOTA WHERE COD_VND_NOTA = 2000001").toString(), "F");
+
+    // "Sim": the receipt is excluded and the backup is recalled.
+    operadorUi.Limpa();
+    operadorUi.Responde(mrYes);
+    tela->AbandonaCaixa();
+    EXPECT_EQ(Valor("SELECT CHK_CUPOM_EXCLUIDO FROM VND_NOTA WHERE COD_VND_NOTA = 2000001").toString(), "T");
+    ASSERT_EQ(operadorUi.Textos().size(), 2);
+    EXPECT_EQ(operadorUi.Textos()[1],
+        "Faça backup dos documentos eletrônicos gerados por este caixa.\rA legislação tributária determina a guarda "
+        "dos documentos por 5 anos.\rBasta copiar a pasta:\r\r"
+            + PastaPrograma() + "#NFC_XML");
+    EXPECT_EQ(operadorUi.Pedidos()[1].Janela, "MensagemEnter");
 }
 
 } // namespace
