@@ -10,7 +10,6 @@
 #include "core/TUsuario.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/ui/InterfaceOperador.h"
-#include "sales/TFVendas_LogonAreas.h"
 #include "sales/TfmLogon.h"
 
 #include <QDir>
@@ -48,14 +47,14 @@ bool TFVendas::Logon()
         resultado = fm.Mostra();
     }
     if (resultado == mrNo) {
-        EncerraAplicacaoDe(*this);
+        EncerraAplicacao();
         return false;
     }
     SessaoVenda.FormAtiva = this;
     lbFuncionario->setText(QStringLiteral("OPER: ") + SessaoVenda.FuncLogon->Nome);
     InicializaMovimento();
     try {
-        VerificaImagemLogoDe(*this);
+        VerificaImagemLogo();
     } catch (const std::exception&) {
     }
     return true;
@@ -81,7 +80,7 @@ void TFVendas::AbandonaCaixa()
                                     "Basta copiar a pasta:\r\r")
         + PastaPrograma() + QStringLiteral("#NFC_XML"));
     close();
-    EncerraAplicacaoDe(*this);
+    EncerraAplicacao();
 }
 
 void TFVendas::LigaEventosOperador()

@@ -29,14 +29,11 @@ int OperadorLogado()
     return SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Codigo : 0;
 }
 
-// Reopens a query of the sale on that receipt; false while the query has no text yet.
-bool ReabreVenda(TConsultaBanco* consulta, int nota)
+// Reopens a query of the sale on that receipt.
+void ReabreVenda(TConsultaBanco* consulta, int nota)
 {
-    if (consulta->SQL().isEmpty())
-        return false;
     DMDados->AtribuiParametros(consulta, {QStringLiteral("piNot")}, {nota});
     consulta->Open();
-    return true;
 }
 
 } // namespace
@@ -70,14 +67,13 @@ void TFVendas::InicializaMovimento()
 
     TConfigNFE* config = ParametrosSistema.NF_Config;
     if (!config || config->Serie_NF <= 0)
-        CarregaConfigDe(*this);
-    PreparaConsultasVendaDe(*DMDados);
+        CarregaConfig();
+    DMDados->PreparaConsultasVenda();
+    DMDados->PreparaConsultasProduto();
 
     GravaLog(QStringLiteral("Carregando consulta produto ..."));
-    if (!DMDados->qrProd->SQL().isEmpty()) {
-        DMDados->cdsProd->Close();
-        DMDados->cdsProd->Open();
-    }
+    DMDados->cdsProd->Close();
+    DMDados->cdsProd->Open();
     GravaLog(QString::fromUtf8("Concluído!"));
     ReabreVenda(DMDados->tbItem, 1);
     ReabreVenda(DMDados->tbNota, 1);
@@ -90,13 +86,13 @@ void TFVendas::InicializaMovimento()
 
     GravaLog(QStringLiteral("Verificando serie null ..."));
     DMDados->VerificaSerieNull();
-    ChkSanDe(*this);
+    ChkSan();
     AtualizaStatus();
     DMDados->qrSan->Close();
     DMDados->qrSan2->Close();
 
     const int serie = ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Serie_NF : 0;
-    SessaoVenda.iNota = ProximoCupDe(*DMDados, serie).value_or(SessaoVenda.iNota);
+    SessaoVenda.iNota = DMDados->ProximoCup(serie);
     const int anterior = SessaoVenda.iNota - 1;
     const TUltimaVenda decisao = DecideUltimaVenda(anterior);
     if (decisao == TUltimaVenda::Recupera) {
@@ -104,13 +100,13 @@ void TFVendas::InicializaMovimento()
     } else {
         if (decisao == TUltimaVenda::Completa)
             CompletaVenda();
-        InsereNovoCupomDe(*this);
+        InsereNovoCupom();
     }
     if (DMDados->qrChkSts)
         DMDados->qrChkSts->Close();
 
     GravaLog(QStringLiteral("Grid itens ..."));
-    AtualizaGridItensDe(*DMDados);
+    DMDados->AtualizaGridItens();
     SessaoVenda.iItem = DMDados->qrItem->Active() ? DMDados->qrItem->RecordCount() : 0;
 
     if (EdBarras->isVisible() && EdBarras->isEnabled())
@@ -181,7 +177,8 @@ void TFVendas::RecuperaVenda(int venda)
     MensagemEsc(QString::fromUtf8("Cupom anterior não foi encerrado!\rEle será recuperado."));
     SessaoVenda.iNota = venda;
     TConsultaBanco* nota = DMDados->tbNota;
-    if (!ReabreVenda(nota, venda) || nota->IsEmpty())
+    ReabreVenda(nota, venda);
+    if (nota->IsEmpty())
         return;
     const double prazo = nota->FieldByName(QStringLiteral("VLR_PRAZO")).AsFloat();
     if (prazo > 0)
@@ -190,7 +187,7 @@ void TFVendas::RecuperaVenda(int venda)
             + FormatFloat(QStringLiteral("#0.00"), prazo) + QLatin1Char('\r'));
     nota->Edit();
     CancelaTrocoDe(*this);
-    AtualizaTotalDe(*DMDados);
+    DMDados->AtualizaTotal();
 }
 
 bool TFVendas::VerificaQuantidade(const QString& Unidade, double Quantidade)

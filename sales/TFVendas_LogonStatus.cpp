@@ -10,15 +10,13 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/maker/NorvaApi.h"
 #include "platform/maker/NorvaBal.h"
 #include "platform/os/FormatoRegional.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TFVendas_ItensAreas.h"
 #include "sales/TFVendas_LogonAreas.h"
 
-#if __has_include("platform/maker/NorvaApi.h")
-#include "platform/maker/NorvaApi.h"
-#endif
 #if __has_include("nfce/TfmNfcPendente.h")
 #include "nfce/TfmNfcPendente.h"
 #endif
@@ -38,15 +36,6 @@
 
 namespace {
 
-QString TextoMemoria()
-{
-#if __has_include("platform/maker/NorvaApi.h")
-    return StsMem();
-#else
-    return QString();
-#endif
-}
-
 // A field of the open receipt; 0 while it is not open.
 double CampoNota(const char* campo)
 {
@@ -62,14 +51,14 @@ void TFVendas::AtualizaStatus()
     const int vendedor = static_cast<int>(CampoNota("VENDEDOR"));
     lbVendPadrao->setText(QString::fromUtf8("VENDEDOR PADRÃO: ") + FormatFloat(QStringLiteral("000"), vendedor));
     lbVendPadrao->setVisible(vendedor > 0);
-    const TConsultaBanco* identificacao = ConsultaIdentificacaoDe(*DMDados);
+    const TConsultaBanco* identificacao = DMDados->qrIdentCli;
     imCpf->setVisible(identificacao && identificacao->Active() && !identificacao->IsEmpty());
     try {
         const int exportar = DMDados->QtdeNaoExportadas();
         const int pacotes = ContaArquivos(VersaoSistema.PastaMovimento + QStringLiteral("*.pak"));
         sbStatus->DefineTexto(2,
             QStringLiteral("Cxa: ") + FormatFloat(QStringLiteral("00"), ParametrosSistema.Caixa) + QStringLiteral("  Mem: ")
-                + TextoMemoria() + QStringLiteral("    Exp: ") + FormatFloat(QStringLiteral("0-CP"), exportar)
+                + StsMem() + QStringLiteral("    Exp: ") + FormatFloat(QStringLiteral("0-CP"), exportar)
                 + QStringLiteral(" / ") + FormatFloat(QStringLiteral("0-PK"), pacotes));
     } catch (const std::exception&) {
     }
