@@ -9,6 +9,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
 #include "core/TUsuario.h"
+#include "nfce/ConfiguracaoAdicional.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
@@ -188,6 +189,10 @@ void TFVendas::RecuperaVenda(int venda)
     nota->Edit();
     CancelaTrocoDe(*this);
     DMDados->AtualizaTotal();
+    // A delivery order that the store does not let the till change may only be closed.
+    if (nota->FieldByName(QStringLiteral("CHK_STS_TELE")).AsString() == QLatin1String("T")
+        && !ConfiguracaoAdicional.PedidoPermiteAlteracao)
+        SessaoVenda.ForcarFechamento = true;
 }
 
 bool TFVendas::VerificaQuantidade(const QString& Unidade, double Quantidade)

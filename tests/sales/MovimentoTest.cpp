@@ -3,6 +3,7 @@
 
 #include "tests/sales/MovimentoTeste.h"
 
+#include "nfce/ConfiguracaoAdicional.h"
 #include "platform/db/TConsultaBanco.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
 
@@ -99,6 +100,17 @@ TEST_F(Movimento, RecuperaAVendaInterrompida)
     EXPECT_EQ(DMDados->tbNota->State(), dsEdit);
     EXPECT_EQ(DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger(), 2000002);
     EXPECT_EQ(Valor("SELECT VLR_DINHEIRO FROM VND_NOTA WHERE COD_VND_NOTA = 2000002").toDouble(), 0.0);
+}
+
+TEST_F(Movimento, PedidoDeEntregaQueNaoPodeMudarSoFecha)
+{
+    Venda(2000002, "F", 80, 0, 0, 0, 80);
+    banco->Execute("UPDATE VND_NOTA SET CHK_STS_TELE = 'T' WHERE COD_VND_NOTA = 2000002");
+    ConfiguracaoAdicional.PedidoPermiteAlteracao = false;
+    tela->InicializaMovimento();
+    EXPECT_EQ(SessaoVenda.iNota, 2000002);
+    EXPECT_TRUE(SessaoVenda.ForcarFechamento);
+    ConfiguracaoAdicional.PedidoPermiteAlteracao = true;
 }
 
 struct TCasoCompleta {
