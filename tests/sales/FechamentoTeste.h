@@ -29,6 +29,8 @@
 #include "sales/TFVendas.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTimer>
 
@@ -42,6 +44,11 @@ class TFechamentoTeste : public TAmbienteTef {
 protected:
     void SetUp() override
     {
+        // A window of the closing (the TEF window) is often the only one shown: closing it must not
+        // end the test's program, nor may an earlier test's request to end it end these windows.
+        fechaNaUltimaJanela_ = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
         TAmbienteTef::SetUp();
         parametros_ = ParametrosSistema;
         sessao_ = SessaoVenda;
@@ -113,6 +120,7 @@ protected:
         DMFiscal = nullptr;
         temporizadorTef_.stop();
         TAmbienteTef::TearDown();
+        QGuiApplication::setQuitOnLastWindowClosed(fechaNaUltimaJanela_);
         ParametrosSistema = parametros_;
         SessaoVenda = sessao_;
         TotaisDesconto = totais_;
@@ -211,6 +219,7 @@ protected:
     int confirmacao = mrYes;
 
 private:
+    bool fechaNaUltimaJanela_ = true;
     QTimer temporizadorTef_;
     std::function<void()> acaoTef_;
     TParametrosSistema parametros_;

@@ -204,7 +204,11 @@ TEST_F(InicioCaixaTeste, FalhaDoInicioEncerraOPrograma)
     EXPECT_FALSE(tela->isVisible());
     EXPECT_NE(fmIni, nullptr);  // the logon was not reached: the splash stays until the program ends
     // The message loop that the program enters ends at once.
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    // A guard of this test only: it must not end a later test's loops.
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guarda.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
 }
 

@@ -79,7 +79,11 @@ TEST(TFVendasTela, FecharATelaEncerraOPrograma)
     QSignalSpy fim(qApp, &QCoreApplication::aboutToQuit);
     QTimer::singleShot(0, tela, [tela] { tela->close(); });
     // The loop that the program runs ends when its main window closes.
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    // A guard of this test only: it must not end a later test's loops.
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guarda.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     delete tela;
 }
