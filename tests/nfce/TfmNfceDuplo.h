@@ -33,7 +33,7 @@ public:
     // The answers of the next showings, in order; then Padrao.
     QList<TResposta> Respostas;
     TResposta Padrao = TResposta::Emitida;
-    int Numero = 101;  // number of the next document
+    int Numero = 0;  // number of the next document; 0: the sale's NF_NUMERO
     // Runs when the document was stored, before the window closes (a test may end the program here).
     std::function<void()> AoEmitir;
 
@@ -69,9 +69,10 @@ public:
             return mrCancel;
         }
         const bool offline = resposta == TResposta::Contingencia;
-        MontaNota(visto.Cupom, offline);
+        const int numero = Numero > 0 ? Numero++ : DMDados->tbNota->FieldByName(QStringLiteral("NF_NUMERO")).AsInteger();
+        MontaNota(visto.Cupom, numero, offline);
         const QString chave = QStringLiteral("4326121122233300018165002%1%2%3")
-                                  .arg(Numero, 9, 10, QLatin1Char('0'))
+                                  .arg(numero, 9, 10, QLatin1Char('0'))
                                   .arg(offline ? 9 : 1)
                                   .arg(visto.Cupom % 100000000, 8, 10, QLatin1Char('0'))
                                   .left(43)
@@ -86,7 +87,7 @@ public:
         nfce.CONFIRMADA = true;
         nfce.CHAVE = chave;
         nfce.MODELO = 65;
-        nfce.DOCUMENTO = Numero++;
+        nfce.DOCUMENTO = numero;
         nfce.MODO = offline ? TTipoNFC::OFF : TTipoNFC::NFC;
         nfce.CONTINGENCIA = offline;
         if (AoEmitir)
@@ -96,14 +97,14 @@ public:
 
 private:
     // The document of the sale: its live items and its payments.
-    void MontaNota(int cupom, bool offline)
+    void MontaNota(int cupom, int numero, bool offline)
     {
         // As the building of the document numbers them.
         DMDados->AtualizaNumeroItem(cupom);
         Nota = TNFe();
         Nota.Ide.modelo = 65;
         Nota.Ide.serie = 2;
-        Nota.Ide.nNF = Numero;
+        Nota.Ide.nNF = numero;
         Nota.Ide.tpEmis = offline ? TnfTipoEmissao::teOffLine : TnfTipoEmissao::teNormal;
         const TResultadoSql itens = DMConnect->DBVenda->Consulta(
             QStringLiteral("SELECT NF_ITEM, VLR_PRECO_TOTAL FROM VND_ITEM WHERE COD_VND_NOTA = :c "

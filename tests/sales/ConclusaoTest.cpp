@@ -56,14 +56,14 @@ TEST_F(Conclusao, TheRowIsConfirmedWithTheDocumentAndTheNextReceiptOpens)
     EXPECT_EQ(DaNota(Cupom, "NF_MODELO").toString(), "65");
     EXPECT_EQ(DaNota(Cupom, "NF_CHAVE").toString(), SessaoVenda.NFCE.CHAVE);
     EXPECT_EQ(DaNota(Cupom, "NF_CHAVE").toString().size(), 44);
-    EXPECT_EQ(DaNota(Cupom, "NF_NUMERO").toInt(), 101);
+    EXPECT_EQ(DaNota(Cupom, "NF_NUMERO").toInt(), 1);
     EXPECT_EQ(DaNota(Cupom, "NF_CNF").toInt(), Cupom);
     EXPECT_EQ(DaNota(Cupom, "COD_FUNC").toInt(), 15);
     EXPECT_EQ(DaNota(Cupom, "CHK_EXPORTADO").toString(), "F");
     EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_TROCO").toDouble(), -5.00);
     EXPECT_NE(DaNota(Cupom, "AUTENTICA").toInt(), 0);
     EXPECT_EQ(Linhas("SELECT nf_numero, nf_item, cod_vnd_nota, vProd FROM vnd_item_imp_nf ORDER BY nf_item"),
-              (QStringList{"101|1|2000001|10", "101|2|2000001|15"}));
+              (QStringList{"1|1|2000001|10", "1|2|2000001|15"}));
     EXPECT_EQ(Linhas("SELECT cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total FROM vnd_nota_forma_pag"),
               QStringList{"2000001|1|1|25"});
     // The drawer keeps the cash less the change; the day's sales grow by the total.
@@ -182,7 +182,7 @@ TEST_F(Conclusao, AnErrorAfterTheDocumentKeepsItOnTheRowAndTheSaleIsNotOpenAgain
     EXPECT_TRUE(Mensagens().contains(QString("Falha de conexão!")));
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
     EXPECT_EQ(DaNota(Cupom, "NF_CHAVE").toString(), SessaoVenda.NFCE.CHAVE);
-    EXPECT_EQ(DaNota(Cupom, "NF_NUMERO").toInt(), 101);
+    EXPECT_EQ(DaNota(Cupom, "NF_NUMERO").toInt(), 1);
     // The issued sale left the screen: it cannot be closed (and issued) again.
     EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
 }

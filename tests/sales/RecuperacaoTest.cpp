@@ -11,11 +11,15 @@
 
 namespace {
 
-// What the movement start does with the till's last sale.
-enum class TDecisao { Nova, Recupera, Completa };
-
 class Recuperacao : public TFechamentoTeste, public ::testing::WithParamInterface<int> {
 protected:
+    void SetUp() override
+    {
+        TFechamentoTeste::SetUp();
+        banco->Execute("CREATE TABLE SAIDA_CAIXA (COD_SCAI int NOT NULL PRIMARY KEY, COD_FUNC int, MOVIMENTO datetime, "
+                       "VALOR float, STATUS varchar(1))");
+        ParametrosSistema.Recupera = true;
+    }
     void TearDown() override
     {
         DefineObservadorFechamento(nullptr);
@@ -45,7 +49,7 @@ protected:
     }
 
     // The program ends: everything it held in memory is gone; the databases, the files and the TEF
-    // manager stay. Then it starts again on the same home.
+    // manager stay. Then it starts again on the same home, and the operator's movement starts.
     void Reinicia()
     {
         delete FVendas;
@@ -58,22 +62,25 @@ protected:
         DMConnect = nullptr;
         TEmpresa* empresa = SessaoVenda.Empresa;
         TUsuario* usuario = SessaoVenda.FuncLogon;
+        const QList<ConfigTEF> gerenciadores = SessaoVenda.ATef;
         SessaoVenda = TSessaoVenda();
         SessaoVenda.Empresa = empresa;
         SessaoVenda.FuncLogon = usuario;
+        SessaoVenda.ATef = gerenciadores;
         DMConnect = new TDMConnect();
         DMDados = new TDMDados();
         banco = DMConnect->DBVenda;
+        operador.Limpa();
+        FVendas = new TFVendas(nullptr, false);
+        FVendas->ListNcm->addItems({"22030000"});
+        FVendas->InicializaMovimento();
     }
-
-    // The movement start's decision on an unconfirmed last sale: a sale with a document is completed,
-    // one without a document is taken up again as the open receipt (never booked as paid).
-    TDecisao Decide(bool& temDocumento)
+    int Documentos()
     {
-        temDocumento = DMDados->AchaDocNfc(Cupom, 1) != -777 || DMDados->AchaDocNfc(Cupom, 9) != -777;
-        if (DaNota(Cupom, "FLG_CONFIRMADA").toString() == QLatin1String("T"))
-            return TDecisao::Nova;
-        return temDocumento ? TDecisao::Completa : TDecisao::Recupera;
+        return DMConnect->dbXml->Consulta("SELECT COUNT(*) FROM nfe_documento WHERE cod_vnd_nota = 2000001")
+            .Linhas.value(0)
+            .value(0)
+            .toInt();
     }
 };
 
@@ -85,46 +92,46 @@ TEST_P(Recuperacao, AClosingEndedAtAnyStepIsRecoverable)
                                         << (etapas.isEmpty() ? 0 : etapas.last()) << " "
                                         << Mensagens().join(" / ").toStdString() << " "
                                         << gerenciador->Comandos().join(",").toStdString();
+    const bool confirmada = DaNota(Cupom, "FLG_CONFIRMADA").toString() == QLatin1String("T");
+    const int documentos = Documentos();
+    const bool cartaoPendente = ExisteStsCupom();
     Reinicia();
 
-    // No sale lost: the row and its items are there.
+    // No sale lost: the row and its items are there; at most one document.
     ASSERT_FALSE(DaNota(Cupom, "COD_VND_NOTA").isNull());
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = 2000001").toInt(), 2);
-    const int documentos
-        = DMConnect->dbXml->Consulta("SELECT COUNT(*) FROM nfe_documento WHERE cod_vnd_nota = 2000001")
-              .Linhas.value(0)
-              .value(0)
-              .toInt();
     EXPECT_LE(documentos, 1);
-
-    bool temDocumento = false;
-    const TDecisao decisao = Decide(temDocumento);
-    switch (decisao) {
-    case TDecisao::Nova:
-        // Confirmed: with its document, and the card left for the start to confirm.
-        EXPECT_TRUE(temDocumento);
+    const QStringList mensagens = Mensagens();
+    if (confirmada) {
+        // Confirmed: with its document, and its card left for the start to confirm.
+        EXPECT_EQ(documentos, 1);
         EXPECT_EQ(DaNota(Cupom, "NF_CHAVE").toString(),
                   DMConnect->dbXml->Consulta("SELECT nf_chave FROM nfe_documento").Linhas.value(0).value(0).toString());
-        EXPECT_EQ(DaNota(Cupom, "NF_NUMERO").toInt(), 101);
-        EXPECT_FALSE(ExisteStsCupom());
-        break;
-    case TDecisao::Completa:
-        // Issued but not confirmed: its payments were posted before the document.
-        EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "F");
-        EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_DINHEIRO").toDouble() + DaNota(Cupom, "VLR_CARTAO").toDouble()
-                             + DaNota(Cupom, "VLR_TROCO").toDouble(),
+        EXPECT_EQ(DaNota(Cupom, "NF_NUMERO").toInt(), 1);
+        EXPECT_FALSE(cartaoPendente);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" / ").toStdString();
+        EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+    } else if (documentos == 1) {
+        // Issued but not confirmed: completed with the payments posted before the document, not
+        // opened again (it would be issued twice).
+        EXPECT_EQ(mensagens.value(0), QString("Cupom anterior sem fechamento!"));
+        EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+        EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_DINHEIRO").toDouble() + DaNota(Cupom, "VLR_CARTAO").toDouble(),
                          DaNota(Cupom, "VLR_TOTAL").toDouble());
-        break;
-    case TDecisao::Recupera:
-        // Never issued: open again for the operator, never booked as paid; an approved card is
-        // left for the start to ask about.
-        EXPECT_EQ(documentos, 0);
-        EXPECT_NE(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
+    } else {
+        // Never issued: the open receipt again, never booked as paid; closed now, it gets its one
+        // document.
+        EXPECT_EQ(mensagens.value(0), QString("Cupom anterior não foi encerrado!\rEle será recuperado."));
+        ASSERT_EQ(SessaoVenda.iNota, Cupom);
         EXPECT_TRUE(DaNota(Cupom, "NF_CHAVE").toString().isEmpty());
         if (!gerenciador->Comandos().isEmpty() && !gerenciador->Comandos().contains("NCN")) {
-            EXPECT_TRUE(ExisteStsCupom());
+            EXPECT_TRUE(cartaoPendente);
         }
-        break;
+        SessaoVenda.iItem = 2;
+        Paga({{"VLR_DINHEIRO", 30.00}});
+        Fecha();
+        EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
+        EXPECT_EQ(Documentos(), 1);
     }
 }
 
