@@ -1,0 +1,156 @@
+// Whole sales on the demo terminal home: the till starts, the demo operator logs on, items are rung
+// up by barcode, the payment is typed as the panel leaves it and the sale is closed with the issuing
+// window of the tests: paid in cash, with a discount a supervisor authorises, and with a document
+// that is not issued the first time.
+
+#include "tests/nfce/TfmNfceDuplo.h"
+#include "tests/sales/InicioCaixaTeste.h"
+
+#include "core/ParametrosSistema.h"
+#include "core/SessaoVenda.h"
+#include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "nfce/TfmNfce.h"
+#include "platform/db/TConexaoBanco.h"
+#include "platform/db/TConsultaBanco.h"
+#include "platform/db/TResultadoSql.h"
+#include "sales/TFVendas.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace {
+
+class FechamentoTerminalDemo : public InicioCaixaTeste {
+protected:
+    void SetUp() override
+    {
+        InicioCaixaTeste::SetUp();
+        // The demo operator logs on, confirms the sale and, as a supervisor, authorises.
+        operador.DefineRegra([this](const TPedidoOperador& p) {
+            if (p.Janela == QLatin1String("TfmLogon") || p.Janela == QLatin1String("TfmAutoriza"))
+                return TRespostaOperador{mrOk, QStringLiteral("1\n1234")};
+            if (p.Janela == QLatin1String("TfmConfirmaVenda"))
+                return TRespostaOperador{mrYes, {}};
+            return TRespostaOperador{mrOk, {}};
+        });
+        janela = std::make_unique<TfmNfceDuplo>();
+        CriaModulos();
+        fmNfce = janela.get();
+        tela->FormCreate();
+        ASSERT_FALSE(tela->Terminado());
+        ASSERT_EQ(SessaoVenda.iNota, Cupom);
+    }
+    void TearDown() override
+    {
+        fmNfce = nullptr;
+        InicioCaixaTeste::TearDown();
+        janela.reset();
+    }
+
+    void Registra(const QString& barras, double quantidade = 1)
+    {
+        ASSERT_TRUE(tela->LocalizaProduto(barras));
+        tela->InsereNovoItem();
+        ASSERT_TRUE(tela->GrvItem(0, quantidade, 0, 0, 0, 0, "F", 0));
+    }
+    // The payment as the panel leaves it: the total of the items, the payments typed and what is
+    // still due (negative: the change).
+    void Paga(std::initializer_list<std::pair<const char*, double>> pagamentos)
+    {
+        DMDados->AtualizaTotal();
+        TConsultaBanco& nota = *DMDados->tbNota;
+        if (nota.State() == dsBrowse)
+            nota.Edit();
+        double devido = DMDados->qrTotal->FieldByName("Total").AsFloat();
+        nota.FieldByName("VLR_TOTAL").SetValue(devido);
+        for (const auto& [coluna, valor] : pagamentos) {
+            nota.FieldByName(coluna).SetValue(valor);
+            devido -= valor;
+        }
+        nota.FieldByName("VLR_TROCO").SetValue(std::round(devido * 100) / 100);
+    }
+    void Fecha()
+    {
+        tela->FechaNota(SessaoVenda.iItem);
+        QCoreApplication::processEvents();
+    }
+    QVariant DaNota(const char* coluna)
+    {
+        return DMConnect->DBVenda
+            ->Consulta(QStringLiteral("SELECT %1 FROM VND_NOTA WHERE COD_VND_NOTA = :c").arg(QLatin1String(coluna)),
+                       {"c"}, {Cupom})
+            .Linhas.value(0)
+            .value(0);
+    }
+    int Conta(TConexaoBanco* conexao, const QString& sql)
+    {
+        return conexao->Consulta(sql).Linhas.value(0).value(0).toInt();
+    }
+
+    static constexpr int Cupom = 1000001;
+    std::unique_ptr<TfmNfceDuplo> janela;
+};
+
+TEST_F(FechamentoTerminalDemo, ACashSaleIsIssuedCompletedAndTheNextReceiptOpens)
+{
+    Registra("7891000100103");
+    Registra("7891000100110", 2);
+    Paga({{"VLR_DINHEIRO", 50.00}});
+    Fecha();
+    ASSERT_EQ(janela->Vistos.size(), 1);
+    EXPECT_EQ(janela->Vistos[0].ConfirmadaNoBanco, "F");
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+    EXPECT_EQ(DaNota("NF_CHAVE").toString(), SessaoVenda.NFCE.CHAVE);
+    EXPECT_EQ(DaNota("NF_NUMERO").toInt(), 1);
+    EXPECT_DOUBLE_EQ(DaNota("VLR_TROCO").toDouble(), -8.12);
+    EXPECT_EQ(Conta(DMConnect->DBVenda, "SELECT COUNT(*) FROM vnd_item_imp_nf WHERE cod_vnd_nota = 1000001"), 2);
+    EXPECT_EQ(Conta(DMConnect->DBVenda, "SELECT cod_forma_nfe FROM vnd_nota_forma_pag WHERE cod_vnd_nota = 1000001"), 1);
+    EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+    EXPECT_EQ(DMDados->tbNota->State(), dsInsert);
+    EXPECT_TRUE(tela->PnTroco->isHidden());
+    // The approximate taxes of the receipt, by the demo products' rates.
+    EXPECT_NEAR(SessaoVenda.nTribEst, 41.88 * 0.125, 0.001);
+}
+
+TEST_F(FechamentoTerminalDemo, ADiscountChangedAtTheClosingIsAuthorisedAndApportioned)
+{
+    Registra("7891000100103");
+    Registra("7891000100110", 2);
+    SessaoVenda.IsChangeDesc = true;
+    Paga({{"VLR_DESCONTO", 1.88}, {"VLR_DINHEIRO", 40.00}});
+    Fecha();
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+    EXPECT_GE(Conta(DMConnect->DBVenda, "SELECT COUNT(*) FROM log_autoriza"), 1);
+    const TResultadoSql partes = DMConnect->DBVenda->Consulta(
+        "SELECT VLR_RATEIO FROM VND_ITEM WHERE COD_VND_NOTA = 1000001 ORDER BY COD_VND_ITEM");
+    ASSERT_EQ(partes.Linhas.size(), 2);
+    // 24.90 and 16.98 of 41.88 share 1.88: 1.11 and 0.76 truncated, the lost cent to the larger item.
+    EXPECT_DOUBLE_EQ(partes.Linhas[0].value(0).toDouble(), -1.12);
+    EXPECT_DOUBLE_EQ(partes.Linhas[1].value(0).toDouble(), -0.76);
+}
+
+TEST_F(FechamentoTerminalDemo, ADocumentNotIssuedTheFirstTimeIsIssuedOnceWhenTriedAgain)
+{
+    janela->Respostas = {TfmNfceDuplo::TResposta::NaoEmitida};
+    Registra("7891000100127");
+    Paga({{"VLR_DINHEIRO", 20.00}});
+    Fecha();
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "F");
+    EXPECT_EQ(SessaoVenda.iNota, Cupom);
+    EXPECT_EQ(Conta(DMConnect->dbXml, "SELECT COUNT(*) FROM nfe_documento"), 0);
+
+    Paga({{"VLR_DINHEIRO", 20.00}});
+    Fecha();
+    EXPECT_EQ(janela->Vistos.size(), 2);
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+    EXPECT_EQ(Conta(DMConnect->dbXml, "SELECT COUNT(*) FROM nfe_documento"), 1);
+    EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+}
+
+} // namespace
