@@ -199,6 +199,28 @@ TEST_F(Conclusao, ChangeAboveThePaymentInCashIsAVoucherToWriteByHand)
         << Mensagens().join(" / ").toStdString();
 }
 
+TEST_F(Conclusao, CustomerPricesGoIntoTheItemsOnceWhateverTheQuantity)
+{
+    ParametrosSistema.DescontoItemAItem = true;
+    Registra("7891000100103", 3);
+    Registra("7891000100110");
+    // The first item is at its customer price already (a discount carried into it before); the
+    // second is not yet.
+    banco->Execute("UPDATE VND_ITEM SET VLR_PRECO_CLI = 8, VLR_DESCONTO = 2, VLR_PRECO_UNIT = 8, VLR_PRECO_TOTAL = 24 "
+                   "WHERE COD_PROD = 1");
+    banco->Execute("UPDATE VND_ITEM SET VLR_PRECO_CLI = 7, VLR_DESCONTO = 0.5 WHERE COD_PROD = 2");
+    DMDados->AtualizaGridItens();
+    SessaoVenda.DescontoFidelidade = true;
+    Cliente(7, 0);
+    Paga({{"VLR_DINHEIRO", 31.00}});
+    Fecha();
+    EXPECT_EQ(Linhas("SELECT COD_PROD, VLR_PRECO_UNIT, VLR_PRECO_TOTAL FROM VND_ITEM ORDER BY COD_PROD"),
+              (QStringList{"1|8|24", "2|7|7"}));
+    EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_TOTAL").toDouble(), 31.00);
+    EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_DESCONTO").toDouble(), 0.0);
+    EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
+}
+
 TEST_F(Conclusao, TheSaleNumberOfTheVoucherMessage)
 {
     EXPECT_EQ(TFVendas::NumeroExibicaoVenda(123), "123");
