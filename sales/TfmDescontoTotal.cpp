@@ -161,8 +161,19 @@ void TfmDescontoTotal::reject()
     QDialog::reject();
 }
 
-int TfmDescontoTotal::Roteiro(int resultado, const QString& valor)
+QString TfmDescontoTotal::TextoProposto() const
 {
+    return operacao_;
+}
+
+QString TfmDescontoTotal::ValorProposto() const
+{
+    return ValorCampo(total_);
+}
+
+int TfmDescontoTotal::Roteiro(const TRespostaOperador& resposta)
+{
+    const QString& valor = resposta.Valor;
     if (valor.trimmed().endsWith(QLatin1Char('%'))) {
         edPerc->setText(valor.trimmed().chopped(1));
         edPercChange();
@@ -170,7 +181,7 @@ int TfmDescontoTotal::Roteiro(int resultado, const QString& valor)
         edValor->setText(valor);
         edValorChange();
     }
-    if (resultado == mrOk)
+    if (resposta.Resultado == mrOk)
         btConfirmaClick();
     else
         BitBtn2Click();
@@ -228,17 +239,6 @@ double MostraDescontoTotal(const QString& operacao, double total)
 {
     TfmDescontoTotal janela(QApplication::activeWindow());
     janela.Prepara(operacao, total);
-    TPedidoOperador pedido;
-    pedido.Janela = QStringLiteral("TfmDescontoTotal");
-    pedido.Titulo = janela.windowTitle();
-    pedido.Texto = operacao;
-    pedido.Valor = ValorCampo(total);
-    bool mostrou = false;
-    const TRespostaOperador resposta = PerguntaOperador(pedido, [&](const TPedidoOperador&) {
-        mostrou = true;
-        return TRespostaOperador{janela.exec(), janela.edValor->text()};
-    });
-    if (!mostrou)
-        janela.Roteiro(resposta.Resultado, resposta.Valor);
+    MostraJanelaModal(&janela);
     return janela.result() == QDialog::Accepted ? janela.Valor() : 0.0;
 }

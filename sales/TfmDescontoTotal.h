@@ -2,13 +2,15 @@
 // The window "Descontos e acréscimos": a discount or a surcharge on the whole sale, typed as an
 // amount or as a percentage of the sale total; the sales screen stores the amount on the sale.
 
+#include "sales/JanelaModal.h"
+
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfmDescontoTotal : public QDialog {
+class TfmDescontoTotal : public QDialog, public TJanelaRoteirizada {
 public:
     explicit TfmDescontoTotal(QWidget* parent = nullptr);
 
@@ -31,9 +33,12 @@ public:
     void btConfirmaClick();
     void BitBtn2Click();
 
-    // A scripted answer of the operator seam applied through the window: "10%" types a percentage,
-    // any other value an amount; mrOk confirms, anything else cancels. The result of the window.
-    int Roteiro(int resultado, const QString& valor);
+    // The operation, and the sale total as the value.
+    QString TextoProposto() const override;
+    QString ValorProposto() const override;
+    // A scripted answer: "10%" types a percentage, any other value an amount; mrOk confirms,
+    // anything else cancels.
+    int Roteiro(const TRespostaOperador& resposta) override;
 
     void reject() override;
 
