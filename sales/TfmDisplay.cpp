@@ -1,6 +1,7 @@
 #include "sales/TfmDisplay.h"
 
 #include "platform/ui/InterfaceOperador.h"
+#include "sales/ComponentesJanela.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -22,19 +23,6 @@ namespace {
 // The modules of blank margin that a reader needs around the code.
 const int ZonaLivre = 4;
 
-QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int pontos)
-{
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(QString::fromLatin1(nome));
-    rotulo->setAlignment(Qt::AlignCenter);
-    rotulo->setWordWrap(true);
-    QFont fonte = rotulo->font();
-    fonte.setPointSize(pontos);
-    fonte.setBold(true);
-    rotulo->setFont(fonte);
-    return rotulo;
-}
-
 } // namespace
 
 TfmDisplay::TfmDisplay(QWidget* parent)
@@ -47,10 +35,10 @@ TfmDisplay::TfmDisplay(QWidget* parent)
     cores.setColor(QPalette::Window, Qt::white);
     setPalette(cores);
     auto* coluna = new QVBoxLayout(this);
-    LabelTitulo = Rotulo(this, "LabelTitulo", QString(), 20);
-    ImageCentral = Rotulo(this, "ImageCentral", QString(), 10);
+    LabelTitulo = RotuloJanela(this, "LabelTitulo", QString(), 20);
+    ImageCentral = RotuloJanela(this, "ImageCentral", QString(), 10);
     ImageCentral->setMinimumSize(350, 350);
-    LabelRodape = Rotulo(this, "LabelRodape", QStringLiteral("Leia o QrCode para interagir com a venda"), 14);
+    LabelRodape = RotuloJanela(this, "LabelRodape", QStringLiteral("Leia o QrCode para interagir com a venda"), 14);
     coluna->addWidget(LabelTitulo);
     coluna->addWidget(ImageCentral, 1);
     coluna->addWidget(LabelRodape);

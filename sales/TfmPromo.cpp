@@ -1,6 +1,7 @@
 #include "sales/TfmPromo.h"
 
 #include "platform/os/PastaTerminal.h"
+#include "sales/ComponentesJanela.h"
 
 #include <QFile>
 #include <QLabel>
@@ -9,31 +10,15 @@
 
 TfmPromo* fmPromo = nullptr;
 
-namespace {
-
-QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int pontos)
-{
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setObjectName(QString::fromLatin1(nome));
-    rotulo->setAlignment(Qt::AlignCenter);
-    QFont fonte = rotulo->font();
-    fonte.setPointSize(pontos);
-    fonte.setBold(true);
-    rotulo->setFont(fonte);
-    return rotulo;
-}
-
-} // namespace
-
 TfmPromo::TfmPromo(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmPromo"));
     setWindowTitle(QString::fromUtf8("Promoção"));
     auto* coluna = new QVBoxLayout(this);
-    lbParabens = Rotulo(this, "lbParabens", QStringLiteral("Parabéns !"), 28);
-    lbContemplado = Rotulo(this, "lbContemplado", QStringLiteral("Você foi contemplado!"), 18);
-    imPromo = Rotulo(this, "imPromo", QString(), 10);
-    lbStatus = Rotulo(this, "lbStatus", QStringLiteral("[Esc]-Sair"), 10);
+    lbParabens = RotuloJanela(this, "lbParabens", QStringLiteral("Parabéns !"), 28);
+    lbContemplado = RotuloJanela(this, "lbContemplado", QStringLiteral("Você foi contemplado!"), 18);
+    imPromo = RotuloJanela(this, "imPromo", QString(), 10);
+    lbStatus = RotuloJanela(this, "lbStatus", QStringLiteral("[Esc]-Sair"), 10);
     lbParabens->setStyleSheet(QStringLiteral("color: #C00000;"));
     coluna->addWidget(lbParabens);
     coluna->addWidget(lbContemplado);
