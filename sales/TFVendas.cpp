@@ -14,6 +14,7 @@ TFVendas::TFVendas(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("NorvaNFC"));
     setAttribute(Qt::WA_QuitOnClose);
     CriaComponentes();
+    LigaTeclado();
     // Keys are previewed by the form before the component that has the focus gets them.
     qApp->installEventFilter(this);
     // The start-up ends here: the splash is no longer needed.

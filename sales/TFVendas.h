@@ -41,9 +41,7 @@ public:
 #include "sales/TFVendas_Logon.inc"
 #endif
 #include "sales/TFVendas_Itens.inc"
-#if __has_include("sales/TFVendas_Teclado.inc")
 #include "sales/TFVendas_Teclado.inc"
-#endif
 #if __has_include("sales/TFVendas_Pagamento.inc")
 #include "sales/TFVendas_Pagamento.inc"
 #endif
