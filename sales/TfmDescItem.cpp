@@ -87,10 +87,10 @@ TfmDescItem::TfmDescItem(bool acrescimo, QWidget* parent) : QDialog(parent), acr
     campos->addRow(QStringLiteral("Percentual (%):"), edPerc);
     campos->addRow(QStringLiteral("Novo preço:"), edPreco);
     campos->addRow(QStringLiteral("Novo total:"), edTotal);
+    coluna->addLayout(campos);
     // Only the amount of the mode is shown.
     campos->setRowVisible(dbAcrescimo, acrescimo);
     campos->setRowVisible(dbDesconto, !acrescimo);
-    coluna->addLayout(campos);
     auto* botoes = new QHBoxLayout;
     btConfirma = new QPushButton(QStringLiteral("Confirmar"), this);
     btConfirma->setObjectName(QStringLiteral("btConfirma"));
@@ -123,7 +123,7 @@ TfmDescItem::TfmDescItem(bool acrescimo, QWidget* parent) : QDialog(parent), acr
     CampoValor()->setText(ValorCampo(ValorItem()));
     MostraNovoPreco(ValorItem());
     edPerc->setText(ValorCampo(0.0));
-    FormActivate();
+    MostraOperacao();
 }
 
 double TfmDescItem::PrecoUnitario() const
@@ -149,7 +149,7 @@ void TfmDescItem::DefineValorItem(double valor)
     item->FieldByName(Coluna(acrescimo_)).SetValue(valor);
 }
 
-void TfmDescItem::FormActivate()
+void TfmDescItem::MostraOperacao()
 {
     const QString operacao = acrescimo_ ? QString::fromUtf8("ACRÉSCIMO") : QStringLiteral("DESCONTO");
     lbOperacao->setText(operacao);
@@ -157,6 +157,11 @@ void TfmDescItem::FormActivate()
     lbTitulo->setText(acrescimo_ ? QString::fromUtf8("Acréscimo no preço unitário")
                                  : QString::fromUtf8("Desconto no preço unitário"));
     lbStatus->setText(QStringLiteral("Informe o ") + operacao + QString::fromUtf8(" sobre o preço unitário"));
+}
+
+void TfmDescItem::FormActivate()
+{
+    MostraOperacao();
     CampoValor()->setFocus();
     CampoValor()->selectAll();
 }

@@ -52,6 +52,8 @@ protected:
     void reject() override;
 
 private:
+    // The operation's label, header and status text.
+    void MostraOperacao();
     double PrecoUnitario() const;
     double Quantidade() const;
     // The item's amount of the mode (its field while the window edits the item).

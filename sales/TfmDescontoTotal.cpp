@@ -109,6 +109,11 @@ void TfmDescontoTotal::Prepara(const QString& operacao, double total)
     edValor->setText(ValorCampo(0.0));
     edPerc->setText(ValorCampo(0.0));
     MostraNovoTotal(0.0);
+}
+
+void TfmDescontoTotal::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
     edValor->setFocus();
     edValor->selectAll();
 }

@@ -43,6 +43,7 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(class QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
