@@ -106,7 +106,7 @@ void TFVendas::FocusQtde()
     dbQtde->setReadOnly(false);
     dbQtde->setEnabled(true);
     dbQtde->setFocus();
-    if (ParametrosSistema.Balanca && ParametrosSistema.NaoAlterarQtdeBalanca && DMDados->qrProduto->Active()
+    if (ParametrosSistema.Balanca && ParametrosSistema.NaoAlterarQtdeBalanca && DMDados && DMDados->qrProduto->Active()
         && DMDados->qrProduto->FieldByName(QStringLiteral("FLG_UNIDADE_VENDA")).AsString() == QLatin1String("KG"))
         dbQtde->setReadOnly(true);  // the weight comes from the scale
 }
@@ -121,7 +121,7 @@ int TFVendas::MostraFormModal(QDialog* Form)
 
 void TFVendas::MostraTaxa(bool Mostra)
 {
-    if (Mostra && DMDados->tbNota->Active() && DMDados->tbNota->FindField(QStringLiteral("VLR_TAXA_ENTREGA")))
+    if (Mostra && DMDados && DMDados->tbNota->Active() && DMDados->tbNota->FindField(QStringLiteral("VLR_TAXA_ENTREGA")))
         lbValorTaxa->setText(ValorCampo(DMDados->tbNota->FieldByName(QStringLiteral("VLR_TAXA_ENTREGA")).AsFloat()));
     // Beside the sale total: the label, then the fee.
     lbTaxaEntrega->setVisible(Mostra);
@@ -194,8 +194,8 @@ void TFVendas::AtualizaGradeTotal()
     const int linhas = dbgItem->Modelo()->rowCount();
     if (linhas > 0)
         dbgItem->selectRow(linhas - 1);
-    TConsultaBanco* total = DMDados->qrTotal;
-    const double valor = total->Active() && total->FindField(QStringLiteral("Total"))
+    TConsultaBanco* total = DMDados ? DMDados->qrTotal : nullptr;
+    const double valor = total && total->Active() && total->FindField(QStringLiteral("Total"))
         ? total->FieldByName(QStringLiteral("Total")).AsFloat()
         : 0.0;
     DBSubtotal->setText(ValorCampo(valor));

@@ -28,7 +28,9 @@ TCampoBanco CampoProduto(const char* nome)
 
 double PrecoProduto()
 {
-    TConsultaBanco* produto = DMDados->qrProduto;
+    TConsultaBanco* produto = DMDados ? DMDados->qrProduto : nullptr;
+    if (!produto)
+        return 0.0;
     return produto->Active() && !produto->IsEmpty() ? CampoProduto("PrecoReal").AsFloat() : 0.0;
 }
 
@@ -37,8 +39,8 @@ double PrecoProduto()
 double QuantidadeDigitada(const QString& texto)
 {
     const double quantidade = ValorDigitado(texto);
-    TConsultaBanco* produto = DMDados->qrProduto;
-    if (ParametrosSistema.QtdeSemPonto && produto->Active() && !produto->IsEmpty()
+    TConsultaBanco* produto = DMDados ? DMDados->qrProduto : nullptr;
+    if (ParametrosSistema.QtdeSemPonto && produto && produto->Active() && !produto->IsEmpty()
         && CampoProduto("FLG_UNIDADE_VENDA").AsString() == QLatin1String("KG"))
         return quantidade / 1000.0;
     return quantidade;
