@@ -191,9 +191,22 @@ void TFVendas::VoltaBarras(bool limpa)
 void TFVendas::AtualizaGradeTotal()
 {
     dbgItem->Recarrega();
-    const int linhas = dbgItem->Modelo()->rowCount();
-    if (linhas > 0)
-        dbgItem->selectRow(linhas - 1);
+    // The cursor on the item rung up last.
+    const TConsultaBanco* itens = DMDados ? DMDados->qrItem : nullptr;
+    if (itens && itens->Active()) {
+        const int coluna = itens->FieldNames().indexOf(QStringLiteral("COD_VND_ITEM"));
+        int linha = -1;
+        qint64 maior = 0;
+        for (int i = 0; i < itens->RecordCount(); ++i) {
+            const qint64 codigo = itens->Linhas().at(i).value(coluna).toLongLong();
+            if (linha < 0 || codigo > maior) {
+                linha = i;
+                maior = codigo;
+            }
+        }
+        if (linha >= 0)
+            dbgItem->selectRow(linha);
+    }
     TConsultaBanco* total = DMDados ? DMDados->qrTotal : nullptr;
     const double valor = total && total->Active() && total->FindField(QStringLiteral("Total"))
         ? total->FieldByName(QStringLiteral("Total")).AsFloat()
