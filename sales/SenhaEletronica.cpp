@@ -1,6 +1,8 @@
 #include "sales/SenhaEletronica.h"
 
 #include "core/ParametrosSistema.h"
+#include "core/RegistrosVenda.h"
+#include "core/TDMDados.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
@@ -41,4 +43,10 @@ QStringList MontaSenhaEletronica(int numero)
     }
     linhas << branco << branco << branco;
     return linhas;
+}
+
+void ImprimeSenhaEletronica(int numero, bool)
+{
+    GravaLog(QStringLiteral("Imprimindo Senha..."));
+    DMDados->PrintTexto_NF(MontaSenhaEletronica(numero), 4, ImpressaoSenha.Impressora_Senha);
 }

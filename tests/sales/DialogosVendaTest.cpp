@@ -3,11 +3,18 @@
 
 #include "tests/sales/TecladoTeste.h"
 
+#include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
+#include "core/TEmpresa.h"
+#include "printing/TImpressao.h"
+#include "printing/TVEZuPosPrinter.h"
+#include "sales/SenhaEletronica.h"
 #include "sales/TCalculadora.h"
 #include "sales/TfmAtendimento.h"
 #include "sales/TfmObs.h"
 #include "sales/TfmTeclas.h"
+#include "tests/printing/DecodificadorEscPos.h"
+#include "tests/support/TPortaGravadora.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -121,6 +128,38 @@ TEST_F(DialogosVendaBanco, ObservacaoSoSeGravaComEnter)
     janela.show();
     QTest::keyClick(janela.edObs, Qt::Key_Return);
     EXPECT_EQ(DMDados->VerificaObsItem(item), "SEM SAL");
+}
+
+TEST_F(DialogosVendaBanco, SenhaEletronicaNaImpressoraDaSenha)
+{
+    TFabricaPortaTeste portas;
+    TVEZuPosPrinter impressora;
+    impressora.SetModelo(ppEscPosEpson);
+    impressora.SetPorta("COM1");
+    TImpressao impressao;
+    impressao.IniciaComponente(&impressora);
+    impressao.LeConfiguracao = [] {
+        TConfigImpressao configuracao;
+        configuracao.Impressora_Danfe = "COM1";
+        return configuracao;
+    };
+    Impressao = &impressao;
+    config->Impressao_Esc_Pos = true;
+    config->Empresa->Fantasia = "MERCADO DEMONSTRACAO";
+    ImpressaoSenha.Impressora_Senha = "COM1";
+    ImprimeSenhaEletronica(42);
+    Impressao = nullptr;
+    ImpressaoSenha = TImpressaoSenha();
+
+    const TDecodificadorEscPos impresso(portas.Escrito("COM1"));
+    const QStringList textos = impresso.Textos();
+    EXPECT_TRUE(textos.contains("MERCADO DEMONSTRACAO")) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains("            SENHA ELETRONICA            "));
+    EXPECT_TRUE(textos.contains("042"));
+    const QList<TEventoEscPos> barras = impresso.DoTipo("barras");
+    ASSERT_EQ(barras.size(), 1);
+    EXPECT_EQ(barras.first().Dados, QByteArray("42"));
+    EXPECT_TRUE(impresso.Desconhecidos.isEmpty()) << impresso.Desconhecidos.join(' ').toStdString();
 }
 
 TEST(Calculadora, QuatroOperacoesDaEsquerdaParaADireita)
