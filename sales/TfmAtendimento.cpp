@@ -64,6 +64,12 @@ TfmAtendimento::TfmAtendimento(QWidget* parent) : QDialog(parent)
     resize(360, 150);
 }
 
+TfmAtendimento::~TfmAtendimento()
+{
+    if (fmAtendimento == this)
+        fmAtendimento = nullptr;
+}
+
 void TfmAtendimento::FormActivate()
 {
     // The edit shows the item's seller, as a field of the item.

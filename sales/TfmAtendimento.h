@@ -14,6 +14,8 @@ class QPushButton;
 class TfmAtendimento : public QDialog, public TJanelaRoteirizada {
 public:
     explicit TfmAtendimento(QWidget* parent = nullptr);
+    // The global pointer forgets a window that goes with its owner.
+    ~TfmAtendimento() override;
 
     QLabel* lbTitulo = nullptr;  // "Identificação do vendedor"
     QLineEdit* dbVend = nullptr;

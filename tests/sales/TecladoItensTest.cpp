@@ -21,12 +21,6 @@ protected:
         ParametrosSistema.AcrescimoItem = true;
         ParametrosSistema.IdentificaVend = true;
     }
-    void TearDown() override
-    {
-        delete fmAtendimento;
-        fmAtendimento = nullptr;
-        TTecladoTeste::TearDown();
-    }
     // Marks an item cancelled in the database, as a cancellation does.
     void CancelaNoBanco(int item)
     {
@@ -193,6 +187,10 @@ TEST_F(TecladoItens, VendedorDoItemPorCodigoOuCracha)
     NoItem(1);
     Tecla(tela->dbgItem, Qt::Key_Escape);
     EXPECT_TRUE(tela->EdBarras->hasFocus());
+    // The window is kept until the screen goes.
+    EXPECT_NE(fmAtendimento, nullptr);
+    tela.reset();
+    EXPECT_EQ(fmAtendimento, nullptr);
 }
 
 } // namespace
