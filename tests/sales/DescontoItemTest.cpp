@@ -114,6 +114,39 @@ TEST_F(DescontoItem, ZeroOuEscDeixamOItem)
     EXPECT_TRUE(DoItem(1, "VLR_DESCONTO").isNull() || DoItem(1, "VLR_DESCONTO").toDouble() == 0.0);
 }
 
+TEST_F(DescontoItem, SupervisorQueAutorizaGravaOPrecoNovo)
+{
+    operadorUi.Responde(mrOk, Supervisor);
+    auto janela = Abre(false);
+    Digita(janela->edPerc, "10");
+    janela->btConfirmaClick();
+    EXPECT_EQ(Janelas(), QStringList{"TfmAutoriza"});
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(DoItem(1, "VLR_DESCONTO").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_UNIT").toDouble(), 9.0);
+    EXPECT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_TOTAL").toDouble(), 27.0);
+    EXPECT_EQ(DoItem(1, "AUTENTICA").toInt(), DMDados->AutenticaItem(DoItem(1, "COD_VND_ITEM").toInt()));
+    EXPECT_DOUBLE_EQ(DMDados->qrTotal->FieldByName("Total").AsFloat(), 27.0);
+    const auto registro = banco->Consulta("SELECT tipo, cod_autoriza, item, valor FROM log_autoriza").Linhas;
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_EQ(registro.first().value(0).toString(), "DI");
+    EXPECT_EQ(registro.first().value(1).toInt(), 25);
+    EXPECT_EQ(registro.first().value(2).toInt(), 1);
+    EXPECT_DOUBLE_EQ(registro.first().value(3).toDouble(), 1.0);
+}
+
+TEST_F(DescontoItem, AcrescimoAutorizado)
+{
+    operadorUi.Responde(mrOk, Supervisor);
+    auto janela = Abre(true);
+    Digita(janela->dbAcrescimo, "0,5");
+    janela->btConfirmaClick();
+    EXPECT_DOUBLE_EQ(DoItem(1, "VLR_ACRESCIMO").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_UNIT").toDouble(), 10.5);
+    EXPECT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_TOTAL").toDouble(), 31.5);
+    EXPECT_EQ(banco->Consulta("SELECT tipo FROM log_autoriza").Linhas.value(0).value(0).toString(), "AI");
+}
+
 TEST_F(DescontoItem, SupervisorQueNegaDeixaOItem)
 {
     operadorUi.DefineRespostaPadrao(mrCancel);

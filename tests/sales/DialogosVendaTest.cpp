@@ -78,11 +78,11 @@ TEST_F(DialogosVendaBanco, VendedorPorCodigoCrachaOuNenhum)
     EXPECT_EQ(janela.lbTitulo->text(), "Identificação do vendedor");
     EXPECT_TRUE(janela.dbVend->hasFocus());
     EXPECT_FALSE(janela.btVend->isEnabled());
-    QTest::keyClicks(janela.dbVend, "7");
+    QTest::keyClicks(janela.dbVend, "12");
     EXPECT_EQ(janela.lbVend->text(), "JOAO VENDEDOR");
-    // Six digits or fewer are a code: a code of 1234567's first digits is nobody.
-    QTest::keyClicks(janela.dbVend, "23456");
-    EXPECT_EQ(janela.dbVend->text(), "723456");
+    // Six digits or fewer are a code: the first six of the badge are nobody's code.
+    QTest::keyClicks(janela.dbVend, "3456");
+    EXPECT_EQ(janela.dbVend->text(), "123456");
     EXPECT_TRUE(janela.lbVend->text().isEmpty());
     QTest::keyClick(janela.dbVend, Qt::Key_Return);
     EXPECT_EQ(Mensagens(), QStringList{"Funcionário Não Encontrado!"});
@@ -95,10 +95,10 @@ TEST_F(DialogosVendaBanco, VendedorPorCodigoCrachaOuNenhum)
     QTest::keyClicks(janela.dbVend, "1234567");
     EXPECT_EQ(janela.lbVend->text(), "JOAO VENDEDOR");
     QTest::keyClick(janela.dbVend, Qt::Key_Return);
-    EXPECT_EQ(janela.dbVend->text(), "7");
+    EXPECT_EQ(janela.dbVend->text(), "12");
     EXPECT_TRUE(janela.btVend->isEnabled());
     EXPECT_EQ(janela.result(), QDialog::Accepted);
-    EXPECT_EQ(DMDados->qrItem->FieldByName("COD_VEND").AsInteger(), 7);
+    EXPECT_EQ(DMDados->qrItem->FieldByName("COD_VEND").AsInteger(), 12);
     // Nothing, or 0, means no seller.
     janela.show();
     janela.activateWindow();

@@ -15,16 +15,16 @@ class Quantidade : public TTecladoTeste {};
 
 TEST_F(Quantidade, CodigoDigitadoEsperaAQuantidade)
 {
-    Le("10");
+    Le("30");
     EXPECT_EQ(Itens(), 0);
     EXPECT_TRUE(tela->dbQtde->hasFocus());
-    EXPECT_EQ(tela->rxPco->text(), "R$ 4,00");
+    EXPECT_EQ(tela->rxPco->text(), "R$ 20,00");
     EXPECT_EQ(tela->sbStatus->Texto(0), "[0]-Cancela");
-    EXPECT_EQ(tela->DBPro2->text(), "ARROZ");
+    EXPECT_EQ(tela->DBPro2->text(), "QUEIJO");
     tela->dbQtde->selectAll();
     QTest::keyClicks(tela->dbQtde, "2.5");
     EXPECT_EQ(tela->dbQtde->text(), "2,5");
-    EXPECT_EQ(tela->rxPco->text(), "R$ 10,00");
+    EXPECT_EQ(tela->rxPco->text(), "R$ 50,00");
     QTest::keyClick(tela->dbQtde, Qt::Key_Return);
     EXPECT_EQ(Itens(), 1);
     EXPECT_DOUBLE_EQ(DoItem(1, "QTDE_SAIDA").toDouble(), 2.5);

@@ -184,6 +184,47 @@ TEST_F(TecladoBarras, TabelaDasTeclasDeFuncao)
     }
 }
 
+TEST_F(TecladoBarras, SangriaComOsDireitosDoSupervisor)
+{
+    GravaAcoes();
+    DireitosUsuario.Codigo = 15;
+    DireitosUsuario.SuprimentoSangria = false;
+    operadorUi.Responde(mrCancel);
+    Tecla(tela->EdBarras, Qt::Key_F2);
+    EXPECT_EQ(Janelas(), QStringList{"TfmAutoriza"});
+    EXPECT_TRUE(acoes.isEmpty());
+    operadorUi.Responde(mrOk, Supervisor);
+    Tecla(tela->EdBarras, Qt::Key_F2);
+    EXPECT_EQ(acoes, QStringList{"MovimentoCaixa 1 1"});
+    EXPECT_EQ(SessaoVenda.Codigo_Autorizacao, 25);
+    // The supervisor's rights served the window only: the operator's are back.
+    EXPECT_EQ(DireitosUsuario.Codigo, 15);
+    EXPECT_FALSE(DireitosUsuario.SuprimentoSangria);
+}
+
+TEST_F(TecladoBarras, ReimpressaoEConfiguracoesPedemSupervisor)
+{
+    GravaAcoes();
+    SessaoVenda.iNota = 2000001;
+    ParametrosSistema.SenhaReimprime = true;
+    operadorUi.Responde(mrCancel);
+    Tecla(tela->EdBarras, Qt::Key_F4);
+    EXPECT_TRUE(acoes.isEmpty());
+    operadorUi.Responde(mrOk, Supervisor);
+    Tecla(tela->EdBarras, Qt::Key_F4);
+    EXPECT_EQ(acoes, QStringList{"ReimprimeDocumento 2000000 1"});
+    // An operator without the settings right needs a supervisor's.
+    acoes.clear();
+    operadorUi.Limpa();
+    operadorUi.Responde(mrCancel);
+    Tecla(tela->EdBarras, Qt::Key_F12);
+    EXPECT_EQ(Janelas(), QStringList{"TfmAutoriza"});
+    EXPECT_TRUE(acoes.isEmpty());
+    operadorUi.Responde(mrOk, Supervisor);
+    Tecla(tela->EdBarras, Qt::Key_F12);
+    EXPECT_EQ(acoes, QStringList{"Configuracao Impressão"});
+}
+
 TEST_F(TecladoBarras, TeclasDesligadasOuSemSuaArea)
 {
     ParametrosSistema.ExcluiCupom = false;

@@ -71,6 +71,53 @@ TEST_F(TecladoItens, CancelamentoPedeConfirmacaoEAutorizacao)
     EXPECT_TRUE(tela->EdBarras->hasFocus());
 }
 
+TEST_F(TecladoItens, ItemCanceladoDeixaOsTotaisCertos)
+{
+    Le("7891000100103");  // 4.00
+    Le("7891000200209");  // 10.00
+    Le("7891000300305");  // 20.00
+    ASSERT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 34.0);
+    ASSERT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 20").toDouble(), 9.0);
+    operadorUi.Responde(mrYes);
+    operadorUi.Responde(mrOk, Supervisor);
+    NoItem(2);
+    Tecla(tela->dbgItem, Qt::Key_Delete);
+    EXPECT_EQ(Janelas(), (QStringList{"MensagemSat", "TfmAutoriza"}));
+
+    EXPECT_EQ(DoItem(2, "CHK_EXCLUIDO").toString(), "T");
+    EXPECT_EQ(DoItem(2, "CHK_CANCELADO_ECF").toString(), "T");
+    EXPECT_EQ(DoItem(2, "COD_FUNC_CANCEL").toInt(), 25);
+    // The stamp of the cancelled item matches its columns.
+    EXPECT_EQ(DoItem(2, "AUTENTICA").toInt(), DMDados->AutenticaItem(DoItem(2, "COD_VND_ITEM").toInt()));
+    // The stock comes back, the sale total leaves the item out.
+    EXPECT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 20").toDouble(), 10.0);
+    EXPECT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 24.0);
+    EXPECT_DOUBLE_EQ(DMDados->qrTotal->FieldByName("Total").AsFloat(), 24.0);
+    EXPECT_EQ(tela->DBSubtotal->text(), "24,00");
+    EXPECT_EQ(DMDados->tbNota->State(), dsEdit);
+    EXPECT_TRUE(tela->dbgItemDrawColumnCell(LinhaDoItem(2)));
+    EXPECT_TRUE(tela->EdBarras->hasFocus());
+    // The supervisor's consent is on record with the item and its value.
+    const auto registro = banco->Consulta("SELECT tipo, status, cod_autoriza, cod_vnd_nota, item, valor FROM log_autoriza").Linhas;
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_EQ(registro.first().value(0).toString(), "CI");
+    EXPECT_EQ(registro.first().value(2).toInt(), 25);
+    EXPECT_EQ(registro.first().value(4).toInt(), 2);
+    EXPECT_DOUBLE_EQ(registro.first().value(5).toDouble(), 10.0);
+
+    // A second cancellation leaves one live item; a third is refused.
+    operadorUi.Limpa();
+    operadorUi.Responde(mrYes);
+    operadorUi.Responde(mrOk, Supervisor);
+    NoItem(3);
+    Tecla(tela->dbgItem, Qt::Key_F6);
+    EXPECT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 4.0);
+    NoItem(1);
+    Tecla(tela->dbgItem, Qt::Key_Delete);
+    EXPECT_EQ(Mensagens().last(), "Um único item não pode ser cancelado!\rFinalize a venda e cancele o cupom.");
+    EXPECT_EQ(DoItem(1, "CHK_EXCLUIDO").toString(), "");
+}
+
 TEST_F(TecladoItens, CancelamentoRecusadoPelaConfiguracaoOuPelaNota)
 {
     Le("7891000100103");
@@ -164,18 +211,18 @@ TEST_F(TecladoItens, VendedorDoItemPorCodigoOuCracha)
 {
     Le("7891000100103");
     Le("7891000200209");
-    operadorUi.Responde(mrOk, "7");
+    operadorUi.Responde(mrOk, "12");
     NoItem(2);
     Tecla(tela->dbgItem, Qt::Key_F3);
     EXPECT_EQ(Janelas(), QStringList{"TfmAtendimento"});
-    EXPECT_EQ(DoItem(2, "COD_VEND").toInt(), 7);
+    EXPECT_EQ(DoItem(2, "COD_VEND").toInt(), 12);
     EXPECT_TRUE(DoItem(1, "COD_VEND").isNull());
     // The badge's 7 digits are a barcode, and the code replaces them.
     operadorUi.Responde(mrOk, "1234567");
     NoItem(1);
     Tecla(tela->dbgItem, Qt::Key_F3);
-    EXPECT_EQ(DoItem(1, "COD_VEND").toInt(), 7);
-    EXPECT_EQ(fmAtendimento->dbVend->text(), "7");
+    EXPECT_EQ(DoItem(1, "COD_VEND").toInt(), 12);
+    EXPECT_EQ(fmAtendimento->dbVend->text(), "12");
     EXPECT_EQ(fmAtendimento->lbVend->text(), "JOAO VENDEDOR");
     // Without the seller setting F3 does nothing.
     ParametrosSistema.IdentificaVend = false;

@@ -3,6 +3,7 @@
 // with the keyboard through Qt Test: a few products of every kind the keys meet, and the routines
 // of the areas that the keys open replaced by recorders.
 
+#include "tests/core/AutorizacaoBanco.h"
 #include "tests/sales/ItensTelaTeste.h"
 
 #include "core/JanelaConfiguracao.h"
@@ -32,9 +33,12 @@ protected:
         cesta["CHK_CESTA"] = "T";
         InsereProduto(*banco, cesta);
         InsereProduto(*banco, ProdutoComum(50, "7891000500507", "BRINDE", 0.0));
-        banco->Execute("CREATE TABLE FUNCIONARIO (COD_FUNC int NOT NULL PRIMARY KEY, CODIGO_BARRAS varchar(14), "
-                       "NOME varchar(50), VLR_SALARIO_REAL float, FLG_TIPO_PAGAMENTO varchar(1))");
-        banco->Execute("INSERT INTO FUNCIONARIO VALUES (7, '1234567', 'JOAO VENDEDOR', 0, 'M')");
+        // The users of the authorization tests (EDU, 25, password "e25", has every right) and a
+        // seller with a badge.
+        CriaUsuariosTeste(*banco);
+        banco->Execute("ALTER TABLE FUNCIONARIO ADD VLR_SALARIO_REAL float");
+        banco->Execute("ALTER TABLE FUNCIONARIO ADD FLG_TIPO_PAGAMENTO varchar(1)");
+        banco->Execute("INSERT INTO FUNCIONARIO (COD_FUNC, NOME, CODIGO_BARRAS) VALUES (12, 'JOAO VENDEDOR', '1234567')");
         DireitosUsuario = TDireitosUsuario();
         LimpaAreas();
         tela->dsGrItem.DataSet = DMDados->qrItem;
@@ -105,6 +109,9 @@ protected:
     }
 
     // The texts of the message windows shown, in order (not those of the other windows).
+    // The answer of a supervisor who grants what is asked.
+    static constexpr const char* Supervisor = "25\ne25";
+
     QStringList Mensagens() const
     {
         QStringList textos;
