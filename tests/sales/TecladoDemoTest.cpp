@@ -1,6 +1,6 @@
-// A sale rung up with the keyboard on the demo terminal home after its start-up: scans, a typed
-// code with its quantity, a multiplier, a weighed product in grams, an item cancelled and the
-// totals after it; the screen is saved as a picture (under Xvfb, as the X server shows it).
+// A sale rung up with the keyboard on the demo terminal home after its start-up and the logon:
+// scans, a typed code with its quantity, a multiplier and a weighed product in grams; the screen is
+// saved as a picture (under Xvfb, as the X server shows it).
 
 #include "tests/sales/InicioCaixaTeste.h"
 
@@ -29,30 +29,20 @@ protected:
     void SetUp() override
     {
         InicioCaixaTeste::SetUp();
+        // The demo operator logs on with code and password; every other request is answered OK.
+        operador.DefineRegra([](const TPedidoOperador& p) {
+            return TRespostaOperador{mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString()};
+        });
         CriaModulos();
-        ASSERT_TRUE(tela->InicializaCaixa());
-        // The operator of the demo store at the till, as the logon leaves it.
-        operadorCaixa.Codigo = 1;
-        operadorCaixa.Nome = QStringLiteral("OPERADOR DEMONSTRACAO");
-        SessaoVenda.FuncLogon = &operadorCaixa;
-        SessaoVenda.dDataMov = relogio.Agora();
-        SessaoVenda.iNota = DMDados->ProximoCup(ParametrosSistema.Caixa);
-        tela->VerificaDataSet();
-        tela->lbFuncionario->setText(QStringLiteral("OPER: ") + operadorCaixa.Nome);
-        tela->InsereNovoCupom();
-        tela->resize(1280, 800);
-        tela->show();
+        tela->FormCreate();
+        ASSERT_FALSE(tela->Terminado());
+        ASSERT_EQ(SessaoVenda.FuncLogon->Codigo, 1);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
         tela->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([this] { return tela->isActiveWindow(); }, 2000));
         tela->FocusBarras();
         QApplication::processEvents();
         operador.Limpa();
-    }
-    void TearDown() override
-    {
-        SessaoVenda.FuncLogon = nullptr;
-        InicioCaixaTeste::TearDown();
     }
     void Le(const QString& codigo)
     {
@@ -73,7 +63,6 @@ protected:
             return tela->screen()->grabWindow(tela->winId()).toImage();
         return tela->grab().toImage();
     }
-    TUsuario operadorCaixa;
 };
 
 TEST_F(TecladoDemo, TresItensNaTela)
