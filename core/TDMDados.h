@@ -126,6 +126,9 @@ public:
 #if __has_include("sales/TDMDados_Vendas.inc")
 #include "sales/TDMDados_Vendas.inc"
 #endif
+#if __has_include("sales/TDMDados_Pagamento.inc")
+#include "sales/TDMDados_Pagamento.inc"
+#endif
 #if __has_include("sales/TDMDados_Produtos.inc")
 #include "sales/TDMDados_Produtos.inc"
 #endif
