@@ -84,18 +84,10 @@ public:
     // A function of the maker's data service; no array (null) on an error.
     nlohmann::ordered_json ExecutaRest(const QString& funcao, const nlohmann::ordered_json& parametros);
 
-#if __has_include("core/TDMDados_Autentica.inc")
 #include "core/TDMDados_Autentica.inc"
-#endif
-#if __has_include("core/TDMDados_Estrutura.inc")
 #include "core/TDMDados_Estrutura.inc"
-#endif
-#if __has_include("core/TDMDados_TabelasFiscais.inc")
 #include "core/TDMDados_TabelasFiscais.inc"
-#endif
-#if __has_include("core/TDMDados_Nuvem.inc")
 #include "core/TDMDados_Nuvem.inc"
-#endif
 #if __has_include("printing/TDMDados_Impressao.inc")
 #include "printing/TDMDados_Impressao.inc"
 #endif
@@ -108,30 +100,18 @@ public:
 #if __has_include("nfce/TDMDados_ConfigFiscal.inc")
 #include "nfce/TDMDados_ConfigFiscal.inc"
 #endif
-#if __has_include("nfce/TDMDados_Numeracao.inc")
 #include "nfce/TDMDados_Numeracao.inc"
-#endif
-#if __has_include("nfce/TDMDados_TributosItem.inc")
 #include "nfce/TDMDados_TributosItem.inc"
-#endif
 #if __has_include("payments/TDMDados_Pagamentos.inc")
 #include "payments/TDMDados_Pagamentos.inc"
 #endif
-#if __has_include("payments/tef/TDMDados_Tef.inc")
 #include "payments/tef/TDMDados_Tef.inc"
-#endif
 #if __has_include("restaurant/TDMDados_Restaurante.inc")
 #include "restaurant/TDMDados_Restaurante.inc"
 #endif
-#if __has_include("sales/TDMDados_Vendas.inc")
 #include "sales/TDMDados_Vendas.inc"
-#endif
-#if __has_include("sales/TDMDados_Pagamento.inc")
 #include "sales/TDMDados_Pagamento.inc"
-#endif
-#if __has_include("sales/TDMDados_Produtos.inc")
 #include "sales/TDMDados_Produtos.inc"
-#endif
 #if __has_include("sales/TDMDados_Operador.inc")
 #include "sales/TDMDados_Operador.inc"
 #endif

@@ -16,8 +16,16 @@ void TConjuntoDados::Open()
     QStringList campos;
     QList<TLinhaDados> linhas;
     Carrega(campos, linhas);
+    for (const QString& calculado : calculados_) {
+        if (!campos.contains(calculado, Qt::CaseInsensitive))
+            campos << calculado;
+    }
     campos_ = campos;
     linhas_ = linhas;
+    if (calcula_) {
+        for (TLinhaDados& linha : linhas_)
+            CalculaLinha(linha);
+    }
     estado_ = dsBrowse;
     First();
 }
@@ -75,6 +83,20 @@ void TConjuntoDados::Last()
     atual_ = qMax(0, static_cast<int>(linhas_.size()) - 1);
     eof_ = true;
     bof_ = linhas_.isEmpty();
+}
+
+void TConjuntoDados::DefineCamposCalculados(const QStringList& campos, TCalculaCampos calcula)
+{
+    calculados_ = campos;
+    calcula_ = std::move(calcula);
+}
+
+void TConjuntoDados::CalculaLinha(TLinhaDados& linha) const
+{
+    if (linha.size() < campos_.size())
+        linha.resize(campos_.size());
+    if (calcula_)
+        calcula_(*this, linha);
 }
 
 int TConjuntoDados::IndiceCampo(const QString& nome) const
@@ -143,11 +165,13 @@ void TConjuntoDados::Post()
     if (estado_ == dsInsert) {
         TLinhaDados linha = buffer_;
         GravaInclusao(linha, alterados_);
+        CalculaLinha(linha);
         linhas_.append(linha);
         atual_ = linhas_.size() - 1;
     } else if (estado_ == dsEdit) {
         TLinhaDados linha = buffer_;
         GravaAlteracao(linhas_[atual_], linha, alterados_);
+        CalculaLinha(linha);
         linhas_[atual_] = linha;
     } else {
         throw EErroBanco(QStringLiteral("%1: o conjunto de dados não está em edição ou inclusão").arg(objectName()));

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
 using TLinhaDados = QVector<QVariant>;
@@ -42,6 +44,14 @@ public:
     bool FindField(const QString& nome) const { return IndiceCampo(nome) >= 0; }
     TCampoBanco Fields(int indice) { return TCampoBanco(this, indice); }
     const QList<TLinhaDados>& Linhas() const { return linhas_; }
+    // The index of a field ignoring letter case; -1 when missing.
+    int IndiceCampo(const QString& nome) const;
+
+    // Calculated fields: names added after the fields read, filled by `calcula` in every row when the
+    // dataset opens and in a row when it is posted (the row holds every field, the calculated last).
+    // Takes effect at the next opening.
+    using TCalculaCampos = std::function<void(const TConjuntoDados& dataset, TLinhaDados& linha)>;
+    void DefineCamposCalculados(const QStringList& campos, TCalculaCampos calcula);
 
     // A new row at the end, every field null.
     void Append();
@@ -59,14 +69,13 @@ protected:
     virtual void GravaInclusao(TLinhaDados& linha, const QVector<bool>& alterados);
     virtual void GravaAlteracao(const TLinhaDados& original, TLinhaDados& linha, const QVector<bool>& alterados);
     virtual void GravaExclusao(const TLinhaDados& linha);
-    // The index of a field ignoring letter case; -1 when missing.
-    int IndiceCampo(const QString& nome) const;
 
 private:
     friend class TCampoBanco;
     QVariant ValorCampo(int indice) const;
     void DefineValorCampo(int indice, const QVariant& valor);
     void ExigeAtivo() const;
+    void CalculaLinha(TLinhaDados& linha) const;
 
     TDataSetState estado_ = dsInactive;
     QStringList campos_;
@@ -76,4 +85,6 @@ private:
     bool bof_ = true;
     TLinhaDados buffer_;
     QVector<bool> alterados_;
+    QStringList calculados_;
+    TCalculaCampos calcula_;
 };

@@ -1,5 +1,8 @@
 #include "platform/db/TTabelaMemoria.h"
 
+#include <algorithm>
+#include <numeric>
+
 TTabelaMemoria::TTabelaMemoria(const QString& nome, QObject* parent)
     : TConjuntoDados(parent)
 {
@@ -24,15 +27,139 @@ void TTabelaMemoria::EmptyDataSet()
     origem_ = origem;
 }
 
+int ComparaValoresIndice(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return (a.isNull() ? 0 : 1) - (b.isNull() ? 0 : 1);
+    bool numeroA = false;
+    bool numeroB = false;
+    const int tipoA = a.typeId();
+    const int tipoB = b.typeId();
+    if (tipoA != QMetaType::QString && tipoB != QMetaType::QString) {
+        const double x = a.toDouble(&numeroA);
+        const double y = b.toDouble(&numeroB);
+        if (numeroA && numeroB)
+            return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return a.toString().compare(b.toString(), Qt::CaseInsensitive);
+}
+
+void TTabelaMemoria::AddIndex(const QString& nome, const QString& campo)
+{
+    indices_.append({nome, campo});
+}
+
+int TTabelaMemoria::CampoDoIndice() const
+{
+    for (const auto& indice : indices_) {
+        if (indice.first.compare(indice_, Qt::CaseInsensitive) == 0)
+            return IndiceCampo(indice.second);
+    }
+    return -1;
+}
+
+void TTabelaMemoria::SetIndexName(const QString& nome)
+{
+    indice_ = nome;
+    Reaplica();
+}
+
+void TTabelaMemoria::SetFilter(TFiltroLinha filtro)
+{
+    filtro_ = std::move(filtro);
+    Reaplica();
+}
+
+void TTabelaMemoria::Reaplica()
+{
+    if (!Active())
+        return;
+    Cancel();
+    Close();
+    reaplicando_ = true;
+    Open();
+    reaplicando_ = false;
+}
+
+void TTabelaMemoria::FindNearest(const QVariant& valor)
+{
+    First();
+    const int campo = CampoDoIndice();
+    if (campo < 0 || IsEmpty())
+        return;
+    const QList<TLinhaDados>& linhas = Linhas();
+    const auto alvo = std::lower_bound(linhas.begin(), linhas.end(), valor,
+        [campo](const TLinhaDados& linha, const QVariant& v) { return ComparaValoresIndice(linha.value(campo), v) < 0; });
+    const qsizetype posicao = std::min<qsizetype>(alvo - linhas.begin(), linhas.size() - 1);
+    for (qsizetype i = 0; i < posicao; ++i)
+        Next();
+}
+
 void TTabelaMemoria::Carrega(QStringList& campos, QList<TLinhaDados>& linhas)
 {
-    if (!origem_) {
-        campos = definicao_;
-        return;
+    // Opening again starts from the provider's rows, or empty; a new index or filter keeps the rows.
+    if (!reaplicando_) {
+        todas_.clear();
+        if (origem_) {
+            origem_->Close();
+            origem_->Open();
+            definicao_ = origem_->FieldNames();
+            todas_ = origem_->Linhas();
+        }
     }
-    origem_->Close();
-    origem_->Open();
-    campos = origem_->FieldNames();
-    linhas = origem_->Linhas();
-    definicao_ = campos;
+    campos = definicao_;
+
+    // The rows shown: those that pass the filter, in the order of the index.
+    int campo = -1;
+    for (const auto& indice : indices_) {
+        if (indice.first.compare(indice_, Qt::CaseInsensitive) != 0)
+            continue;
+        for (int i = 0; i < campos.size(); ++i) {
+            if (campos[i].compare(indice.second, Qt::CaseInsensitive) == 0)
+                campo = i;
+        }
+    }
+    mostradas_.resize(todas_.size());
+    std::iota(mostradas_.begin(), mostradas_.end(), 0);
+    if (campo >= 0) {
+        std::stable_sort(mostradas_.begin(), mostradas_.end(), [this, campo](int a, int b) {
+            return ComparaValoresIndice(todas_[a].value(campo), todas_[b].value(campo)) < 0;
+        });
+    }
+    linhas.clear();
+    QVector<int> filtradas;
+    for (int i : mostradas_) {
+        if (filtro_ && !filtro_(campos, todas_[i]))
+            continue;
+        filtradas.append(i);
+        linhas.append(todas_[i]);
+    }
+    mostradas_ = filtradas;
+}
+
+void TTabelaMemoria::GravaInclusao(TLinhaDados& linha, const QVector<bool>&)
+{
+    todas_.append(linha);
+    mostradas_.append(todas_.size() - 1);
+}
+
+void TTabelaMemoria::GravaAlteracao(const TLinhaDados&, TLinhaDados& linha, const QVector<bool>&)
+{
+    const int atual = RecNo() - 1;
+    if (atual >= 0 && atual < mostradas_.size())
+        todas_[mostradas_[atual]] = linha;
+}
+
+void TTabelaMemoria::GravaExclusao(const TLinhaDados&)
+{
+    const int atual = RecNo() - 1;
+    if (atual < 0 || atual >= mostradas_.size())
+        return;
+    const int removida = mostradas_[atual];
+    todas_.removeAt(removida);
+    mostradas_.removeAt(atual);
+    for (int& i : mostradas_) {
+        if (i > removida)
+            --i;
+    }
 }

@@ -1,0 +1,129 @@
+// Ringing up on the embedded SQLite engine: 100 items recorded one by one, each looked up by its
+// barcode in a products table of 200,000 rows and recorded with GrvItem (checks, receipt total,
+// item row, row stamps, stock, item grid). Reports the median and the 99th percentile per item.
+
+#include "core/ParametrosSistema.h"
+#include "core/RegistrosSistema.h"
+#include "core/RotinasDocumento.h"
+#include "core/SessaoVenda.h"
+#include "core/TConfigNFE.h"
+#include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "core/TEmpresa.h"
+#include "core/TEndereco.h"
+#include "core/TUsuario.h"
+#include "platform/db/TConexaoBanco.h"
+#include "sales/TFVendas.h"
+#include "tests/sales/CupomTabelasTeste.h"
+#include "tests/support/TOperadorRoteirizado.h"
+#include "tests/support/TPastaTesteTerminal.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Produtos = 200000;
+constexpr int Itens = 100;
+
+QString BarrasDoProduto(int codigo)
+{
+    return DigitoGtin(QString::number(789000000000LL + codigo));
+}
+
+void BM_RegistroDeItens(benchmark::State& estado)
+{
+    TPastaTesteTerminal home;
+    TOperadorRoteirizado operadorUi;
+    LoginBanco.sUser = QStringLiteral("sa");
+    LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
+    LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
+    DMConnect = new TDMConnect();
+    DMDados = new TDMDados();
+    TConexaoBanco& banco = *DMConnect->DBVenda;
+    CriaTabelasVenda(banco);
+    banco.Execute(QStringLiteral("INSERT INTO ICMS VALUES (1, 18)"));
+    banco.Execute(QStringLiteral("INSERT INTO DEPARTAMENTO VALUES (1, 'MERCEARIA', 'F', 'F')"));
+    DMConnect->dbXml->Execute(QStringLiteral(
+        "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL, data_emissao datetime, flg_enviada varchar(1), "
+        "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, PRIMARY KEY (cod_vnd_nota, modo_emissao))"));
+    banco.BeginTrans();
+    for (int codigo = 1; codigo <= Produtos; ++codigo) {
+        auto produto = ProdutoComum(codigo, BarrasDoProduto(codigo), QStringLiteral("PRODUTO %1").arg(codigo),
+            1.0 + (codigo % 500) / 10.0);
+        produto["QTDE_ESTOQUE_LOJA"] = 1000.0;
+        InsereProduto(banco, produto);
+    }
+    banco.CommitTrans();
+    for (int codigo = 1; codigo <= Produtos; codigo += 997)
+        DMDados->AutenticaProduto(codigo);
+
+    TConfigNFE config;
+    config.Regime_Trib = 3;
+    config.Serie_NF = 2;
+    config.Empresa->CNPJ = QStringLiteral("11222333000181");
+    config.Empresa->Endereco->UF = QStringLiteral("PR");
+    ParametrosSistema.NF_Config = &config;
+    ParametrosSistema.Loja = 1;
+    ParametrosSistema.Caixa = 2;
+    ParametrosSistema.Decimais = 2;
+    ParametrosSistema.iArredonda = 2;
+    ParametrosSistema.CodBalanca = 4;
+    TUsuario operador;
+    operador.Codigo = 15;
+    SessaoVenda.FuncLogon = &operador;
+    SessaoVenda.Empresa = config.Empresa.get();
+
+    std::vector<double> tempos;
+    {
+        TFVendas tela;
+        tela.ListNcm->addItem(QStringLiteral("22030000"));
+        int venda = 0;
+        for (auto _ : estado) {
+            SessaoVenda.iNota = 2000000 + (++venda);
+            SessaoVenda.iItem = 0;
+            tela.InsereNovoCupom();
+            for (int i = 0; i < Itens; ++i) {
+                const QString barras = BarrasDoProduto(1 + (i * 1999 + venda * 7) % Produtos);
+                QElapsedTimer relogio;
+                relogio.start();
+                const bool gravado = tela.LocalizaProduto(barras)
+                    && (tela.InsereNovoItem(), tela.GrvItem(0, 1, 0, 0, 0, 0, QStringLiteral("F"), 0));
+                tempos.push_back(relogio.nsecsElapsed() / 1e6);
+                if (!gravado)
+                    estado.SkipWithError("item não gravado");
+            }
+        }
+    }
+    std::sort(tempos.begin(), tempos.end());
+    estado.counters["mediana_ms"] = tempos[tempos.size() / 2];
+    estado.counters["p99_ms"] = tempos[std::min(tempos.size() - 1, tempos.size() * 99 / 100)];
+    estado.counters["itens"] = static_cast<double>(tempos.size());
+
+    delete DMDados;
+    DMDados = nullptr;
+    delete DMConnect;
+    DMConnect = nullptr;
+    ParametrosSistema.NF_Config = nullptr;
+    SessaoVenda = TSessaoVenda {};
+}
+BENCHMARK(BM_RegistroDeItens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

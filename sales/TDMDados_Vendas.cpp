@@ -1,0 +1,344 @@
+#include "core/TDMDados.h"
+
+#include "core/Mensagens.h"
+#include "core/ParametrosSistema.h"
+#include "core/SessaoVenda.h"
+#include "core/TDMConnect.h"
+#include "platform/db/EErroBanco.h"
+#include "platform/db/TConexaoBanco.h"
+#include "platform/db/TConsultaBanco.h"
+#include "platform/db/TDialetoBanco.h"
+#include "platform/db/TTabelaMemoria.h"
+#include "platform/maker/NorvaFls.h"
+#include "platform/os/Relogio.h"
+
+namespace {
+
+QString MensagemDoErro(const std::exception& erro)
+{
+    if (const auto* banco = dynamic_cast<const EErroBanco*>(&erro))
+        return banco->Message();
+    return QString::fromLocal8Bit(erro.what());
+}
+
+void DefineTexto(TConsultaBanco* consulta, const QString& sql)
+{
+    if (consulta->SQL() != sql)
+        consulta->SetSQL(sql);
+}
+
+// The first value of the first row of a select; null when there is none.
+QVariant PrimeiroValor(const QString& sql, const QStringList& nomes, const QVariantList& valores)
+{
+    const TResultadoSql r = TDMDados::ConexaoVenda().Consulta(sql, nomes, valores);
+    return r.Linhas.isEmpty() ? QVariant() : r.Linhas.first().value(0);
+}
+
+} // namespace
+
+void TDMDados::PreparaConsultasVenda()
+{
+    if (qrIdentCli)
+        return;
+    DefineTexto(tbNota, QStringLiteral("SELECT * FROM VND_NOTA WHERE COD_VND_NOTA = :piNot"));
+    DefineTexto(tbItem, QStringLiteral("SELECT * FROM VND_ITEM WHERE COD_VND_NOTA = :piNot"));
+    DefineTexto(qrItem, QStringLiteral(
+        "SELECT VND_ITEM.COD_VND_ITEM, VND_ITEM.COD_LOJA, VND_ITEM.ITEM, VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_VEND, "
+        "VND_ITEM.COD_FUNC_CANCEL, VND_ITEM.COD_CLI, VND_ITEM.COD_PROD, VND_ITEM.COD_EXC_AUTORIZADO, "
+        "VND_ITEM.COD_DESCRICAO, VND_ITEM.COD_VENDA, VND_ITEM.NUM_COMANDA, VND_ITEM.ID_KIT, VND_ITEM.NF_ITEM, "
+        "VND_ITEM.DESCPROD, VND_ITEM.CHK_EXPORTADO, VND_ITEM.CHK_EXCLUIDO, VND_ITEM.NF_CSOSN, VND_ITEM.NF_CFOP, "
+        "VND_ITEM.NF_CST_ICMS, VND_ITEM.NF_CEST, VND_ITEM.NF_NCM, VND_ITEM.FLG_IMP, VND_ITEM.QTDE_SAIDA, "
+        "VND_ITEM.VLR_RATEIO, VND_ITEM.VLR_RATEIO_REAL, VND_ITEM.VLR_DESCONTO, VND_ITEM.VLR_ACRESCIMO, "
+        "VND_ITEM.VLR_PRECO_CUSTO, VND_ITEM.VLR_PRECO_TOTAL, VND_ITEM.VLR_PRECO_UNIT, VND_ITEM.VLR_TAXA_SERVICO, "
+        "VND_ITEM.VLR_ICMS, VND_ITEM.PERC_ICMS_INTERNO, VND_ITEM.VLR_PRECO_CLI, VND_ITEM.VLR_VALOR_LIST, "
+        "VND_ITEM.DATA_SAIDA, VND_ITEM.HORA_SAIDA, VND_ITEM.FLG_TIPO_PRECO, VND_ITEM.CHK_CANCELADO_ECF, "
+        "VND_ITEM.AUTENTICA, PRODUTO.DESCRICAO, PRODUTO.CODIGO_BARRAS, PRODUTO.FLG_UNIDADE_VENDA, "
+        "PRODUTO.FLG_SITUACAO_TRIB, PRODUTO.COD_ICMS, PRODUTO.COD_NCM, PRODUTO.COD_PIS, PRODUTO.COD_COFINS, "
+        "ICMS.PERCENTUAL, CASE WHEN VND_ITEM.CHK_EXCLUIDO = 'T' THEN 'CANCELADO' ELSE '' END AS STS_CANCEL, "
+        "CASE WHEN VND_ITEM.NUM_COMANDA > 0 THEN VND_ITEM.NUM_COMANDA END AS COMANDA "
+        "FROM VND_ITEM LEFT JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
+        "LEFT JOIN ICMS ON ICMS.COD_ICMS = PRODUTO.COD_ICMS "
+        "WHERE VND_ITEM.COD_VND_NOTA = :iCupom ORDER BY VND_ITEM.NF_ITEM, VND_ITEM.COD_VND_ITEM DESC"));
+    // A row written without the exclusion flag counts as live.
+    DefineTexto(qrTotal, QStringLiteral(
+        "SELECT SUM(VLR_PRECO_TOTAL) AS Total, COUNT(COD_VND_ITEM) AS Itens FROM VND_ITEM "
+        "WHERE COD_VND_NOTA = :prNota AND ISNULL(CHK_EXCLUIDO, 'F') = 'F'"));
+    DefineTexto(qrIdCupom, QStringLiteral("SELECT * FROM ID_CUPOM WHERE CUPOM = :piCup"));
+    qrGroupItens = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrGroupItens"), this);
+    qrGroupItens->SetSQL(QStringLiteral(
+        "SELECT VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_PROD, PRODUTO.DESCRICAO, PRODUTO.COD_DEPART, "
+        "MAX(VND_ITEM.COD_VND_ITEM) AS Item, SUM(VND_ITEM.QTDE_SAIDA) AS Qtde, SUM(VND_ITEM.VLR_PRECO_TOTAL) AS Total "
+        "FROM VND_ITEM LEFT JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
+        "WHERE VND_ITEM.COD_VND_NOTA = :piCup AND ISNULL(VND_ITEM.CHK_EXCLUIDO, 'F') = 'F' "
+        "GROUP BY VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_PROD, PRODUTO.DESCRICAO, PRODUTO.COD_DEPART "
+        "ORDER BY MAX(VND_ITEM.COD_VND_ITEM) DESC"));
+    qrIdentCli = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrIdentCli"), this);
+    qrIdentCli->SetSQL(QStringLiteral("SELECT * FROM ID_CUPOM WHERE CUPOM = :piCup"));
+}
+
+int TDMDados::CupomAberto()
+{
+    if (tbNota->Active() && (!tbNota->IsEmpty() || tbNota->State() == dsInsert)) {
+        const int cupom = tbNota->FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger();
+        if (cupom > 0)
+            return cupom;
+    }
+    return SessaoVenda.iNota;
+}
+
+void TDMDados::AtualizaEstoqueProduto(int Produto, double Qtde, bool Baixa)
+{
+    bool valido = false;
+    try {
+        valido = Chk_AutenticaProduto(Produto);
+    } catch (const std::exception&) {
+        valido = false;
+    }
+    try {
+        const QString sinal = Baixa ? QStringLiteral("-") : QStringLiteral("+");
+        ConexaoVenda().Execute(QStringLiteral("UPDATE PRODUTO SET QTDE_ESTOQUE_LOJA = QTDE_ESTOQUE_LOJA %1 :pnQtd, "
+                                        "DATA_ULT_SAIDA = :pdDat WHERE COD_PROD = :piPro")
+                             .arg(sinal),
+            {QStringLiteral("pnQtd"), QStringLiteral("pdDat"), QStringLiteral("piPro")},
+            {Qtde, QDateTime(Hoje(), QTime(0, 0)), Produto});
+    } catch (const std::exception& erro) {
+        const QString mensagem = MensagemDoErro(erro);
+        if (ParametrosSistema.GravaLog)
+            GravaLog(QStringLiteral("Atualiza Estoque: ") + mensagem);
+        MensagemBox(QStringLiteral("Erro ao atualizar estoque do produto!\r") + mensagem, QStringLiteral("Norva"),
+            MB_OK | MB_ICONWARNING);
+    }
+    if (valido)
+        AutenticaProduto(Produto);
+}
+
+void TDMDados::AtualizaGridItens()
+{
+    PreparaConsultasVenda();
+    const int cupom = CupomAberto();
+    qrItem->Close();
+    qrItem->ParamByName(QStringLiteral("iCupom")).Value = cupom;
+    qrItem->Open();
+    if (!ParametrosSistema.AtalhoAtivo)
+        return;
+
+    qrGroupItens->Close();
+    qrGroupItens->ParamByName(QStringLiteral("piCup")).Value = cupom;
+    qrGroupItens->Open();
+    if (cdsGroupItens->FieldCount() == 0)
+        cdsGroupItens->CreateDataSet({QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Qtde"),
+            QStringLiteral("Total"), QStringLiteral("Icone"), QStringLiteral("Indice")});
+    cdsGroupItens->EmptyDataSet();
+    for (qrGroupItens->First(); !qrGroupItens->Eof(); qrGroupItens->Next()) {
+        qrPesquisaGeral->Close();
+        qrPesquisaGeral->SetSQL(SQLIconeDepart);
+        qrPesquisaGeral->ParamByName(QStringLiteral("piDep")).Value
+            = qrGroupItens->FieldByName(QStringLiteral("COD_DEPART")).Value();
+        qrPesquisaGeral->Open();
+        cdsGroupItens->Append();
+        cdsGroupItens->FieldByName(QStringLiteral("Codigo")).SetValue(qrGroupItens->FieldByName(QStringLiteral("COD_PROD")).Value());
+        cdsGroupItens->FieldByName(QStringLiteral("Descricao")).SetValue(qrGroupItens->FieldByName(QStringLiteral("DESCRICAO")).Value());
+        cdsGroupItens->FieldByName(QStringLiteral("Qtde")).SetValue(qrGroupItens->FieldByName(QStringLiteral("Qtde")).AsFloat());
+        cdsGroupItens->FieldByName(QStringLiteral("Total")).SetValue(qrGroupItens->FieldByName(QStringLiteral("Total")).AsFloat());
+        // A department without an icon shows none.
+        if (!qrPesquisaGeral->IsEmpty())
+            cdsGroupItens->FieldByName(QStringLiteral("Icone")).SetValue(qrPesquisaGeral->Fields(0).Value());
+        cdsGroupItens->Post();
+    }
+    qrPesquisaGeral->Close();
+    cdsGroupItens->First();
+}
+
+void TDMDados::AtualizaTotal()
+{
+    PreparaConsultasVenda();
+    qrTotal->Close();
+    qrTotal->ParamByName(QStringLiteral("prNota")).Value = CupomAberto();
+    qrTotal->Open();
+}
+
+int TDMDados::ProximoCup(int Serie)
+{
+    const qint64 base = static_cast<qint64>(Serie) * 1000000;
+    qint64 resultado = base + 1;
+    const QVariant maior = PrimeiroValor(
+        QStringLiteral("SELECT MAX(COD_VND_NOTA) FROM VND_NOTA WHERE NF_SERIE = :piSer"), {QStringLiteral("piSer")}, {Serie});
+    if (maior.toLongLong() > 0)
+        resultado = maior.toLongLong() + 1;
+    const QVariant tomado = PrimeiroValor(QStringLiteral("SELECT COD_VND_NOTA FROM VND_NOTA WHERE COD_VND_NOTA = :piCup"),
+        {QStringLiteral("piCup")}, {resultado});
+    if (!tomado.isNull()) {
+        // A code taken by another series or by hand: after the highest code of the block.
+        const QVariant bloco = PrimeiroValor(
+            QStringLiteral("SELECT MAX(COD_VND_NOTA) FROM VND_NOTA WHERE COD_VND_NOTA < :piFim"),
+            {QStringLiteral("piFim")}, {base + 1000000});
+        resultado = bloco.toLongLong() + 1;
+    }
+    return static_cast<int>(resultado);
+}
+
+int TDMDados::UltimoItemGravado(int Cupom)
+{
+    return PrimeiroValor(QStringLiteral("SELECT MAX(COD_VND_ITEM) FROM VND_ITEM WHERE COD_VND_NOTA = :piCup"),
+        {QStringLiteral("piCup")}, {Cupom})
+        .toInt();
+}
+
+void TDMDados::AtualizaNumeroItem(int Cupom)
+{
+    const TResultadoSql itens = ConexaoVenda().Consulta(
+        QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T' "
+                       "ORDER BY COD_VND_ITEM"),
+        {QStringLiteral("piCup")}, {Cupom});
+    int numero = 0;
+    for (const auto& item : itens.Linhas) {
+        ExecutaComandoSql(QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
+            {QStringLiteral("piNum"), QStringLiteral("piIte")}, {++numero, item.value(0)}, false);
+    }
+}
+
+bool TDMDados::AchaItemCupom(int cupom, int cod_prod)
+{
+    return !PrimeiroValor(QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND COD_PROD = :piPro"),
+        {QStringLiteral("piCup"), QStringLiteral("piPro")}, {cupom, cod_prod})
+                .isNull();
+}
+
+void TDMDados::GravaIDCupom(int Cupom, const QString& Doc, const QString& Nome)
+{
+    PreparaConsultasVenda();
+    qrIdCupom->Close();
+    qrIdCupom->ParamByName(QStringLiteral("piCup")).Value = Cupom;
+    qrIdCupom->Open();
+    if (qrIdCupom->IsEmpty())
+        qrIdCupom->Append();
+    else
+        qrIdCupom->Edit();
+    qrIdCupom->FieldByName(QStringLiteral("COD_LOJA")).SetValue(ParametrosSistema.Loja);
+    qrIdCupom->FieldByName(QStringLiteral("CUPOM")).SetValue(Cupom);
+    qrIdCupom->FieldByName(QStringLiteral("DOCUMENTO")).SetValue(Doc);
+    qrIdCupom->FieldByName(QStringLiteral("NOME")).SetValue(Nome);
+    GravaRegistro(qrIdCupom, QStringLiteral("ID_PDV"));
+}
+
+bool TDMDados::AchaIDCupom(const QString& cnpj, QString& sNom, QString& sEm)
+{
+    const TResultadoSql r = ConexaoVenda().Consulta(
+        ConexaoVenda().Dialeto().PrimeirasLinhas(
+            QStringLiteral("SELECT NOME, EMAIL FROM ID_CUPOM WHERE DOCUMENTO = :psDoc ORDER BY COD_IDCUP_NOTA DESC"), 1),
+        {QStringLiteral("psDoc")}, {cnpj});
+    if (r.Linhas.isEmpty())
+        return false;
+    sNom = r.Linhas.first().value(0).toString();
+    sEm = r.Linhas.first().value(1).toString();
+    return true;
+}
+
+void TDMDados::AtualizaIdCupom(
+    const QString& Cpf, const QString& Email, const QString& Nome, const TREnderecoCep& Endereco)
+{
+    GravaIdentificacao(Cpf, Email, Nome, &Endereco);
+}
+
+void TDMDados::AtualizaIdCupom(const QString& Cpf, const QString& Email, const QString& Nome)
+{
+    GravaIdentificacao(Cpf, Email, Nome, nullptr);
+}
+
+void TDMDados::GravaIdentificacao(
+    const QString& Cpf, const QString& Email, const QString& Nome, const TREnderecoCep* Endereco)
+{
+    PreparaConsultasVenda();
+    const int cupom = CupomAberto();
+    if (Cpf.isEmpty() && ParametrosSistema.ValidaDoc) {
+        ExecutaComandoSql(QStringLiteral("DELETE FROM ID_CUPOM WHERE CUPOM = :piCup"), {QStringLiteral("piCup")}, {cupom},
+            false);
+        SessaoVenda.CpfNota = false;
+        // The consumer's identification of the sale, when the customer routines are there.
+        [](auto& modulo) {
+            if constexpr (requires { modulo.LimpaIdentifica(); })
+                modulo.LimpaIdentifica();
+        }(*this);
+        return;
+    }
+    TClienteNF& cliente = SessaoVenda.VClienteNF;
+    cliente.Documento = Cpf;
+    cliente.Nome = Nome;
+    cliente.Email = Email;
+    if (Endereco && !Endereco->CEP.isEmpty()) {
+        cliente.Cep = Endereco->CEP;
+        cliente.Endereco = Endereco->Logradouro;
+        cliente.Numero = Endereco->Numero;
+        cliente.Complemento = Endereco->Complemento;
+        cliente.Bairro = Endereco->Bairro;
+        cliente.Cidade = Endereco->Municipio;
+        cliente.UF = Endereco->UF;
+        bool inteiro = false;
+        const int cidade = Endereco->CodMuni.trimmed().toInt(&inteiro);
+        if (inteiro)
+            cliente.Cod_Cidade = cidade;
+        const int uf = Endereco->CodUF.trimmed().toInt(&inteiro);
+        if (inteiro)
+            cliente.Cod_Uf = uf;
+    }
+    SessaoVenda.CpfNota = true;
+
+    qrIdentCli->Close();
+    qrIdentCli->ParamByName(QStringLiteral("piCup")).Value = cupom;
+    qrIdentCli->Open();
+    if (qrIdentCli->IsEmpty())
+        qrIdentCli->Append();
+    else
+        qrIdentCli->Edit();
+    qrIdentCli->FieldByName(QStringLiteral("CUPOM")).SetValue(cupom);
+    if (!Cpf.isEmpty())
+        qrIdentCli->FieldByName(QStringLiteral("DOCUMENTO")).SetValue(Cpf);
+    if (!Nome.isEmpty())
+        qrIdentCli->FieldByName(QStringLiteral("NOME")).SetValue(Nome);
+    if (!Email.isEmpty())
+        qrIdentCli->FieldByName(QStringLiteral("EMAIL")).SetValue(Email);
+    GravaRegistro(qrIdentCli, QStringLiteral("Indentifica"));
+}
+
+void TDMDados::GravaKIT(int Cupom, int IdKit, int CodKit, const QString& NomeKit, const QString& Tipo)
+{
+    const QString sql = QStringLiteral("INSERT INTO KIT_VND (COD_VND_NOTA, ID_KIT, COD_KIT, NOME_KIT, FLG_TIPO) "
+                                       "VALUES (:piCup, :piId, :piKit, :psNom, :psTip)");
+    try {
+        ConexaoVenda().Execute(sql,
+            {QStringLiteral("piCup"), QStringLiteral("piId"), QStringLiteral("piKit"), QStringLiteral("psNom"),
+                QStringLiteral("psTip")},
+            {Cupom, IdKit, CodKit, NomeKit, Tipo});
+    } catch (const std::exception&) {
+        MensagemEnter(QStringLiteral("Erro ao gravar dados\r") + sql);
+    }
+}
+
+void TDMDados::GravaKitItem(int Cupom, int Kit, int UltItem)
+{
+    ExecutaComandoSql(QStringLiteral("UPDATE VND_ITEM SET ID_KIT = :piKit WHERE COD_VND_NOTA = :piCup AND COD_VND_ITEM > :piUlt"),
+        {QStringLiteral("piKit"), QStringLiteral("piCup"), QStringLiteral("piUlt")}, {Kit, Cupom, UltItem}, false);
+}
+
+QString TDMDados::VerificaObsItem(int cod_vnd_item)
+{
+    return PrimeiroValor(QStringLiteral("SELECT observacao FROM vnd_item_obs WHERE cod_vnd_item = :piIte"),
+        {QStringLiteral("piIte")}, {cod_vnd_item})
+        .toString();
+}
+
+void TDMDados::GravaObsItem(int cod_vnd_item, const QString& Text)
+{
+    // The row of the item is changed, or made when it does not exist.
+    bool existe = false;
+    try {
+        existe = !PrimeiroValor(QStringLiteral("SELECT cod_vnd_item FROM vnd_item_obs WHERE cod_vnd_item = :piIte"),
+            {QStringLiteral("piIte")}, {cod_vnd_item})
+                      .isNull();
+    } catch (const std::exception&) {
+        existe = false;
+    }
+    ExecutaComandoSql(existe ? QStringLiteral("UPDATE vnd_item_obs SET observacao = :psObs WHERE cod_vnd_item = :piIte")
+                             : QStringLiteral("INSERT INTO vnd_item_obs (cod_vnd_item, observacao) VALUES (:piIte, :psObs)"),
+        {QStringLiteral("psObs"), QStringLiteral("piIte")}, {Text, cod_vnd_item}, false);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The sales and XML databases of a terminal home of its own with the connection and data modules, a
+// fiscal configuration with its store, and the global records given back as they were. The fiscal
+// fixture adds the tables that the numbering and the item tax routines read.
+
+#include "core/ParametrosSistema.h"
+#include "core/RegistrosSistema.h"
+#include "core/SessaoVenda.h"
+#include "core/TConfigNFE.h"
+#include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "core/TEmpresa.h"
+#include "core/TEndereco.h"
+#include "platform/db/TConexaoBanco.h"
+
+#include "tests/support/TOperadorRoteirizado.h"
+#include "tests/support/TPastaTesteTerminal.h"
+#include "tests/support/TRelogioTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TBancoTerminalTeste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        parametros_ = ParametrosSistema;
+        sessao_ = SessaoVenda;
+        login_ = LoginBanco;
+        LoginBanco = TLoginBanco {};
+        LoginBanco.sUser = QStringLiteral("sa");
+        LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
+        LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
+        DMConnect = new TDMConnect();
+        DMDados = new TDMDados();
+        banco = DMConnect->DBVenda;
+        config = std::make_unique<TConfigNFE>();
+        config->Regime_Trib = 3;
+        ParametrosSistema.NF_Config = config.get();
+        SessaoVenda = TSessaoVenda {};
+        SessaoVenda.Empresa = config->Empresa.get();
+        DefineUf("PR");
+    }
+
+    void TearDown() override
+    {
+        delete DMDados;
+        DMDados = nullptr;
+        delete DMConnect;
+        DMConnect = nullptr;
+        ParametrosSistema = parametros_;
+        SessaoVenda = sessao_;
+        LoginBanco = login_;
+    }
+
+    void DefineUf(const QString& uf) { config->Empresa->Endereco->UF = uf; }
+
+    TPastaTesteTerminal home;
+    TRelogioTeste relogio {QDateTime(QDate(2026, 12, 21), QTime(10, 0))};
+    TOperadorRoteirizado operadorUi;
+    TConexaoBanco* banco = nullptr;
+    std::unique_ptr<TConfigNFE> config;
+
+private:
+    TParametrosSistema parametros_;
+    TSessaoVenda sessao_;
+    TLoginBanco login_;
+};
+
+class TBancoFiscalTeste : public TBancoTerminalTeste {
+protected:
+    void SetUp() override
+    {
+        TBancoTerminalTeste::SetUp();
+        banco->Execute("CREATE TABLE vnd_nota (COD_VND_NOTA int NOT NULL PRIMARY KEY, NF_SERIE int, NF_NUMERO int, "
+                       "NF_MODELO varchar(2))");
+        banco->Execute("CREATE TABLE PRODUTO (COD_PROD int NOT NULL PRIMARY KEY, CST varchar(3), cod_tipo_prod int)");
+        banco->Execute("CREATE TABLE DEPARTAMENTO (COD_DEPART int NOT NULL PRIMARY KEY, CHK_PRODUCAO varchar(1))");
+        banco->Execute("CREATE TABLE produto_cest (ncm varchar(10), cest varchar(10))");
+    }
+};
