@@ -67,7 +67,7 @@ protected:
 
 TEST_F(Pagamento, TotaisDaVendaComTaxasDeServicoEDeEntrega)
 {
-    Venda({{10.00, 1.00}, {5.50, 0.50}, {3.00, 0, "T"}});
+    Venda({{10.00, 1.00}, {5.50, 0.50}, {3.00, 0, true}});
     SessaoVenda.VClienteNF.Documento = "12345678909";
     SessaoVenda.VClienteNF.Cep = "90000000";
     SessaoVenda.VClienteNF.Taxa_Entrega = 4.00;

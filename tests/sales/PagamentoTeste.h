@@ -1,23 +1,22 @@
 #pragma once
-// What the payment panel's tests run in: the TEF test home with the sales database holding one open
-// sale with its items, the sales screen shown and active, and the closing of the sale replaced by a
-// recorder of the calls and of the sale row at each call.
+// What the payment panel's tests run in: the sales screen over the test sales database, shown and
+// active, with a sale rung up item by item, and the closing of the sale replaced by a recorder of
+// the calls and of the sale row at each call.
 
-#include "tests/fakes/tef/TAmbienteTef.h"
+#include "tests/sales/ItensTelaTeste.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
-class TFVendas;
 class QWidget;
 
-class TPagamentoTeste : public TAmbienteTef {
+class TPagamentoTeste : public TItensTelaTeste {
 protected:
     struct TItem {
         double Total;
-        double Taxa = 0;            // service fee
-        const char* Excluido = "F";  // cancelled item
+        double Taxa = 0;        // service fee
+        bool Cancelado = false;
     };
     // The sale row as the closing saw it, by column.
     using TNota = QMap<QString, double>;
@@ -25,7 +24,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The open sale 2000123 with these items, and the screen of item entry.
+    // Rings up the open sale with these items, one unit of a product of that price each, and
+    // leaves the screen in item entry.
     void Venda(std::initializer_list<TItem> itens);
     // The value of a column of the sale row being paid.
     double Nota(const char* coluna) const;
@@ -35,8 +35,9 @@ protected:
     QWidget* Foco() const;
     // The texts shown to the operator since the last call, in order.
     QStringList NovasMensagens();
+    bool Registrado(const QString& linha) const { return log.contains(linha); }
 
-    static constexpr int Cupom = 2000123;
     QList<TNota> fechamentos;  // one row per call of the closing
+    QStringList log;
     int mensagensVistas = 0;
 };
