@@ -181,7 +181,7 @@ void TFVendas::IniciaFechamento()
     TConsultaBanco& nota = NotaPagamento();
     GravaLog(QStringLiteral("Inicia Fechamento"));
     SessaoVenda.TefAprovado = false;
-    PageTroco->setCurrentIndex(0);
+    ChangePageTroco(0);
     PageTroco->setTabEnabled(2, false);
     PageCabec->setEnabled(false);
     PageMeio->setEnabled(false);
@@ -353,8 +353,9 @@ void TFVendas::ChangePageTroco(int iIndex)
 
 void TFVendas::PnTrocoEnter()
 {
-    dbgItem->setFocusPolicy(Qt::NoFocus);
-    dbQtde->setFocusPolicy(Qt::NoFocus);
+    // Out of the tab order; they still take the focus when the program gives it.
+    dbgItem->setFocusPolicy(Qt::ClickFocus);
+    dbQtde->setFocusPolicy(Qt::ClickFocus);
     dbQtde->setText(QStringLiteral("1"));
     StatusPagamento(QStringLiteral("[*]-|Convênio|      [/]-|Ordem Recebimento|     [Esc]-|Volta|"));
     const double troco = ValorNota("VLR_TROCO");

@@ -251,6 +251,15 @@ TEST_F(Pagamento, AsteriscoAbreAPaginaDoCliente)
     EXPECT_FALSE(FVendas->PnTroco->isVisible());
     EXPECT_EQ(Foco(), FVendas->EdBarras);
     EXPECT_TRUE(fechamentos.isEmpty());
+
+    // Left from the customer page some other way, the next closing still opens on the payments.
+    FVendas->IniciaFechamento();
+    QTest::keyClick(FVendas->DbDnh, '*');
+    FVendas->CancelaTroco();
+    FVendas->IniciaFechamento();
+    EXPECT_EQ(FVendas->PageTroco->currentIndex(), 0);
+    EXPECT_TRUE(FVendas->DbDnh->isEnabled());
+    EXPECT_EQ(Foco(), FVendas->DbDnh);
 }
 
 TEST_F(Pagamento, AcrescimoEDescontoConformeAConfiguracao)
