@@ -69,8 +69,8 @@ bool TPrograma::Inicia()
     GravaLog(QStringLiteral("--------------- ") + VersaoArquivo() + QStringLiteral(" ---------------------"));
 
     RegistraConversoresFiscais();
+    // The sales screen shows itself at the end of its start-up (or ends the program when it fails).
     CriaModulos();
-    FVendas->show();
     return true;
 }
 

@@ -83,7 +83,7 @@ void BM_RegistroDeItens(benchmark::State& estado)
 
     std::vector<double> tempos;
     {
-        TFVendas tela;
+        TFVendas tela(nullptr, false);
         tela.ListNcm->addItem(QStringLiteral("22030000"));
         int venda = 0;
         for (auto _ : estado) {

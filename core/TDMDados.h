@@ -88,27 +88,19 @@ public:
 #include "core/TDMDados_Estrutura.inc"
 #include "core/TDMDados_TabelasFiscais.inc"
 #include "core/TDMDados_Nuvem.inc"
-#if __has_include("printing/TDMDados_Impressao.inc")
 #include "printing/TDMDados_Impressao.inc"
-#endif
 #if __has_include("sat/TDMDados_Sat.inc")
 #include "sat/TDMDados_Sat.inc"
 #endif
 #if __has_include("nfce/TDMDados_Fiscal.inc")
 #include "nfce/TDMDados_Fiscal.inc"
 #endif
-#if __has_include("nfce/TDMDados_ConfigFiscal.inc")
 #include "nfce/TDMDados_ConfigFiscal.inc"
-#endif
 #include "nfce/TDMDados_Numeracao.inc"
 #include "nfce/TDMDados_TributosItem.inc"
-#if __has_include("payments/TDMDados_Pagamentos.inc")
 #include "payments/TDMDados_Pagamentos.inc"
-#endif
 #include "payments/tef/TDMDados_Tef.inc"
-#if __has_include("restaurant/TDMDados_Restaurante.inc")
 #include "restaurant/TDMDados_Restaurante.inc"
-#endif
 #include "sales/TDMDados_Vendas.inc"
 #include "sales/TDMDados_Pagamento.inc"
 #include "sales/TDMDados_Produtos.inc"

@@ -1,6 +1,5 @@
 #include "sales/TFVendas.h"
 
-#include "core/TfmIni.h"
 #include "sales/TBarraStatus.h"
 
 #include <QApplication>
@@ -8,7 +7,7 @@
 
 TFVendas* FVendas = nullptr;
 
-TFVendas::TFVendas(QWidget* parent) : QMainWindow(parent)
+TFVendas::TFVendas(QWidget* parent, bool executaInicio) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FVendas"));
     setWindowTitle(QStringLiteral("NorvaNFC"));
@@ -16,14 +15,15 @@ TFVendas::TFVendas(QWidget* parent) : QMainWindow(parent)
     CriaComponentes();
     // Keys are previewed by the form before the component that has the focus gets them.
     qApp->installEventFilter(this);
-    // The start-up ends here: the splash is no longer needed.
-    delete fmIni;
-    fmIni = nullptr;
+    if (executaInicio)
+        FormCreate();
 }
 
 TFVendas::~TFVendas()
 {
     qApp->removeEventFilter(this);
+    if (criado_)
+        FormDestroy();
 }
 
 bool TFVendas::eventFilter(QObject* objeto, QEvent* evento)
@@ -47,6 +47,8 @@ bool TFVendas::eventFilter(QObject* objeto, QEvent* evento)
         ultimaTecla_ = evento;
         momentoTecla_ = tecla.timestamp();
         ultimoReceptor_ = componente;
+        if (FormKeyDown(tecla))
+            return true;
         const auto tratador = teclas_.constFind(objeto);
         return tratador != teclas_.constEnd() && (*tratador)(tecla);
     }
@@ -63,4 +65,14 @@ bool TFVendas::eventFilter(QObject* objeto, QEvent* evento)
     default:
         return false;
     }
+}
+
+void TFVendas::RegistraTeclas(QWidget* componente, std::function<bool(QKeyEvent&)> tratador)
+{
+    teclas_.insert(componente, std::move(tratador));
+}
+
+void TFVendas::RegistraFoco(QWidget* componente, std::function<void()> aoEntrar, std::function<void()> aoSair)
+{
+    foco_.insert(componente, {std::move(aoEntrar), std::move(aoSair)});
 }

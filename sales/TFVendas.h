@@ -30,13 +30,13 @@ class TTrackBar;
 
 class TFVendas : public QMainWindow {
 public:
-    explicit TFVendas(QWidget* parent = nullptr);
+    // With `executaInicio` the creation runs FormCreate (the till start-up and the logon); tests of
+    // the screen alone pass false.
+    explicit TFVendas(QWidget* parent = nullptr, bool executaInicio = true);
     ~TFVendas() override;
 
 #include "sales/TFVendas_Componentes.inc"
-#if __has_include("sales/TFVendas_Inicializacao.inc")
 #include "sales/TFVendas_Inicializacao.inc"
-#endif
 #if __has_include("sales/TFVendas_Logon.inc")
 #include "sales/TFVendas_Logon.inc"
 #endif

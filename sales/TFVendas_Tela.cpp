@@ -592,13 +592,3 @@ void TFVendas::PosicionaPnTroco()
     PnTroco->setGeometry((central->width() - 330 - largura) / 2, 80, qMax(largura, 300), qMax(altura, 300));
     PnTroco->raise();
 }
-
-void TFVendas::RegistraTeclas(QWidget* componente, std::function<bool(QKeyEvent&)> tratador)
-{
-    teclas_.insert(componente, std::move(tratador));
-}
-
-void TFVendas::RegistraFoco(QWidget* componente, std::function<void()> aoEntrar, std::function<void()> aoSair)
-{
-    foco_.insert(componente, {std::move(aoEntrar), std::move(aoSair)});
-}

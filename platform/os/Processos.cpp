@@ -2,6 +2,9 @@
 
 #include "platform/os/TProcessosProc.h"
 
+#include <QFileInfo>
+#include <QProcess>
+
 namespace {
 
 TGerenciadorProcessos* gGerenciador = nullptr;
@@ -51,4 +54,16 @@ int EncerraProcesso(const QString& executavel)
         if (MesmoNome(processo.Nome, executavel) || MesmoNome(processo.Caminho, executavel))
             resultado = gerenciador.Encerra(processo.Pid) ? 1 : 0;
     return resultado;
+}
+
+bool TGerenciadorProcessos::Inicia(const QString& programa, const QStringList& argumentos)
+{
+    return QProcess::startDetached(programa, argumentos);
+}
+
+bool IniciaPrograma(const QString& programa, const QStringList& argumentos)
+{
+    if (programa.isEmpty() || !QFileInfo(programa).isFile())
+        return false;
+    return GerenciadorProcessos().Inicia(programa, argumentos);
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct TProcessoSistema {
     qint64 Pid = 0;
@@ -18,6 +19,8 @@ public:
     virtual QList<TProcessoSistema> Processos() = 0;
     // Asks the process to end; false when that was refused.
     virtual bool Encerra(qint64 pid) = 0;
+    // Starts a program with its arguments, detached from this one; false when it could not start.
+    virtual bool Inicia(const QString& programa, const QStringList& argumentos);
 };
 
 // The list in use: /proc unless a test replaced it.
@@ -27,6 +30,9 @@ void DefineGerenciadorProcessos(TGerenciadorProcessos* gerenciador);
 
 // True when a running process has that executable file name (letter case ignored).
 bool ProcessoAtivo(const QString& executavel);
+// Starts the program (a path) with its arguments, each one passed as it is, never through a shell;
+// false when the file is missing or could not be started.
+bool IniciaPrograma(const QString& programa, const QStringList& argumentos = {});
 // Ends every running process whose executable file name or whole path is the given name (letter
 // case ignored); the result of the last attempt: 1 ended, 0 refused, and 0 when none was found.
 int EncerraProcesso(const QString& executavel);

@@ -9,6 +9,7 @@
 
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
+#include "tests/support/TerminalDemo.h"
 
 #include <QSignalSpy>
 
@@ -17,6 +18,7 @@
 TEST(TPrograma, CriaOsModulosNaOrdemComAsLinhasDoLog)
 {
     TPastaTesteTerminal home;
+    ASSERT_TRUE(PreparaTerminalDemo(home.Caminho()));
     TOperadorRoteirizado operador;
     QStringList log;
     CapturaLog(&log);

@@ -18,7 +18,7 @@ protected:
         DMConnect->dbXml->Execute(
             "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL, data_emissao datetime, flg_enviada varchar(1), "
             "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, PRIMARY KEY (cod_vnd_nota, modo_emissao))");
-        tela = std::make_unique<TFVendas>();
+        tela = std::make_unique<TFVendas>(nullptr, false);
         tela->ListNcm->addItems({"22030000", "19012010", "04061010"});
         SessaoVenda.iNota = 2000001;
     }

@@ -35,7 +35,7 @@ protected:
         IniciaBanco();
         IniciaImpressora();
         ParametrosSistema.NF_Config = &config;
-        FVendas = new TFVendas;
+        FVendas = new TFVendas(nullptr, false);
     }
     void TearDown() override
     {

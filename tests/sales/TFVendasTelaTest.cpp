@@ -19,7 +19,7 @@
 
 TEST(TFVendasTela, ComponentesComOsNomesDaTela)
 {
-    TFVendas tela;
+    TFVendas tela(nullptr, false);
     for (const char* nome : {"EdBarras", "dbQtde", "dbgItem", "DBSubtotal", "sbStatus", "PnTroco", "PageTroco",
              "DbDnh", "DbTkt", "DbChq", "DbCrt", "DbVtk", "edCliCod", "sgTef", "lbHomologa", "tbVal", "GridCart",
              "dbgCons", "PageCabec", "PageMeio", "ListNcm", "tmSystem", "tmSang"}) {
@@ -35,7 +35,7 @@ TEST(TFVendasTela, ComponentesComOsNomesDaTela)
 
 TEST(TFVendasTela, PainelDePagamentoEscondidoAteOFechamento)
 {
-    TFVendas tela;
+    TFVendas tela(nullptr, false);
     tela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
     EXPECT_TRUE(tela.EdBarras->isVisible());
@@ -50,7 +50,7 @@ TEST(TFVendasTela, PainelDePagamentoEscondidoAteOFechamento)
 
 TEST(TFVendasTela, TeclaChegaUmaVezAoTratadorDoComponente)
 {
-    TFVendas tela;
+    TFVendas tela(nullptr, false);
     tela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
     tela.activateWindow();
@@ -73,7 +73,7 @@ TEST(TFVendasTela, TeclaChegaUmaVezAoTratadorDoComponente)
 
 TEST(TFVendasTela, FecharATelaEncerraOPrograma)
 {
-    auto* tela = new TFVendas;
+    auto* tela = new TFVendas(nullptr, false);
     tela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tela));
     QSignalSpy fim(qApp, &QCoreApplication::aboutToQuit);

@@ -1,0 +1,16 @@
+#pragma once
+// The reading of the store's fiscal row (nfe_cfg) shared by the data module and the fiscal data
+// module, and the layout of the consumer security code.
+
+#include <QString>
+
+class TConexaoBanco;
+class TConfigNFE;
+
+// The CSC as the state wants it: for RS and PR a code of exactly 32 characters is split 8-4-4-4-12
+// by hyphens; any other code is kept.
+QString FormataCSC(const QString& UF, const QString& Token);
+// Copies the first nfe_cfg row of the connection into the configuration: company, certificate, CSC,
+// environment and printing options, and with `comEmail` the mail settings. False when the table has
+// no row; a database error reaches the caller.
+bool LeConfigFiscal(TConexaoBanco* conexao, TConfigNFE& config, bool comEmail);

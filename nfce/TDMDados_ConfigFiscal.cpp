@@ -1,0 +1,136 @@
+#include "core/TDMDados.h"
+
+#include "core/ArquivosIni.h"
+#include "core/ParametrosSistema.h"
+#include "core/SessaoVenda.h"
+#include "core/TConfigEmail.h"
+#include "core/TConfigNFE.h"
+#include "core/TDMConnect.h"
+#include "core/TEmpresa.h"
+#include "core/TEndereco.h"
+#include "nfce/ConfigFiscalNfe.h"
+#include "platform/db/TConsultaBanco.h"
+#include "platform/maker/NorvaFls.h"
+#include "platform/os/FormatoRegional.h"
+#include "platform/os/Processos.h"
+#include "platform/os/Servicos.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+void TDMDados::CarregaConfigFiscal()
+{
+    TConfigNFE* config = ParametrosSistema.NF_Config;
+    if (!config)
+        return;
+    LeConfigFiscal(&ConexaoVenda(), *config, true);
+    if (SessaoVenda.Empresa)
+        config->Regime_Trib = SessaoVenda.Empresa->RegimeTrib;
+
+    // The mail settings: without a user the sender's address logs in.
+    TConfigEmail& email = *config->ConfigEmail;
+    if (email.SmtpUser.isEmpty())
+        email.SmtpUser = email.SmtpEmail;
+    if (SessaoVenda.Empresa)
+        email.NomeRemetente = SessaoVenda.Empresa->Fantasia;
+
+    TConsultaBanco terminal(&ConexaoVenda(), QStringLiteral("qrNfeTerminal"));
+    terminal.SetSQL(QStringLiteral("select top 1 * from nfe_terminal where tipo_nf = 65 and chk_ativo = 'T'"));
+    terminal.Open();
+    if (!terminal.IsEmpty()) {
+        config->Token = terminal.FieldByName(QStringLiteral("token")).AsString();
+        config->Tipo_Token = terminal.FieldByName(QStringLiteral("tipo_token")).AsString();
+        config->Tipo_NF = terminal.FieldByName(QStringLiteral("tipo_nf")).AsInteger();
+        config->Serie_NF = terminal.FieldByName(QStringLiteral("serie_nf")).AsInteger();
+    }
+    AchaIcmsUF(config->Empresa->Endereco->UF, config->AliquotaIcmsUF, config->AliquotaFcpUF);
+}
+
+QString TDMDados::FormataCSC(const QString& UF, const QString& Token)
+{
+    return ::FormataCSC(UF, Token);
+}
+
+void TDMDados::CarregaIcms()
+{
+    if (!qrListaIcms) {
+        qrListaIcms = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrListaIcms"), this);
+        qrListaIcms->SetSQL(QStringLiteral(
+            "SELECT COD_ICMS, Percentual FROM ICMS WHERE COD_ICMS >= 1 AND COD_ICMS <= 19 ORDER BY COD_ICMS"));
+    }
+    qrListaIcms->Close();
+    qrListaIcms->Open();
+    for (qrListaIcms->First(); !qrListaIcms->Eof(); qrListaIcms->Next()) {
+        const int codigo = qrListaIcms->FieldByName(QStringLiteral("COD_ICMS")).AsInteger();
+        if (codigo >= 1 && codigo < static_cast<int>(SessaoVenda.vIcms.size()))
+            SessaoVenda.vIcms[codigo]
+                = FormatFloat(QStringLiteral("#,##0.00"), qrListaIcms->FieldByName(QStringLiteral("Percentual")).AsFloat());
+    }
+    qrListaIcms->Close();
+}
+
+int TDMDados::RegimeTributario()
+{
+    try {
+        TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrRegime"));
+        consulta.SetSQL(QStringLiteral("select top 1 regime_trib from nfe_cfg"));
+        consulta.Open();
+        return consulta.IsEmpty() ? 0 : consulta.FieldByName(QStringLiteral("regime_trib")).AsInteger();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool TDMDados::VerificaServicoStatus()
+{
+    const QString servico = QStringLiteral("StatusNorva");
+    const int estado = ServicoAtivo(servico);
+    if (estado == 4)
+        return true;
+    if (estado < 0) {
+        // Not installed: its installer lies beside the program, when the installation has it.
+        const QString instalador = PastaPrograma() + QStringLiteral("NorvaNfcStatus.exe");
+        if (!QFile::exists(instalador)) {
+            GravaLog(QStringLiteral("Serviço StatusNorva não instalado"));
+            return false;
+        }
+        if (!IniciaPrograma(instalador, {QStringLiteral("-install")}))
+            GravaLog(QStringLiteral("Não foi possível instalar o serviço StatusNorva"));
+    } else if (estado != 1) {
+        return false;
+    }
+    if (!IniciaServico(servico))
+        GravaLog(QStringLiteral("Não foi possível iniciar o serviço StatusNorva"));
+    return false;
+}
+
+void TDMDados::AtualizaCstBeneficio()
+{
+    try {
+        TConsultaBanco existentes(&ConexaoVenda(), QStringLiteral("qrCadCst"));
+        existentes.SetSQL(QStringLiteral("select count(*) as qtde from cad_cst"));
+        existentes.Open();
+        if (existentes.FieldByName(QStringLiteral("qtde")).AsInteger() > 0)
+            return;
+        // The benefit codes of every state as delivered with the program: one line per CST,
+        // "uf;cst;cod_beneficio_padrao;chk_desonera", the first line naming the fields.
+        QFile arquivo(PastaPrograma() + QStringLiteral("NorvaCst.dll"));
+        if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        const QString uf = SessaoVenda.Empresa ? SessaoVenda.Empresa->Endereco->UF : QString();
+        QTextStream leitura(&arquivo);
+        leitura.readLine();
+        while (!leitura.atEnd()) {
+            const QStringList campos = leitura.readLine().split(QLatin1Char(';'));
+            if (campos.size() < 4 || campos.at(0).trimmed().compare(uf, Qt::CaseInsensitive) != 0)
+                continue;
+            ExecutaComandoSql(
+                QStringLiteral("insert into cad_cst (cst, cod_beneficio_padrao, chk_desonera) values (:psCst, :psBen, :psDes)"),
+                {QStringLiteral("psCst"), QStringLiteral("psBen"), QStringLiteral("psDes")},
+                {campos.at(1).trimmed(), campos.at(2).trimmed(), campos.at(3).trimmed()}, true);
+        }
+    } catch (const std::exception&) {
+        // The table stays as it was; the next start tries again.
+    }
+}

@@ -1,0 +1,156 @@
+#include "core/TDMDados.h"
+
+#include "core/ConfigNuvem.h"
+#include "core/FerramentasSistema.h"
+#include "core/ParametrosSistema.h"
+#include "core/RegistrosPagamento.h"
+#include "core/SegredosGuardados.h"
+#include "core/SessaoVenda.h"
+#include "core/TConexaoRest.h"
+#include "core/TDMConnect.h"
+#include "core/TEmpresa.h"
+#include "core/TPenseConfig.h"
+#include "platform/db/TConsultaBanco.h"
+#include "platform/os/ConfigInstalacao.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+QString CnpjLoja()
+{
+    return SessaoVenda.Empresa ? SessaoVenda.Empresa->CNPJ : QString();
+}
+
+} // namespace
+
+void TDMDados::CarregaConfigVoucherAuto()
+{
+    try {
+        TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrVoucherAuto"));
+        consulta.SetSQL(QStringLiteral("select top 1 * from adm_voucher_auto"));
+        consulta.Open();
+        if (consulta.IsEmpty())
+            return;
+        auto campo = [&consulta](const char* nome) { return consulta.FieldByName(QString::fromLatin1(nome)); };
+        VoucherAuto.id = campo("id").AsInteger();
+        VoucherAuto.tipo_voucher = campo("tipo_voucher").AsInteger();
+        VoucherAuto.valor_minimo = campo("valor_minimo").AsFloat();
+        VoucherAuto.perc_voucher = campo("perc_voucher").AsFloat();
+        VoucherAuto.valor_maximo_voucher = campo("valor_maximo_voucher").AsFloat();
+        VoucherAuto.validade = campo("validade").AsInteger();
+        VoucherAuto.chk_prazo = campo("chk_prazo").AsString();
+        VoucherAuto.chk_cartao = campo("chk_cartao").AsString();
+        VoucherAuto.chk_ativo = campo("chk_ativo").AsString();
+    } catch (const std::exception&) {
+        // No automatic voucher on this terminal.
+    }
+}
+
+void TDMDados::CarregaPenseConfig()
+{
+    try {
+        KVapi_ImportaPenseConfig();
+    } catch (const std::exception&) {
+    }
+    try {
+        TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrPenseConfig"));
+        consulta.SetSQL(QStringLiteral("select * from pse_config where cnpj = :psCnpj"));
+        consulta.ParamByName(QStringLiteral("psCnpj")).Value = CnpjLoja();
+        consulta.Open();
+        if (consulta.IsEmpty())
+            return;
+        auto campo = [&consulta](const char* nome) { return consulta.FieldByName(QString::fromLatin1(nome)); };
+        ConfigPense.Producao = campo("chk_producao").AsString() == QLatin1String("T");
+        ConfigPense.Ativo = campo("chk_ativo").AsString() == QLatin1String("T");
+        ConfigPense.PermiteCancelar = campo("chk_permite_cancelar").AsString() == QLatin1String("T");
+        ConfigPense.Token = Decodifica(campo("token").AsString());
+        ConfigPense.Percentual = campo("percentual").AsFloat();
+        ConfigPense.TaxaMinima = campo("taxa_minima").AsFloat();
+        ConfigPense.TaxaMaxima = campo("taxa_maxima").AsFloat();
+        // The provider's two base addresses are installation settings.
+        ConfigPense.Servidor = ValorInstalacao(QStringLiteral("PIX"),
+            ConfigPense.Producao ? QStringLiteral("ServidorProducao") : QStringLiteral("ServidorTeste"));
+    } catch (const std::exception&) {
+        // ConfigPense keeps its values.
+    }
+}
+
+bool TDMDados::KVapi_ImportaPenseConfig()
+{
+    try {
+        if (EnderecoApiNuvem().isEmpty() || !ConexaoRest)
+            return false;
+        const QString token = KVapi_GetToken();
+        if (token.isEmpty())
+            return false;
+        nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
+        corpo["cnpj"] = CnpjLoja().toStdString();
+        QString resposta = ConexaoRest->ApiRest(EnderecoApiNuvem() + QStringLiteral("norva/getpenseconfig"),
+                                                QString::fromStdString(corpo.dump()), token, QStringLiteral("G"));
+        resposta.remove(QLatin1Char('\\'));
+        resposta.replace(QStringLiteral("\"{"), QStringLiteral("{")).replace(QStringLiteral("}\""), QStringLiteral("}"));
+        const int inicio = resposta.indexOf(QLatin1Char('['));
+        const int fim = inicio < 0 ? -1 : resposta.indexOf(QLatin1Char(']'), inicio);
+        if (inicio < 0 || fim < 0)
+            return false;
+        const QString lista = resposta.mid(inicio, qMin(fim - inicio + 1, 5000));
+        const auto lido = nlohmann::ordered_json::parse(lista.toStdString());
+        if (!lido.is_array() || lido.empty())
+            return false;
+        AtualizaPenseConfig(TPenseConfig::DeJson(lido.front()));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TDMDados::AtualizaPenseConfig(const TPenseConfig& cCfg)
+{
+    TConsultaBanco existe(&ConexaoVenda(), QStringLiteral("qrPenseExiste"));
+    existe.SetSQL(QStringLiteral("select cnpj from pse_config where cnpj = :psCnpj"));
+    existe.ParamByName(QStringLiteral("psCnpj")).Value = cCfg.cnpj;
+    existe.Open();
+    const QStringList nomes = {QStringLiteral("piId"), QStringLiteral("psCnpj"), QStringLiteral("piCli"),
+        QStringLiteral("pnPerc"), QStringLiteral("pnMin"), QStringLiteral("pnMax"), QStringLiteral("psProd"),
+        QStringLiteral("psAtivo"), QStringLiteral("psCanc"), QStringLiteral("psToken")};
+    const QVariantList valores = {cCfg.id, cCfg.cnpj, cCfg.cod_cli, cCfg.percentual, cCfg.taxa_minima,
+        cCfg.taxa_maxima, cCfg.chk_producao, cCfg.chk_ativo, cCfg.chk_permite_cancelar, Codifica(cCfg.token)};
+    // The row of the store's CNPJ, which is the only one of the table.
+    if (!existe.IsEmpty())
+        ExecutaComandoSql(QStringLiteral("update pse_config set id = :piId, cod_cli = :piCli, percentual = :pnPerc, "
+                                         "taxa_minima = :pnMin, taxa_maxima = :pnMax, chk_producao = :psProd, "
+                                         "chk_ativo = :psAtivo, chk_permite_cancelar = :psCanc, token = :psToken"),
+                          nomes, valores, false);
+    else
+        ExecutaComandoSql(QStringLiteral("insert into pse_config (id, cnpj, cod_cli, percentual, taxa_minima, "
+                                         "taxa_maxima, token, chk_ativo, chk_permite_cancelar, chk_producao) values "
+                                         "(:piId, :psCnpj, :piCli, :pnPerc, :pnMin, :pnMax, :psToken, :psAtivo, "
+                                         ":psCanc, :psProd)"),
+                          nomes, valores, false);
+}
+
+void TDMDados::CarregaDotz()
+{
+    if (!ParametrosSistema.AtivaDotz)
+        return;
+    TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrDotzCfg"));
+    consulta.SetSQL(QStringLiteral("select top 1 * from dotz_cfg"));
+    consulta.Open();
+    if (consulta.IsEmpty())
+        return;
+    ConfigDotz.ClientId = consulta.FieldByName(QStringLiteral("client_id")).AsString();
+    ConfigDotz.ClientSecret = consulta.FieldByName(QStringLiteral("client_secret")).AsString();
+    ConfigDotz.pontos = consulta.FieldByName(QStringLiteral("qtde_pontos_real")).AsInteger();
+}
+
+void TDMDados::IniciaTefInterativo()
+{
+    try {
+        CriaCliSiTefIni();
+        // JOIN POINT (TEF component, payments/tef): select the CliSiTef pinpad mode of VEZuTEFD1,
+        // initialise it and give it SoftwareHouse.IdentificadorSE and SoftwareHouse.ChaveSE.
+    } catch (const std::exception&) {
+        // A failed start is silent: the pinpad is asked again before each read.
+    }
+}

@@ -1,0 +1,32 @@
+#include "printing/TComponentesImpressao.h"
+
+#include "printing/TVEZuPosPrinter.h"
+
+TComponentesImpressao::TComponentesImpressao(QObject* parent)
+    : QObject(parent), impressora_(std::make_unique<TVEZuPosPrinter>()), gaveta_(std::make_unique<TVEZuPosPrinter>())
+{
+    setObjectName(QStringLiteral("ComponentesImpressao"));
+    TVEZuPosPrinter& impressora = *impressora_;
+    impressora.SetModelo(ppEscBematech);
+    impressora.ColunasFonteNormal = 44;
+    impressora.EspacoEntreLinhas = 2;
+    impressora.ConfigQRCode.SetTipo(2);
+    impressora.ConfigQRCode.SetLarguraModulo(6);
+    impressora.ConfigQRCode.SetErrorLevel(0);
+    impressora.ConfigLogo.KeyCode1 = 48;
+    impressora.ConfigLogo.KeyCode2 = 48;
+    impressora.ConfigBarras.LarguraLinha = 0;
+    impressora.ConfigBarras.Altura = 0;
+    impressora.ConfigBarras.Margem = 0;
+    impressora.ConfigBarras.MostrarCodigo = false;
+    impressora.ConfigModoPagina.EspacoEntreLinhas = 1;
+    impressora.LinhasEntreCupons = 5;
+    impressora.TipoCorte = ctParcial;
+
+    TVEZuPosPrinter& gaveta = *gaveta_;
+    gaveta.ConfigQRCode.SetTipo(2);
+    gaveta.ConfigQRCode.SetLarguraModulo(4);
+    gaveta.LinhasEntreCupons = 0;
+}
+
+TComponentesImpressao::~TComponentesImpressao() = default;

@@ -1,0 +1,68 @@
+#include "core/TDMDados.h"
+
+#include "core/ParametrosSistema.h"
+#include "core/TConfigNFE.h"
+#include "printing/TComponentesImpressao.h"
+#include "printing/TVEZuPosPrinter.h"
+
+namespace {
+
+// The port of a printer name: a name beginning "COM" of at most 5 characters is the port itself,
+// any other name is a printer of the system, reached raw.
+QString PortaDaImpressora(const QString& nome)
+{
+    if (nome.startsWith(QStringLiteral("COM")) && nome.size() <= 5)
+        return nome;
+    return QStringLiteral("RAW:") + nome;
+}
+
+} // namespace
+
+void TDMDados::CriaComponentesImpressao()
+{
+    if (VEZuPosPrinter1)
+        return;
+    auto* componentes = new TComponentesImpressao(this);
+    VEZuPosPrinter1 = componentes->Impressora();
+    PosPrinterGaveta = componentes->Gaveta();
+}
+
+int TDMDados::StrToPosPrinterModelo(const QString& Modelo)
+{
+    const QString marca = Modelo.toUpper();
+    if (marca == QLatin1String("EPSON") || marca == QLatin1String("ELGIN"))
+        return ppEscPosEpson;
+    if (marca == QLatin1String("BEMATECH"))
+        return ppEscBematech;
+    if (marca == QLatin1String("DARUMA"))
+        return ppEscDaruma;
+    if (marca == QLatin1String("DIEBOLD"))
+        return ppEscDiebold;
+    if (marca == QLatin1String("GERTEC"))
+        return ppEscGPrinter;
+    return ppTexto;
+}
+
+void TDMDados::AtualizaConfiguracaoDanfe()
+{
+    CriaComponentesImpressao();
+    const TConfigNFE* config = ParametrosSistema.NF_Config;
+    if (!config || !config->Impressao_Esc_Pos)
+        return;
+    TVEZuPosPrinter& impressora = *VEZuPosPrinter1;
+    impressora.Desativar();
+    impressora.SetPorta(PortaDaImpressora(config->Impressora_Danfe));
+    impressora.SetModelo(static_cast<TVEZuPosPrinterModelo>(StrToPosPrinterModelo(ParametrosSistema.ModeloGaveta)));
+    if (config->LinhasFinalCupom > 0)
+        impressora.LinhasEntreCupons = config->LinhasFinalCupom + 5;
+    impressora.ConfigQRCode.SetLarguraModulo(config->TamanhoQrCode);
+    impressora.ConfigQRCode.SetTipo(2);
+    impressora.EspacoEntreLinhas = static_cast<quint8>(qBound(0, config->LinhasEntreItens * 5, 255));
+    impressora.ConfigBarras.LarguraLinha = 2;
+    impressora.ColunasFonteNormal = config->ResolucaoDanfe >= 280 ? 48 : 42;
+    const QString marca = ParametrosSistema.ModeloGaveta.toUpper();
+    const bool chaveBematech = marca == QLatin1String("BEMATECH") || marca == QLatin1String("GERTEC");
+    impressora.ConfigLogo.KeyCode1 = chaveBematech ? 1 : 48;
+    impressora.ConfigLogo.KeyCode2 = chaveBematech ? 0 : 48;
+    impressora.ConfigLogo.IgnorarLogo = !config->ImprimirLogo;
+}

@@ -1,0 +1,358 @@
+// The ordered start-up of the till, one splash line per step: the computer's date, the database
+// structure, the configuration, the connections, the store and its fiscal settings, the cloud
+// settings and checks, the partners and the outside programs.
+
+#include "sales/TFVendas.h"
+
+#include "core/FerramentasSistema.h"
+#include "core/Mensagens.h"
+#include "core/ParametrosSistema.h"
+#include "core/RegistrosPagamento.h"
+#include "core/RegistrosSistema.h"
+#include "core/RotinasTexto.h"
+#include "core/ServicosNuvem.h"
+#include "core/SessaoVenda.h"
+#include "core/TConfigNFE.h"
+#include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "core/TEmpresa.h"
+#include "core/TEndereco.h"
+#include "core/TfmIni.h"
+#include "nfce/ConfiguracaoAdicional.h"
+#include "nfce/TDMFiscal.h"
+#include "platform/db/EErroBanco.h"
+#include "platform/db/TConexaoBanco.h"
+#include "platform/db/TConsultaBanco.h"
+#include "platform/db/TTabelaMemoria.h"
+#include "platform/maker/NorvaApi.h"
+#include "platform/maker/NorvaFls.h"
+#include "platform/maker/NorvaTok.h"
+#include "platform/os/ConfigInstalacao.h"
+#include "platform/os/FormatoRegional.h"
+#include "platform/os/Relogio.h"
+#include "sales/TBarraStatus.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+QString MensagemErro(const std::exception& erro)
+{
+    if (const auto* banco = dynamic_cast<const EErroBanco*>(&erro))
+        return banco->Message();
+    return QString::fromUtf8(erro.what());
+}
+
+QString NomeRegime(int regime)
+{
+    switch (regime) {
+    case 1: return QStringLiteral("Simples Nacional");
+    case 2: return QStringLiteral("SN excesso sublimite");
+    case 3: return QStringLiteral("Regime Normal");
+    default: return QStringLiteral("Indefinido");
+    }
+}
+
+// Whether a debugger follows this process (the pinpad is then left alone).
+bool SobDepurador()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& linha : status.readAll().split('\n'))
+        if (linha.startsWith("TracerPid:"))
+            return linha.mid(10).trimmed() != "0";
+    return false;
+}
+
+} // namespace
+
+bool TFVendas::InicializaCaixa()
+{
+    if (Hoje() < QDate(2021, 7, 7)) {
+        MensagemEsc(QStringLiteral("A data do computador está incorreta! (") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), Agora())
+                    + QStringLiteral(")\rAcerte o relógio nas configurações do computador e acesse novamente."));
+        return false;
+    }
+    SessaoVenda.QtdeErroEnvio = 0;
+
+    LinhaInicio(QStringLiteral("Verificando estrutura do banco..."));
+    try {
+        DMDados->VerificaEstrutura();
+    } catch (const std::exception& erro) {
+        GravaLog(MensagemErro(erro));
+    }
+
+    try {
+        if (!CarregaConfig()) {
+            SessaoVenda.iAbort = 1;
+            return false;
+        }
+    } catch (const std::exception& erro) {
+        MensagemEsc(MensagemErro(erro));
+        SessaoVenda.iAbort = 1;
+        return false;
+    }
+    try {
+        ConfiguraAmbiente();
+    } catch (const std::exception&) {
+    }
+
+    LinhaInicio(QStringLiteral("Conectando banco de dados principal..."));
+    if (!DMConnect->ConectaBanco(DMConnect->DBVenda)) {
+        MensagemEsc(QStringLiteral("Não foi possível conectar ao banco de dados principal!"));
+        SessaoVenda.iAbort = 1;
+        return false;
+    }
+    if (!DMConnect->ConectaBanco(DMConnect->dbXml))
+        MensagemEsc(QStringLiteral("Não foi possível conectar ao banco de dados de documentos!"));
+    if (DMFiscal)
+        DMFiscal->IniciaConexao(DMConnect->dbXml, DMConnect->DBVenda);
+
+    LinhaInicio(QStringLiteral("Verificando status da versão..."));
+    try {
+        LinhaInicio(QStringLiteral("Carregando ICMS ..."));
+        DMDados->CarregaIcms();
+        LinhaInicio(QStringLiteral("Carregando Produtos ..."));
+        DMDados->AtualizaListaProdutos();
+        DMDados->GravaStatusAtualizacaoProduto();
+
+        if (!CarregaDadosLoja())
+            return false;
+        DMDados->CarregaConfigFiscal();
+        if (SessaoVenda.Empresa->CNPJ.trimmed().isEmpty()) {
+            MensagemEsc(QStringLiteral("Cadastre o CNPJ para utilizar o Sistema!"));
+            return false;
+        }
+        try {
+            LinhaInicio(QStringLiteral("Carregando Itens ..."));
+            DMDados->PreparaConsultasVenda();
+            DMDados->AtribuiParametros(DMDados->tbItem, {QStringLiteral("piNot")}, {1});
+            DMDados->tbItem->Open();
+            LinhaInicio(QStringLiteral("Carregando Notas ..."));
+            DMDados->AtribuiParametros(DMDados->tbNota, {QStringLiteral("piNot")}, {1});
+            DMDados->tbNota->Open();
+        } catch (const std::exception& erro) {
+            GravaLog(MensagemErro(erro));
+            MensagemEsc(QStringLiteral("Erro ao carregar tabelas de vendas!"));
+            SessaoVenda.iAbort = 1;
+            return false;
+        }
+
+        TEmpresa& loja = *SessaoVenda.Empresa;
+        DadosEmitente.CNPJ = loja.CNPJ;
+        DadosEmitente.RAZAO = loja.Razao;
+        DadosEmitente.UF = loja.Endereco->UF;
+        DadosEmitente.CRT = loja.RegimeTrib;
+        SessaoVenda.UF_CFe = (loja.Endereco->UF == QLatin1String("CE") || loja.Endereco->UF == QLatin1String("SP"))
+            && ParametrosSistema.NF_Config->SatDefault;
+        textoMac_ = SoAlfanumericos(MacAddress());
+        ParametrosSistema.NomeComputer = NomeComputador();
+
+        if (ParametrosSistema.Biometria) {
+            LinhaInicio(QStringLiteral("Iniciando Biometria ..."));
+            // JOIN POINT (fingerprint readers): Bio_Inicializa of context 1, then contexts 2 and 3
+            // and the stored templates. No reader layer is there, so the reader does not start.
+            ParametrosSistema.Biometria = false;
+            GravaLog(QStringLiteral("Biometria não iniciada"));
+        }
+        // JOIN POINT (SAT status window): with UF_CFe, MostraStatusSat under the splash.
+
+        CarregaTabelasIniciais();
+        if (!VerificaVersoes())
+            return false;
+
+        LinhaInicio(QStringLiteral("Carregando estatísticas..."));
+        GravaLog(QStringLiteral("Estatistica..."));
+        // The statistics go to the maker's data service, when the installation names one.
+        if (!ValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("UrlDados")).trimmed().isEmpty()) {
+            try {
+                DMDados->GravaEstatistica();
+            } catch (const std::exception&) {
+            }
+        }
+
+        LinhaInicio(QStringLiteral("Verificando promoções ..."));
+        // JOIN POINT (promotions): DMDados->CarregaScanntech(), its errors ignored.
+        try {
+            DMDados->CarregaDotz();
+        } catch (const std::exception&) {
+        }
+        ParametrosSistema.Caixa = ParametrosSistema.NF_Config->Serie_NF;
+        lbHomologa->setVisible(ParametrosSistema.NF_Config->Tipo_Ambiente == 2);
+        if (ParametrosSistema.TefCartao) {
+            LinhaInicio(QStringLiteral("Carregando TefInterativo..."));
+            if (!SobDepurador())
+                DMDados->IniciaTefInterativo();
+        }
+        if (ParametrosSistema.AtalhoAtivo) {
+            LinhaInicio(QStringLiteral("Carregando Atalhos ..."));
+            DMDados->CarregaAtalhos();
+        }
+    } catch (const std::exception& erro) {
+        MensagemEsc(QStringLiteral("Erro ao carregar tabelas!\r") + MensagemErro(erro));
+        return false;
+    }
+
+    DMDados->ManutencaoTabelas();
+    DMDados->AtualizaCstBeneficio();
+    LinhaInicio(QStringLiteral("Concluído!"));
+    if (SessaoVenda.UF_CFe) {
+        if (SessaoVenda.DiasSat >= 5)
+            MensagemEsc(QStringLiteral("Seu S@T está sem comunicação a muitos dias e poderá ser bloqueado!"));
+        // JOIN POINT (SAT status window): FechaStatusSat.
+    }
+    if (ParametrosSistema.MostraSaldo)
+        lbSaldoCli->setVisible(true);
+    sbStatus->DefineTexto(2, StsMem());
+    LinhaInicio(QString());
+    tmSystem->start();
+
+    try {
+        StatusTerminal.token32 = ID_Token(textoMac_);
+    } catch (const std::exception&) {
+        StatusTerminal.token32 = textoMac_;
+    }
+    StatusTerminal.token = textoMac_;
+    StatusTerminal.cod_cli = ParametrosSistema.NF_Config->CodCli;
+    StatusTerminal.cnpj = SessaoVenda.Empresa->CNPJ;
+    StatusTerminal.uf = SessaoVenda.Empresa->Endereco->UF;
+    GravaLog(QStringLiteral("Term:") + textoMac_);
+    if (ParametrosSistema.ZapInteracao) {
+        // JOIN POINT (customer display): CriaInteracao.
+        GravaLog(QStringLiteral("ZapInteracao"));
+    }
+    if (!SessaoVenda.UF_CFe)
+        VerificaNFCContingencia();
+    return true;
+}
+
+bool TFVendas::CarregaDadosLoja()
+{
+    LinhaInicio(QStringLiteral("Carregando dados da Loja ..."));
+    if (!SessaoVenda.Empresa)
+        SessaoVenda.Empresa = new TEmpresa();
+    TEmpresa& loja = *SessaoVenda.Empresa;
+    TConsultaBanco* qrEmp = DMDados->qrEmp;
+    qrEmp->SetSQL(QStringLiteral("select * from loja"));
+    DMDados->qrSysVX->SetSQL(QStringLiteral("select * from SYS_VX"));
+    qrEmp->Open();
+    DMDados->qrSysVX->Open();
+    auto campo = [qrEmp](const char* nome) { return qrEmp->FieldByName(QString::fromLatin1(nome)); };
+    qrEmp->First();
+    if (!qrEmp->IsEmpty()) {
+        loja.Fantasia = campo("NOME_REDUZIDO").AsString();
+        loja.Razao = campo("RAZAO_SOCIAL").AsString();
+        loja.Telefone = SoNumeros(campo("TELEFONE").AsString());
+        loja.HomePage = campo("HOME_PAGE").AsString();
+        loja.Endereco->Logradouro = campo("ENDERECO").AsString();
+        loja.Endereco->Numero = campo("NUMERO").AsInteger();
+        loja.Endereco->CEP = campo("CEP").AsString();
+        loja.Endereco->Bairro = campo("BAIRRO").AsString();
+        loja.Endereco->Municipio = campo("CIDADE").AsString();
+        loja.Endereco->UF = campo("UF").AsString();
+        loja.CNPJ = SoNumeros(campo("CNPJ").AsString());
+        loja.IE = SoNumeros(campo("IE").AsString());
+        loja.Email = campo("EMAIL").AsString();
+        loja.Endereco->CodMunicipio = SoNumeros(campo("COD_CIDADE").AsString());
+        loja.Endereco->CodUF = SoNumeros(campo("COD_UF").AsString());
+        loja.RegimeTrib = campo("REGIME_TRIB").AsInteger();
+        ParametrosSistema.ApenasCfopRevenda = campo("CHK_APENAS_CFOP_REV").AsString() == QLatin1String("T");
+    }
+    GravaLog(QStringLiteral("EMP"));
+    GravaLog(loja.Fantasia);
+    GravaLog(QString::number(loja.RegimeTrib));
+    qrEmp->Close();
+    DMDados->qrSysVX->Close();
+
+    QLabel* regime = fmIni ? fmIni->LabelRegime : nullptr;
+    if (loja.RegimeTrib == 0) {
+        loja.RegimeTrib = DMDados->RegimeTributario();
+        if (regime)
+            regime->setText(NomeRegime(loja.RegimeTrib) + QStringLiteral(" (Nuvem)"));
+    } else if (regime) {
+        regime->setText(NomeRegime(loja.RegimeTrib) + QStringLiteral(" (Vorel)"));
+    }
+    return true;
+}
+
+void TFVendas::CarregaTabelasIniciais()
+{
+    LinhaInicio(QStringLiteral("Verificando cfg adicionais ..."));
+    try {
+        DMDados->CarregaConfiguracoesAdicionais();
+    } catch (const std::exception&) {
+    }
+    LinhaInicio(QStringLiteral("Verificando Pense Config ..."));
+    try {
+        DMDados->CarregaPenseConfig();
+    } catch (const std::exception&) {
+    }
+    if (ConfigPense.Avulso)
+        ConfigPense.Ativo = true;
+    if (ConfigPense.Ativo) {
+        SessaoVenda.sNmCh = QStringLiteral("PIX");
+        Chq->setText(QStringLiteral("PIX"));
+    }
+    LinhaInicio(QStringLiteral("Carregando tabelas NFE..."));
+    try {
+        DMDados->VerificaTabelasNFE();
+    } catch (const std::exception&) {
+    }
+    LinhaInicio(QStringLiteral("Carregando NCM ..."));
+    CarregaArquivoNCM();
+}
+
+// Steps 24 to 28: the minimum versions of the store and of the cloud, the server's clock and the
+// published versions. A forced or accepted update either ends the program (the updater runs) or
+// lets the start-up go on; it never leaves the till half-started. False when the start-up stops.
+bool TFVendas::VerificaVersoes()
+{
+    // The update runs; when it ended the program the start-up stops, otherwise it goes on.
+    auto atualiza = [this](auto acao) {
+        acao();
+        return !Terminado();
+    };
+    if (VersaoSistema.VersaoLocal < ConfiguracaoAdicional.VersaoMinima
+        && !atualiza([this] { ForcaAtualizacaoVersao(); }))
+        return false;
+
+    LinhaInicio(QStringLiteral("Verificando hora servidor..."));
+    const QDateTime agora = Agora();
+    const QDateTime servidor = DataHoraServidor();
+    if (std::abs(agora.msecsTo(servidor)) > 12LL * 3600 * 1000) {
+        MensagemEsc(QStringLiteral("A data/hora do computador está incorreta! (")
+                    + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora)
+                    + QStringLiteral(")\rAcerte o relógio nas configurações do computador e acesse novamente."));
+        return false;
+    }
+
+    LinhaInicio(QStringLiteral("Verificando contingência ..."));
+    try {
+        ParametrosSistema.ContingenciaUF = DMDados->VerificaContingenciaUF(SessaoVenda.Empresa->Endereco->UF);
+    } catch (const std::exception&) {
+    }
+    if (VersaoSistema.VersaoLocal < SessaoVenda.VersaoMinima && !atualiza([this] { ForcaAtualizacaoVersao(); }))
+        return false;
+
+    LinhaInicio(QStringLiteral("Verificando versão ..."));
+    int tipo = 0;
+    if (DMDados->VerificaVersao(tipo)) {
+        btVersao->setVisible(true);
+        if (tipo == 1) {
+            MensagemEsc(QStringLiteral("Atualização Essencial Disponível!\rFaça a atualização agora!"));
+            if (!atualiza([this] { btVersaoClick(); }))
+                return false;
+        } else if (tipo == 2
+                   && MensagemSat(QStringLiteral("Atualização Importante Disponível!\rAtualizar agora?"), 0, 1, 0, 0, 0) == 6
+                   && !atualiza([this] { btVersaoClick(); })) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,137 @@
+#include "tests/sales/InicioCaixaTeste.h"
+
+#include "core/ParametrosSistema.h"
+#include "core/RegistrosCliente.h"
+#include "core/RegistrosPagamento.h"
+#include "core/RegistrosSistema.h"
+#include "core/RegistrosVenda.h"
+#include "core/SessaoVenda.h"
+#include "core/TConexaoRest.h"
+#include "core/TConfigNFE.h"
+#include "core/TDMBancoXml.h"
+#include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "core/TEmpresa.h"
+#include "core/TfmIni.h"
+#include "nfce/ConfiguracaoAdicional.h"
+#include "nfce/TDMFiscal.h"
+#include "platform/maker/NorvaFls.h"
+#include "platform/os/TIniFile.h"
+#include "printing/TImpressao.h"
+#include "sales/TFVendas.h"
+#include "tests/support/TerminalDemo.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QProcess>
+
+// Records the text of the splash line each time it is painted (AtualizaLabel repaints it at once).
+class InicioCaixaTeste::TGravadorSplash : public QObject {
+public:
+    explicit TGravadorSplash(QStringList& linhas) : linhas_(linhas) {}
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint) {
+            const QString texto = static_cast<QLabel*>(objeto)->text();
+            if (linhas_.isEmpty() || linhas_.last() != texto)
+                linhas_ << texto;
+        }
+        return false;
+    }
+
+private:
+    QStringList& linhas_;
+};
+
+InicioCaixaTeste::InicioCaixaTeste() = default;
+InicioCaixaTeste::~InicioCaixaTeste() = default;
+
+void InicioCaixaTeste::SetUp()
+{
+    QString erro;
+    ASSERT_TRUE(PreparaTerminalDemo(home.Caminho(), &erro)) << erro.toStdString();
+    CapturaLog(&log);
+}
+
+namespace {
+
+// The global records back to what the program starts with.
+void LimpaRegistros()
+{
+    ParametrosSistema = TParametrosSistema();
+    SessaoVenda = TSessaoVenda();
+    ConfigPense = TConfigPense();
+    Promocao = TPromocao();
+    ImpressaoSenha = TImpressaoSenha();
+    TrocoSolidario = TTrocoSolidario();
+    LeitorLM = TLeitorLM();
+    ConfiguracaoAdicional = TConfiguracaoAdicional();
+    StatusTerminal = TStatusTerminal();
+    DadosEmitente = TDadosEmitente();
+}
+
+} // namespace
+
+void InicioCaixaTeste::CriaModulos()
+{
+    LimpaRegistros();
+    fmIni = new TfmIni();
+    fmIni->show();
+    gravador_ = std::make_unique<TGravadorSplash>(linhasSplash_);
+    fmIni->lbInfo->installEventFilter(gravador_.get());
+    ConexaoRest = new TConexaoRest();
+    DMBancoXml = new TDMBancoXml();
+    DMConnect = new TDMConnect();
+    DMDados = new TDMDados();
+    DMFiscal = new TDMFiscal();
+    ParametrosSistema.NF_Config = new TConfigNFE();
+    Impressao = new TImpressao();
+    DMDados->CriaComponentesImpressao();
+    Impressao->IniciaComponente(DMDados->VEZuPosPrinter1);
+    tela = std::make_unique<TFVendas>(nullptr, false);
+}
+
+void InicioCaixaTeste::TearDown()
+{
+    tela.reset();
+    FVendas = nullptr;
+    delete Impressao;
+    Impressao = nullptr;
+    delete ParametrosSistema.NF_Config;
+    ParametrosSistema.NF_Config = nullptr;
+    delete SessaoVenda.Empresa;
+    SessaoVenda.Empresa = nullptr;
+    delete DMFiscal;
+    DMFiscal = nullptr;
+    delete DMDados;
+    DMDados = nullptr;
+    delete DMConnect;
+    DMConnect = nullptr;
+    delete DMBancoXml;
+    DMBancoXml = nullptr;
+    delete ConexaoRest;
+    ConexaoRest = nullptr;
+    delete fmIni;
+    fmIni = nullptr;
+    gravador_.reset();
+    CapturaLog(nullptr);
+    LimpaRegistros();
+    // A start-up that failed asked the message loop to end; no later test may see that request.
+    QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
+}
+
+void InicioCaixaTeste::ExecutaSql(const QString& sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {home.Caminho() + QStringLiteral("BancoDados/BancoNorva.db"), sql});
+    ASSERT_TRUE(sqlite.waitForFinished(10000));
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+}
+
+void InicioCaixaTeste::GravaIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor)
+{
+    TIniFile ini(home.Caminho() + arquivo);
+    ini.WriteString(secao, chave, valor);
+    ASSERT_TRUE(ini.UpdateFile());
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A till about to start on the demo terminal home: the home prepared by the run command's script,
+// a clock of the test, a scripted operator, the captured log and the splash; the modules are made
+// as the program entry makes them once the test has changed the home.
+
+#include "tests/support/TOperadorRoteirizado.h"
+#include "tests/support/TPastaTesteTerminal.h"
+#include "tests/support/TRelogioTeste.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TFVendas;
+
+class InicioCaixaTeste : public ::testing::Test {
+protected:
+    InicioCaixaTeste();
+    ~InicioCaixaTeste() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // The splash, the REST, XML, connection, data and fiscal modules, the terminal configuration
+    // and the sales screen without its creation steps.
+    void CriaModulos();
+    // A statement on the demo sales database (through sqlite3, as the back office would change it).
+    void ExecutaSql(const QString& sql);
+    // Writes a key of an ini file of the home (Windows-1252).
+    void GravaIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor);
+    // The lines shown on the splash since the modules were made, in order.
+    const QStringList& LinhasSplash() const { return linhasSplash_; }
+
+    TPastaTesteTerminal home;
+    TRelogioTeste relogio{QDateTime(QDate(2026, 12, 21), QTime(10, 0))};
+    TOperadorRoteirizado operador;
+    QStringList log;
+    std::unique_ptr<TFVendas> tela;
+
+private:
+    class TGravadorSplash;
+    std::unique_ptr<TGravadorSplash> gravador_;
+    QStringList linhasSplash_;
+};
