@@ -30,24 +30,6 @@ void FocusBarrasDe(T& tela)
     }
 }
 
-// Whether the text has more decimals than allowed.
-template <class T>
-bool VerificaCasasDe(T& tela, const QString& texto, int casas)
-{
-    if constexpr (requires { tela.VerificaCasas(texto, casas); })
-        return tela.VerificaCasas(texto, casas);
-    else
-        return false;
-}
-
-// qrTotal reopened for the open sale.
-template <class D>
-void AtualizaTotalDe(D& dados)
-{
-    if constexpr (requires { dados.AtualizaTotal(); })
-        dados.AtualizaTotal();
-}
-
 // The consumer identification of the sale cleared.
 template <class D>
 void LimpaIdentificaDe(D& dados)

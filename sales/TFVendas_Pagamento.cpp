@@ -213,7 +213,7 @@ void TFVendas::IniciaFechamento()
     if (DMDados->tbItem->State() == dsInsert || DMDados->tbItem->State() == dsEdit)
         DMDados->tbItem->Cancel();
     GravaLog(QStringLiteral("Atualiza total..."));
-    AtualizaTotalDe(*DMDados);
+    DMDados->AtualizaTotal();
     GravaLog(QStringLiteral("Grava dados nota..."));
     DMDados->GravaRegistro(&nota, QStringLiteral("Nota"));
     GravaLog(QStringLiteral("Abre dados nota edição..."));

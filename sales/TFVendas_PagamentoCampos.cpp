@@ -87,7 +87,7 @@ bool TFVendas::TeclaFormaPagamento(QLineEdit* campo, QKeyEvent& Key, QWidget* fo
 
 bool TFVendas::ValidaCampoPagamento(QLineEdit* campo)
 {
-    if (VerificaCasasDe(*this, campo->text(), 2) || !estadoPagamento_->Campos.Grava(campo)) {
+    if (VerificaCasas(campo->text(), 2) || !estadoPagamento_->Campos.Grava(campo)) {
         MensagemEsc(QStringLiteral("Valor incorreto!"));
         return false;
     }

@@ -294,6 +294,12 @@ TEST_F(Pagamento, ValoresQueNaoSaoDinheiro)
     EXPECT_EQ(NovasMensagens(), QStringList({"Valor incorreto!"}));
     EXPECT_EQ(Foco(), FVendas->DbDnh);
     EXPECT_DOUBLE_EQ(Nota("VLR_TROCO"), 50.00);
+    // Nor an amount with more than two decimals.
+    FVendas->DbDnh->selectAll();
+    Digita(FVendas->DbDnh, "10,555", Qt::Key_Return);
+    EXPECT_EQ(NovasMensagens(), QStringList({"Valor incorreto!"}));
+    EXPECT_EQ(Nota("VLR_DINHEIRO"), 0.0);
+    EXPECT_DOUBLE_EQ(Nota("VLR_TROCO"), 50.00);
 
     // Without vouchers by value, the voucher field takes no digits.
     ParametrosSistema.ValeValor = false;
