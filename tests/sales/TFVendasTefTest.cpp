@@ -206,6 +206,21 @@ TEST_F(VendasTef, ConfirmacaoNaoRecebidaTresVezesFicaPendente)
     EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
 }
 
+TEST_F(VendasTef, ConfirmacaoRecebidaNaTerceiraTentativa)
+{
+    PagaVenda();
+    DMDados->GerarCadTEF();
+    SessaoVenda.TEF->Itens.pop_back();  // the first card only
+    gerenciador->IgnoraConfirmacoes(2);
+    FVendas->AtualizaGrideTEF();
+    FVendas->ConfirmaTransacoesTEF();
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"001001"}));
+    EXPECT_TRUE(Mensagens().filter("O TEF não confirmou").isEmpty());
+    EXPECT_EQ(Status(), QStringList({"001001|C", "001002|P"}));
+    EXPECT_EQ(FVendas->sgTef->item(0, 3)->text(), "Confirmada");
+    EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
+}
+
 TEST_F(VendasTef, VendaNaoConcluidaDesfazOsCartoes)
 {
     PagaVenda();
