@@ -6,6 +6,7 @@
 #include "core/TConexaoRest.h"
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
+#include "core/ServicosNuvem.h"
 #include "core/TDMDados.h"
 #include "core/TfmConfirmaVenda.h"
 #include "core/TfmIni.h"
@@ -83,6 +84,8 @@ void TPrograma::CriaModulos()
     DMConnect = new TDMConnect();
     GravaLog(QStringLiteral("Criando DMD"));
     DMDados = new TDMDados();
+    // The cloud statistics (core) read the NFC-e numbering of the fiscal area through this hook.
+    RegistraProximaNfc([](int serie, bool ajusta) { return DMDados->ProximaNfc(serie, ajusta); });
     GravaLog(QStringLiteral("Criando FIS"));
     DMFiscal = new TDMFiscal();
     GravaLog(QStringLiteral("Criando VND"));

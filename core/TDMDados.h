@@ -85,6 +85,7 @@ public:
     nlohmann::ordered_json ExecutaRest(const QString& funcao, const nlohmann::ordered_json& parametros);
 
 #include "core/TDMDados_Autentica.inc"
+#include "core/TDMDados_Autorizacao.inc"
 #include "core/TDMDados_Estrutura.inc"
 #include "core/TDMDados_TabelasFiscais.inc"
 #include "core/TDMDados_Nuvem.inc"
@@ -104,9 +105,7 @@ public:
 #include "sales/TDMDados_Vendas.inc"
 #include "sales/TDMDados_Pagamento.inc"
 #include "sales/TDMDados_Produtos.inc"
-#if __has_include("sales/TDMDados_Operador.inc")
 #include "sales/TDMDados_Operador.inc"
-#endif
 };
 
 extern TDMDados* DMDados;

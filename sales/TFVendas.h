@@ -37,9 +37,7 @@ public:
 
 #include "sales/TFVendas_Componentes.inc"
 #include "sales/TFVendas_Inicializacao.inc"
-#if __has_include("sales/TFVendas_Logon.inc")
 #include "sales/TFVendas_Logon.inc"
-#endif
 #include "sales/TFVendas_Itens.inc"
 #if __has_include("sales/TFVendas_Teclado.inc")
 #include "sales/TFVendas_Teclado.inc"

@@ -1,5 +1,7 @@
 #include "fiscal/model/TNFe.h"
 
+#include "fiscal/model/TLeitor.h"
+#include "fiscal/model/TNFeR.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TSignature.h"
 
@@ -42,3 +44,10 @@ TNFe::TNFe()
 TNFe::TNFe(const TNFe&) = default;
 TNFe& TNFe::operator=(const TNFe&) = default;
 TNFe::~TNFe() = default;
+
+void TNFe::SetXMLString(const QByteArray& AValue)
+{
+    TNFeR leitor(this);
+    leitor.Leitor->Arquivo = QString::fromUtf8(AValue);
+    leitor.LerXml();
+}

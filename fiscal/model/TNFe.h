@@ -16,6 +16,7 @@
 #include "fiscal/model/TNFeTotais.h"
 #include "fiscal/model/TNFeTransporte.h"
 
+class QByteArray;
 class TSignature;
 class TProcNFe;
 
@@ -44,6 +45,9 @@ public:
     ~TNFe();
 
     void Assign(const TNFe& Source) { *this = Source; }
+    // Fills the document from the UTF-8 text of an NFe or nfeProc with the XML reader (which raises
+    // on a text without Id or versao).
+    void SetXMLString(const QByteArray& AValue);
 
     TInfNFe infNFe;
     TIde Ide;

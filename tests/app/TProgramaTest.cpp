@@ -20,6 +20,10 @@ TEST(TPrograma, CriaOsModulosNaOrdemComAsLinhasDoLog)
     TPastaTesteTerminal home;
     ASSERT_TRUE(PreparaTerminalDemo(home.Caminho()));
     TOperadorRoteirizado operador;
+    // The demo operator logs on.
+    operador.DefineRegra([](const TPedidoOperador& p) {
+        return TRespostaOperador {mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString()};
+    });
     QStringList log;
     CapturaLog(&log);
     {
@@ -36,7 +40,8 @@ TEST(TPrograma, CriaOsModulosNaOrdemComAsLinhasDoLog)
         "--------------- 3.3.5.0 ---------------------",
         "Criando RST", "Criando ADO", "Criando DMD", "Criando FIS", "Criando VND"};
     EXPECT_EQ(log.mid(0, esperado.size()), esperado);
-    EXPECT_TRUE(operador.Pedidos().isEmpty());
+    ASSERT_EQ(operador.Pedidos().size(), 1);
+    EXPECT_EQ(operador.Pedidos()[0].Janela, "TfmLogon");
     EXPECT_TRUE(QFile::exists(ArquivoLog()));
 }
 

@@ -210,6 +210,10 @@ TEST_F(InicioCaixaTeste, FalhaDoInicioEncerraOPrograma)
 
 TEST_F(InicioCaixaTeste, InicioCompletoMostraATelaSemOSplash)
 {
+    // The demo operator logs on.
+    operador.DefineRegra([](const TPedidoOperador& p) {
+        return TRespostaOperador {mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString()};
+    });
     CriaModulos();
     tela->FormCreate();
     EXPECT_FALSE(tela->Terminado());

@@ -143,7 +143,9 @@ TEST_F(ItensLocaliza, ConexaoPerdidaReconectaEPedeNovoLogon)
     banco->Interrompe();
     SessaoVenda.iQtde = 2;
     EXPECT_FALSE(tela->LocalizaProduto("12345678"));
-    EXPECT_EQ(operadorUi.Textos(), QStringList {"Falha na conexão! Repita a operação!"});
+    ASSERT_GE(operadorUi.Pedidos().size(), 2);
+    EXPECT_EQ(operadorUi.Textos().first(), "Falha na conexão! Repita a operação!");
+    EXPECT_EQ(operadorUi.Pedidos()[1].Janela, "TfmLogon");
     EXPECT_EQ(SessaoVenda.iQtde, 0);
     EXPECT_TRUE(tela->LocalizaProduto("12345678"));
 }

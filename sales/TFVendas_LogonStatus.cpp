@@ -1,0 +1,184 @@
+// The state of the till around the sale: the status bar, the pending documents, the withdrawal
+// alarm, the product picture, the consumer mark and the delivery fee; and the scale.
+
+#include "sales/TFVendas.h"
+
+#include "core/FerramentasSistema.h"
+#include "core/Mensagens.h"
+#include "core/ParametrosSistema.h"
+#include "core/RegistrosSistema.h"
+#include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
+#include "platform/db/TConsultaBanco.h"
+#include "platform/maker/NorvaApi.h"
+#include "platform/maker/NorvaBal.h"
+#include "platform/os/FormatoRegional.h"
+#include "sales/TBarraStatus.h"
+#include "sales/TFVendas_ItensAreas.h"
+#include "sales/TFVendas_LogonAreas.h"
+
+#if __has_include("nfce/TfmNfcPendente.h")
+#include "nfce/TfmNfcPendente.h"
+#endif
+#if __has_include("sales/TfmDisplay.h")
+#include "sales/TfmDisplay.h"
+#endif
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// A field of the open receipt; 0 while it is not open.
+double CampoNota(const char* campo)
+{
+    TConsultaBanco* nota = DMDados->tbNota;
+    const QString nome = QString::fromLatin1(campo);
+    return nota->Active() && !nota->IsEmpty() && nota->FindField(nome) ? nota->FieldByName(nome).AsFloat() : 0.0;
+}
+
+} // namespace
+
+void TFVendas::AtualizaStatus()
+{
+    const int vendedor = static_cast<int>(CampoNota("VENDEDOR"));
+    lbVendPadrao->setText(QString::fromUtf8("VENDEDOR PADRÃO: ") + FormatFloat(QStringLiteral("000"), vendedor));
+    lbVendPadrao->setVisible(vendedor > 0);
+    const TConsultaBanco* identificacao = DMDados->qrIdentCli;
+    imCpf->setVisible(identificacao && identificacao->Active() && !identificacao->IsEmpty());
+    try {
+        const int exportar = DMDados->QtdeNaoExportadas();
+        const int pacotes = ContaArquivos(VersaoSistema.PastaMovimento + QStringLiteral("*.pak"));
+        sbStatus->DefineTexto(2,
+            QStringLiteral("Cxa: ") + FormatFloat(QStringLiteral("00"), ParametrosSistema.Caixa) + QStringLiteral("  Mem: ")
+                + StsMem() + QStringLiteral("    Exp: ") + FormatFloat(QStringLiteral("0-CP"), exportar)
+                + QStringLiteral(" / ") + FormatFloat(QStringLiteral("0-PK"), pacotes));
+    } catch (const std::exception&) {
+    }
+}
+
+QString TFVendas::TextoNfcPendentes(int n)
+{
+    if (n == 1)
+        return FormatFloat(QStringLiteral("00"), n) + QStringLiteral(" NFC-e pendente ");
+    if (n == 100)
+        return QStringLiteral("+") + FormatFloat(QStringLiteral("000"), n) + QStringLiteral(" NFC-e pendentes");
+    return FormatFloat(QStringLiteral("00"), n) + QStringLiteral(" NFC-e pendentes");
+}
+
+void TFVendas::AtualizaNfcPendentes()
+{
+    const TConsultaBanco* pendentes = DMDados->qrNfcPendente;
+    const int n = pendentes->Active() ? pendentes->RecordCount() : 0;
+    btNfcPendentes->setText(TextoNfcPendentes(n));
+    btNfcPendentes->setVisible(n > 0);
+}
+
+void TFVendas::btNfcPendentesClick()
+{
+#if __has_include("nfce/TfmNfcPendente.h")
+    {
+        TfmNfcPendente fm(this);
+        fm.exec();
+    }
+#endif
+    AtualizaNfcPendentes();
+}
+
+void TFVendas::SpeedButton1Click()
+{
+#if __has_include("nfce/TfmNfcPendente.h")
+    // Made on the first click and kept with the screen.
+    static QPointer<TfmNfcPendente> janela;
+    if (!janela)
+        janela = new TfmNfcPendente(this);
+    janela->exec();
+#endif
+}
+
+void TFVendas::tmSystemTimer()
+{
+    spbLocal->setEnabled(!SessaoVenda.sPathSrv.isEmpty() && QFileInfo::exists(SessaoVenda.sPathSrv));
+}
+
+void TFVendas::tmSangTimer()
+{
+    imSan->setHidden(!imSan->isHidden());
+    imSan->repaint();
+}
+
+void TFVendas::ExibeImagemProduto(const QString& Picture)
+{
+    if (Picture.isEmpty() || !QFileInfo(Picture).isFile())
+        return;
+    const QPixmap imagem(Picture);
+    if (imagem.isNull())
+        return;
+    imPrFun->clear();
+    imPrFun->setPixmap(imagem.scaled(imPrFun->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TFVendas::dsIdentStateChange()
+{
+    imCpf->setVisible(!SessaoVenda.VClienteNF.Documento.isEmpty());
+}
+
+void TFVendas::DsNotaDataChange()
+{
+    MostraTaxaDe(*this, CampoNota("VLR_TAXA_ENTREGA") > 0);
+}
+
+void TFVendas::CriaInteracao()
+{
+#if __has_include("sales/TfmDisplay.h")
+    if (!fmDisplay)
+        fmDisplay = new TfmDisplay();
+#endif
+}
+
+bool TFVendas::BuscaPesoBalanca()
+{
+    imBalanca->show();
+    repaint();
+    struct TEscondeBalanca {
+        QLabel* imagem;
+        ~TEscondeBalanca() { imagem->hide(); }
+    } esconde {imBalanca};
+
+    if (ParametrosSistema.EnviaPco) {
+        TConsultaBanco* produto = DMDados->qrProduto;
+        const double preco = produto->Active() && !produto->IsEmpty() && produto->FindField(QStringLiteral("PrecoReal"))
+            ? produto->FieldByName(QStringLiteral("PrecoReal")).AsFloat()
+            : 0.0;
+        EnviaPcoBal(preco);
+    }
+    sbStatus->DefineTexto(0, QString::fromUtf8("Lendo peso da balança..."));
+    repaint();
+
+    double peso = 0.0;
+    const bool numero = TryStrToFloat(LeBalanca().trimmed(), peso);
+    peso /= 1000.0;
+    if (!numero) {
+        DBPro2->setVisible(true);
+        MensagemEsc(QString::fromUtf8("O Peso não está estável!\rTecle * para ler o peso novamente!"));
+        dbQtde->setText(QStringLiteral("0"));
+        SessaoVenda.iQtde = 0;
+        FocusQtdeDe(*this);
+        return false;
+    }
+    if (peso <= 0) {
+        MensagemEsc(QString::fromUtf8("Não há produto na balança!\rTecle * para ler o peso novamente!"));
+        SessaoVenda.iQtde = 0;
+        FocusQtdeDe(*this);
+        return false;
+    }
+    dbQtde->setText(FormatFloat(QStringLiteral("0.000"), peso));
+    return true;
+}
