@@ -69,10 +69,10 @@ void Executa(const std::function<void()>& acao)
 
 } // namespace
 
-void TFVendas::LigaPagamento()
+TEstadoPagamento& TFVendas::EstadoPagamento()
 {
     if (estadoPagamento_)
-        return;
+        return *estadoPagamento_;
     estadoPagamento_ = new TEstadoPagamento(this);
     TEstadoPagamento& estado = *estadoPagamento_;
     TCamposDados& campos = estado.Campos;
@@ -121,6 +121,7 @@ void TFVendas::LigaPagamento()
     QObject::connect(btPagarPre, &QPushButton::clicked, estadoPagamento_, [this] { Executa([this] { btPagarPreClick(); }); });
     QObject::connect(BitBtn2, &QPushButton::clicked, estadoPagamento_, [this] { Executa([this] { BitBtn2Click(); }); });
     QObject::connect(PageMeio, &QTabWidget::currentChanged, estadoPagamento_, [this](int) { PageMeioPageChanging(); });
+    return estado;
 }
 
 void TFVendas::TrocaFocoPagamento(QWidget* novo)
@@ -153,8 +154,7 @@ void TFVendas::TrocaFocoPagamento(QWidget* novo)
 
 void TFVendas::MostraPagamento()
 {
-    if (estadoPagamento_)
-        estadoPagamento_->Campos.Mostra();
+    EstadoPagamento().Campos.Mostra();
 }
 
 bool TFVendas::FaltaPagar() const
@@ -177,7 +177,7 @@ void TFVendas::StatusPagamento(const QString& texto)
 
 void TFVendas::IniciaFechamento()
 {
-    LigaPagamento();
+    EstadoPagamento();
     TConsultaBanco& nota = NotaPagamento();
     GravaLog(QStringLiteral("Inicia Fechamento"));
     SessaoVenda.TefAprovado = false;
@@ -301,7 +301,7 @@ void TFVendas::IniciaFechamento()
 
     DefineValorNota("VLR_TROCO", totalItens - ValorNota("VLR_DESCONTO") + ValorNota("VLR_ACRESCIMO")
                                      - TotaisDesconto.TotalDesconto + ValorNota("VLR_TAXA_ENTREGA"));
-    estadoPagamento_->Campos.MostraTudo();
+    EstadoPagamento().Campos.MostraTudo();
 
     AjustaFormas('N');
     PnTroco->show();

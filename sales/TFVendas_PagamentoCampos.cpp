@@ -87,7 +87,7 @@ bool TFVendas::TeclaFormaPagamento(QLineEdit* campo, QKeyEvent& Key, QWidget* fo
 
 bool TFVendas::ValidaCampoPagamento(QLineEdit* campo)
 {
-    if (VerificaCasas(campo->text(), 2) || !estadoPagamento_->Campos.Grava(campo)) {
+    if (VerificaCasas(campo->text(), 2) || !EstadoPagamento().Campos.Grava(campo)) {
         MensagemEsc(QStringLiteral("Valor incorreto!"));
         return false;
     }
@@ -107,7 +107,7 @@ void TFVendas::DbDnhEnter()
     StatusPagamento(QStringLiteral("[*]-|Venda Especial|     [/]-|Ordem Recebimento|     [F2]-|Identifica Cliente|     "
                                    "[-]-|Desconto|     [+]-|Acréscimo|     [Esc]-|Volta|"));
     DefineValorNota("VLR_DINHEIRO", 0);
-    estadoPagamento_->Campos.Mostra(DbDnh);
+    EstadoPagamento().Campos.Mostra(DbDnh);
     DbDnh->selectAll();
 }
 
@@ -255,7 +255,7 @@ bool TFVendas::DbVtkKeyPress(QKeyEvent& Key)
     }
     if (caractere == u'/') {
         // What was typed counts as entered.
-        estadoPagamento_->Campos.Grava(DbVtk);
+        EstadoPagamento().Campos.Grava(DbVtk);
         if (!ValorMaior(ValorNota("VLR_VALE"), 0)) {
             SessaoVenda.IsIniVale = false;
             AjustaFormas('N');

@@ -3,6 +3,7 @@
 
 #include "sales/TFVendas.h"
 
+#include "core/Autorizacao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
@@ -10,10 +11,6 @@
 #include "platform/os/FormatoRegional.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TDescontosVenda.h"
-
-#if __has_include("core/Autorizacao.h")
-#include "core/Autorizacao.h"
-#endif
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,20 +24,6 @@ namespace {
 QString Dinheiro(double valor)
 {
     return FormatFloat(QStringLiteral("R$ #,##0.00"), valor);
-}
-
-// A supervisor's consent to sell beyond the customer's credit; refused while the authorization
-// dialogs are not part of the program.
-bool AutorizaLimiteCliente(int funcionario, int cupom, double valor)
-{
-#if __has_include("core/Autorizacao.h")
-    return AutorizaOperacao(QStringLiteral("CHK_LIMITE_CLIENTE"), QStringLiteral("LC"), funcionario, 0, cupom, valor);
-#else
-    Q_UNUSED(funcionario);
-    Q_UNUSED(cupom);
-    Q_UNUSED(valor);
-    return false;
-#endif
 }
 
 } // namespace
@@ -91,8 +74,9 @@ bool TFVendas::dbCkPzKeyPress(QKeyEvent& Key)
     if (!credito) {
         TConsultaBanco& nota = NotaPagamento();
         const double total = DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat();
-        if (!AutorizaLimiteCliente(nota.FieldByName(QStringLiteral("COD_FUNC")).AsInteger(),
-                                   nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger(), total))
+        if (!AutorizaOperacao(QStringLiteral("CHK_LIMITE_CLIENTE"), QStringLiteral("LC"),
+                              nota.FieldByName(QStringLiteral("COD_FUNC")).AsInteger(), 0,
+                              nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger(), total))
             return true;
     }
     ChangePageTroco(0);

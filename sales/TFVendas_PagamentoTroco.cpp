@@ -38,7 +38,7 @@ void TFVendas::CancelaTroco()
         nota.Cancel();
         nota.Edit();
         // What was typed in the fields is dropped with the row's changes.
-        estadoPagamento_->Campos.MostraTudo();
+        EstadoPagamento().Campos.MostraTudo();
         ZeraDescontoItemDe(*DMDados, nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger());
         nota.FieldByName(QStringLiteral("COD_CLI")).SetValue(0);
     }
