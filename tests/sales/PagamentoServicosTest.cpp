@@ -132,8 +132,15 @@ TEST_F(PagamentoServicos, VendaAPrazoComCreditoDoCliente)
 
     // Beyond the credit a supervisor must consent; without one the sale is not closed.
     servicos.credito = false;
+    banco->Execute("CREATE TABLE log_autoriza (guid varchar(32) NOT NULL PRIMARY KEY, cod_vnd_nota int, item int, "
+                   "cod_func int NOT NULL, cod_autoriza int NOT NULL, tipo varchar(2), valor float, nivel varchar(50), "
+                   "datahora datetime NOT NULL, status varchar(2))");
+    operadorUi.DefineRespostaPadrao(mrCancel);
+    operadorUi.Limpa();
     Tecla(FVendas->dbCkPz, Qt::Key_Return);
     EXPECT_EQ(fechamentos.size(), 1);
+    ASSERT_EQ(operadorUi.Pedidos().size(), 1);
+    EXPECT_EQ(operadorUi.Pedidos().first().Janela, "TfmAutoriza");
 }
 
 TEST_F(PagamentoServicos, SemOsServicosNadaAconteceNemSeDebita)
