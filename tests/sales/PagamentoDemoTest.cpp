@@ -1,6 +1,6 @@
-// The payment panel on the demo terminal home after the till start-up, with a sale of the demo
-// products rung up: the totals, paying in two fields with the keys, the quick close with a delivery
-// fee and the contactless prepaid card through the reader.
+// The payment panel on the demo terminal home after the till start-up and the demo operator's logon,
+// with a sale of the demo products rung up: the totals, paying in two fields with the keys, the quick
+// close with a delivery fee and the contactless prepaid card through the reader.
 
 #include "tests/sales/InicioCaixaTeste.h"
 
@@ -9,6 +9,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
 #include "core/TUsuario.h"
+#include "platform/ui/InterfaceOperador.h"
 #include "platform/db/TConsultaBanco.h"
 #include "sales/TFVendas.h"
 #include "tests/fakes/les/TLeitorLesFalso.h"
@@ -26,13 +27,14 @@ protected:
     void SetUp() override
     {
         InicioCaixaTeste::SetUp();
+        // The demo operator logs on; every other request is answered OK.
+        operador.DefineRegra([](const TPedidoOperador& pedido) {
+            return TRespostaOperador{mrOk, pedido.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString()};
+        });
         CriaModulos();
-        ASSERT_TRUE(tela->InicializaCaixa());
-        operadorCaixa.Codigo = 1;
-        operadorCaixa.Nome = QStringLiteral("OPERADOR DEMO");
-        SessaoVenda.FuncLogon = &operadorCaixa;
-        SessaoVenda.dDataMov = relogio.Agora();
-        SessaoVenda.iNota = DMDados->ProximoCup(ParametrosSistema.NF_Config->Serie_NF);
+        tela->FormCreate();
+        ASSERT_FALSE(tela->Terminado());
+        ASSERT_EQ(SessaoVenda.FuncLogon->Codigo, 1);
         tela->AoFecharNota = [this](int itens) {
             itensFechados = itens;
             for (const char* coluna : {"VLR_TOTAL", "VLR_DINHEIRO", "VLR_TICKETS", "VLR_VALE", "VLR_TAXA_ENTREGA",
@@ -40,11 +42,9 @@ protected:
                 fechada.insert(coluna, Nota(coluna));
         };
         tela->resize(1024, 768);
-        tela->show();
         tela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
-        // Two packs of rice and a pack of coffee.
-        tela->InsereNovoCupom();
+        // Two packs of rice and a pack of coffee on the receipt the movement start opened.
         for (const auto& [barras, quantidade] : {std::pair{"7891000100103", 2.0}, std::pair{"7891000100127", 1.0}}) {
             ASSERT_TRUE(tela->LocalizaProduto(barras));
             tela->InsereNovoItem();
@@ -53,14 +53,8 @@ protected:
         ParametrosSistema.RecebeTicket = true;
         operador.Limpa();
     }
-    void TearDown() override
-    {
-        SessaoVenda.FuncLogon = nullptr;
-        InicioCaixaTeste::TearDown();
-    }
     double Nota(const char* coluna) const { return DMDados->tbNota->FieldByName(QLatin1String(coluna)).AsFloat(); }
 
-    TUsuario operadorCaixa;
     QMap<QString, double> fechada;
     int itensFechados = 0;
 };
