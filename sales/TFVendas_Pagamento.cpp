@@ -87,7 +87,8 @@ TEstadoPagamento& TFVendas::EstadoPagamento()
     campos.Liga(DBText12, QStringLiteral("VLR_TOTAL"));
     campos.Liga(DBText13, QStringLiteral("VLR_TROCO"));
 
-    // Leaving a bound field gives its column what was typed.
+    // Leaving a payment field gives its column what was typed (the surcharge and discount fields,
+    // only shown here, give theirs when they are confirmed).
     auto grava = [this](QLineEdit* campo) { return [this, campo] { estadoPagamento_->Campos.Grava(campo); }; };
     estado.Focos = {
         {PnTroco, [this] { PnTrocoEnter(); }, [this] { PnTrocoExit(); }},
@@ -98,8 +99,6 @@ TEstadoPagamento& TFVendas::EstadoPagamento()
         {DbChq, [this] { DbChqEnter(); }, [this, grava] { grava(DbChq)(); DbChqExit(); }},
         {DbCrt, [this] { DbCrtEnter(); }, grava(DbCrt)},
         {DbVtk, [this] { DbVtkEnter(); }, grava(DbVtk)},
-        {dbAcr, {}, grava(dbAcr)},
-        {dbDsc, {}, grava(dbDsc)},
         {edTot, [this] { edTotEnter(); }, {}},
         {dbCkPz, [this] { dbCkPzEnter(); }, {}},
         {dbCkVt, [this] { dbCkVtEnter(); }, [this] { dbCkVtExit(); }},
