@@ -103,6 +103,7 @@ public:
 #include "payments/tef/TDMDados_Tef.inc"
 #include "restaurant/TDMDados_Restaurante.inc"
 #include "sales/TDMDados_Vendas.inc"
+#include "sales/TDMDados_Pagamento.inc"
 #include "sales/TDMDados_Produtos.inc"
 #include "sales/TDMDados_Operador.inc"
 };

@@ -40,9 +40,7 @@ public:
 #include "sales/TFVendas_Logon.inc"
 #include "sales/TFVendas_Itens.inc"
 #include "sales/TFVendas_Teclado.inc"
-#if __has_include("sales/TFVendas_Pagamento.inc")
 #include "sales/TFVendas_Pagamento.inc"
-#endif
 #if __has_include("sales/TFVendas_Fechamento.inc")
 #include "sales/TFVendas_Fechamento.inc"
 #endif
