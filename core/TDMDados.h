@@ -102,6 +102,7 @@ public:
 #include "restaurant/TDMDados_Restaurante.inc"
 #include "sales/TDMDados_Vendas.inc"
 #include "sales/TDMDados_Rateio.inc"
+#include "sales/TDMDados_Pagamento.inc"
 #include "sales/TDMDados_Produtos.inc"
 #include "sales/TDMDados_Operador.inc"
 };

@@ -3,6 +3,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/TConfigNFE.h"
 #include "printing/TComponentesImpressao.h"
+#include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
 
 namespace {
@@ -65,4 +66,9 @@ void TDMDados::AtualizaConfiguracaoDanfe()
     impressora.ConfigLogo.KeyCode1 = chaveBematech ? 1 : 48;
     impressora.ConfigLogo.KeyCode2 = chaveBematech ? 0 : 48;
     impressora.ConfigLogo.IgnorarLogo = !config->ImprimirLogo;
+}
+
+bool TDMDados::PrintTexto_NF(const QStringList& Linhas, int Avanco, const QString& Impressora)
+{
+    return Impressao && Impressao->ExecutaTrabalho(Linhas, Avanco, Impressora);
 }

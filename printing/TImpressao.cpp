@@ -45,30 +45,36 @@ void TImpressao::PrintTextoNF_TK(const QStringList& Text, int Indice, int Avanco
         Qt::QueuedConnection);
 }
 
-void TImpressao::ExecutaTrabalho(const QStringList& linhas, int Avanco, const QString& Impressora)
+bool TImpressao::ExecutaTrabalho(const QStringList& linhas, int Avanco, const QString& Impressora)
 {
     try {
         IniciaImpressao(Impressora);
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Impressão não realizada: ") + QString::fromUtf8(erro.what()));
-        return;
+        return false;
     }
+    bool todas = true;
     try {
         int y = 0;
         for (const QString& sText : linhas) {
-            if (!ImprimeLinha(sText, y))
+            if (!ImprimeLinha(sText, y)) {
+                todas = false;
                 break;
+            }
             if (impressoraTexto_)
                 y += impressoraTexto_->AlturaTexto(QStringLiteral("A")) + config_.LinhasEntreItens;
         }
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Impressão interrompida: ") + QString::fromUtf8(erro.what()));
+        todas = false;
     }
     try {
         EncerraImpressao(Avanco);
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Impressão não encerrada: ") + QString::fromUtf8(erro.what()));
+        todas = false;
     }
+    return todas;
 }
 
 bool TImpressao::IniciaImpressao(const QString& Impressora)

@@ -40,6 +40,8 @@ public:
     void IniciaComponente(TVEZuPosPrinter* APosPrinter);
     // Queues one job of the lines (a copy of its own) and returns at once.
     void PrintTextoNF_TK(const QStringList& Text, int Indice, int Avanco, const QString& Impressora);
+    // Runs one job of the lines at once; true when every line was printed and the job ended.
+    bool ExecutaTrabalho(const QStringList& linhas, int Avanco, const QString& Impressora);
 
     // The steps of a job; failures raise std::runtime_error with the texts of the front end.
     bool IniciaImpressao(const QString& Impressora);
@@ -54,7 +56,6 @@ public:
     static QString RemoveTags(const QString& sText);
 
 private:
-    void ExecutaTrabalho(const QStringList& linhas, int Avanco, const QString& Impressora);
 
     QObject contexto_;  // queued jobs die with the object
     TConfigImpressao config_;

@@ -13,6 +13,7 @@ TFVendas::TFVendas(QWidget* parent, bool executaInicio) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("NorvaNFC"));
     setAttribute(Qt::WA_QuitOnClose);
     CriaComponentes();
+    LigaTeclado();
     // Keys are previewed by the form before the component that has the focus gets them.
     qApp->installEventFilter(this);
     if (executaInicio)

@@ -39,12 +39,8 @@ public:
 #include "sales/TFVendas_Inicializacao.inc"
 #include "sales/TFVendas_Logon.inc"
 #include "sales/TFVendas_Itens.inc"
-#if __has_include("sales/TFVendas_Teclado.inc")
 #include "sales/TFVendas_Teclado.inc"
-#endif
-#if __has_include("sales/TFVendas_Pagamento.inc")
 #include "sales/TFVendas_Pagamento.inc"
-#endif
 #include "sales/TFVendas_Fechamento.inc"
 #include "sales/TFVendas_Tef.inc"
 };

@@ -230,24 +230,30 @@ void TFVendas::ConfirmaTransacoesTEF()
         const TItemTEF& item = *tef.Itens[i];
         GravaLog(QStringLiteral("TEF: Confirmando: ") + QString::number(item.ID));
         bool confirmado = false;
-        // The waits keep the windows painted: no input reaches the screen meanwhile.
+        // The waits keep the windows painted: no input reaches the screen meanwhile. The card's
+        // pending answer is kept until the manager acknowledges the confirmation.
         BloqueiaEntradaTef(true);
         for (int tentativa = 0; tentativa < 3 && !confirmado; ++tentativa) {
-            EnviaConfirmacaoTef(item.ID, QStringLiteral("S"), item.Path, true, item.Texto());
+            EnviaConfirmacaoTef(item.ID, QStringLiteral("S"), item.Path, false, item.Texto());
             confirmado = AguardaStsTef(item.ID, QStringLiteral("CNF"), tef.PathTEF, ParametrosSistema.StsProcMsg);
         }
         BloqueiaEntradaTef(false);
         if (confirmado) {
             GravaLog(QStringLiteral("TEF:") + item.NSU + QStringLiteral(" confirmou o recebimento do CNF"));
+            ApagaPendenciaTef(item.Path, static_cast<int>(i));
             if (DMDados)
                 DMDados->AtualizaStatusTEF(item.ID, QStringLiteral("C"), item.NSU);
         } else {
+            // Left pending: its card row and its pending answer stay for the settlement at the next
+            // start, and the confirmation goes again before the next transaction.
             MensagemEsc(QStringLiteral("O TEF não confirmou o recebimento da confirmação! Verifique se a transação ficou "
                                        "pendente!"));
         }
         Espera(100);
-        SessaoVenda.ColorTef = CorAzul;
-        EscreveCelula(grade, static_cast<int>(i), ColunaStatus, QStringLiteral("Confirmada"));
+        if (confirmado)
+            SessaoVenda.ColorTef = CorAzul;
+        EscreveCelula(grade, static_cast<int>(i), ColunaStatus,
+                      confirmado ? QStringLiteral("Confirmada") : QStringLiteral("Pendente"));
         grade->repaint();
     }
 }

@@ -1,12 +1,19 @@
 #pragma once
-// The promotion window.
+// The prize window ("Promoção"): the sale won the store's promotion coupon. It shows the
+// promotion picture beside the program (NorvaPromo.jpg) when there is one; Esc closes it.
 
 #include <QDialog>
 
+class QLabel;
+
 class TfmPromo : public QDialog {
-    Q_OBJECT
 public:
     explicit TfmPromo(QWidget* parent = nullptr);
+
+    QLabel* lbParabens = nullptr;
+    QLabel* lbContemplado = nullptr;
+    QLabel* imPromo = nullptr;  // the picture, empty when the file is missing or unreadable
+    QLabel* lbStatus = nullptr;
 };
 
 extern TfmPromo* fmPromo;

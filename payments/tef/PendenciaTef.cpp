@@ -47,6 +47,12 @@ void ApagaPendenciasTef(const QString& pasta)
     ApagaArquivos(raiz, QStringLiteral("Cupom.Bkp*"));
 }
 
+void ApagaPendenciaTef(const QString& pasta, int indice)
+{
+    ApagaArquivoTef(NomePendente(pasta, indice));
+    ApagaArquivoTef(NomeBackup(pasta, indice));
+}
+
 TResumoPendenciaTef ResumoPendenciaTef(const QString& arquivo, const QString& pasta)
 {
     TResumoPendenciaTef resumo;

@@ -10,6 +10,8 @@
 void GuardaPendenciaTef(const QString& pasta, int indice, const QStringList& linhas);
 // Deletes every Resp/Cupom.Pen* and Cupom.Bkp* of the folder.
 void ApagaPendenciasTef(const QString& pasta);
+// Deletes the pending answer of one card (its index in the payment) once it is confirmed.
+void ApagaPendenciaTef(const QString& pasta, int indice);
 
 struct TResumoPendenciaTef {
     int Documento = 0;  // 001-000

@@ -182,19 +182,43 @@ TEST_F(VendasTef, VendaComDoisCartoesDoCaixaAoComprovante)
     EXPECT_EQ(gerenciador->Confirmadas().size(), 2);
 }
 
-TEST_F(VendasTef, ConfirmacaoNaoRecebidaTresVezes)
+TEST_F(VendasTef, ConfirmacaoNaoRecebidaTresVezesFicaPendente)
 {
     PagaVenda();
     DMDados->GerarCadTEF();
-    gerenciador->IgnoraConfirmacoes(3);
-    SessaoVenda.TEF->Itens.pop_back();  // the first card only
+    gerenciador->IgnoraConfirmacoes(3);  // the three tries of the first card
     FVendas->AtualizaGrideTEF();
     FVendas->ConfirmaTransacoesTEF();
+    EXPECT_EQ(Mensagens().filter("O TEF não confirmou").size(), 1);
     EXPECT_EQ(Mensagens().last(),
               "O TEF não confirmou o recebimento da confirmação! Verifique se a transação ficou pendente!");
-    EXPECT_EQ(Status(), QStringList({"001001|P", "001002|P"}));
-    EXPECT_TRUE(Existe("Req/IntPos.Pen"));  // sent first before the next transaction
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"001002"}));
+    EXPECT_EQ(Status(), QStringList({"001001|P", "001002|C"}));
+    EXPECT_EQ(FVendas->sgTef->item(0, 3)->text(), "Pendente");
+    EXPECT_EQ(FVendas->sgTef->item(1, 3)->text(), "Confirmada");
+    // Only the unconfirmed card's answer is left for the settlement at the next start, which
+    // confirms it.
+    EXPECT_TRUE(Existe("Resp/Cupom.Pen0"));
+    EXPECT_FALSE(Existe("Resp/Cupom.Pen1"));
+    ApagaStsCupom();
+    FVendas->ChecarPendenciaTef();
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"001002", "001001"}));
+    EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
+}
+
+TEST_F(VendasTef, ConfirmacaoRecebidaNaTerceiraTentativa)
+{
+    PagaVenda();
+    DMDados->GerarCadTEF();
+    SessaoVenda.TEF->Itens.pop_back();  // the first card only
+    gerenciador->IgnoraConfirmacoes(2);
+    FVendas->AtualizaGrideTEF();
+    FVendas->ConfirmaTransacoesTEF();
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"001001"}));
+    EXPECT_TRUE(Mensagens().filter("O TEF não confirmou").isEmpty());
+    EXPECT_EQ(Status(), QStringList({"001001|C", "001002|P"}));
     EXPECT_EQ(FVendas->sgTef->item(0, 3)->text(), "Confirmada");
+    EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
 }
 
 TEST_F(VendasTef, VendaNaoConcluidaDesfazOsCartoes)

@@ -1,0 +1,7 @@
+#include "nfce/DocumentosVenda.h"
+
+TDocumentosVenda& DocumentosVenda()
+{
+    static TDocumentosVenda documentos;
+    return documentos;
+}

@@ -1,0 +1,51 @@
+#include "payments/TServicosPagamento.h"
+
+#include "core/SessaoVenda.h"
+
+namespace {
+
+TServicosPagamento padrao;
+TServicosPagamento* emUso = nullptr;
+
+} // namespace
+
+bool TServicosPagamento::PagaPrePago(int, const QString&, double, double)
+{
+    return false;
+}
+
+bool TServicosPagamento::ConsultaVoucher(double)
+{
+    return false;
+}
+
+bool TServicosPagamento::ConsultaVoucherFidelidade()
+{
+    return false;
+}
+
+bool TServicosPagamento::ConsultaDescontoCresce(int, const QString&)
+{
+    return false;
+}
+
+double TServicosPagamento::SubtotalDescontoCresce()
+{
+    return 0.0;
+}
+
+bool TServicosPagamento::NewSaldoPrazo(bool)
+{
+    SessaoVenda.nTotalDebito = 0.0;
+    return false;
+}
+
+TServicosPagamento& ServicosPagamento()
+{
+    return emUso ? *emUso : padrao;
+}
+
+void DefineServicosPagamento(TServicosPagamento* servicos)
+{
+    emUso = servicos;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The payment and partner services that the payment panel calls and that this program does not
+// carry yet: the prepaid-card window, the voucher windows, the discount partner and the customer's
+// credit for a credit sale. The services in use by default are those of a store without them:
+// every call does nothing and answers that the service is not active. A store's own services (or a
+// test) are put in their place with DefineServicosPagamento.
+
+#include <QString>
+
+class TServicosPagamento {
+public:
+    virtual ~TServicosPagamento() = default;
+
+    // The prepaid-card window on its payment page: prepares the payment request of the sale
+    // (GeraTokenAutomacao with the sale code, the store's CNPJ and the amount in cents) and shows
+    // it; it sets SessaoPrePago.DebitoAutorizado and ValorDesconto. False: not active, nothing shown.
+    virtual bool PagaPrePago(int cupom, const QString& cnpj, double total, double valor);
+    // The voucher window for paying the sale whose total is given (a payment voucher, its main
+    // page); it fills Voucher. False: not active.
+    virtual bool ConsultaVoucher(double total);
+    // The loyalty-voucher window; it fills Voucher. False: not active.
+    virtual bool ConsultaVoucherFidelidade();
+    // Asks the discount partner for the discounts of the sale's items for the consumer and fills
+    // SessaoCresce; it may throw on a communication error. False: not active.
+    virtual bool ConsultaDescontoCresce(int cupom, const QString& documento);
+    // The discount on the sale's subtotal of the partner's last answer; 0 without one.
+    virtual double SubtotalDescontoCresce();
+    // The customer's credit for the open sale: true when the credit covers it; SessaoVenda.nTotalDebito
+    // gets the customer's debts. `alerta` shows them to the operator. Not active: no credit.
+    virtual bool NewSaldoPrazo(bool alerta);
+};
+
+// The services in use.
+TServicosPagamento& ServicosPagamento();
+// Puts services in use (nullptr: the default ones); the caller keeps ownership.
+void DefineServicosPagamento(TServicosPagamento* servicos);

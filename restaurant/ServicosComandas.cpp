@@ -1,0 +1,7 @@
+#include "restaurant/ServicosComandas.h"
+
+TServicosComandas& ServicosComandas()
+{
+    static TServicosComandas comandas;
+    return comandas;
+}

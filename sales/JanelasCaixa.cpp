@@ -1,0 +1,7 @@
+#include "sales/JanelasCaixa.h"
+
+TJanelasCaixa& JanelasCaixa()
+{
+    static TJanelasCaixa janelas;
+    return janelas;
+}

@@ -1,0 +1,215 @@
+// The keyboard's wiring on the sales screen and the focus and window routines that every area
+// uses: focus on the code field or on the quantity field, modal windows, the delivery fee beside
+// the total, the code field's status texts and the item grid's look.
+
+#include "sales/TFVendas.h"
+
+#include "core/Mensagens.h"
+#include "core/ParametrosSistema.h"
+#include "core/RotinasEstrutura.h"
+#include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
+#include "platform/db/TConsultaBanco.h"
+#include "sales/JanelaModal.h"
+#include "sales/TBarraStatus.h"
+#include "sales/TDelegadoItens.h"
+#include "sales/TGradeDados.h"
+#include "sales/ValoresDigitados.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+// A handler's failure is shown to the operator and the key counts as handled: nothing crosses
+// the event loop.
+template <typename F>
+bool Protegido(F&& tratador)
+{
+    try {
+        return tratador();
+    } catch (const std::exception& erro) {
+        MensagemEsc(MensagemErro(erro));
+        return true;
+    }
+}
+
+template <typename F>
+void Executa(F&& acao)
+{
+    Protegido([&acao] {
+        acao();
+        return true;
+    });
+}
+
+} // namespace
+
+void TFVendas::LigaTeclado()
+{
+    if (tecladoLigado_)
+        return;
+    tecladoLigado_ = true;
+    RegistraTeclas(EdBarras, [this](QKeyEvent& tecla) {
+        return Protegido([&] { return EdBarrasKeyDown(tecla) || EdBarrasKeyPress(tecla); });
+    });
+    RegistraFoco(EdBarras, [this] { Executa([this] { EdBarrasEnter(); }); }, [this] { EdBarrasExit(); });
+    RegistraTeclas(dbgItem, [this](QKeyEvent& tecla) {
+        return Protegido([&] { return dbgItemKeyDown(tecla) || dbgItemKeyPress(tecla); });
+    });
+    RegistraFoco(dbgItem, [this] { Executa([this] { dbgItemEnter(); }); }, {});
+    dbgItem->setItemDelegate(new TDelegadoItens([this](int linha) { return dbgItemDrawColumnCell(linha); }, dbgItem));
+    RegistraTeclas(dbQtde, [this](QKeyEvent& tecla) { return Protegido([&] { return DBQtdeKeyPress(tecla); }); });
+    RegistraFoco(dbQtde, [this] { Executa([this] { DBQtdeEnter(); }); }, [this] { dbQtdeExit(); });
+    QObject::connect(dbQtde, &QLineEdit::textEdited, dbQtde, [this] { Executa([this] { dbQtdeKeyUp(); }); });
+    RegistraTeclas(dbAcr, [this](QKeyEvent& tecla) { return Protegido([&] { return dbAcrKeyPress(tecla); }); });
+    RegistraFoco(dbAcr, [this] { Executa([this] { dbAcrEnter(); }); }, {});
+    QObject::connect(dbAcr, &QLineEdit::textChanged, dbAcr, [this] { Executa([this] { dbAcrChange(); }); });
+    RegistraTeclas(dbDsc, [this](QKeyEvent& tecla) {
+        return Protegido([&] { return dbDscKeyDown(tecla) || dbDscKeyPress(tecla); });
+    });
+    RegistraFoco(dbDsc, [this] { Executa([this] { dbDscEnter(); }); }, [this] { Executa([this] { dbDscExit(); }); });
+    QObject::connect(dbDsc, &QLineEdit::textChanged, dbDsc, [this] { Executa([this] { dbDscChange(); }); });
+    QObject::connect(PageCabec, &QTabWidget::currentChanged, PageCabec, [this](int) {
+        if (PageCabec->currentWidget() == TabFiscal)
+            TabFiscalShow();
+    });
+    // Tab from the code field reaches the item grid; the quantity field is reached only by the
+    // program (FocusQtde).
+    QWidget::setTabOrder(EdBarras, dbgItem);
+    dbQtde->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TFVendas::MostraStatusTeclado(const QString& texto)
+{
+    sbStatus->DefineTexto(0, RemoveBarraVertical(texto));
+}
+
+void TFVendas::FocusBarras()
+{
+    PageCabec->setEnabled(true);
+    PageMeio->setEnabled(true);
+    if (!EdBarras->isEnabled() || PageCabec->currentWidget() != TabBarras)
+        return;
+    // Focusing a field brings its window forward, as after a window that came and went.
+    if (isVisible() && !isActiveWindow() && !QApplication::activeModalWidget())
+        activateWindow();
+    EdBarras->setFocus();
+}
+
+void TFVendas::FocusQtde()
+{
+    dbQtde->setReadOnly(false);
+    dbQtde->setEnabled(true);
+    dbQtde->setFocus();
+    if (ParametrosSistema.Balanca && ParametrosSistema.NaoAlterarQtdeBalanca && DMDados && DMDados->qrProduto->Active()
+        && DMDados->qrProduto->FieldByName(QStringLiteral("FLG_UNIDADE_VENDA")).AsString() == QLatin1String("KG"))
+        dbQtde->setReadOnly(true);  // the weight comes from the scale
+}
+
+int TFVendas::MostraFormModal(QDialog* Form)
+{
+    SessaoVenda.FormAtiva = Form;
+    const int resultado = MostraJanelaModal(Form);
+    SessaoVenda.FormAtiva = this;
+    return resultado;
+}
+
+void TFVendas::MostraTaxa(bool Mostra)
+{
+    if (Mostra && DMDados && DMDados->tbNota->Active() && DMDados->tbNota->FindField(QStringLiteral("VLR_TAXA_ENTREGA")))
+        lbValorTaxa->setText(ValorCampo(DMDados->tbNota->FieldByName(QStringLiteral("VLR_TAXA_ENTREGA")).AsFloat()));
+    // Beside the sale total: the label, then the fee.
+    lbTaxaEntrega->setVisible(Mostra);
+    lbValorTaxa->setVisible(Mostra);
+}
+
+void TFVendas::EdBarrasEnter()
+{
+    EdBarras->clear();
+    dbgItem->setFocusPolicy(Qt::StrongFocus);
+    dbQtde->setFocusPolicy(Qt::ClickFocus);
+    QFont fonte(QStringLiteral("Roboto"));
+    fonte.setPointSize(10);
+    sbStatus->setFont(fonte);
+    if (QLabel* painel = sbStatus->Panel(0)) {
+        QFont menor = fonte;
+        menor.setPointSize(8);
+        painel->setFont(menor);
+    }
+    if (SessaoVenda.iItem > 0)
+        MostraStatusTeclado(QStringLiteral("[Enter]-|Fecha Nota|     [F10]- |Fecha Rapido|       [0]-|Consulta|     "
+                                           "[Tab]-|Funções Item|"));
+    else
+        MostraStatusTeclado(QStringLiteral("[0]-|Consulta|  [Esc]-|Aborta|  [F2]-|Sangrias|  [-]-|Comanda|   "
+                                           "[F4]-|Imprime Danfe   [F1]-|Mais Funções|"));
+}
+
+void TFVendas::EdBarrasExit()
+{
+    dbgItem->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TFVendas::dbgItemEnter()
+{
+    if (SessaoVenda.iItem > 0)
+        MostraStatusTeclado(QStringLiteral("[F6]/[Del]-|Cancela|    [-]-|Desconto|    [+]-|Acréscimo|    "
+                                           "[*]-Observação     [Esc]-|Retorna|"));
+    else if (PageCabec->currentIndex() == 0)
+        EdBarras->setFocus();
+}
+
+bool TFVendas::dbgItemDrawColumnCell(int linha) const
+{
+    const TConsultaBanco* itens = DMDados ? DMDados->qrItem : nullptr;
+    if (!itens || !itens->Active() || linha < 0 || linha >= itens->RecordCount())
+        return false;
+    for (int i = 0; i < itens->FieldCount(); ++i)
+        if (itens->FieldNames().at(i).compare(QStringLiteral("CHK_EXCLUIDO"), Qt::CaseInsensitive) == 0)
+            return itens->Linhas().at(linha).value(i).toString() == QLatin1String("T");
+    return false;
+}
+
+void TFVendas::TabFiscalShow()
+{
+    PageCabec->setTabVisible(PageCabec->indexOf(TabFechado), true);
+    PageCabec->setCurrentWidget(TabFechado);
+}
+
+void TFVendas::VoltaBarras(bool limpa)
+{
+    if (limpa)
+        EdBarras->clear();
+    dbQtde->setText(QStringLiteral("1"));
+    FocusBarras();
+}
+
+void TFVendas::AtualizaGradeTotal()
+{
+    dbgItem->Recarrega();
+    // The cursor on the item rung up last.
+    const TConsultaBanco* itens = DMDados ? DMDados->qrItem : nullptr;
+    if (itens && itens->Active()) {
+        const int coluna = itens->FieldNames().indexOf(QStringLiteral("COD_VND_ITEM"));
+        int linha = -1;
+        qint64 maior = 0;
+        for (int i = 0; i < itens->RecordCount(); ++i) {
+            const qint64 codigo = itens->Linhas().at(i).value(coluna).toLongLong();
+            if (linha < 0 || codigo > maior) {
+                linha = i;
+                maior = codigo;
+            }
+        }
+        if (linha >= 0)
+            dbgItem->selectRow(linha);
+    }
+    TConsultaBanco* total = DMDados ? DMDados->qrTotal : nullptr;
+    const double valor = total && total->Active() && total->FindField(QStringLiteral("Total"))
+        ? total->FieldByName(QStringLiteral("Total")).AsFloat()
+        : 0.0;
+    DBSubtotal->setText(ValorCampo(valor));
+}

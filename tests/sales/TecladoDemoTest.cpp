@@ -1,0 +1,107 @@
+// A sale rung up with the keyboard on the demo terminal home after its start-up and the logon:
+// scans, a typed code with its quantity, a multiplier and a weighed product in grams; the screen is
+// saved as a picture (under Xvfb, as the X server shows it).
+
+#include "tests/sales/InicioCaixaTeste.h"
+
+#include "core/ParametrosSistema.h"
+#include "core/SessaoVenda.h"
+#include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "core/TUsuario.h"
+#include "platform/db/TConexaoBanco.h"
+#include "platform/db/TConsultaBanco.h"
+#include "sales/TFVendas.h"
+#include "sales/TGradeDados.h"
+#include "tests/support/CaminhosTeste.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+class TecladoDemo : public InicioCaixaTeste {
+protected:
+    void SetUp() override
+    {
+        InicioCaixaTeste::SetUp();
+        // The demo operator logs on with code and password; every other request is answered OK.
+        operador.DefineRegra([](const TPedidoOperador& p) {
+            return TRespostaOperador{mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString()};
+        });
+        CriaModulos();
+        tela->FormCreate();
+        ASSERT_FALSE(tela->Terminado());
+        ASSERT_EQ(SessaoVenda.FuncLogon->Codigo, 1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+        tela->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return tela->isActiveWindow(); }, 2000));
+        tela->FocusBarras();
+        QApplication::processEvents();
+        operador.Limpa();
+    }
+    void Le(const QString& codigo)
+    {
+        tela->EdBarras->setFocus();
+        QTest::keyClicks(tela->EdBarras, codigo);
+        QTest::keyClick(tela->EdBarras, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QVariant Valor(const QString& sql)
+    {
+        return DMConnect->DBVenda->Consulta(sql).Linhas.value(0).value(0);
+    }
+    // The window as the screen shows it: from the X server under Xvfb, else drawn by the widgets.
+    QImage Tela()
+    {
+        QApplication::processEvents();
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            return tela->screen()->grabWindow(tela->winId()).toImage();
+        return tela->grab().toImage();
+    }
+};
+
+TEST_F(TecladoDemo, TresItensNaTela)
+{
+    Le("7891000100103");          // rice, scanned
+    tela->EdBarras->setFocus();
+    QTest::keyClicks(tela->EdBarras, "2*");
+    Le("7891000100110");          // two bags of beans, with the multiplier
+    Le("3");                      // coffee by its code, then its quantity
+    ASSERT_TRUE(tela->dbQtde->hasFocus());
+    tela->dbQtde->selectAll();
+    QTest::keyClicks(tela->dbQtde, "1");
+    QTest::keyClick(tela->dbQtde, Qt::Key_Return);
+    QApplication::processEvents();
+
+    EXPECT_EQ(SessaoVenda.iItem, 3);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 3);
+    EXPECT_EQ(tela->dbgItem->Modelo()->rowCount(), 3);
+    // 24.90 + 2 x 8.49 + 17.90
+    EXPECT_EQ(tela->DBSubtotal->text(), QStringLiteral("59,78"));
+    EXPECT_NEAR(Valor("SELECT VLR_TOTAL FROM VND_NOTA").toDouble(), 59.78, 0.001);
+    EXPECT_TRUE(tela->EdBarras->hasFocus());
+    EXPECT_TRUE(operador.Pedidos().isEmpty()) << operador.Textos().join('|').toStdString();
+
+    const QImage imagem = Tela();
+    ASSERT_FALSE(imagem.isNull());
+    EXPECT_TRUE(imagem.save(PastaArtefatos() + QStringLiteral("vendas-tres-itens.png")));
+}
+
+TEST_F(TecladoDemo, PaoPorQuiloEmGramas)
+{
+    ParametrosSistema.QtdeSemPonto = true;
+    Le("6");
+    tela->dbQtde->selectAll();
+    QTest::keyClicks(tela->dbQtde, "1500");
+    EXPECT_EQ(tela->rxPco->text(), QStringLiteral("R$ 25,35"));
+    QTest::keyClick(tela->dbQtde, Qt::Key_Return);
+    EXPECT_NEAR(Valor("SELECT QTDE_SAIDA FROM VND_ITEM").toDouble(), 1.5, 1e-9);
+    EXPECT_NEAR(Valor("SELECT VLR_PRECO_TOTAL FROM VND_ITEM").toDouble(), 25.35, 1e-9);
+}
+
+} // namespace
