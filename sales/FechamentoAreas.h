@@ -10,11 +10,6 @@
 #include "platform/db/TResultadoSql.h"
 #include "platform/maker/NorvaFls.h"
 
-#include <QFrame>
-#include <QLineEdit>
-
-#include <cmath>
-
 #include <QString>
 
 namespace {
@@ -22,68 +17,6 @@ namespace {
 inline void NaoDisponivel(const char* rotina)
 {
     GravaLog(QStringLiteral("Fechamento: ") + QLatin1String(rotina) + QStringLiteral(" não disponível"));
-}
-
-// The amount due of the sale row recomputed (VLR_TROCO: due minus paid, in cents).
-template <class T>
-void CalculaTrocoDe(T& tela)
-{
-    if constexpr (requires { tela.CalculaTroco(); })
-        tela.CalculaTroco();
-    else {
-        auto valor = [](const char* coluna) { return DMDados->tbNota->FieldByName(QLatin1String(coluna)).AsFloat(); };
-        const double devido = valor("VLR_TOTAL") + valor("VLR_TAXA_ENTREGA") + valor("VLR_TROCO_SOLIDARIO")
-            + valor("VLR_ACRESCIMO") - valor("VLR_DESCONTO");
-        const double pago = valor("VLR_DINHEIRO") + valor("VLR_CHEQUE") + valor("VLR_TICKETS") + valor("VLR_VALE")
-            + valor("VLR_CARTAO");
-        DMDados->tbNota->FieldByName(QStringLiteral("VLR_TROCO")).SetValue(std::round((devido - pago) * 100) / 100);
-    }
-}
-
-// Back to item entry with the sale open: the typed payments dropped, the panel hidden.
-template <class T>
-void CancelaTrocoDe(T& tela)
-{
-    if constexpr (requires { tela.CancelaTroco(); })
-        tela.CancelaTroco();
-    else {
-        DMDados->tbNota->Cancel();
-        DMDados->tbNota->Edit();
-        tela.PnTroco->hide();
-    }
-}
-
-template <class T>
-void FocusBarrasDe(T& tela)
-{
-    if constexpr (requires { tela.FocusBarras(); })
-        tela.FocusBarras();
-    else
-        tela.EdBarras->setFocus();
-}
-
-template <class T>
-void ChkSanDe(T& tela)
-{
-    if constexpr (requires { tela.ChkSan(); })
-        tela.ChkSan();
-}
-
-template <class T>
-void AtualizaStatusDe(T& tela)
-{
-    if constexpr (requires { tela.AtualizaStatus(); })
-        tela.AtualizaStatus();
-}
-
-// The receipt row of the next sale (SessaoVenda.iNota).
-template <class T>
-void InsereNovoCupomDe(T& tela)
-{
-    if constexpr (requires { tela.InsereNovoCupom(); })
-        tela.InsereNovoCupom();
-    else
-        NaoDisponivel("InsereNovoCupom");
 }
 
 // The comandas of the sale checked before it closes.
@@ -124,32 +57,6 @@ void ImprimeSenhaEletronicaDe(T& tela, int senha)
         tela.ImprimeSenhaEletronica(senha, false);
     else
         NaoDisponivel("ImprimeSenhaEletronica");
-}
-
-template <class D>
-void AtualizaTotalDe(D& dados)
-{
-    if constexpr (requires { dados.AtualizaTotal(); })
-        dados.AtualizaTotal();
-}
-
-template <class D>
-void AtualizaGridItensDe(D& dados)
-{
-    if constexpr (requires { dados.AtualizaGridItens(); })
-        dados.AtualizaGridItens();
-}
-
-// The consumer identification of the sale cleared.
-template <class D>
-void LimpaIdentificaDe(D& dados)
-{
-    if constexpr (requires { dados.LimpaIdentifica(); })
-        dados.LimpaIdentifica();
-    else {
-        SessaoVenda.VClienteNF = TClienteNF();
-        SessaoVenda.CpfNota = false;
-    }
 }
 
 // A command to the serial customer terminal.
@@ -199,18 +106,9 @@ bool GeraDanfeNfcPdfDe(D& dados)
 template <class D>
 double SomaDeTaxasDe(D& dados, int cupom)
 {
-    if constexpr (requires { dados.AbreTaxaCrt(cupom); }) {
-        dados.AbreTaxaCrt(cupom);
-        return dados.qrTaxaCrt->FieldByName(QStringLiteral("SomaDeTaxas")).AsFloat();
-    } else {
-        return D::ConexaoVenda()
-            .Consulta(QStringLiteral("SELECT SUM(VLR_TAXA_SERVICO) FROM VND_ITEM WHERE COD_VND_NOTA = :piCup "
-                                     "AND ISNULL(CHK_EXCLUIDO, 'F') = 'F'"),
-                      {QStringLiteral("piCup")}, {cupom})
-            .Linhas.value(0)
-            .value(0)
-            .toDouble();
-    }
+    dados.AbreTaxaCrt(cupom);
+    return dados.qrTaxaCrt->FieldByName(QStringLiteral("SomaDeTaxas")).AsFloat();
+
 }
 
 } // namespace

@@ -254,11 +254,7 @@ void TDMDados::GravaIdentificacao(
         ExecutaComandoSql(QStringLiteral("DELETE FROM ID_CUPOM WHERE CUPOM = :piCup"), {QStringLiteral("piCup")}, {cupom},
             false);
         SessaoVenda.CpfNota = false;
-        // The consumer's identification of the sale, when the customer routines are there.
-        [](auto& modulo) {
-            if constexpr (requires { modulo.LimpaIdentifica(); })
-                modulo.LimpaIdentifica();
-        }(*this);
+        LimpaIdentifica();
         return;
     }
     TClienteNF& cliente = SessaoVenda.VClienteNF;
@@ -341,4 +337,14 @@ void TDMDados::GravaObsItem(int cod_vnd_item, const QString& Text)
     ExecutaComandoSql(existe ? QStringLiteral("UPDATE vnd_item_obs SET observacao = :psObs WHERE cod_vnd_item = :piIte")
                              : QStringLiteral("INSERT INTO vnd_item_obs (cod_vnd_item, observacao) VALUES (:piIte, :psObs)"),
         {QStringLiteral("psObs"), QStringLiteral("piIte")}, {Text, cod_vnd_item}, false);
+}
+
+void TDMDados::LimpaIdentifica()
+{
+    if (qrIdentCli)
+        qrIdentCli->Close();
+    if (qrFunPag)
+        qrFunPag->Close();
+    SessaoVenda.VClienteNF = TClienteNF();
+    SessaoVenda.CpfNota = false;
 }

@@ -17,11 +17,10 @@
 #include "sales/FechamentoAreas.h"
 #include "sales/FechamentoNota.h"
 
-#if __has_include("core/Autorizacao.h")
 #include "core/Autorizacao.h"
-#endif
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -48,32 +47,12 @@ QString Texto(double valor)
 
 int PerguntaConfirmaVenda()
 {
-#if __has_include("core/Autorizacao.h")
     return ConfirmaVenda();
-#else
-    TPedidoOperador pedido;
-    pedido.Janela = QStringLiteral("TfmConfirmaVenda");
-    pedido.Texto = QStringLiteral("Confirma Venda?");
-    pedido.Botoes = {QStringLiteral("&Sim"), QStringLiteral("&Não"), QStringLiteral("&Informar CPF")};
-    const int resultado = PerguntaOperador(pedido, [](const TPedidoOperador&) { return TRespostaOperador {mrNo, {}}; })
-                              .Resultado;
-    GravaLog(QStringLiteral("MSG:Confirma Venda?=") + QString::number(resultado));
-    return resultado;
-#endif
 }
 
 bool AutorizaDesconto(const QString& modo, int operador, int venda, double valor)
 {
-#if __has_include("core/Autorizacao.h")
     return AutorizaOperacao(QStringLiteral("CHK_DESCONTOS"), modo, operador, 0, venda, valor);
-#else
-    Q_UNUSED(modo);
-    Q_UNUSED(operador);
-    Q_UNUSED(venda);
-    Q_UNUSED(valor);
-    NaoDisponivel("AutorizaOperacao");
-    return false;
-#endif
 }
 
 } // namespace
@@ -123,7 +102,7 @@ void TFVendas::ExecutaFechamento(int itens)
     const int resposta = ConfirmaFechamento();
     if (resposta != mrYes && resposta != mrOk) {
         GravaLog(QStringLiteral("Nao confirmou fechamento"));
-        CancelaTrocoDe(*this);
+        CancelaTroco();
         NotaFechamento().Cancel();
         NotaFechamento().Edit();
         FimFechamento();
@@ -162,7 +141,7 @@ void TFVendas::ExecutaFechamento(int itens)
 
 void TFVendas::SaiFechamento()
 {
-    CancelaTrocoDe(*this);
+    CancelaTroco();
 }
 
 bool TFVendas::VerificaTrocoFechamento()
@@ -280,9 +259,9 @@ void TFVendas::FimFechamento()
     DMDados->qrCli->Close();
     edTot->setText(FormatFloat(QStringLiteral("#,##0.00"), 0));
     PnTroco->hide();
-    FocusBarrasDe(*this);
-    ChkSanDe(*this);
-    AtualizaStatusDe(*this);
+    FocusBarras();
+    ChkSan();
+    AtualizaStatus();
     if (ParametrosSistema.CartDefault) {
         PageCabec->setCurrentIndex(1);
         edCart->setFocus();

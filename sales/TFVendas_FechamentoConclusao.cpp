@@ -110,7 +110,7 @@ void TFVendas::ConcluiVendaEmitida()
 void TFVendas::ConfirmaNotaEmitida()
 {
     EtapaFechamento(101);
-    LimpaIdentificaDe(*DMDados);
+    DMDados->LimpaIdentifica();
     SessaoVenda.CpfNota = false;
     imCpf->hide();
     const int cupom = CupomFechamento();

@@ -58,7 +58,7 @@ void TFVendas::DescontosItensFechamento()
     if (ParametrosSistema.DescontoItemAItem && SessaoVenda.DescontoFidelidade) {
         if (CampoNota("COD_CLI").AsInteger() > 0)
             AplicaPrecoClienteFechamento();
-        AtualizaTotalDe(*DMDados);
+        DMDados->AtualizaTotal();
         CampoNota("VLR_DESCONTO").SetValue(0.0);
         CampoNota("VLR_ACRESCIMO").SetValue(0.0);
         if (DMDados->qrTotal->Active())
@@ -108,7 +108,7 @@ void TFVendas::ValoresTefFechamento()
                 CampoNota("VLR_CHEQUE").SetValue(ValorFechamento("VLR_CHEQUE") + tef.Dinheiro);
         }
         CampoNota("VLR_CARTAO").SetValue(tef.ValorAprovado);
-        CalculaTrocoDe(*this);
+        CalculaTroco();
         if (saque > 0 || tef.Valor - tef.ValorAprovado < tef.Dinheiro)
             SessaoVenda.IsIniVale = true;
     }
@@ -156,7 +156,7 @@ bool TFVendas::EmiteDocumentoFechamento()
 void TFVendas::DocumentoNaoEmitido()
 {
     if (CampoNota("COD_CLI").AsInteger() > 0) {
-        LimpaIdentificaDe(*DMDados);
+        DMDados->LimpaIdentifica();
         imCpf->hide();
     }
     GravaLog(QStringLiteral("NFC-e não confirmada!"));
@@ -168,7 +168,7 @@ void TFVendas::DocumentoNaoEmitido()
         }
     }
     try {
-        CancelaTrocoDe(*this);
+        CancelaTroco();
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
     }

@@ -163,9 +163,9 @@ void TFVendas::NovoCupomConclusao()
     }
     SessaoVenda.iNota = proximo;
     cobrancasFechamento_ = TCobrancasFechamento();
-    InsereNovoCupomDe(*this);
-    AtualizaGridItensDe(*DMDados);
-    AtualizaTotalDe(*DMDados);
+    InsereNovoCupom();
+    DMDados->AtualizaGridItens();
+    DMDados->AtualizaTotal();
     SessaoVenda.iItem = 0;
     SessaoVenda.nValCli = 0;
     SessaoVenda.nValPzo = 0;

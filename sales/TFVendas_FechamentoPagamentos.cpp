@@ -48,7 +48,7 @@ bool TFVendas::DebitaPrePagoFechamento()
     TServicosFechamento& servicos = ServicosFechamento();
     const double desconto = servicos.DescontoPrepago();
     SessaoPrePago.ValorDesconto = desconto;
-    CalculaTrocoDe(*this);
+    CalculaTroco();
     if (desconto > 0)
         SessaoPrePago.ValorDebito -= desconto;
     const QString cnpj = SessaoVenda.Empresa ? SoNumeros(SessaoVenda.Empresa->CNPJ) : QString();
@@ -87,7 +87,7 @@ void TFVendas::TrocoSolidarioFechamento()
     }
     if (TrocoSolidario.ValorDoado > 0) {
         CampoNota("VLR_TROCO_SOLIDARIO").SetValue(TrocoSolidario.ValorDoado);
-        CalculaTrocoDe(*this);
+        CalculaTroco();
     }
 }
 

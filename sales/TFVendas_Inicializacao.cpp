@@ -129,10 +129,8 @@ void TFVendas::FormCreate()
     delete fmIni;
     fmIni = nullptr;
     show();
-#if __has_include("sales/TFVendas_Logon.inc")
     if (!Logon())
         close();
-#endif
 }
 
 void TFVendas::LinhaInicio(const QString& texto)

@@ -100,9 +100,9 @@ void TFVendas::InsereNovoCupom()
         repaint();
         if (dados.VerificaNFCPendente(100, false) && Agora() > SessaoVenda.NFCE.CONTINGENCIA_TEMPO) {
             GravaLog(QStringLiteral("NFC-e pendente"));
-            AtualizaNfcPendentesDe(*this);
+            AtualizaNfcPendentes();
         }
-        AtualizaNfcPendentesDe(*this);
+        AtualizaNfcPendentes();
     }
     GravaLog(QStringLiteral("...."));
 
@@ -148,7 +148,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         dados.GravaRegistro(nota, QStringLiteral("Notas"));
     bool resultado = true;
     if (SessaoVenda.iItem == 0)
-        CalculaDataMovimentoDe(*this);
+        CalculaDataMovimento();
 
     QString cfop;
     QString cst;
@@ -236,7 +236,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
 
         // The checks: a refused item leaves its row open for the next code.
         const QString unidadeVenda = doProduto("FLG_UNIDADE_VENDA").AsString();
-        if (!VerificaQuantidadeDe(*this, unidadeVenda, doItem("QTDE_SAIDA").AsFloat())
+        if (!VerificaQuantidade(unidadeVenda, doItem("QTDE_SAIDA").AsFloat())
             || !ValidaProduto(doProduto("CODIGO_BARRAS").AsString(), doProduto("COD_NCM").AsString(), situacao,
                 unidadeVenda, doItem("VLR_ICMS").AsFloat(), bruto)) {
             SessaoVenda.iQtde = 0;
@@ -249,7 +249,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
             if (ParametrosSistema.CartaoPrePago)
                 LimpaCartaoPrePago();
             if (ParametrosSistema.IdentificaAuto)
-                AtualizaStatusDe(*this);
+                AtualizaStatus();
             if (ParametrosSistema.VerificarStatusGaveta) {
                 bool aberta = false;
                 try {

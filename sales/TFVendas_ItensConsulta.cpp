@@ -240,7 +240,7 @@ void TFVendas::VoltaConsulta(bool focaBarras)
     EdBarras->clear();
     dbQtde->setText(QStringLiteral("1"));
     if (focaBarras)
-        FocusBarrasDe(*this);
+        FocusBarras();
 }
 
 void TFVendas::dbgConsExit()
@@ -320,18 +320,18 @@ void TFVendas::EscolheProdutoConsulta()
     DbUn2->setText(unidade);
     DbUn2->show();
     if (ParametrosSistema.Balanca && unidade == QLatin1String("KG"))
-        BuscaPesoBalancaDe(*this);
+        BuscaPesoBalanca();
     repaint();
     const QString imagem = produto->IsEmpty() ? QString() : produto->FieldByName(QStringLiteral("IMAGEM")).AsString();
     if (!imagem.trimmed().isEmpty())
-        ExibeImagemProdutoDe(*this, ParametrosSistema.LocalImage + imagem);
-    FocusQtdeDe(*this);
+        ExibeImagemProduto(ParametrosSistema.LocalImage + imagem);
+    FocusQtde();
 }
 
 void TFVendas::dbgConsDblClick()
 {
     if (SessaoVenda.EcfOffLine && PageCabec->currentIndex() == 0) {
-        FocusBarrasDe(*this);
+        FocusBarras();
         return;
     }
     TTabelaMemoria* lista = DMDados->cdsProd;

@@ -122,7 +122,7 @@ bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
             else
                 MensagemEsc(QStringLiteral("Falha na conexão! Não foi possível reconectar o banco!"));
             SessaoVenda.iQtde = 0;
-            LogonDe(*this);
+            Logon();
             return false;
         }
     }
@@ -235,7 +235,7 @@ bool TFVendas::ValidaProduto(
         int cofins = 0;
         DMDados->AchaCfopCstItem(produto->FieldByName(QStringLiteral("COD_PROD")).AsInteger(),
             produto->FieldByName(QStringLiteral("COD_DEPART")).AsInteger(), ST, cfop, cst, pis, cofins);
-        if (!ValidaCfopCstDe(*this, cfop, cst))
+        if (!ValidaCfopCst(cfop, cst))
             falha(QStringLiteral("CFOP/CST inválido! (") + cfop + QLatin1Char('/') + cst + QLatin1Char(')'));
     }
     if (ST == QLatin1String("F")) {

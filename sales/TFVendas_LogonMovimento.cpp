@@ -138,7 +138,7 @@ TFVendas::TUltimaVenda TFVendas::DecideUltimaVenda(int anterior)
     if (DMDados->qrChkSts->FieldByName(QStringLiteral("FLG_CONFIRMADA")).AsString() == QLatin1String("T"))
         return TUltimaVenda::Nova;
     const bool temDocumento
-        = AchaDocNfcDe(*DMDados, anterior, 1) != -777 || AchaDocNfcDe(*DMDados, anterior, 9) != -777;
+        = DMDados->AchaDocNfc(anterior, 1) != -777 || DMDados->AchaDocNfc(anterior, 9) != -777;
     return DecisaoUltimaVenda(false, temDocumento, ParametrosSistema.Recupera, SessaoVenda.UF_CFe);
 }
 
@@ -170,7 +170,7 @@ void TFVendas::CompletaVenda()
         DMDados->GravaRegistro(q, QStringLiteral("Cupom sem fechamento"));
         DMDados->AutenticaCupom(nota, false);
     }
-    VerificaStatusDocumentoDe(*DMDados, nota);
+    DMDados->VerificaStatusDocumento(nota);
 }
 
 void TFVendas::RecuperaVenda(int venda)
@@ -187,7 +187,7 @@ void TFVendas::RecuperaVenda(int venda)
             + nota->FieldByName(QStringLiteral("COD_CLI")).AsString() + QStringLiteral("\rValor: ")
             + FormatFloat(QStringLiteral("#0.00"), prazo) + QLatin1Char('\r'));
     nota->Edit();
-    CancelaTrocoDe(*this);
+    CancelaTroco();
     DMDados->AtualizaTotal();
     // A delivery order that the store does not let the till change may only be closed.
     if (nota->FieldByName(QStringLiteral("CHK_STS_TELE")).AsString() == QLatin1String("T")

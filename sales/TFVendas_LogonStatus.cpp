@@ -20,9 +20,7 @@
 #if __has_include("nfce/TfmNfcPendente.h")
 #include "nfce/TfmNfcPendente.h"
 #endif
-#if __has_include("sales/TfmDisplay.h")
 #include "sales/TfmDisplay.h"
-#endif
 
 #include <QApplication>
 #include <QFileInfo>
@@ -132,15 +130,13 @@ void TFVendas::dsIdentStateChange()
 
 void TFVendas::DsNotaDataChange()
 {
-    MostraTaxaDe(*this, CampoNota("VLR_TAXA_ENTREGA") > 0);
+    MostraTaxa(CampoNota("VLR_TAXA_ENTREGA") > 0);
 }
 
 void TFVendas::CriaInteracao()
 {
-#if __has_include("sales/TfmDisplay.h")
     if (!fmDisplay)
         fmDisplay = new TfmDisplay();
-#endif
 }
 
 bool TFVendas::BuscaPesoBalanca()
@@ -170,13 +166,13 @@ bool TFVendas::BuscaPesoBalanca()
         MensagemEsc(QString::fromUtf8("O Peso não está estável!\rTecle * para ler o peso novamente!"));
         dbQtde->setText(QStringLiteral("0"));
         SessaoVenda.iQtde = 0;
-        FocusQtdeDe(*this);
+        FocusQtde();
         return false;
     }
     if (peso <= 0) {
         MensagemEsc(QString::fromUtf8("Não há produto na balança!\rTecle * para ler o peso novamente!"));
         SessaoVenda.iQtde = 0;
-        FocusQtdeDe(*this);
+        FocusQtde();
         return false;
     }
     dbQtde->setText(FormatFloat(QStringLiteral("0.000"), peso));

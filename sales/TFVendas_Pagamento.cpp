@@ -14,7 +14,6 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
-#include "sales/PagamentoAreas.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TDescontosVenda.h"
@@ -166,7 +165,7 @@ void TFVendas::ChamaFechaNota()
     if (AoFecharNota)
         AoFecharNota(SessaoVenda.iItem);
     else
-        FechaNotaDe(*this, SessaoVenda.iItem);
+        FechaNota(SessaoVenda.iItem);
 }
 
 void TFVendas::StatusPagamento(const QString& texto)
@@ -311,7 +310,7 @@ void TFVendas::IniciaFechamento()
     DbDnh->setFocus();
 
     if (!SessaoVenda.CpfNota)
-        LimpaIdentificaDe(*DMDados);
+        DMDados->LimpaIdentifica();
     SessaoVenda.nTotalDebito = 0;
     SessaoVenda.dDataPrimeiroCupom = QDateTime(Hoje(), QTime(0, 0));
     SessaoVenda.IsChangeDesc = false;

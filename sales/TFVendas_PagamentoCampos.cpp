@@ -9,7 +9,6 @@
 #include "core/RegistrosPagamento.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
-#include "sales/PagamentoAreas.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TEstadoPagamento.h"
 

@@ -8,7 +8,6 @@
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
 #include "platform/db/TCampoBanco.h"
-#include "sales/PagamentoAreas.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TEstadoPagamento.h"
 
@@ -39,7 +38,7 @@ void TFVendas::CancelaTroco()
         nota.Edit();
         // What was typed in the fields is dropped with the row's changes.
         EstadoPagamento().Campos.MostraTudo();
-        ZeraDescontoItemDe(*DMDados, nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger());
+        DMDados->ZeraDescontoItem(nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger());
         nota.FieldByName(QStringLiteral("COD_CLI")).SetValue(0);
     }
     DMDados->qrCli->Close();
@@ -48,7 +47,7 @@ void TFVendas::CancelaTroco()
     PageMeio->setEnabled(false);
     SessaoVenda.DescontoFidelidade = false;
     LimpaVoucher();
-    FocusBarrasDe(*this);
+    FocusBarras();
 }
 
 void TFVendas::FechaRapido(const TCampoBanco& FieldForma)

@@ -16,7 +16,7 @@
 #include "restaurant/ServicosComandas.h"
 #include "sales/JanelasCaixa.h"
 #include "sales/TFVendas_ItensAreas.h"
-#include "sales/TFVendas_TecladoAreas.h"
+#include "core/Autorizacao.h"
 #include "sales/TCalculadora.h"
 #include "sales/TfmTeclas.h"
 #include "sales/ValoresDigitados.h"
@@ -57,7 +57,7 @@ bool TFVendas::EdBarrasKeyPress(QKeyEvent& Key)
         return true;
     const QString texto = Key.text();
     if (Key.key() == Qt::Key_Escape) {
-        TAreasTeclado::AbandonaCaixa(*this);
+        AbandonaCaixa();
         return true;
     }
     if (texto == QStringLiteral("*")) {
@@ -99,7 +99,7 @@ void TFVendas::EdBarrasReturn()
     const QString codigo = EdBarras->text().trimmed();
     if (codigo.isEmpty()) {
         if (SessaoVenda.iItem > 0)
-            TAreasTeclado::IniciaFechamento(*this);
+            IniciaFechamento();
         return;
     }
     if (SessaoVenda.ForcarFechamento) {
@@ -109,13 +109,13 @@ void TFVendas::EdBarrasReturn()
     }
     TConsultaBanco* nota = DMDados->tbNota;
     if (!nota->Active() || nota->FieldByName(QStringLiteral("COD_FUNC")).AsInteger() == 0) {
-        if (!TAreasTeclado::Logon(*this))
+        if (!Logon())
             close();
         return;
     }
     if (ParametrosSistema.DataEntradaSistema.isValid() && ParametrosSistema.DataEntradaSistema.daysTo(Agora()) > 40) {
         MensagemEnter(QStringLiteral("Verifique a data do Sistema!"));
-        TAreasTeclado::EncerraAplicacao(*this);
+        EncerraAplicacao();
         return;
     }
     if (codigo == QStringLiteral("0")) {
@@ -143,13 +143,13 @@ void TFVendas::EdBarrasReturn()
     InsereNovoItem();
     TConsultaBanco* produto = DMDados->qrProduto;
     if (produto->FindField(QStringLiteral("IMAGEM")) && !produto->FieldByName(QStringLiteral("IMAGEM")).AsString().isEmpty())
-        ExibeImagemProdutoDe(*this, ParametrosSistema.LocalImage + produto->FieldByName(QStringLiteral("IMAGEM")).AsString());
+        ExibeImagemProduto(ParametrosSistema.LocalImage + produto->FieldByName(QStringLiteral("IMAGEM")).AsString());
     DBPro2->setText(produto->FieldByName(QStringLiteral("DESCRICAO")).AsString());
     DbUn2->setText(produto->FieldByName(QStringLiteral("FLG_UNIDADE_VENDA")).AsString());
     DBPro2->show();
     DbUn2->show();
     if (ParametrosSistema.Balanca && !SessaoVenda.IsBarrasBalanca && !SessaoVenda.IsImportComanda
-        && DbUn2->text() == QLatin1String("KG") && !TAreasTeclado::BuscaPesoBalanca(*this))
+        && DbUn2->text() == QLatin1String("KG") && !BuscaPesoBalanca())
         return;
     if (SessaoVenda.iQtde > 0) {
         dbQtde->setText(FormatFloat(QStringLiteral("0.000"), SessaoVenda.iQtde));
@@ -171,30 +171,30 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
         return true;
     }
     case Qt::Key_F2: {
-        CalculaDataMovimentoDe(*this);
+        CalculaDataMovimento();
         if (aberto) {
             MensagemEsc(CupomAberto);
             return true;
         }
         int supervisor = 0;
-        if (!TAreasTeclado::AutorizaEspecial(QStringLiteral("CHK_SANGRIAS"), supervisor))
+        if (!AutorizaEspecial(QStringLiteral("CHK_SANGRIAS"), supervisor))
             return true;
         SessaoVenda.Codigo_Autorizacao = supervisor;
         // The window works with the supervisor's rights; the operator's come back afterwards.
         const TDireitosUsuario doOperador = DireitosUsuario;
-        TAreasTeclado::CarregaPerfilUsuario(*DMDados, supervisor);
+        DMDados->CarregaPerfilUsuario(supervisor);
         const bool movimentos = DireitosUsuario.SuprimentoSangria;
         const bool fiscais = DireitosUsuario.RotinasFiscais;
         ExecutaOuRecusa(JanelasCaixa().MovimentoCaixa, movimentos, fiscais);
         DireitosUsuario = doOperador;
-        TAreasTeclado::ChkSan(*this);
-        AtualizaStatusDe(*this);
+        ChkSan();
+        AtualizaStatus();
         return true;
     }
     case Qt::Key_F3:
         if (!ParametrosSistema.BloqueiaIdentificaFim) {
             ExecutaOuRecusa(JanelasCaixa().IdentificaConsumidor);
-            AtualizaStatusDe(*this);
+            AtualizaStatus();
         }
         return true;
     case Qt::Key_F4: {
@@ -203,7 +203,7 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
             return true;
         }
         int supervisor = 0;
-        if (ParametrosSistema.SenhaReimprime && !TAreasTeclado::AutorizaEspecial(QStringLiteral("CHK_SANGRIAS"), supervisor))
+        if (ParametrosSistema.SenhaReimprime && !AutorizaEspecial(QStringLiteral("CHK_SANGRIAS"), supervisor))
             return true;
         if (!DocumentosVenda().ReimprimeDocumento) {
             MensagemEnter(NaoHabilitada);
@@ -228,7 +228,7 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
         for (TConsultaBanco* tabela : {DMDados->tbItem, DMDados->tbNota})
             if (tabela->State() == dsInsert || tabela->State() == dsEdit)
                 tabela->Cancel();
-        if (!TAreasTeclado::Logon(*this))
+        if (!Logon())
             close();
         return true;
     case Qt::Key_F6:
@@ -277,7 +277,7 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
             return true;
         }
         // The settings change printers, accounts and the program itself: they need the right.
-        if (!DireitosUsuario.RotinasFiscais && !TAreasTeclado::AutorizaPermissao(DireitoConfiguracao))
+        if (!DireitosUsuario.RotinasFiscais && !AutorizaPermissao(DireitoConfiguracao))
             return true;
         ExecutaOuRecusa(JanelaConfiguracao(), QString::fromUtf8("Impressão"));
         return true;
@@ -291,7 +291,7 @@ void TFVendas::FechaRapidoTecla(const QString& campo)
     PageTroco->setCurrentIndex(0);
     sgTef->setRowCount(1);
     rxPco->setText(MoedaTela(0.0));
-    TAreasTeclado::FechaRapido(*this, DMDados->tbNota->FieldByName(campo));
+    FechaRapido(DMDados->tbNota->FieldByName(campo));
     DBPro2->hide();
     DbUn2->hide();
     if (ParametrosSistema.CartDefault) {

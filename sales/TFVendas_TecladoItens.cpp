@@ -8,7 +8,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
-#include "sales/TFVendas_TecladoAreas.h"
+#include "core/Autorizacao.h"
 #include "sales/TGradeDados.h"
 #include "sales/TfmAtendimento.h"
 #include "sales/TfmDescItem.h"
@@ -119,7 +119,7 @@ void TFVendas::CancelaItem()
         return;
     }
     TConsultaBanco* nota = DMDados->tbNota;
-    if (!TAreasTeclado::AutorizaOperacao(QStringLiteral("CHK_EXCLUIR_ITEM"), QStringLiteral("CI"),
+    if (!AutorizaOperacao(QStringLiteral("CHK_EXCLUIR_ITEM"), QStringLiteral("CI"),
             nota->FieldByName(QStringLiteral("COD_FUNC")).AsInteger(), numero, SessaoVenda.iNota,
             CampoItem("VLR_PRECO_TOTAL").AsFloat())) {
         FocusBarras();

@@ -11,7 +11,7 @@
 #include "core/TfmProgresso.h"
 #include "platform/db/TConsultaBanco.h"
 #include "restaurant/ServicosComandas.h"
-#include "sales/TFVendas_TecladoAreas.h"
+#include "core/Autorizacao.h"
 #include "sales/ValoresDigitados.h"
 
 #include <QApplication>
@@ -86,7 +86,7 @@ bool TFVendas::DBQtdeKeyPress(QKeyEvent& Key)
             dbQtde->setFocus();
             return true;
         }
-        if (TAreasTeclado::BuscaPesoBalanca(*this))
+        if (BuscaPesoBalanca())
             dbQtde->selectAll();
         return true;
     }

@@ -10,7 +10,7 @@
 #include "core/TDMDados.h"
 #include "payments/VoucherVenda.h"
 #include "platform/db/TConsultaBanco.h"
-#include "sales/TFVendas_TecladoAreas.h"
+#include "core/Autorizacao.h"
 #include "sales/TfmDescontoTotal.h"
 #include "sales/ValoresDigitados.h"
 
@@ -73,7 +73,7 @@ bool TFVendas::dbAcrKeyPress(QKeyEvent& Key)
         return true;
     }
     if (Key.key() == Qt::Key_Escape) {
-        TAreasTeclado::CancelaTroco(*this);
+        CancelaTroco();
         return true;
     }
     if (texto == QStringLiteral("+")) {
@@ -99,7 +99,7 @@ bool TFVendas::dbDscKeyPress(QKeyEvent& Key)
         return true;
     }
     if (Key.key() == Qt::Key_Escape) {
-        TAreasTeclado::CancelaTroco(*this);
+        CancelaTroco();
         return true;
     }
     if (texto == QStringLiteral("-")) {
@@ -131,7 +131,7 @@ void TFVendas::ConfirmaValorTotal(bool acrescimo)
     }
     GravaValorTotal(acrescimo, valor);
     AtualizaTotalGeral();
-    TAreasTeclado::CalculaTroco(*this);
+    CalculaTroco();
     if (acrescimo && ParametrosSistema.DescontoTot)
         dbDsc->setFocus();
     else

@@ -8,7 +8,7 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/ui/InterfaceOperador.h"
-#include "sales/TFVendas_TecladoAreas.h"
+#include "core/Autorizacao.h"
 #include "sales/ValoresDigitados.h"
 
 #include <QFormLayout>
@@ -237,7 +237,7 @@ void TfmDescItem::btConfirmaClick()
     TConsultaBanco* item = Item();
     TConsultaBanco* nota = DMDados->tbNota;
     const int operador = nota->Active() ? nota->FieldByName(QStringLiteral("COD_FUNC")).AsInteger() : 0;
-    if (!TAreasTeclado::AutorizaOperacao(QStringLiteral("CHK_DESCONTOS"), acrescimo_ ? QStringLiteral("AI") : QStringLiteral("DI"),
+    if (!AutorizaOperacao(QStringLiteral("CHK_DESCONTOS"), acrescimo_ ? QStringLiteral("AI") : QStringLiteral("DI"),
             operador, item->FieldByName(QStringLiteral("ITEM")).AsInteger(), SessaoVenda.iNota, valor)) {
         CancelaEdicao();
         return;
