@@ -115,9 +115,9 @@ void TFVendas::ValoresTefFechamento()
     EtapaFechamento(27);
     GravaLog(QStringLiteral("Recebimento"));
     const int cliente = CampoNota("COD_CLI").AsInteger();
-    if (cliente > 0 && cliente > SessaoVenda.Cliente_Identificado_Ini && DMDados->qrCli->Active()
-        && DMDados->qrCli->FindField(QStringLiteral("NOME")))
-        GravaLog(QStringLiteral("Cliente: ") + DMDados->qrCli->FieldByName(QStringLiteral("NOME")).AsString());
+    // The customer by code: the log keeps no personal data.
+    if (cliente > 0 && cliente > SessaoVenda.Cliente_Identificado_Ini)
+        GravaLog(QStringLiteral("Cliente: ") + QString::number(cliente));
     EtapaFechamento(28);
     GravaLog(QStringLiteral("Tributos..."));
     DMDados->CalcTrib(SessaoVenda.nTribEst, SessaoVenda.nTribFed);

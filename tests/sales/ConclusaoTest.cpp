@@ -126,6 +126,9 @@ TEST_F(Conclusao, ACreditSaleAddsTheCreditGivenToTheCustomersBalance)
     const QStringList impresso = Impresso();
     EXPECT_TRUE(impresso.filter("VENDA A PRAZO").size() == 1) << impresso.join("\n").toStdString();
     EXPECT_TRUE(impresso.filter("000007-JOSE DA SILVA").size() == 1);
+    // The log names the customer by code only.
+    EXPECT_TRUE(log.contains("Cliente: 7")) << log.join("\n").toStdString();
+    EXPECT_TRUE(log.filter("JOSE DA SILVA").isEmpty());
 
     // A cash sale of the customer keeps the balance.
     Registra("7891000100103");

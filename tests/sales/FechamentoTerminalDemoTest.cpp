@@ -135,6 +135,46 @@ TEST_F(FechamentoTerminalDemo, ADiscountChangedAtTheClosingIsAuthorisedAndApport
     EXPECT_DOUBLE_EQ(partes.Linhas[1].value(0).toDouble(), -0.76);
 }
 
+TEST_F(FechamentoTerminalDemo, ChangeAndPaymentMixChecks)
+{
+    // A sale of 41.88 (rice and two beans).
+    struct TCaso {
+        const char* Nome;
+        double Dinheiro, Cartao, Pix;
+        QString Mensagem;  // empty: the sale reaches the issuing window
+    };
+    const TCaso casos[] = {
+        {"change of 500.00", 541.88, 0, 0, ""},
+        {"change of 500.01", 541.89, 0, 0, "Troco Acima do Valor Permitido!"},
+        {"card with a change of 20.00 within the cash", 31.88, 30.00, 0, ""},
+        {"card with a change of 30.00 above the cash", 10.00, 61.88, 0,
+         "Troco não permitido para transação com TEF/POS!"},
+        {"card and Pix", 0, 20.00, 21.88, "Não é possível receber CARTÂO e PIX na mesma transação!"},
+    };
+    // The card is paid through the TEF manager; none is configured, so no TEF window opens and
+    // every sale that passes the checks stops at the issuing window, not issued.
+    ParametrosSistema.TefCartao = true;
+    SessaoVenda.ATef.clear();
+    janela->Padrao = TfmNfceDuplo::TResposta::NaoEmitida;
+    Registra("7891000100103");
+    Registra("7891000100110", 2);
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        janela->Vistos.clear();
+        operador.Limpa();
+        Paga({{"VLR_DINHEIRO", caso.Dinheiro}, {"VLR_CARTAO", caso.Cartao}, {"VLR_CHEQUE", caso.Pix}});
+        ASSERT_DOUBLE_EQ(DMDados->tbNota->FieldByName("VLR_TOTAL").AsFloat(), 41.88);
+        Fecha();
+        EXPECT_EQ(janela->Vistos.size(), caso.Mensagem.isEmpty() ? 1 : 0);
+        if (!caso.Mensagem.isEmpty()) {
+            EXPECT_TRUE(operador.Textos().contains(caso.Mensagem)) << operador.Textos().join(" / ").toStdString();
+        }
+        EXPECT_EQ(SessaoVenda.iNota, Cupom);
+        EXPECT_TRUE(tela->PnTroco->isHidden());
+    }
+    EXPECT_EQ(Conta(DMConnect->dbXml, "SELECT COUNT(*) FROM nfe_documento"), 0);
+}
+
 TEST_F(FechamentoTerminalDemo, ADocumentNotIssuedTheFirstTimeIsIssuedOnceWhenTriedAgain)
 {
     janela->Respostas = {TfmNfceDuplo::TResposta::NaoEmitida};

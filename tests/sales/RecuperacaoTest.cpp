@@ -8,17 +8,23 @@
 #include "payments/tef/TfmTef.h"
 #include "sales/EtapaFechamento.h"
 
+#include <string>
+#include <tuple>
+
 
 namespace {
 
-class Recuperacao : public TFechamentoTeste, public ::testing::WithParamInterface<int> {
+// A step of the closing, and whether the terminal is set to take an unfinished receipt up again.
+using TCasoQueda = std::tuple<int, bool>;
+
+class Recuperacao : public TFechamentoTeste, public ::testing::WithParamInterface<TCasoQueda> {
 protected:
     void SetUp() override
     {
         TFechamentoTeste::SetUp();
         banco->Execute("CREATE TABLE SAIDA_CAIXA (COD_SCAI int NOT NULL PRIMARY KEY, COD_FUNC int, MOVIMENTO datetime, "
                        "VALOR float, STATUS varchar(1))");
-        ParametrosSistema.Recupera = true;
+        ParametrosSistema.Recupera = std::get<1>(GetParam());
     }
     void TearDown() override
     {
@@ -86,7 +92,8 @@ protected:
 
 TEST_P(Recuperacao, AClosingEndedAtAnyStepIsRecoverable)
 {
-    const int etapa = GetParam();
+    // Whatever the setting, a sale never issued is taken up again, never booked as paid in cash.
+    const int etapa = std::get<0>(GetParam());
     const QList<int> etapas = FechaAte(etapa);
     ASSERT_TRUE(etapas.contains(etapa)) << "the closing of this sale has no step " << etapa << "; last "
                                         << (etapas.isEmpty() ? 0 : etapas.last()) << " "
@@ -151,7 +158,10 @@ QList<int> Etapas()
     return etapas;
 }
 
-INSTANTIATE_TEST_SUITE_P(Etapas, Recuperacao, ::testing::ValuesIn(Etapas()),
-                         [](const ::testing::TestParamInfo<int>& caso) { return "Etapa" + std::to_string(caso.param); });
+INSTANTIATE_TEST_SUITE_P(Etapas, Recuperacao, ::testing::Combine(::testing::ValuesIn(Etapas()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<TCasoQueda>& caso) {
+                             return "Etapa" + std::to_string(std::get<0>(caso.param))
+                                 + (std::get<1>(caso.param) ? "Recupera" : "NaoRecupera");
+                         });
 
 } // namespace
