@@ -118,6 +118,19 @@ TEST_F(FechamentoTerminalDemo, ACashSaleIsIssuedCompletedAndTheNextReceiptOpens)
     EXPECT_NEAR(SessaoVenda.nTribEst, 41.88 * 0.125, 0.001);
 }
 
+TEST_F(FechamentoTerminalDemo, DrinksWithTheirTaxPaidAheadTakeTheirCestFromTheListLoadedAtStartUp)
+{
+    QString cest;
+    DMDados->AchaCest(QStringLiteral("22011000"), cest);
+    EXPECT_EQ(cest, "0300200");
+    Registra("7891000100141");  // mineral water
+    Registra("7891000100134");  // cola
+    Paga({{"VLR_DINHEIRO", 20.00}});
+    Fecha();
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+    EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+}
+
 TEST_F(FechamentoTerminalDemo, ADiscountChangedAtTheClosingIsAuthorisedAndApportioned)
 {
     Registra("7891000100103");
