@@ -7,6 +7,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
+#include "sales/TFVendas.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
@@ -45,7 +46,7 @@ QStringList MontaSenhaEletronica(int numero)
     return linhas;
 }
 
-void ImprimeSenhaEletronica(int numero, bool)
+void TFVendas::ImprimeSenhaEletronica(int numero, bool)
 {
     GravaLog(QStringLiteral("Imprimindo Senha..."));
     DMDados->PrintTexto_NF(MontaSenhaEletronica(numero), 4, ImpressaoSenha.Impressora_Senha);

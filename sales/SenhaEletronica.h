@@ -7,6 +7,5 @@
 // The lines of the ticket of that number: store, date, operator, the title and the number, in
 // large print with its CODE39 barcode on a printer that speaks the tag language.
 QStringList MontaSenhaEletronica(int numero);
-// Prints the ticket on ImpressaoSenha.Impressora_Senha, 4 lines of paper after it; the flag has
-// no effect.
-void ImprimeSenhaEletronica(int numero, bool = false);
+// The sales screen prints them (TFVendas::ImprimeSenhaEletronica) on ImpressaoSenha.Impressora_Senha,
+// 4 lines of paper after them.

@@ -16,6 +16,7 @@
 #include "sales/EtapaFechamento.h"
 #include "sales/FechamentoAreas.h"
 #include "sales/FechamentoNota.h"
+#include "sales/TfmFicha.h"
 
 #include "core/Autorizacao.h"
 
@@ -207,9 +208,10 @@ bool TFVendas::VerificaFormasFechamento()
 void TFVendas::PreparaFechamento()
 {
     ImpressaoSenha.Senha = 0;
-    // The ticket-number form comes with the small sale dialogs.
-    if (ParametrosSistema.GravaFicha)
-        NaoDisponivel("TfmFicha");
+    if (ParametrosSistema.GravaFicha) {
+        TfmFicha ficha(this);
+        MostraFormModal(&ficha);
+    }
     EtapaFechamento(12);
     SessaoVenda.VCartTef.Valor = 0;
     SessaoVenda.VCartTef.Rede.clear();

@@ -323,6 +323,8 @@ void TFVendas::CriaPageMeio()
         {QStringLiteral("VLR_PRECO_UNIT"), QStringLiteral("Unitário"), 100, direita, Moeda},
         {QStringLiteral("VLR_PRECO_TOTAL"), QStringLiteral("Total"), 100, direita, Moeda},
     });
+    // The description takes what the other columns leave: the item total is always in sight.
+    dbgItem->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     itens->addWidget(dbgItem, 3);
     auto* comanda = new QVBoxLayout;
     GridCart = new TGradeDados(TabItens);

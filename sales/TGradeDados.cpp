@@ -81,8 +81,12 @@ void TGradeDados::DefineColunas(const QVector<TColunaGrade>& colunas)
     Recarrega();
     for (int i = 0; i < colunas.size(); ++i)
         setColumnWidth(i, colunas.at(i).Largura);
+    // The last column takes the room left, unless a column of the grid was made to take it.
+    bool esticada = false;
+    for (int i = 0; i < colunas.size(); ++i)
+        esticada = esticada || horizontalHeader()->sectionResizeMode(i) == QHeaderView::Stretch;
     if (!colunas.isEmpty())
-        horizontalHeader()->setStretchLastSection(true);
+        horizontalHeader()->setStretchLastSection(!esticada);
 }
 
 void TGradeDados::Recarrega()

@@ -6,6 +6,7 @@
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
 #include "core/TEmpresa.h"
+#include "platform/maker/NorvaFls.h"
 #include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
 #include "sales/SenhaEletronica.h"
@@ -144,21 +145,32 @@ TEST_F(DialogosVendaBanco, SenhaEletronicaNaImpressoraDaSenha)
         return configuracao;
     };
     Impressao = &impressao;
+    QStringList log;
+    CapturaLog(&log);
     config->Impressao_Esc_Pos = true;
     config->Empresa->Fantasia = "MERCADO DEMONSTRACAO";
-    ImpressaoSenha.Impressora_Senha = "COM1";
-    ImprimeSenhaEletronica(42);
+    // The ticket has a printer of its own, beside the receipts' one.
+    ImpressaoSenha.Impressora_Senha = "COM3";
+    tela->ImprimeSenhaEletronica(42);
+    CapturaLog(nullptr);
     Impressao = nullptr;
     ImpressaoSenha = TImpressaoSenha();
 
-    const TDecodificadorEscPos impresso(portas.Escrito("COM1"));
+    EXPECT_TRUE(log.contains("Imprimindo Senha...")) << log.join('|').toStdString();
+    EXPECT_TRUE(portas.Escrito("COM1").isEmpty());
+    const QByteArray escrito = portas.Escrito("COM3");
+    const TDecodificadorEscPos impresso(escrito);
     const QStringList textos = impresso.Textos();
     EXPECT_TRUE(textos.contains("MERCADO DEMONSTRACAO")) << textos.join('|').toStdString();
     EXPECT_TRUE(textos.contains("            SENHA ELETRONICA            "));
     EXPECT_TRUE(textos.contains("042"));
     const QList<TEventoEscPos> barras = impresso.DoTipo("barras");
     ASSERT_EQ(barras.size(), 1);
+    EXPECT_EQ(barras.first().Parametros.value(0), 69);  // CODE39
     EXPECT_EQ(barras.first().Dados, QByteArray("42"));
+    // The three blank lines that close the ticket, then four empty lines of paper (the lines are
+    // joined by line feeds).
+    EXPECT_TRUE(escrito.endsWith(QByteArray(" \n \n \n") + QByteArray(3, '\n'))) << escrito.right(16).toHex(' ').toStdString();
     EXPECT_TRUE(impresso.Desconhecidos.isEmpty()) << impresso.Desconhecidos.join(' ').toStdString();
 }
 

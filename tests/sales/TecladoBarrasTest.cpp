@@ -184,6 +184,44 @@ TEST_F(TecladoBarras, TabelaDasTeclasDeFuncao)
     }
 }
 
+TEST_F(TecladoBarras, F10EF11FechamEmDinheiroOuCartaoComOCupomAberto)
+{
+    QList<int> fechamentos;
+    tela->AoFecharNota = [&fechamentos](int itens) { fechamentos << itens; };
+    ParametrosSistema.RecebeCartao = true;
+    ParametrosSistema.CartDefault = true;
+    const struct {
+        Qt::Key Tecla;
+        const char* Coluna;
+        const char* Outra;
+    } casos[] = {{Qt::Key_F10, "VLR_DINHEIRO", "VLR_CARTAO"}, {Qt::Key_F11, "VLR_CARTAO", "VLR_DINHEIRO"}};
+    Le("7891000100103");
+    Le("7891000200209");
+    for (const auto& caso : casos) {
+        fechamentos.clear();
+        tela->PnTroco->hide();
+        tela->PageCabec->setCurrentIndex(0);
+        TConsultaBanco* nota = DMDados->tbNota;
+        if (nota->State() == dsBrowse)
+            nota->Edit();
+        nota->FieldByName(caso.Outra).SetValue(0.0);
+        tela->FocusBarras();
+        Tecla(tela->EdBarras, caso.Tecla);
+        // The whole sale in that payment, closed at once; then the page of the card field.
+        EXPECT_EQ(fechamentos, QList<int>{2}) << caso.Coluna;
+        EXPECT_DOUBLE_EQ(nota->FieldByName(caso.Coluna).AsFloat(), 14.0) << caso.Coluna;
+        EXPECT_DOUBLE_EQ(nota->FieldByName(caso.Outra).AsFloat(), 0.0) << caso.Coluna;
+        EXPECT_TRUE(tela->DBPro2->isHidden());
+        EXPECT_EQ(tela->PageCabec->currentIndex(), 1);
+    }
+    // Without card payments F11 does nothing.
+    ParametrosSistema.RecebeCartao = false;
+    fechamentos.clear();
+    tela->PnTroco->hide();
+    Tecla(tela->EdBarras, Qt::Key_F11);
+    EXPECT_TRUE(fechamentos.isEmpty());
+}
+
 TEST_F(TecladoBarras, SangriaComOsDireitosDoSupervisor)
 {
     GravaAcoes();

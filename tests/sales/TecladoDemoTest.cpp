@@ -16,6 +16,7 @@
 #include "tests/support/CaminhosTeste.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -86,6 +87,9 @@ TEST_F(TecladoDemo, TresItensNaTela)
     EXPECT_NEAR(Valor("SELECT VLR_TOTAL FROM VND_NOTA").toDouble(), 59.78, 0.001);
     EXPECT_TRUE(tela->EdBarras->hasFocus());
     EXPECT_TRUE(operador.Pedidos().isEmpty()) << operador.Textos().join('|').toStdString();
+
+    // Every column, the item total last, fits in the grid without scrolling.
+    EXPECT_LE(tela->dbgItem->horizontalHeader()->length(), tela->dbgItem->viewport()->width());
 
     const QImage imagem = Tela();
     ASSERT_FALSE(imagem.isNull());
