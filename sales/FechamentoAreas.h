@@ -19,16 +19,6 @@ inline void NaoDisponivel(const char* rotina)
     GravaLog(QStringLiteral("Fechamento: ") + QLatin1String(rotina) + QStringLiteral(" não disponível"));
 }
 
-// The comandas of the sale checked before it closes.
-template <class T>
-void MostraComandasDe(T& tela, int modo)
-{
-    if constexpr (requires { tela.MostraComandas(modo); })
-        tela.MostraComandas(modo);
-    else
-        NaoDisponivel("MostraComandas");
-}
-
 // The promotion and customer-price discounts carried into the items.
 template <class T>
 void ExecutaDescontoPromocaoDe(T& tela)
@@ -47,16 +37,6 @@ void ExecutaDescontoPrepagoDe(T& tela)
         tela.ExecutaDescontoPrepago();
     else
         NaoDisponivel("ExecutaDescontoPrepago");
-}
-
-// The order-number ticket alone.
-template <class T>
-void ImprimeSenhaEletronicaDe(T& tela, int senha)
-{
-    if constexpr (requires { tela.ImprimeSenhaEletronica(senha, false); })
-        tela.ImprimeSenhaEletronica(senha, false);
-    else
-        NaoDisponivel("ImprimeSenhaEletronica");
 }
 
 // A command to the serial customer terminal.

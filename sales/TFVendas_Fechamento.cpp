@@ -1,5 +1,6 @@
 #include "sales/TFVendas.h"
 
+#include "core/Autorizacao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
@@ -13,12 +14,11 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/ui/CorWindows.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "restaurant/ServicosComandas.h"
 #include "sales/EtapaFechamento.h"
 #include "sales/FechamentoAreas.h"
 #include "sales/FechamentoNota.h"
 #include "sales/TfmFicha.h"
-
-#include "core/Autorizacao.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -119,8 +119,13 @@ void TFVendas::ExecutaFechamento(int itens)
     if (TrocoSolidario.Ativo && MenorQue(ValorFechamento("VLR_TROCO"), -0.01))
         TrocoSolidarioFechamento();
     EtapaFechamento(19);
-    if (ParametrosSistema.ValidaComanda)
-        MostraComandasDe(*this, 1);
+    // The comandas of the sale checked before it closes, by the store's comanda services.
+    if (ParametrosSistema.ValidaComanda) {
+        if (ServicosComandas().MostraComandas)
+            ServicosComandas().MostraComandas(1);
+        else
+            NaoDisponivel("MostraComandas");
+    }
     EtapaFechamento(20);
     if (!PagaTefFechamento() || !PagaPixFechamento()) {
         SaiFechamento();

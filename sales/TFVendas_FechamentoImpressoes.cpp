@@ -64,7 +64,7 @@ void TFVendas::ImpressoesConclusao()
         if (ImpressaoSenha.ImprimirResumo)
             ImprimeResumoItensSenhaDe(*DMDados, cupom);
         else
-            ImprimeSenhaEletronicaDe(*this, ImpressaoSenha.Senha);
+            ImprimeSenhaEletronica(ImpressaoSenha.Senha);
     }
     EtapaFechamento(128);
     if (ParametrosSistema.DadosEntregaAutomatico && DMDados->qrCli->Active() && !DMDados->qrCli->IsEmpty())

@@ -9,6 +9,7 @@
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "restaurant/ServicosComandas.h"
 
 #include <QFrame>
 
@@ -46,6 +47,24 @@ struct TCasoVerificacao {
     QString Mensagem;  // empty: the sale reaches the issuing window
     bool ValeValor = false;
 };
+
+TEST_F(Fechamento, TheSalesComandasAreCheckedByTheComandaServicesWhenTheStoreValidatesThem)
+{
+    QList<int> modos;
+    ServicosComandas().MostraComandas = [&modos](int modo) { modos << modo; };
+    Registra("7891000100103");
+    ParametrosSistema.ValidaComanda = false;
+    Paga({{"VLR_DINHEIRO", 30.00}});
+    Fecha();
+    EXPECT_TRUE(modos.isEmpty());
+    Registra("7891000100103");
+    ParametrosSistema.ValidaComanda = true;
+    Paga({{"VLR_DINHEIRO", 30.00}});
+    Fecha();
+    ServicosComandas().MostraComandas = nullptr;
+    EXPECT_EQ(modos, QList<int>{1});
+    EXPECT_EQ(SessaoVenda.iNota, Cupom + 2);
+}
 
 TEST_F(Fechamento, ChangeAndPaymentMixChecks)
 {
