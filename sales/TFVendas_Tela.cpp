@@ -156,7 +156,7 @@ void TFVendas::CriaComponentes()
 
     CriaPnTroco();
 
-    sbStatus = new TBarraStatus({420, 180, 380, 0}, this);
+    sbStatus = new TBarraStatus({580, 20, 300, 0}, this);
     sbStatus->setObjectName(QStringLiteral("sbStatus"));
     sbStatus->setFont(Fonte(10, true));
     setStatusBar(sbStatus);

@@ -11,6 +11,7 @@
 #include "core/TUsuario.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
+#include "sales/TBarraStatus.h"
 #include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
 #include "tests/support/CaminhosTeste.h"
@@ -90,6 +91,11 @@ TEST_F(TecladoDemo, TresItensNaTela)
 
     // Every column, the item total last, fits in the grid without scrolling.
     EXPECT_LE(tela->dbgItem->horizontalHeader()->length(), tela->dbgItem->viewport()->width());
+    // So does the key help of the status bar's first panel.
+    const QLabel* ajuda = tela->sbStatus->Panel(0);
+    ASSERT_NE(ajuda, nullptr);
+    EXPECT_TRUE(ajuda->text().contains(QStringLiteral("Funções Item")));
+    EXPECT_LE(ajuda->fontMetrics().horizontalAdvance(ajuda->text()), ajuda->contentsRect().width());
 
     const QImage imagem = Tela();
     ASSERT_FALSE(imagem.isNull());
