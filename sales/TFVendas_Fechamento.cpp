@@ -46,11 +46,6 @@ QString Texto(double valor)
     return FloatToStr(valor);
 }
 
-int PerguntaConfirmaVenda()
-{
-    return ConfirmaVenda();
-}
-
 bool AutorizaDesconto(const QString& modo, int operador, int venda, double valor)
 {
     return AutorizaOperacao(QStringLiteral("CHK_DESCONTOS"), modo, operador, 0, venda, valor);
@@ -239,7 +234,7 @@ void TFVendas::PreparaFechamento()
 
 int TFVendas::ConfirmaFechamento()
 {
-    const int resposta = SessaoVenda.UF_CFe ? mrOk : PerguntaConfirmaVenda();
+    const int resposta = SessaoVenda.UF_CFe ? mrOk : ConfirmaVenda();
     GravaLog(QStringLiteral("Confirma Venda = ") + QString::number(resposta));
     EtapaFechamento(15);
     if (TConfigNFE* config = ParametrosSistema.NF_Config) {
