@@ -4,11 +4,11 @@
 
 #include "tests/sales/FechamentoTeste.h"
 
-#include "nfce/ImprimeDanfe.h"
+#include "nfce/TServicosDocumentos.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/TfmTef.h"
 #include "printing/TImpressao.h"
-
+#include "sales/TFechamentoVenda.h"
 
 #include <stdexcept>
 
@@ -18,7 +18,7 @@ class Conclusao : public TFechamentoTeste {
 protected:
     void TearDown() override
     {
-        DefineAberturaImprimeDanfe(nullptr);
+        DefineServicosDocumentos(nullptr);
         DefineServicosFechamento(nullptr);
         TFechamentoTeste::TearDown();
     }
@@ -144,10 +144,16 @@ TEST_F(Conclusao, ACreditSaleAddsTheCreditGivenToTheCustomersBalance)
 TEST_F(Conclusao, TheReceiptsComeOutInTheirOrder)
 {
     config.Imp_Forma = 1;
-    DefineAberturaImprimeDanfe([](bool imprime) {
-        if (imprime)
-            Impressao->PrintTextoNF_TK({"<ce>DANFE NFC-e</ce>", "</corte_total>"}, 0, 4, QString());
-    });
+    // The DANFCe window of a store that has the layouts.
+    struct TDanfeImpresso final : TServicosDocumentos {
+        bool Ativo() const override { return true; }
+        void AbreImprimeDanfe(bool imprime) override
+        {
+            if (imprime)
+                Impressao->PrintTextoNF_TK({ "<ce>DANFE NFC-e</ce>", "</corte_total>" }, 0, 4, QString());
+        }
+    } danfe;
+    DefineServicosDocumentos(&danfe);
     ParametrosSistema.ImprimeComprovantePOS = true;
     ParametrosSistema.ImprimeComprovanteVendedor = true;
     ParametrosSistema.ImprimeFichaProduto = true;
@@ -226,10 +232,10 @@ TEST_F(Conclusao, CustomerPricesGoIntoTheItemsOnceWhateverTheQuantity)
 
 TEST_F(Conclusao, TheSaleNumberOfTheVoucherMessage)
 {
-    EXPECT_EQ(TFVendas::NumeroExibicaoVenda(123), "123");
-    EXPECT_EQ(TFVendas::NumeroExibicaoVenda(1234), "1 234");
-    EXPECT_EQ(TFVendas::NumeroExibicaoVenda(12345), "12 345");
-    EXPECT_EQ(TFVendas::NumeroExibicaoVenda(1234567), "1 234 567");
+    EXPECT_EQ(TFechamentoVenda::NumeroExibicaoVenda(123), "123");
+    EXPECT_EQ(TFechamentoVenda::NumeroExibicaoVenda(1234), "1 234");
+    EXPECT_EQ(TFechamentoVenda::NumeroExibicaoVenda(12345), "12 345");
+    EXPECT_EQ(TFechamentoVenda::NumeroExibicaoVenda(1234567), "1 234 567");
 }
 
 TEST_F(Conclusao, EveryThirdQualifyingSaleGetsThePromotionCoupon)
