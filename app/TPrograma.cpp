@@ -1,12 +1,13 @@
 #include "app/TPrograma.h"
 
+#include "app/ServicosPrograma.h"
+
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TConexaoRest.h"
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
-#include "core/ServicosNuvem.h"
 #include "core/TDMDados.h"
 #include "core/TfmConfirmaVenda.h"
 #include "core/TfmIni.h"
@@ -84,8 +85,7 @@ void TPrograma::CriaModulos()
     DMConnect = new TDMConnect();
     GravaLog(QStringLiteral("Criando DMD"));
     DMDados = new TDMDados();
-    // The cloud statistics (core) read the NFC-e numbering of the fiscal area through this hook.
-    RegistraProximaNfc([](int serie, bool ajusta) { return DMDados->ProximaNfc(serie, ajusta); });
+    DefineServicosPrograma();
     GravaLog(QStringLiteral("Criando FIS"));
     DMFiscal = new TDMFiscal();
     GravaLog(QStringLiteral("Criando VND"));

@@ -11,8 +11,6 @@
 
 namespace {
 
-TLeitorTransacaoTef leitorTransacao = nullptr;
-
 // Keeps the windows painted while long receipts are read, without taking the operator's input.
 void ProcessaMensagens()
 {
@@ -213,9 +211,8 @@ bool LeViaClienteTef(const QString& pasta, QStringList& lista)
     return true;
 }
 
-void SeparaViasTef(int indice, QStringList& cliente, QStringList& estabelecimento)
+void SeparaViasTextoTef(const QString& texto, QStringList& cliente, QStringList& estabelecimento)
 {
-    const QString texto = leitorTransacao ? leitorTransacao(indice) : QString();
     SeparaVias(texto, cliente, estabelecimento);
 }
 
@@ -272,9 +269,4 @@ void MontaViasTextoTef(const QString& texto, QStringList& lista, TViaTEF modo)
             }
         }
     }
-}
-
-void DefineLeitorTransacaoTef(TLeitorTransacaoTef leitor)
-{
-    leitorTransacao = leitor;
 }

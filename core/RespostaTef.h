@@ -38,9 +38,8 @@ void CalculaViasTef(const QString& texto);
 void AnalisaViasTef(const QString& texto, int& viaCliente, int& viaEstabelecimento, int& linhaCorte);
 // The customer copy of the folder's answer, when it has at most 4 lines (its blank lines left out).
 bool LeViaClienteTef(const QString& pasta, QStringList& lista);
-// Splits the receipt of the sale's TEF transaction of that index into the two copies (blank lines
-// left out).
-void SeparaViasTef(int indice, QStringList& cliente, QStringList& estabelecimento);
+// Splits the receipt of a TEF answer text into the two copies (blank lines left out).
+void SeparaViasTextoTef(const QString& texto, QStringList& cliente, QStringList& estabelecimento);
 // The same on the answer file of the folder; nothing when the file is missing.
 void SeparaViasArquivoTef(const QString& pasta, QStringList& cliente, QStringList& estabelecimento);
 // The printable receipt of the folder's answer file for the copies wanted (both with a cut between
@@ -48,8 +47,3 @@ void SeparaViasArquivoTef(const QString& pasta, QStringList& cliente, QStringLis
 void MontaViasTef(const QString& pasta, QStringList& lista, TViaTEF modo);
 // The same on an answer text.
 void MontaViasTextoTef(const QString& texto, QStringList& lista, TViaTEF modo);
-
-// The sale's TEF transactions live in the payments layer; it tells this unit how to read the answer
-// text of one of them (empty for an index that does not exist).
-using TLeitorTransacaoTef = QString (*)(int indice);
-void DefineLeitorTransacaoTef(TLeitorTransacaoTef leitor);

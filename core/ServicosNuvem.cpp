@@ -11,12 +11,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace {
-
-TProximaNfc proximaNfc;
-
-} // namespace
-
 bool EnviaArquivoFTP(const QString& host, const QString& user, const QString& password, const QString& remoto,
                      const QString& local)
 {
@@ -87,14 +81,4 @@ QDateTime DataHoraServidor()
     if (resposta != QLatin1String("E") && LeDataHoraRegional(resposta.left(19), momento))
         return momento;
     return Agora();
-}
-
-void RegistraProximaNfc(TProximaNfc funcao)
-{
-    proximaNfc = std::move(funcao);
-}
-
-const TProximaNfc& ProximaNfcRegistrada()
-{
-    return proximaNfc;
 }

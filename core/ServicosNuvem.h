@@ -1,12 +1,9 @@
 #pragma once
 // Routines of the cloud services that are not methods of the data module: the FTP upload, a plain
-// HTTP GET and the server's clock, and the next NFC-e number that the fiscal area lends to the
-// statistics.
+// HTTP GET and the server's clock.
 
 #include <QDateTime>
 #include <QString>
-
-#include <functional>
 
 // Uploads `local` to the FTP server `host` under the name `remoto` (passive, binary, TLS when the
 // server offers it; the CA bundle is [DANFE_FTP] PacoteCa). False when `local` is not a file;
@@ -21,8 +18,3 @@ QString ConsultaUrl(const QString& URL, bool mostraErros);
 QDateTime DataHoraServidor();
 // A date-time written as the terminal writes them: d/m/yy[yy] and an optional h:n[:s].
 bool LeDataHoraRegional(const QString& texto, QDateTime& momento);
-
-// The fiscal area gives the statistics its ProximaNfc(serie, ajusta) at start-up.
-using TProximaNfc = std::function<int(int serie, bool ajusta)>;
-void RegistraProximaNfc(TProximaNfc proximaNfc);
-const TProximaNfc& ProximaNfcRegistrada();

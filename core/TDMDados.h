@@ -90,9 +90,6 @@ public:
 #include "core/TDMDados_TabelasFiscais.inc"
 #include "core/TDMDados_Nuvem.inc"
 #include "printing/TDMDados_Impressao.inc"
-#if __has_include("sat/TDMDados_Sat.inc")
-#include "sat/TDMDados_Sat.inc"
-#endif
 #include "nfce/TDMDados_Fiscal.inc"
 #include "nfce/TDMDados_ConfigFiscal.inc"
 #include "nfce/TDMDados_Numeracao.inc"

@@ -15,6 +15,7 @@
 #include "core/TConexaoRest.h"
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
+#include "core/TNumeracaoNfc.h"
 #include "core/TfmProgresso.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
@@ -143,10 +144,11 @@ void TDMDados::GravaEstatistica()
         if (!SessaoVenda.Empresa || !ParametrosSistema.NF_Config)
             throw std::runtime_error("configuração fiscal não carregada");
         estatistica["par0"] = Texto(SessaoVenda.Empresa->CNPJ);
-        const TProximaNfc& proxima = ProximaNfcRegistrada();
-        if (!proxima)
+        TNumeracaoNfc& numeracao = NumeracaoNfc();
+        if (!numeracao.Ativo())
             throw std::runtime_error("numeração da NFC-e indisponível");
-        estatistica["par1"] = Texto(QString::number(proxima(ParametrosSistema.NF_Config->Serie_NF, true) - 1));
+        estatistica["par1"]
+            = Texto(QString::number(numeracao.ProximaNfc(ParametrosSistema.NF_Config->Serie_NF, true) - 1));
         estatistica["par2"] = Texto(QString::number(VersaoSistema.VersaoLocal));
         estatistica["par3"] = Texto(ParametrosSistema.NF_Config->Token);
     } catch (const std::exception& erro) {

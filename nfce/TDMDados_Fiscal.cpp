@@ -5,7 +5,7 @@
 #include "core/TDMConnect.h"
 #include "fiscal/model/ConversaoImpostos.h"
 #include "fiscal/model/TNFe.h"
-#include "nfce/NotaComponente.h"
+#include "nfce/TNotaComponente.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/maker/NorvaFls.h"

@@ -3,7 +3,7 @@
 #include "core/RotinasEstrutura.h"
 #include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
-#include "nfce/NotaComponente.h"
+#include "nfce/TNotaComponente.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
 

@@ -9,6 +9,7 @@
 #include "core/TConexaoRest.h"
 #include "core/TDMConnect.h"
 #include "core/TEmpresa.h"
+#include "payments/TServicosPagamento.h"
 #include "core/TPenseConfig.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
@@ -148,8 +149,7 @@ void TDMDados::IniciaTefInterativo()
 {
     try {
         CriaCliSiTefIni();
-        // JOIN POINT (TEF component, payments/tef): select the CliSiTef pinpad mode of VEZuTEFD1,
-        // initialise it and give it SoftwareHouse.IdentificadorSE and SoftwareHouse.ChaveSE.
+        ServicosPagamento().IniciaComponenteTef();
     } catch (const std::exception&) {
         // A failed start is silent: the pinpad is asked again before each read.
     }

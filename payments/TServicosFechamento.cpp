@@ -9,6 +9,11 @@ TServicosFechamento* emUso = nullptr;
 
 } // namespace
 
+bool TServicosFechamento::Ativo() const
+{
+    return false;
+}
+
 double TServicosFechamento::DescontoPrepago()
 {
     return 0.0;

@@ -15,6 +15,9 @@ class TServicosFechamento {
 public:
     virtual ~TServicosFechamento() = default;
 
+    // False: the services in use are those of a store without them.
+    virtual bool Ativo() const;
+
     // The prepaid programme's discount of the open sale's items (TDMDados.DescontoPrepago).
     virtual double DescontoPrepago();
     // Debits the prepaid card (DebitoPrePago of the prepaid library): an answer beginning with

@@ -9,6 +9,11 @@ TServicosPagamento* emUso = nullptr;
 
 } // namespace
 
+bool TServicosPagamento::Ativo() const
+{
+    return false;
+}
+
 bool TServicosPagamento::PagaPrePago(int, const QString&, double, double)
 {
     return false;
@@ -39,6 +44,13 @@ bool TServicosPagamento::NewSaldoPrazo(bool)
     SessaoVenda.nTotalDebito = 0.0;
     return false;
 }
+
+bool TServicosPagamento::VoucherDesconto(double)
+{
+    return false;
+}
+
+void TServicosPagamento::IniciaComponenteTef() { }
 
 TServicosPagamento& ServicosPagamento()
 {

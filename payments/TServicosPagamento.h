@@ -11,6 +11,9 @@ class TServicosPagamento {
 public:
     virtual ~TServicosPagamento() = default;
 
+    // False: the services in use are those of a store without them.
+    virtual bool Ativo() const;
+
     // The prepaid-card window on its payment page: prepares the payment request of the sale
     // (GeraTokenAutomacao with the sale code, the store's CNPJ and the amount in cents) and shows
     // it; it sets SessaoPrePago.DebitoAutorizado and ValorDesconto. False: not active, nothing shown.
@@ -28,6 +31,13 @@ public:
     // The customer's credit for the open sale: true when the credit covers it; SessaoVenda.nTotalDebito
     // gets the customer's debts. `alerta` shows them to the operator. Not active: no credit.
     virtual bool NewSaldoPrazo(bool alerta);
+    // The voucher window as the sale's discount field opens it for a sale of that total (voucher
+    // kind 2, its main page), shown modally; the outcome is the global Voucher record (Confirmado,
+    // Valor). False: not active, nothing shown (the field answers "Função não habilitada!").
+    virtual bool VoucherDesconto(double total);
+    // The TEF component (VEZuTEFD1) started in the CliSiTef pinpad mode with the software house's
+    // identification (SoftwareHouse.IdentificadorSE and ChaveSE); it may raise. Not active: nothing.
+    virtual void IniciaComponenteTef();
 };
 
 // The services in use.

@@ -7,12 +7,19 @@ TServicosDelivery* emUso = nullptr;
 
 } // namespace
 
+bool TServicosDelivery::Ativo() const
+{
+    return false;
+}
+
 bool TServicosDelivery::BaixaPedidoDelivery(const QString&, int, int, int, int, int, bool)
 {
     return false;
 }
 
 void TServicosDelivery::MostraObsEntrega() { }
+
+void TServicosDelivery::LiberaPedidos() { }
 
 TServicosDelivery& ServicosDelivery()
 {

@@ -11,12 +11,17 @@ class TServicosDelivery {
 public:
     virtual ~TServicosDelivery() = default;
 
+    // False: the services in use are those of a store without them.
+    virtual bool Ativo() const;
+
     // Reports the order as done with the sale's document (BaixaPedidoDelivery) to the delivery
     // service (`delivery` True) or the menu service; True when the service reported success.
     virtual bool BaixaPedidoDelivery(const QString& texto, int serie, int pedido, int venda, int numero, int modelo,
                                      bool delivery);
     // The delivery-notes window (TfmObsEntrega) of the open customer, shown modally.
     virtual void MostraObsEntrega();
+    // Releases the delivery orders held by this till when the sales screen closes (LiberaPedidos).
+    virtual void LiberaPedidos();
 };
 
 // The services in use.

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers of the payment panel: the sale row being paid, amounts compared in cents, and the
-// routines of the other areas of the screen and of the data module that the panel calls.
+// Small helpers of the payment panel and the closing: the sale row being paid and amounts compared
+// in cents.
 
 #include "core/RotinasValores.h"
 #include "core/TDMDados.h"

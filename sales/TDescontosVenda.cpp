@@ -1,11 +1,18 @@
 #include "sales/TDescontosVenda.h"
 
+#include "platform/maker/NorvaFls.h"
+
 namespace {
 
 TDescontosVenda padrao;
 TDescontosVenda* emUso = nullptr;
 
 } // namespace
+
+bool TDescontosVenda::Ativo() const
+{
+    return false;
+}
 
 bool TDescontosVenda::DescontoPromocao(const QString&)
 {
@@ -26,6 +33,18 @@ bool TDescontosVenda::AplicaDescontoFidelidade(const QString&)
 {
     return false;
 }
+
+void TDescontosVenda::ExecutaDescontoPromocao()
+{
+    GravaLog(QStringLiteral("Fechamento: ExecutaDescontoPromocao não disponível"));
+}
+
+void TDescontosVenda::ExecutaDescontoPrepago()
+{
+    GravaLog(QStringLiteral("Fechamento: ExecutaDescontoPrepago não disponível"));
+}
+
+void TDescontosVenda::CarregaScanntech() { }
 
 TDescontosVenda& DescontosVenda()
 {

@@ -1,6 +1,8 @@
 #include "sales/TFVendas.h"
 
 #include "sales/TBarraStatus.h"
+#include "sales/TFechamentoVenda.h"
+#include "sales/TTelaFechamento.h"
 
 #include <QApplication>
 #include <QKeyEvent>

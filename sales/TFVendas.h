@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QEvent;
@@ -25,7 +26,9 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TBarraStatus;
+class TFechamentoVenda;
 class TGradeDados;
+class TTelaFechamento;
 class TTrackBar;
 
 class TFVendas : public QMainWindow {

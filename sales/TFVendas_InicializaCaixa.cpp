@@ -4,6 +4,7 @@
 
 #include "sales/TFVendas.h"
 
+#include "core/AutorizacaoDigital.h"
 #include "core/FerramentasSistema.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -31,6 +32,9 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "sales/TBarraStatus.h"
+#include "sales/TDescontosVenda.h"
+#include "sales/TServicosCliente.h"
+#include "sat/TServicosSat.h"
 
 #include <QFile>
 #include <QLabel>
@@ -156,12 +160,13 @@ bool TFVendas::InicializaCaixa()
 
         if (ParametrosSistema.Biometria) {
             LinhaInicio(QStringLiteral("Iniciando Biometria ..."));
-            // JOIN POINT (fingerprint readers): Bio_Inicializa of context 1, then contexts 2 and 3
-            // and the stored templates. No reader layer is there, so the reader does not start.
-            ParametrosSistema.Biometria = false;
-            GravaLog(QStringLiteral("Biometria não iniciada"));
+            if (!LeitorDigital().Inicializa()) {
+                ParametrosSistema.Biometria = false;
+                GravaLog(QStringLiteral("Biometria não iniciada"));
+            }
         }
-        // JOIN POINT (SAT status window): with UF_CFe, MostraStatusSat under the splash.
+        if (SessaoVenda.UF_CFe)
+            ServicosSat().MostraStatusSat();
 
         CarregaTabelasIniciais();
         if (!VerificaVersoes())
@@ -178,7 +183,10 @@ bool TFVendas::InicializaCaixa()
         }
 
         LinhaInicio(QStringLiteral("Verificando promoções ..."));
-        // JOIN POINT (promotions): DMDados->CarregaScanntech(), its errors ignored.
+        try {
+            DescontosVenda().CarregaScanntech();
+        } catch (const std::exception&) {
+        }
         try {
             DMDados->CarregaDotz();
         } catch (const std::exception&) {
@@ -205,7 +213,7 @@ bool TFVendas::InicializaCaixa()
     if (SessaoVenda.UF_CFe) {
         if (SessaoVenda.DiasSat >= 5)
             MensagemEsc(QStringLiteral("Seu S@T está sem comunicação a muitos dias e poderá ser bloqueado!"));
-        // JOIN POINT (SAT status window): FechaStatusSat.
+        ServicosSat().FechaStatusSat();
     }
     if (ParametrosSistema.MostraSaldo)
         lbSaldoCli->setVisible(true);
@@ -224,7 +232,7 @@ bool TFVendas::InicializaCaixa()
     StatusTerminal.uf = SessaoVenda.Empresa->Endereco->UF;
     GravaLog(QStringLiteral("Term:") + textoMac_);
     if (ParametrosSistema.ZapInteracao) {
-        // JOIN POINT (customer display): CriaInteracao.
+        ServicosCliente().CriaInteracao();
         GravaLog(QStringLiteral("ZapInteracao"));
     }
     if (!SessaoVenda.UF_CFe)

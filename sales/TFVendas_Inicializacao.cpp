@@ -4,6 +4,7 @@
 #include "sales/TFVendas.h"
 
 #include "core/ArquivosIni.h"
+#include "core/AutorizacaoDigital.h"
 #include "core/FerramentasTela.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -14,10 +15,12 @@
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
+#include "core/TServicosConfiguracao.h"
 #include "core/TUsuario.h"
 #include "core/TfmIni.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
+#include "platform/maker/NorvaBal.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Processos.h"
@@ -27,6 +30,7 @@
 #include "payments/tef/TTef.h"
 #include "printing/TImpressao.h"
 #include "printing/reports/TImpressoraTextoQt.h"
+#include "restaurant/TServicosDelivery.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TGradeDados.h"
 #include "sales/TTrackBar.h"
@@ -85,8 +89,7 @@ void TFVendas::FormCreate()
     QCursor::setPos(0, ponteiro.y());
     QCursor::setPos(0, 0);
 
-    // JOIN POINT (payment fields): AjustaFormas('N') orders the payment fields cash first, the
-    // order in which they are built.
+    AjustaFormas('N');
     move(0, 0);
     resize(1280, 960);
     if (const QScreen* tela = QApplication::primaryScreen()) {
@@ -96,8 +99,7 @@ void TFVendas::FormCreate()
     }
     PageMeio->setCurrentIndex(0);
     PageCabec->setCurrentIndex(0);
-    // JOIN POINT (payment fields): ChangePageTroco(0).
-    PageTroco->setCurrentIndex(0);
+    ChangePageTroco(0);
 
     VerificaDataSet();
     VerificaCfgNorva();
@@ -168,8 +170,7 @@ void TFVendas::EscalaTela(double fator)
 void TFVendas::ConfiguraAmbiente()
 {
     const QString formato = QStringLiteral("#0.") + QString(qBound(0, ParametrosSistema.Decimais, 10), QLatin1Char('0'));
-    // JOIN POINT (product data): the price fields of qrProdutoPrecoReal, cdsProdPrecoVenda,
-    // qrItemVLR_PRECO_UNIT and qrItemVLR_PRECO_TOTAL show `formato`, qrTotalTotal "R$ " + it.
+    // The prices on the screen show `formato`; the datasets keep the values as they are.
     auto moeda = [formato](const QVariant& valor) {
         return valor.isNull() ? QString() : FormatFloat(formato, valor.toDouble());
     };
@@ -205,8 +206,8 @@ void TFVendas::VerificaDataSet()
 {
     if (!DMDados)
         return;
-    // The screen's sources of the data module's datasets. qrClas, qrDif and tbVale belong to areas
-    // that give them to the data module; until then their sources stay unbound.
+    // The screen's sources of the data module's datasets (qrClas, qrDif and tbVale are not among
+    // them: the data module has none).
     try {
         DMDados->PreparaConsultasVenda();
         DMDados->PreparaConsultasProduto();
@@ -362,9 +363,11 @@ void TFVendas::ForcaAtualizacaoVersao()
 
 void TFVendas::btVersaoClick()
 {
-    // JOIN POINT (terminal settings form): TfmConfigSistema on its update page; when the updater
-    // starts, that page ends the program. Until the form is there the update cannot run here.
-    GravaLog(QStringLiteral("Atualização do sistema indisponível neste terminal"));
+    // The settings form on its update page: when the updater starts, that page ends the program.
+    if (ServicosConfiguracao().Ativo())
+        ServicosConfiguracao().MostraConfiguracao(QString::fromUtf8("Atualização"));
+    else
+        GravaLog(QStringLiteral("Atualização do sistema indisponível neste terminal"));
 }
 
 void TFVendas::FormDestroy()
@@ -372,13 +375,15 @@ void TFVendas::FormDestroy()
     try {
         if (DMConnect)
             DMConnect->DesconectaBanco(DMConnect->DBVenda);
-        // JOIN POINT (scale): with ParametrosSistema.Balanca, FinalizaBalanca of the scale library.
+        if (ParametrosSistema.Balanca)
+            FinalizaBalanca();
         delete SessaoVenda.TEF;
         SessaoVenda.TEF = nullptr;
         delete ParametrosSistema.NF_Config;
         ParametrosSistema.NF_Config = nullptr;
-        // JOIN POINT (fingerprint readers, delivery orders): Bio_Finaliza of contexts 1 to 3 with
-        // ParametrosSistema.Biometria; LiberaPedidos.
+        if (ParametrosSistema.Biometria)
+            LeitorDigital().Finaliza();
+        ServicosDelivery().LiberaPedidos();
     } catch (const std::exception&) {
     }
     delete SessaoVenda.FuncLogon;

@@ -19,7 +19,8 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
-#include "sales/TFVendas_ItensAreas.h"
+#include "printing/TServicosImpressao.h"
+#include "sales/TServicosCliente.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -108,7 +109,7 @@ void TFVendas::InsereNovoCupom()
 
     if (ParametrosSistema.ZapInteracao) {
         LimpaInteracao();
-        IniciaInteracaoDe(dados, SessaoVenda.iNota);
+        ServicosCliente().IniciaInteracao(SessaoVenda.iNota);
         QApplication::processEvents();
     }
     ComandasVenda.clear();
@@ -253,7 +254,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
             if (ParametrosSistema.VerificarStatusGaveta) {
                 bool aberta = false;
                 try {
-                    aberta = StatusGavetaDe(dados);
+                    aberta = ServicosImpressao().StatusGaveta();
                 } catch (const std::exception&) {
                     GravaLog(QStringLiteral("Erro ao verificar status da Gaveta!"));
                 }
@@ -294,7 +295,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         dados.AtualizaGridItens();
 
         if (ParametrosSistema.ZapInteracao) {
-            VerificaRestIdentificacaoDe(dados, doItem("COD_VND_NOTA").AsInteger());
+            ServicosCliente().VerificaRestIdentificacao(doItem("COD_VND_NOTA").AsInteger());
             if (!Interacao.documento.isEmpty() || !Interacao.email.isEmpty())
                 dados.AtualizaIdCupom(Interacao.documento, Interacao.email, Interacao.nome, TREnderecoCep {});
         }

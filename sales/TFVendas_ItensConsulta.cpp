@@ -14,7 +14,6 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "sales/TBarraStatus.h"
-#include "sales/TFVendas_ItensAreas.h"
 #include "sales/TGradeDados.h"
 #include "sales/TfmConsultaBarras.h"
 

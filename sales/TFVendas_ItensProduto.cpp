@@ -13,7 +13,6 @@
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
-#include "sales/TFVendas_ItensAreas.h"
 #include "sales/TfmRefer.h"
 
 #include <QLineEdit>

@@ -15,7 +15,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
-#include "sales/TFVendas_LogonAreas.h"
+#include "sales/TServicosCaixa.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +55,7 @@ void TFVendas::CalculaDataMovimento()
 {
     const int funcionario = OperadorLogado();
     const QDate dia = DataMovimento(Agora(), ParametrosSistema.Cxa24.time(),
-        [funcionario] { return TemMovimentoTurnoEspecialDe(*DMDados, funcionario); });
+        [funcionario] { return ServicosCaixa().TemMovimentoTurnoEspecial(funcionario); });
     SessaoVenda.dDataMov = QDateTime(dia, QTime(0, 0));
 }
 

@@ -14,12 +14,7 @@
 #include "platform/maker/NorvaBal.h"
 #include "platform/os/FormatoRegional.h"
 #include "sales/TBarraStatus.h"
-#include "sales/TFVendas_ItensAreas.h"
-#include "sales/TFVendas_LogonAreas.h"
-
-#if __has_include("nfce/TfmNfcPendente.h")
-#include "nfce/TfmNfcPendente.h"
-#endif
+#include "nfce/TServicosDocumentos.h"
 #include "sales/TfmDisplay.h"
 
 #include <QApplication>
@@ -27,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -81,24 +75,13 @@ void TFVendas::AtualizaNfcPendentes()
 
 void TFVendas::btNfcPendentesClick()
 {
-#if __has_include("nfce/TfmNfcPendente.h")
-    {
-        TfmNfcPendente fm(this);
-        fm.exec();
-    }
-#endif
+    ServicosDocumentos().MostraNfcPendentes(this);
     AtualizaNfcPendentes();
 }
 
 void TFVendas::SpeedButton1Click()
 {
-#if __has_include("nfce/TfmNfcPendente.h")
-    // Made on the first click and kept with the screen.
-    static QPointer<TfmNfcPendente> janela;
-    if (!janela)
-        janela = new TfmNfcPendente(this);
-    janela->exec();
-#endif
+    ServicosDocumentos().MostraNfcPendentes(this);
 }
 
 void TFVendas::tmSystemTimer()

@@ -162,10 +162,7 @@ bool TFVendas::FaltaPagar() const
 
 void TFVendas::ChamaFechaNota()
 {
-    if (AoFecharNota)
-        AoFecharNota(SessaoVenda.iItem);
-    else
-        FechaNota(SessaoVenda.iItem);
+    FechaNota(SessaoVenda.iItem);
 }
 
 void TFVendas::StatusPagamento(const QString& texto)

@@ -3,19 +3,18 @@
 
 #include "sales/TFVendas.h"
 
-#include "core/JanelaConfiguracao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "nfce/DocumentosVenda.h"
+#include "core/TServicosConfiguracao.h"
+#include "nfce/TServicosDocumentos.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
-#include "restaurant/ServicosComandas.h"
-#include "sales/JanelasCaixa.h"
-#include "sales/TFVendas_ItensAreas.h"
+#include "restaurant/TServicosComandas.h"
+#include "sales/TServicosCaixa.h"
 #include "core/Autorizacao.h"
 #include "sales/TCalculadora.h"
 #include "sales/TfmTeclas.h"
@@ -39,14 +38,13 @@ bool Enter(const QKeyEvent& tecla)
     return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
 }
 
-// Runs a routine of another area, or says that the feature is off when the store has none.
-template <typename F, typename... A>
-void ExecutaOuRecusa(const F& rotina, A&&... argumentos)
+// Whether the area of a routine is part of the program; when not, the operator is told that the
+// feature is off.
+bool Habilitada(bool ativo)
 {
-    if (rotina)
-        rotina(std::forward<A>(argumentos)...);
-    else
+    if (!ativo)
         MensagemEnter(NaoHabilitada);
+    return ativo;
 }
 
 } // namespace
@@ -76,7 +74,8 @@ bool TFVendas::EdBarrasKeyPress(QKeyEvent& Key)
         return true;
     }
     if (texto == QStringLiteral("-") && EdBarras->text().trimmed().isEmpty()) {
-        ExecutaOuRecusa(ServicosComandas().ShowPageComanda);
+        if (Habilitada(ServicosComandas().Ativo()))
+            ServicosComandas().ShowPageComanda();
         return true;
     }
     if (Enter(Key)) {
@@ -124,7 +123,8 @@ void TFVendas::EdBarrasReturn()
     }
     if (codigo.startsWith(QLatin1Char('C'))) {
         // A comanda card: its page takes the number and imports it.
-        ExecutaOuRecusa(ServicosComandas().ImportaCartao, codigo.mid(1));
+        if (Habilitada(ServicosComandas().Ativo()))
+            ServicosComandas().ImportaCartao(codigo.mid(1));
         EdBarras->clear();
         return;
     }
@@ -185,7 +185,8 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
         DMDados->CarregaPerfilUsuario(supervisor);
         const bool movimentos = DireitosUsuario.SuprimentoSangria;
         const bool fiscais = DireitosUsuario.RotinasFiscais;
-        ExecutaOuRecusa(JanelasCaixa().MovimentoCaixa, movimentos, fiscais);
+        if (Habilitada(ServicosCaixa().Ativo()))
+            ServicosCaixa().MovimentoCaixa(movimentos, fiscais);
         DireitosUsuario = doOperador;
         ChkSan();
         AtualizaStatus();
@@ -193,7 +194,8 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
     }
     case Qt::Key_F3:
         if (!ParametrosSistema.BloqueiaIdentificaFim) {
-            ExecutaOuRecusa(JanelasCaixa().IdentificaConsumidor);
+            if (Habilitada(ServicosCaixa().Ativo()))
+                ServicosCaixa().IdentificaConsumidor();
             AtualizaStatus();
         }
         return true;
@@ -205,13 +207,11 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
         int supervisor = 0;
         if (ParametrosSistema.SenhaReimprime && !AutorizaEspecial(QStringLiteral("CHK_SANGRIAS"), supervisor))
             return true;
-        if (!DocumentosVenda().ReimprimeDocumento) {
-            MensagemEnter(NaoHabilitada);
+        if (!Habilitada(ServicosDocumentos().Ativo()))
             return true;
-        }
         SessaoVenda.NFCE.REIMPRIME_DANFE = true;
         try {
-            DocumentosVenda().ReimprimeDocumento(SessaoVenda.iNota - 1);
+            ServicosDocumentos().ReimprimeDocumento(SessaoVenda.iNota - 1);
         } catch (...) {
             SessaoVenda.NFCE.REIMPRIME_DANFE = false;
             throw;
@@ -234,9 +234,10 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
     case Qt::Key_F6:
         if (aberto)
             MensagemEsc(CupomAberto);
-        else if (ParametrosSistema.ExcluiCupom)
-            ExecutaOuRecusa(DocumentosVenda().CancelaVenda);
-        else
+        else if (ParametrosSistema.ExcluiCupom) {
+            if (Habilitada(ServicosDocumentos().Ativo()))
+                ServicosDocumentos().CancelaVenda();
+        } else
             MensagemEnter(NaoHabilitada);
         return true;
     case Qt::Key_F7:
@@ -249,11 +250,12 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
     case Qt::Key_F8:
         if (aberto)
             MensagemEsc(CupomAberto);
-        else
-            ExecutaOuRecusa(ServicosComandas().ImportaPedido);
+        else if (Habilitada(ServicosComandas().Ativo()))
+            ServicosComandas().ImportaPedido();
         return true;
     case Qt::Key_F9:
-        ExecutaOuRecusa(ServicosComandas().MostraComandas, 1);
+        if (Habilitada(ServicosComandas().Ativo()))
+            ServicosComandas().MostraComandas(1);
         return true;
     case Qt::Key_F10:
         if (ParametrosSistema.SemF10) {
@@ -279,7 +281,8 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
         // The settings change printers, accounts and the program itself: they need the right.
         if (!DireitosUsuario.RotinasFiscais && !AutorizaPermissao(DireitoConfiguracao))
             return true;
-        ExecutaOuRecusa(JanelaConfiguracao(), QString::fromUtf8("Impressão"));
+        if (Habilitada(ServicosConfiguracao().Ativo()))
+            ServicosConfiguracao().MostraConfiguracao(QString::fromUtf8("Impressão"));
         return true;
     default:
         return false;

@@ -10,7 +10,7 @@
 #include "core/TDMDados.h"
 #include "core/TfmProgresso.h"
 #include "platform/db/TConsultaBanco.h"
-#include "restaurant/ServicosComandas.h"
+#include "restaurant/TServicosComandas.h"
 #include "core/Autorizacao.h"
 #include "sales/ValoresDigitados.h"
 
@@ -114,8 +114,9 @@ bool TFVendas::DBQtdeKeyPress(QKeyEvent& Key)
         return true;
     }
     const double quantidade = QuantidadeDigitada(dbQtde->text());
-    const auto& importaCesta = ServicosComandas().ImportaCesta;
-    if (CampoProduto("CHK_CESTA").AsString() == QLatin1String("T") && ParametrosSistema.ImportarCesta && importaCesta) {
+    TServicosComandas& comandas = ServicosComandas();
+    if (CampoProduto("CHK_CESTA").AsString() == QLatin1String("T") && ParametrosSistema.ImportarCesta
+        && comandas.Ativo()) {
         const QString descricao = CampoProduto("DESCRICAO").AsString();
         {
             TfmProgresso progresso;
@@ -128,7 +129,7 @@ bool TFVendas::DBQtdeKeyPress(QKeyEvent& Key)
             progresso.repaint();
             SessaoVenda.CodCesta = CampoProduto("COD_PROD").AsInteger();
             SessaoVenda.NomeCesta = descricao;
-            importaCesta(SessaoVenda.CodCesta, static_cast<int>(quantidade));
+            comandas.ImportaCesta(SessaoVenda.CodCesta, static_cast<int>(quantidade));
         }
         // The window's going is settled before the screen takes the keyboard back.
         QApplication::processEvents();

@@ -8,7 +8,7 @@
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "payments/VoucherVenda.h"
+#include "payments/TServicosPagamento.h"
 #include "platform/db/TConsultaBanco.h"
 #include "core/Autorizacao.h"
 #include "sales/TfmDescontoTotal.h"
@@ -158,13 +158,12 @@ bool TFVendas::dbDscKeyDown(QKeyEvent& Key)
 {
     if (Key.key() != Qt::Key_F7)
         return false;
-    const auto& janela = VoucherDesconto();
-    if (!janela) {
+    TConsultaBanco* total = DMDados->qrTotal;
+    if (!ServicosPagamento().VoucherDesconto(
+            total->Active() ? total->FieldByName(QStringLiteral("Total")).AsFloat() : 0.0)) {
         MensagemEnter(QString::fromUtf8("Função não habilitada!"));
         return true;
     }
-    TConsultaBanco* total = DMDados->qrTotal;
-    janela(total->Active() ? total->FieldByName(QStringLiteral("Total")).AsFloat() : 0.0);
     if (Voucher.Confirmado) {
         DbVtk->setReadOnly(true);
         GravaValorTotal(false, Voucher.Valor);

@@ -9,6 +9,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "core/TServicosConfiguracao.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -31,23 +32,12 @@ constexpr int UsuarioMestre = 1000;
 // The right a supervisor needs to open the terminal settings before anyone logged on.
 const QString DireitoConfiguracao = QStringLiteral("CHK_ROT_FISCAIS");
 
-std::function<void()>& AbreConfiguracao()
-{
-    static std::function<void()> abre;
-    return abre;
-}
-
 bool Sim(const TCampoBanco& campo)
 {
     return campo.AsString() == QLatin1String("T");
 }
 
 } // namespace
-
-void TfmLogon::DefineConfiguracaoSistema(std::function<void()> abre)
-{
-    AbreConfiguracao() = std::move(abre);
-}
 
 TfmLogon::TfmLogon(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -340,8 +330,8 @@ bool TfmLogon::FormKeyDown(QKeyEvent& tecla)
     if (tecla.key() == Qt::Key_F12) {
         // Nobody is logged on yet: the settings open only for a supervisor with the right.
         if (AutorizaPermissao(DireitoConfiguracao)) {
-            if (AbreConfiguracao())
-                AbreConfiguracao()();
+            if (ServicosConfiguracao().Ativo())
+                ServicosConfiguracao().MostraConfiguracao(QString::fromUtf8("Atualização"));
             else
                 GravaLog(QString::fromUtf8("Configurações do sistema indisponíveis"));
         }

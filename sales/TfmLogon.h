@@ -5,8 +5,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -54,9 +52,6 @@ public:
     // each a code and a password ("5\nsegredo"); one who did not get through presses Esc.
     int Mostra();
     int Roteiro(const TRespostaOperador& resposta);
-
-    // What F12 opens once a supervisor allowed it: the terminal settings on their update page.
-    static void DefineConfiguracaoSistema(std::function<void()> abre);
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -7,21 +7,13 @@
 #include "platform/os/CodePage.h"
 #include "platform/os/FormatoRegional.h"
 
-namespace {
-
-// The answer text of the sale's transaction of that index, for the receipt splitter of the core.
-QString TextoTransacaoVenda(int indice)
+void SeparaViasTef(int indice, QStringList& cliente, QStringList& estabelecimento)
 {
     const TItemTEF* item = SessaoVenda.TEF ? SessaoVenda.TEF->Item(indice) : nullptr;
-    return item ? item->Texto() : QString();
+    SeparaViasTextoTef(item ? item->Texto() : QString(), cliente, estabelecimento);
 }
 
-} // namespace
-
-TTef::TTef()
-{
-    DefineLeitorTransacaoTef(&TextoTransacaoVenda);
-}
+TTef::TTef() = default;
 
 TTef::~TTef() = default;
 

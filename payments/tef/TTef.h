@@ -7,6 +7,7 @@
 #include "payments/tef/TProdutoTEF.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -78,3 +79,7 @@ private:
     int prodCount_ = 0;
     int fase_ = 0;
 };
+
+// Splits the receipt of the sale's TEF transaction of that index (SessaoVenda.TEF) into the two
+// copies (blank lines left out); nothing for an index that does not exist.
+void SeparaViasTef(int indice, QStringList& cliente, QStringList& estabelecimento);

@@ -4,6 +4,7 @@
 #include "core/ServicosNuvem.h"
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
+#include "core/TNumeracaoNfc.h"
 #include "platform/net/TRequisicaoHttp.h"
 #include "platform/net/TRespostaHttp.h"
 #include "platform/net/TTransporteHttp.h"
@@ -137,25 +138,31 @@ TEST_F(NuvemServicos, EstatisticaComOCorpoEOTokenForaDoLog)
     ParametrosSistema.NF_Config = &config;
     SessaoVenda.Empresa = config.Empresa.get();
     VersaoSistema.VersaoLocal = 310;
-    int serie = 0;
-    bool ajusta = false;
-    RegistraProximaNfc([&](int s, bool a) {
-        serie = s;
-        ajusta = a;
-        return 58;
-    });
+    // The fiscal area's numbering as the program puts it in place.
+    struct TNumeracaoFixa final : TNumeracaoNfc {
+        int Serie = 0;
+        bool Ajusta = false;
+        bool Ativo() const override { return true; }
+        int ProximaNfc(int serie, bool ajusta) override
+        {
+            Serie = serie;
+            Ajusta = ajusta;
+            return 58;
+        }
+    } numeracao;
+    DefineNumeracaoNfc(&numeracao);
     servidor.Responde("POST", "/getdadosjson/updstanfeterminal", RespostaNuvem(200, R"({"ok":1})"));
 
     DMDados->GravaEstatistica();
     ASSERT_EQ(servidor.QuantidadeRecebida(), 1);
     EXPECT_EQ(servidor.Ultima().Corpo, R"({"par0":"12345678000195","par1":"57","par2":"310","par3":"tk-terminal"})");
-    EXPECT_EQ(serie, 3);
-    EXPECT_TRUE(ajusta);
+    EXPECT_EQ(numeracao.Serie, 3);
+    EXPECT_TRUE(numeracao.Ajusta);
     EXPECT_TRUE(log.contains("REST UPDTERM"));
     EXPECT_FALSE(LogContem("tk-terminal"));
 
     // Without the fiscal area's numbering the error is logged and what was built goes.
-    RegistraProximaNfc(nullptr);
+    DefineNumeracaoNfc(nullptr);
     log.clear();
     DMDados->GravaEstatistica();
     EXPECT_EQ(servidor.Ultima().Corpo, R"({"par0":"12345678000195"})");

@@ -27,12 +27,6 @@ struct TResposta {
     }
 };
 
-QString textoTransacao;
-QString LeitorTeste(int indice)
-{
-    return indice == 0 ? textoTransacao : QString();
-}
-
 class RespostaTef : public ::testing::Test {
 protected:
     void SetUp() override
@@ -105,19 +99,22 @@ TEST_F(RespostaTef, CalculaViasDosCamposDeCadaVia)
 TEST_F(RespostaTef, SeparaViasDaTransacaoDaVenda)
 {
     // The customer copy from 713, the establishment copy from the full receipt; blank lines left out.
-    textoTransacao = TResposta().Campo("028-000", "3").Linhas(29, 3, "LOJA").Campo("712-000", "3")
-                         .Linhas(713, 2, "CLIENTE").Campo("713-003", "\"   \"").texto;
-    DefineLeitorTransacaoTef(&LeitorTeste);
+    const QString textoTransacao = TResposta()
+                                       .Campo("028-000", "3")
+                                       .Linhas(29, 3, "LOJA")
+                                       .Campo("712-000", "3")
+                                       .Linhas(713, 2, "CLIENTE")
+                                       .Campo("713-003", "\"   \"")
+                                       .texto;
     QStringList cliente, estabelecimento;
-    SeparaViasTef(0, cliente, estabelecimento);
+    SeparaViasTextoTef(textoTransacao, cliente, estabelecimento);
     EXPECT_EQ(cliente, QStringList({"CLIENTE 1", "CLIENTE 2"}));
     EXPECT_EQ(estabelecimento, QStringList({"LOJA 1", "LOJA 2", "LOJA 3"}));
 
     cliente.clear();
     estabelecimento.clear();
-    SeparaViasTef(1, cliente, estabelecimento);  // no such transaction
+    SeparaViasTextoTef(QString(), cliente, estabelecimento); // no such transaction: no text
     EXPECT_TRUE(cliente.isEmpty() && estabelecimento.isEmpty());
-    DefineLeitorTransacaoTef(nullptr);
 }
 
 TEST_F(RespostaTef, MontaViasPorModo)

@@ -3,9 +3,10 @@
 
 #include "tests/nfce/CatalogoTeste.h"
 #include "tests/nfce/NumeracaoBancoTeste.h"
+#include "tests/nfce/TNotaComponenteFixa.h"
 
 #include "fiscal/model/TNFe.h"
-#include "nfce/NotaComponente.h"
+#include "nfce/TNotaComponente.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TfmNfce.h"
 #include "core/TDMConnect.h"
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        DefineLeitorPrimeiraNota(nullptr);
+        DefineNotaComponente(nullptr);
         TBancoTerminalTeste::TearDown();
     }
     TDetCollectionItem& Item(int numero, double vProd)
@@ -52,6 +53,7 @@ protected:
         return linhas;
     }
     TNFe nota;
+    TNotaComponenteFixa componente { &nota };
 };
 
 TEST_F(DadosFiscaisVenda, TheItemRowsOfADocumentIssuedTwiceAreUpdatedNotDuplicated)
@@ -67,7 +69,7 @@ TEST_F(DadosFiscaisVenda, TheItemRowsOfADocumentIssuedTwiceAreUpdatedNotDuplicat
     item.Imposto.COFINS.CST = TnfCstCofins::cof01;
     Item(2, 5.00).Imposto.ICMS.CST = TnfCSTIcms::cst60;
     // The component holds the document: the closing passes the component.
-    DefineLeitorPrimeiraNota([this](TVEZuNFe*) { return &nota; });
+    DefineNotaComponente(&componente);
     DMDados->AtualizaItensFiscal(2000001, DMDados->AcNFC);
     const QString colunas = "SELECT nf_modelo, nf_serie, nf_numero, nf_item, cod_vnd_nota, cst, CSOSN, vBC, pICMS, "
                             "vICMS, motDesICMS, PIS_CST, COFINS_CST, vProd, vDesc FROM vnd_item_imp_nf ORDER BY nf_item";

@@ -11,12 +11,12 @@
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
-#include "nfce/NotaComponente.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "tests/nfce/TNotaComponenteFixa.h"
 
 #include <functional>
 
@@ -24,11 +24,8 @@ class TfmNfceDuplo final : public TfmNfce {
 public:
     enum class TResposta { Emitida, Contingencia, NaoEmitida };
 
-    TfmNfceDuplo()
-    {
-        DefineLeitorPrimeiraNota([this](TVEZuNFe*) { return &Nota; });
-    }
-    ~TfmNfceDuplo() override { DefineLeitorPrimeiraNota(nullptr); }
+    TfmNfceDuplo() { DefineNotaComponente(&componente_); }
+    ~TfmNfceDuplo() override { DefineNotaComponente(nullptr); }
 
     // The answers of the next showings, in order; then Padrao.
     QList<TResposta> Respostas;
@@ -96,6 +93,8 @@ public:
     }
 
 private:
+    TNotaComponenteFixa componente_ { &Nota };
+
     // The document of the sale: its live items and its payments.
     void MontaNota(int cupom, int numero, bool offline)
     {

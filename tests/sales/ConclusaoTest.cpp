@@ -4,11 +4,11 @@
 
 #include "tests/sales/FechamentoTeste.h"
 
-#include "nfce/ImprimeDanfe.h"
+#include "nfce/TServicosDocumentos.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/TfmTef.h"
 #include "printing/TImpressao.h"
-
+#include "sales/TFechamentoVenda.h"
 
 #include <stdexcept>
 
@@ -18,7 +18,7 @@ class Conclusao : public TFechamentoTeste {
 protected:
     void TearDown() override
     {
-        DefineAberturaImprimeDanfe(nullptr);
+        DefineServicosDocumentos(nullptr);
         DefineServicosFechamento(nullptr);
         TFechamentoTeste::TearDown();
     }
@@ -144,10 +144,16 @@ TEST_F(Conclusao, ACreditSaleAddsTheCreditGivenToTheCustomersBalance)
 TEST_F(Conclusao, TheReceiptsComeOutInTheirOrder)
 {
     config.Imp_Forma = 1;
-    DefineAberturaImprimeDanfe([](bool imprime) {
-        if (imprime)
-            Impressao->PrintTextoNF_TK({"<ce>DANFE NFC-e</ce>", "</corte_total>"}, 0, 4, QString());
-    });
+    // The DANFCe window of a store that has the layouts.
+    struct TDanfeImpresso final : TServicosDocumentos {
+        bool Ativo() const override { return true; }
+        void AbreImprimeDanfe(bool imprime) override
+        {
+            if (imprime)
+                Impressao->PrintTextoNF_TK({ "<ce>DANFE NFC-e</ce>", "</corte_total>" }, 0, 4, QString());
+        }
+    } danfe;
+    DefineServicosDocumentos(&danfe);
     ParametrosSistema.ImprimeComprovantePOS = true;
     ParametrosSistema.ImprimeComprovanteVendedor = true;
     ParametrosSistema.ImprimeFichaProduto = true;
@@ -224,12 +230,59 @@ TEST_F(Conclusao, CustomerPricesGoIntoTheItemsOnceWhateverTheQuantity)
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
 }
 
+TEST_F(Conclusao, ACustomerPriceThatCannotBePostedLeavesTheSaleOpenWithoutADocument)
+{
+    ParametrosSistema.DescontoItemAItem = true;
+    Registra("7891000100110");
+    banco->Execute("UPDATE VND_ITEM SET VLR_PRECO_CLI = 7, VLR_DESCONTO = 0.5");
+    DMDados->AtualizaGridItens();
+    banco->Execute("CREATE TRIGGER falha BEFORE UPDATE ON VND_ITEM WHEN NEW.VLR_PRECO_UNIT = 7 "
+                   "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    // The operator gives up posting it.
+    operador.DefineRegra([](const TPedidoOperador& pedido) {
+        if (pedido.Janela == QLatin1String("MensagemBox"))
+            return TRespostaOperador { mrNo, {} };
+        return TRespostaOperador { pedido.Janela == QLatin1String("TfmConfirmaVenda") ? mrYes : mrOk, {} };
+    });
+    SessaoVenda.DescontoFidelidade = true;
+    Cliente(7, 0);
+    Paga({ { "VLR_DINHEIRO", 7.50 } });
+    Fecha();
+    EXPECT_TRUE(janela->Vistos.isEmpty());
+    EXPECT_TRUE(DaNota(Cupom, "FLG_CONFIRMADA").isNull());
+    EXPECT_EQ(Linhas("SELECT VLR_PRECO_UNIT, VLR_PRECO_TOTAL FROM VND_ITEM"), QStringList { "7.5|7.5" });
+    EXPECT_EQ(SessaoVenda.iNota, Cupom);
+    EXPECT_TRUE(FVendas->PnTroco->isHidden());
+}
+
+TEST_F(Conclusao, ARowThatCannotBePostedAfterTheDocumentIsLoggedAndTheSaleLeavesTheScreen)
+{
+    Registra("7891000100103");
+    banco->Execute("CREATE TRIGGER falha BEFORE UPDATE ON VND_NOTA WHEN NEW.FLG_CONFIRMADA = 'T' "
+                   "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    operador.DefineRegra([](const TPedidoOperador& pedido) {
+        if (pedido.Janela == QLatin1String("MensagemBox"))
+            return TRespostaOperador { mrNo, {} };
+        return TRespostaOperador { pedido.Janela == QLatin1String("TfmConfirmaVenda") ? mrYes : mrOk, {} };
+    });
+    log.clear();
+    Paga({ { "VLR_DINHEIRO", 10.00 } });
+    Fecha();
+    ASSERT_EQ(janela->Vistos.size(), 1);
+    // The row stays unconfirmed with its payments, for the next start to complete from the document.
+    EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "F");
+    EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_DINHEIRO").toDouble(), 10.00);
+    for (const char* etapa : { "confirmação", "limpeza da venda", "dados da nota", "finalização" })
+        EXPECT_TRUE(log.contains(QStringLiteral("Venda não gravada: ") + QString::fromUtf8(etapa))) << etapa;
+    EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+}
+
 TEST_F(Conclusao, TheSaleNumberOfTheVoucherMessage)
 {
-    EXPECT_EQ(TFVendas::NumeroExibicaoVenda(123), "123");
-    EXPECT_EQ(TFVendas::NumeroExibicaoVenda(1234), "1 234");
-    EXPECT_EQ(TFVendas::NumeroExibicaoVenda(12345), "12 345");
-    EXPECT_EQ(TFVendas::NumeroExibicaoVenda(1234567), "1 234 567");
+    EXPECT_EQ(TFechamentoVenda::NumeroExibicaoVenda(123), "123");
+    EXPECT_EQ(TFechamentoVenda::NumeroExibicaoVenda(1234), "1 234");
+    EXPECT_EQ(TFechamentoVenda::NumeroExibicaoVenda(12345), "12 345");
+    EXPECT_EQ(TFechamentoVenda::NumeroExibicaoVenda(1234567), "1 234 567");
 }
 
 TEST_F(Conclusao, EveryThirdQualifyingSaleGetsThePromotionCoupon)

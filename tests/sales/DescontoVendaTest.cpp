@@ -136,17 +136,26 @@ TEST_F(DescontoVenda, VoucherComoDesconto)
     QApplication::processEvents();
     Tecla(tela->dbDsc, Qt::Key_F7);
     EXPECT_EQ(Mensagens(), QStringList{"Função não habilitada!"});
-    double totalPedido = 0;
-    VoucherDesconto() = [&](double total) {
-        totalPedido = total;
-        Voucher.Confirmado = true;
-        Voucher.Valor = 5.0;
-    };
+    // The voucher services of a store that has them.
+    struct TVoucherFixo final : TServicosPagamento {
+        double TotalPedido = 0;
+        bool Ativo() const override { return true; }
+        bool VoucherDesconto(double total) override
+        {
+            TotalPedido = total;
+            Voucher.Confirmado = true;
+            Voucher.Valor = 5.0;
+            return true;
+        }
+    } voucher;
+    DefineServicosPagamento(&voucher);
+    const double& totalPedido = voucher.TotalPedido;
     Tecla(tela->dbDsc, Qt::Key_F7);
     EXPECT_DOUBLE_EQ(totalPedido, 14.0);
     EXPECT_DOUBLE_EQ(DaLinha("VLR_DESCONTO"), 5.0);
     EXPECT_TRUE(tela->DbVtk->isReadOnly());
     EXPECT_EQ(tela->edTot->text(), "9,00");
+    DefineServicosPagamento(nullptr);
 }
 
 } // namespace

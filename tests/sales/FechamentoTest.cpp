@@ -9,7 +9,7 @@
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/ui/InterfaceOperador.h"
-#include "restaurant/ServicosComandas.h"
+#include "restaurant/TServicosComandas.h"
 
 #include <QFrame>
 
@@ -50,8 +50,14 @@ struct TCasoVerificacao {
 
 TEST_F(Fechamento, TheSalesComandasAreCheckedByTheComandaServicesWhenTheStoreValidatesThem)
 {
-    QList<int> modos;
-    ServicosComandas().MostraComandas = [&modos](int modo) { modos << modo; };
+    // The comanda services of a store that has them.
+    struct TComandasGravadas final : TServicosComandas {
+        QList<int> Modos;
+        bool Ativo() const override { return true; }
+        void MostraComandas(int modo) override { Modos << modo; }
+    } comandas;
+    DefineServicosComandas(&comandas);
+    const QList<int>& modos = comandas.Modos;
     Registra("7891000100103");
     ParametrosSistema.ValidaComanda = false;
     Paga({{"VLR_DINHEIRO", 30.00}});
@@ -61,7 +67,7 @@ TEST_F(Fechamento, TheSalesComandasAreCheckedByTheComandaServicesWhenTheStoreVal
     ParametrosSistema.ValidaComanda = true;
     Paga({{"VLR_DINHEIRO", 30.00}});
     Fecha();
-    ServicosComandas().MostraComandas = nullptr;
+    DefineServicosComandas(nullptr);
     EXPECT_EQ(modos, QList<int>{1});
     EXPECT_EQ(SessaoVenda.iNota, Cupom + 2);
 }

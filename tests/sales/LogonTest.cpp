@@ -6,6 +6,7 @@
 
 #include "core/AutorizacaoDigital.h"
 #include "core/AutorizacaoTentativas.h"
+#include "core/TServicosConfiguracao.h"
 #include "platform/db/TConsultaBanco.h"
 
 #include "tests/core/AutorizacaoBanco.h"
@@ -26,7 +27,7 @@ protected:
         SessaoVenda.iAbort = 0;
         ParametrosSistema.SairNaoPadrao = false;
     }
-    void TearDown() override { TfmLogon::DefineConfiguracaoSistema(nullptr); }
+    void TearDown() override { DefineServicosConfiguracao(nullptr); }
 
     TBancoSenhas b;
 };
@@ -164,8 +165,18 @@ TEST_F(Logon, SoDigitalTravaOCodigoECapturaApos100ms)
 
 TEST_F(Logon, F12SoComAutorizacaoDeSupervisor)
 {
-    int aberturas = 0;
-    TfmLogon::DefineConfiguracaoSistema([&aberturas] { ++aberturas; });
+    // The settings form of a terminal that has it, counting its showings on the update page.
+    struct TConfiguracaoContada final : TServicosConfiguracao {
+        int Aberturas = 0;
+        bool Ativo() const override { return true; }
+        void MostraConfiguracao(const QString& pagina) override
+        {
+            if (pagina == QString::fromUtf8("Atualização"))
+                ++Aberturas;
+        }
+    } configuracao;
+    DefineServicosConfiguracao(&configuracao);
+    const int& aberturas = configuracao.Aberturas;
     TfmLogon fm;
     QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
     b.operador.Responde(mrOk, "7\nBeto7");  // no right to the fiscal routines

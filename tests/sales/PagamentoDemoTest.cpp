@@ -5,6 +5,7 @@
 
 #include "tests/nfce/TfmNfceDuplo.h"
 #include "tests/sales/InicioCaixaTeste.h"
+#include "tests/sales/TFechamentoObservado.h"
 
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
@@ -46,12 +47,12 @@ protected:
         tela->FormCreate();
         ASSERT_FALSE(tela->Terminado());
         ASSERT_EQ(SessaoVenda.FuncLogon->Codigo, 1);
-        tela->AoFecharNota = [this](int itens) {
+        TFechamentoObservado::Define(*tela, [this](int itens) {
             itensFechados = itens;
             for (const char* coluna : {"VLR_TOTAL", "VLR_DINHEIRO", "VLR_TICKETS", "VLR_VALE", "VLR_TAXA_ENTREGA",
                                        "VLR_TROCO"})
                 fechada.insert(coluna, Nota(coluna));
-        };
+        });
         tela->resize(1024, 768);
         tela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
@@ -164,7 +165,7 @@ TEST_F(PagamentoDemo, CartaoPrePagoPorAproximacao)
 // confirmed and the next receipt open with the panel gone.
 TEST_F(PagamentoDemo, DinheiroComTrocoEmitidoEConcluido)
 {
-    tela->AoFecharNota = nullptr;
+    tela->DefineFechamento(nullptr);
     janela = std::make_unique<TfmNfceDuplo>();
     fmNfce = janela.get();
     operador.DefineRegra([](const TPedidoOperador& pedido) {

@@ -1,5 +1,7 @@
 #include "tests/sales/PagamentoTeste.h"
 
+#include "tests/sales/TFechamentoObservado.h"
+
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosVenda.h"
@@ -43,13 +45,13 @@ void TPagamentoTeste::SetUp()
     ParametrosSistema.DescontoTot = true;
     ParametrosSistema.GravaLog = true;
     FVendas = tela.get();
-    FVendas->AoFecharNota = [this](int itens) {
+    TFechamentoObservado::Define(*FVendas, [this](int itens) {
         TNota nota;
         for (const QString& coluna : ColunasNota)
             nota.insert(coluna, Nota(coluna.toLatin1().constData()));
         nota.insert("itens", itens);
         fechamentos << nota;
-    };
+    });
     FVendas->resize(1024, 768);
     FVendas->show();
     FVendas->activateWindow();

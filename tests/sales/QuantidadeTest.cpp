@@ -89,11 +89,12 @@ TEST_F(Quantidade, RecusasDaQuantidade)
 TEST_F(Quantidade, CestaTrazOsSeusItens)
 {
     ParametrosSistema.ImportarCesta = true;
-    QList<QPair<int, int>> importadas;
-    ServicosComandas().ImportaCesta = [&](int produto, int quantidade) { importadas << qMakePair(produto, quantidade); };
+    TAreasGravadas areas;
+    areas.Define();
+    const QStringList& importadas = areas.Acoes;
     Digita("40", "2");
     ASSERT_EQ(importadas.size(), 1);
-    EXPECT_EQ(importadas.first(), qMakePair(40, 2));
+    EXPECT_EQ(importadas.first(), "ImportaCesta 40 2");
     EXPECT_EQ(SessaoVenda.CodCesta, 40);
     EXPECT_EQ(SessaoVenda.NomeCesta, "CESTA BASICA");
     EXPECT_EQ(Itens(), 0);  // the components are the importer's
@@ -105,7 +106,7 @@ TEST_F(Quantidade, CestaTrazOsSeusItens)
     Digita("40", "1");
     EXPECT_EQ(Itens(), 1);
     ParametrosSistema.ImportarCesta = true;
-    ServicosComandas().ImportaCesta = nullptr;
+    DefineServicosComandas(nullptr);
     Digita("40", "1");
     EXPECT_EQ(Itens(), 2);
     EXPECT_EQ(importadas.size(), 1);

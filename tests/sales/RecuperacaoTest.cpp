@@ -8,6 +8,8 @@
 #include "payments/tef/TfmTef.h"
 #include "sales/EtapaFechamento.h"
 
+#include <QSet>
+
 #include <string>
 #include <tuple>
 
@@ -15,7 +17,7 @@
 namespace {
 
 // A step of the closing, and whether the terminal is set to take an unfinished receipt up again.
-using TCasoQueda = std::tuple<int, bool>;
+using TCasoQueda = std::tuple<TEtapaFechamento, bool>;
 
 class Recuperacao : public TFechamentoTeste, public ::testing::WithParamInterface<TCasoQueda> {
 protected:
@@ -34,13 +36,13 @@ protected:
 
     // The sale of three items paid with cash and a card, its closing ended at step `etapa`; the
     // steps it went through.
-    QList<int> FechaAte(int etapa)
+    QList<TEtapaFechamento> FechaAte(TEtapaFechamento etapa)
     {
         Registra("7891000100103", 2);
         Registra("7891000100110");
         Paga({{"VLR_DINHEIRO", 20.00}, {"VLR_CARTAO", 10.00}});
-        QList<int> etapas;
-        DefineObservadorFechamento([&etapas, etapa](int atual) {
+        QList<TEtapaFechamento> etapas;
+        DefineObservadorFechamento([&etapas, etapa](TEtapaFechamento atual) {
             etapas << atual;
             if (atual == etapa)
                 throw TQuedaFechamento{atual};
@@ -93,11 +95,11 @@ protected:
 TEST_P(Recuperacao, AClosingEndedAtAnyStepIsRecoverable)
 {
     // Whatever the setting, a sale never issued is taken up again, never booked as paid in cash.
-    const int etapa = std::get<0>(GetParam());
-    const QList<int> etapas = FechaAte(etapa);
-    ASSERT_TRUE(etapas.contains(etapa)) << "the closing of this sale has no step " << etapa << "; last "
-                                        << (etapas.isEmpty() ? 0 : etapas.last()) << " "
-                                        << Mensagens().join(" / ").toStdString() << " "
+    const TEtapaFechamento etapa = std::get<0>(GetParam());
+    const QList<TEtapaFechamento> etapas = FechaAte(etapa);
+    ASSERT_TRUE(etapas.contains(etapa)) << "the closing of this sale has no step " << NomeEtapaFechamento(etapa)
+                                        << "; last " << (etapas.isEmpty() ? "none" : NomeEtapaFechamento(etapas.last()))
+                                        << " " << Mensagens().join(" / ").toStdString() << " "
                                         << gerenciador->Comandos().join(",").toStdString();
     const bool confirmada = DaNota(Cupom, "FLG_CONFIRMADA").toString() == QLatin1String("T");
     const int documentos = Documentos();
@@ -143,25 +145,47 @@ TEST_P(Recuperacao, AClosingEndedAtAnyStepIsRecoverable)
 }
 
 // Every step the closing of a sale paid in cash and by card reports, up to the issuing window,
-// after it and in the completion (the authorisation, step 8, is not asked for it).
-QList<int> Etapas()
+// after it and in the completion (the authorisation of a discount is not asked for it).
+QList<TEtapaFechamento> Etapas()
 {
-    QList<int> etapas;
-    for (int etapa = 2; etapa <= 33; ++etapa) {
-        if (etapa != 4 && etapa != 8 && etapa != 16)
-            etapas << etapa;
-    }
-    for (int etapa = 101; etapa <= 135; ++etapa) {
-        if (etapa != 104)
-            etapas << etapa;
-    }
+    QList<TEtapaFechamento> etapas = EtapasFechamento();
+    etapas.removeOne(TEtapaFechamento::AutorizaDescontos);
     return etapas;
 }
 
 INSTANTIATE_TEST_SUITE_P(Etapas, Recuperacao, ::testing::Combine(::testing::ValuesIn(Etapas()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<TCasoQueda>& caso) {
-                             return "Etapa" + std::to_string(std::get<0>(caso.param))
-                                 + (std::get<1>(caso.param) ? "Recupera" : "NaoRecupera");
-                         });
+    [](const ::testing::TestParamInfo<TCasoQueda>& caso) {
+        return std::string(NomeEtapaFechamento(std::get<0>(caso.param)))
+            + (std::get<1>(caso.param) ? "Recupera" : "NaoRecupera");
+    });
+
+} // namespace
+
+namespace {
+
+// The steps keep the numbers the log and the crash table always had, in the order they run, and
+// each has its own name.
+TEST(EtapasFechamento, KeepTheirNumbersInTheirOrderEachWithItsOwnName)
+{
+    QList<int> numeros;
+    for (int etapa = 2; etapa <= 33; ++etapa) {
+        if (etapa != 4 && etapa != 16)
+            numeros << etapa;
+    }
+    for (int etapa = 101; etapa <= 135; ++etapa) {
+        if (etapa != 104)
+            numeros << etapa;
+    }
+    QList<int> dasEtapas;
+    QSet<QString> nomes;
+    for (TEtapaFechamento etapa : EtapasFechamento()) {
+        dasEtapas << static_cast<int>(etapa);
+        nomes.insert(QString::fromLatin1(NomeEtapaFechamento(etapa)));
+    }
+    EXPECT_EQ(dasEtapas, numeros);
+    EXPECT_EQ(nomes.size(), numeros.size());
+    EXPECT_FALSE(nomes.contains(QStringLiteral("?")));
+    EXPECT_STREQ(NomeEtapaFechamento(TEtapaFechamento::PagaTef), "PagaTef");
+}
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "tests/sales/TecladoTeste.h"
 
+#include "tests/sales/TFechamentoObservado.h"
+
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "sales/TBarraStatus.h"
@@ -15,22 +17,9 @@ namespace {
 class TecladoBarras : public TTecladoTeste {
 protected:
     // Every routine that a function key may open records its name here.
-    void GravaAcoes()
-    {
-        ServicosComandas().ShowPageComanda = [this] { acoes << "ShowPageComanda"; };
-        ServicosComandas().ImportaCartao = [this](const QString& c) { acoes << "ImportaCartao " + c; };
-        ServicosComandas().ImportaPedido = [this] { acoes << "ImportaPedido"; };
-        ServicosComandas().MostraComandas = [this](int modo) { acoes << QStringLiteral("MostraComandas %1").arg(modo); };
-        DocumentosVenda().ReimprimeDocumento = [this](int venda) {
-            acoes << QStringLiteral("ReimprimeDocumento %1 %2").arg(venda).arg(SessaoVenda.NFCE.REIMPRIME_DANFE);
-            return true;
-        };
-        DocumentosVenda().CancelaVenda = [this] { acoes << "CancelaVenda"; };
-        JanelasCaixa().MovimentoCaixa = [this](bool s, bool f) { acoes << QStringLiteral("MovimentoCaixa %1 %2").arg(s).arg(f); };
-        JanelasCaixa().IdentificaConsumidor = [this] { acoes << "IdentificaConsumidor"; };
-        JanelaConfiguracao() = [this](const QString& pagina) { acoes << "Configuracao " + pagina; };
-    }
-    QStringList acoes;
+    void GravaAcoes() { areas.Define(); }
+    TAreasGravadas areas;
+    QStringList& acoes = areas.Acoes;
 };
 
 TEST_F(TecladoBarras, LeituraDoCodigoDeBarrasGravaNaHora)
@@ -187,7 +176,7 @@ TEST_F(TecladoBarras, TabelaDasTeclasDeFuncao)
 TEST_F(TecladoBarras, F10EF11FechamEmDinheiroOuCartaoComOCupomAberto)
 {
     QList<int> fechamentos;
-    tela->AoFecharNota = [&fechamentos](int itens) { fechamentos << itens; };
+    TFechamentoObservado::Define(*tela, [&fechamentos](int itens) { fechamentos << itens; });
     ParametrosSistema.RecebeCartao = true;
     ParametrosSistema.CartDefault = true;
     const struct {

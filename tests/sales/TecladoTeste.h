@@ -6,18 +6,58 @@
 #include "tests/core/AutorizacaoBanco.h"
 #include "tests/sales/ItensTelaTeste.h"
 
-#include "core/JanelaConfiguracao.h"
 #include "core/RegistrosSistema.h"
-#include "nfce/DocumentosVenda.h"
-#include "payments/VoucherVenda.h"
+#include "core/SessaoVenda.h"
+#include "core/TServicosConfiguracao.h"
+#include "nfce/TServicosDocumentos.h"
+#include "payments/TServicosPagamento.h"
 #include "platform/db/TConsultaBanco.h"
-#include "restaurant/ServicosComandas.h"
-#include "sales/JanelasCaixa.h"
+#include "restaurant/TServicosComandas.h"
 #include "sales/TGradeDados.h"
+#include "sales/TServicosCaixa.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+
+// The areas that the keys open, as a store that has them: each call is recorded by its name.
+class TAreasGravadas final : public TServicosComandas,
+                             public TServicosDocumentos,
+                             public TServicosCaixa,
+                             public TServicosConfiguracao {
+public:
+    bool Ativo() const override { return true; }
+    void ShowPageComanda() override { Acoes << "ShowPageComanda"; }
+    void ImportaCartao(const QString& cartao) override { Acoes << "ImportaCartao " + cartao; }
+    void ImportaPedido() override { Acoes << "ImportaPedido"; }
+    void MostraComandas(int modo) override { Acoes << QStringLiteral("MostraComandas %1").arg(modo); }
+    void ImportaCesta(int produto, int quantidade) override
+    {
+        Acoes << QStringLiteral("ImportaCesta %1 %2").arg(produto).arg(quantidade);
+    }
+    void ReimprimeDocumento(int venda) override
+    {
+        Acoes << QStringLiteral("ReimprimeDocumento %1 %2").arg(venda).arg(SessaoVenda.NFCE.REIMPRIME_DANFE);
+    }
+    void CancelaVenda() override { Acoes << "CancelaVenda"; }
+    void MovimentoCaixa(bool suprimento, bool fiscais) override
+    {
+        Acoes << QStringLiteral("MovimentoCaixa %1 %2").arg(suprimento).arg(fiscais);
+    }
+    void IdentificaConsumidor() override { Acoes << "IdentificaConsumidor"; }
+    void MostraConfiguracao(const QString& pagina) override { Acoes << "Configuracao " + pagina; }
+
+    // Puts every area in use.
+    void Define()
+    {
+        DefineServicosComandas(this);
+        DefineServicosDocumentos(this);
+        DefineServicosCaixa(this);
+        DefineServicosConfiguracao(this);
+    }
+
+    QStringList Acoes;
+};
 
 class TTecladoTeste : public TItensTelaTeste {
 protected:
@@ -60,11 +100,11 @@ protected:
     // The other areas as a store without them has them.
     static void LimpaAreas()
     {
-        ServicosComandas() = TServicosComandas();
-        DocumentosVenda() = TDocumentosVenda();
-        JanelasCaixa() = TJanelasCaixa();
-        JanelaConfiguracao() = nullptr;
-        VoucherDesconto() = nullptr;
+        DefineServicosComandas(nullptr);
+        DefineServicosDocumentos(nullptr);
+        DefineServicosCaixa(nullptr);
+        DefineServicosConfiguracao(nullptr);
+        DefineServicosPagamento(nullptr);
     }
 
     // Types the text in the code field and presses Enter, as a scanner does.

@@ -2,7 +2,7 @@
 // the fiscal item data and payments of the document, vouchers, card payments, the delivery order,
 // change returned as a voucher, totals, the customer, the apportionment and the loyalty partners.
 
-#include "sales/TFVendas.h"
+#include "sales/TFechamentoVenda.h"
 
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -12,18 +12,22 @@
 #include "core/RotinasCodigo.h"
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "core/TUsuario.h"
 #include "nfce/TDMFiscal.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/ArquivosTef.h"
+#include "platform/db/TCampoBanco.h"
+#include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "printing/RecibosVenda.h"
+#include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosDelivery.h"
-#include "sales/EtapaFechamento.h"
-#include "sales/FechamentoAreas.h"
-#include "sales/FechamentoNota.h"
+#include "sales/PagamentoNota.h"
+#include "sales/TServicosCliente.h"
+#include "sales/TTelaFechamento.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -45,23 +49,26 @@ QString NomeCliente()
         : QString();
 }
 
-void GravaNota()
-{
-    DMDados->GravaRegistro(&NotaFechamento(), QStringLiteral("Nota"));
-}
-
 // A money amount as the voucher message shows it.
 QString Moeda(double valor)
 {
-    return (valor < 0 ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) + FormatFloat(QStringLiteral("#,##0.00"),
-                                                                                      std::abs(valor));
+    return (valor < 0 ? QStringLiteral("-R$ ") : QStringLiteral("R$ "))
+        + FormatFloat(QStringLiteral("#,##0.00"), std::abs(valor));
 }
 
 } // namespace
 
 // A blank before the last three digits, and another three digits further left when the text is
 // then longer than seven characters.
-QString TFVendas::NumeroExibicaoVenda(int cupom)
+bool TFechamentoVenda::GravaNotaConclusao(const QString& etapa)
+{
+    if (DMDados->GravaRegistro(&Nota(), QStringLiteral("Nota")))
+        return true;
+    GravaLog(QStringLiteral("Venda não gravada: ") + etapa);
+    return false;
+}
+
+QString TFechamentoVenda::NumeroExibicaoVenda(int cupom)
 {
     QString texto = QString::number(cupom);
     if (texto.size() > 3) {
@@ -72,16 +79,16 @@ QString TFVendas::NumeroExibicaoVenda(int cupom)
     return texto;
 }
 
-void TFVendas::ConcluiVendaEmitida()
+void TFechamentoVenda::ConcluiVendaEmitida()
 {
     ConfirmaNotaEmitida();
     // The document is issued and the row says so: from here an error ends the steps left, but the
     // sale leaves the screen, so that it can never be closed (and issued) again.
     try {
         BaixaVouchersConclusao();
-        EtapaFechamento(107);
+        Etapa(TEtapaFechamento::LimpaEstadoVenda);
         SessaoVenda.ForcarFechamento = false;
-        imCpf->hide();
+        Widgets().imCpf->hide();
         DocumentoAtual.Documento = 0;
         DocumentoAtual.Comanda = 0;
         DocumentoAtual.Mesa = 0;
@@ -89,7 +96,7 @@ void TFVendas::ConcluiVendaEmitida()
         DocumentoAtual.Ecf = 0;
         DocumentoAtual.Cer = 0;
         ApagaStsCupom();
-        GravaNota();
+        GravaNotaConclusao(QStringLiteral("limpeza da venda"));
         SessaoVenda.iMesa = 0;
         SessaoVenda.sNumCMD.clear();
         SessaoVenda.lCart = false;
@@ -107,60 +114,61 @@ void TFVendas::ConcluiVendaEmitida()
     NovoCupomConclusao();
 }
 
-void TFVendas::ConfirmaNotaEmitida()
+void TFechamentoVenda::ConfirmaNotaEmitida()
 {
-    EtapaFechamento(101);
+    Etapa(TEtapaFechamento::MarcaVendaConfirmada);
     DMDados->LimpaIdentifica();
     SessaoVenda.CpfNota = false;
-    imCpf->hide();
-    const int cupom = CupomFechamento();
+    Widgets().imCpf->hide();
+    const int cupom = Cupom();
     const TNFCE& nfce = SessaoVenda.NFCE;
-    CampoNota("FLG_CONFIRMADA").SetValue(QStringLiteral("T"));
+    Campo("FLG_CONFIRMADA").SetValue(QStringLiteral("T"));
     // The confirmation goes with the document's data, before any step that may fail.
-    CampoNota("COD_FUNC").SetValue(Operador());
-    CampoNota("NF_MODELO").SetValue(QString::number(nfce.MODELO));
-    CampoNota("NF_CHAVE").SetValue(nfce.CHAVE);
-    CampoNota("NF_NUMERO").SetValue(nfce.DOCUMENTO);
-    CampoNota("NF_CNF").SetValue(cupom);
-    CampoNota("DATA_MOVIMENTO").SetValue(SessaoVenda.dDataMov);
+    Campo("COD_FUNC").SetValue(Operador());
+    Campo("NF_MODELO").SetValue(QString::number(nfce.MODELO));
+    Campo("NF_CHAVE").SetValue(nfce.CHAVE);
+    Campo("NF_NUMERO").SetValue(nfce.DOCUMENTO);
+    Campo("NF_CNF").SetValue(cupom);
+    Campo("DATA_MOVIMENTO").SetValue(SessaoVenda.dDataMov);
     const QDateTime agora = Agora();
-    CampoNota("HORA_EMISSAO").SetValue(agora);
-    CampoNota("DATA_EMISSAO").SetValue(QDateTime(agora.date(), QTime(0, 0)));
+    Campo("HORA_EMISSAO").SetValue(agora);
+    Campo("DATA_EMISSAO").SetValue(QDateTime(agora.date(), QTime(0, 0)));
     if (nfce.MODO == TTipoNFC::SAT)
-        CampoNota("SAT_SERIE").SetValue(nfce.SAT_DOCUMENTO.SAT_SERIE);
-    GravaNota();
-    NotaFechamento().Edit();
+        Campo("SAT_SERIE").SetValue(nfce.SAT_DOCUMENTO.SAT_SERIE);
+    // A row that could not be posted keeps its values in edit state: the next post takes them.
+    GravaNotaConclusao(QStringLiteral("confirmação"));
+    Nota().Edit();
     // The card payments belong to an issued sale now: a start after an abrupt end confirms them.
     ApagaStsCupom();
-    EtapaFechamento(102);
-    if (CampoNota("NF_MODELO").AsString() == QLatin1String("65")) {
+    Etapa(TEtapaFechamento::GravaDadosFiscais);
+    if (Campo("NF_MODELO").AsString() == QLatin1String("65")) {
         DMDados->AtualizaItensFiscal(cupom, DMDados->AcNFC);
         if (DMFiscal)
             DMFiscal->GravaFormaPag(cupom, DMDados->AcNFC);
     }
-    EtapaFechamento(103);
+    Etapa(TEtapaFechamento::AvisaTerminalCliente);
     if (LeitorLM.Ativo && LeitorLM.LerCpf) {
         try {
-            EnviaComandoLMDe(*DMDados, QStringLiteral("F"));
+            ServicosCliente().EnviaComandoLM(QStringLiteral("F"));
         } catch (const std::exception& erro) {
             GravaLog(MensagemErro(erro));
         }
     }
     GravaLog(QStringLiteral("NFC-e confirmada: ") + nfce.CHAVE);
-    EtapaFechamento(105);
-    if (ValorFechamento("VLR_PRAZO") > 0 && ParametrosSistema.CupAdic) {
+    Etapa(TEtapaFechamento::ImprimeVendaPrazo);
+    if (Valor("VLR_PRAZO") > 0 && ParametrosSistema.CupAdic) {
         try {
-            ImprimeVendaPrazo(cupom, CampoNota("COD_CLI").AsInteger(), Dependente.Cod_Depend, NomeCliente(),
-                              Dependente.Nome, ValorFechamento("VLR_PRAZO"));
+            ImprimeVendaPrazo(cupom, Campo("COD_CLI").AsInteger(), Dependente.Cod_Depend, NomeCliente(),
+                Dependente.Nome, Valor("VLR_PRAZO"));
         } catch (const std::exception& erro) {
             GravaLog(MensagemErro(erro));
         }
     }
 }
 
-void TFVendas::BaixaVouchersConclusao()
+void TFechamentoVenda::BaixaVouchersConclusao()
 {
-    EtapaFechamento(106);
+    Etapa(TEtapaFechamento::BaixaVouchers);
     if (!Voucher.Confirmado)
         return;
     TServicosFechamento& servicos = ServicosFechamento();
@@ -173,147 +181,145 @@ void TFVendas::BaixaVouchersConclusao()
     }
 }
 
-void TFVendas::PagamentosCartaoConclusao()
+void TFechamentoVenda::PagamentosCartaoConclusao()
 {
-    EtapaFechamento(108);
-    const bool cartao = ParametrosSistema.TefCartao && ValorFechamento("VLR_CARTAO") > 0;
-    const bool cheque = ParametrosSistema.TefCheque && ValorFechamento("VLR_CHEQUE") > 0;
+    Etapa(TEtapaFechamento::ConfirmaTransacoesTef);
+    const bool cartao = ParametrosSistema.TefCartao && Valor("VLR_CARTAO") > 0;
+    const bool cheque = ParametrosSistema.TefCheque && Valor("VLR_CHEQUE") > 0;
     if ((cartao || cheque) && SessaoVenda.TefAprovado) {
         GravaLog(QStringLiteral("TEF"));
-        ConfirmaTransacoesTEF();
+        tela_.ConfirmaTransacoesTEF();
     }
-    EtapaFechamento(109);
+    Etapa(TEtapaFechamento::GravaCartaoPos);
     const TCartTef& pos = SessaoVenda.VCartTef;
     if (!pos.Rede.isEmpty()) {
         try {
-            DMDados->GravaTEF(CupomFechamento(), 0, 0, -77, pos.Valor, pos.Rede, QString(), pos.Tipo,
-                              QString::number(CodigoHoraCiclo()), QString(), QString(), QStringLiteral("T"), pos.CNPJ,
-                              QString(), 1);
+            DMDados->GravaTEF(Cupom(), 0, 0, -77, pos.Valor, pos.Rede, QString(), pos.Tipo,
+                QString::number(CodigoHoraCiclo()), QString(), QString(), QStringLiteral("T"), pos.CNPJ, QString(), 1);
         } catch (const std::exception& erro) {
             GravaLog(MensagemErro(erro));
         }
     }
 }
 
-void TFVendas::DocumentoConclusao()
+void TFechamentoVenda::DocumentoConclusao()
 {
-    EtapaFechamento(110);
-    NotaFechamento().Edit();
+    Etapa(TEtapaFechamento::GravaDadosDocumento);
+    Nota().Edit();
     GravaLog(QStringLiteral("Gravando dados da nota..."));
-    GravaNota();
-    NotaFechamento().Edit();
-    EtapaFechamento(111);
-    if (CampoNota("CHK_STS_TELE").AsString() == QLatin1String("T")) {
-        pnAguarde->show();
-        repaint();
+    GravaNotaConclusao(QStringLiteral("dados da nota"));
+    Nota().Edit();
+    Etapa(TEtapaFechamento::BaixaPedidoDelivery);
+    if (Campo("CHK_STS_TELE").AsString() == QLatin1String("T")) {
+        Widgets().pnAguarde->show();
+        Widgets().Janela->repaint();
         try {
-            const int pedido = CampoNota("DOCUMENTO").AsInteger();
-            if (ServicosDelivery().BaixaPedidoDelivery(QString(), CampoNota("NF_SERIE").AsInteger(), pedido,
-                                                       CupomFechamento(), CampoNota("NF_NUMERO").AsInteger(),
-                                                       CampoNota("NF_MODELO").AsInteger(), pedido > 1000000))
+            const int pedido = Campo("DOCUMENTO").AsInteger();
+            if (ServicosDelivery().BaixaPedidoDelivery(QString(), Campo("NF_SERIE").AsInteger(), pedido, Cupom(),
+                    Campo("NF_NUMERO").AsInteger(), Campo("NF_MODELO").AsInteger(), pedido > 1000000))
                 MensagemEnter(QStringLiteral("Pedido baixado com sucesso!"));
             else
                 MensagemEsc(QStringLiteral("Erro ao baixar pedido!"));
         } catch (const std::exception& erro) {
             GravaLog(MensagemErro(erro));
         }
-        pnAguarde->hide();
+        Widgets().pnAguarde->hide();
     }
-    EtapaFechamento(112);
+    Etapa(TEtapaFechamento::GravaFicha);
     if (ImpressaoSenha.Senha > 0)
-        CampoNota("FICHA").SetValue(ImpressaoSenha.Senha);
+        Campo("FICHA").SetValue(ImpressaoSenha.Senha);
 }
 
-void TFVendas::ValeTrocoConclusao()
+void TFechamentoVenda::ValeTrocoConclusao()
 {
-    EtapaFechamento(113);
-    const double troco = ValorFechamento("VLR_TROCO");
-    const double pagoDinheiro
-        = ValorFechamento("VLR_DINHEIRO") + ValorFechamento("VLR_CHEQUE") + ValorFechamento("VLR_CARTAO");
-    if (ParametrosSistema.RecebeVale && troco < 0 && MenorQue(pagoDinheiro, -troco)
-        && (ValorFechamento("VLR_TICKETS") > 0 || ValorFechamento("VLR_VALE") > 0)) {
-        CampoNota("VLR_VALE_GERADO").SetValue(-troco);
-        const QString numero = NumeroExibicaoVenda(CupomFechamento());
+    Etapa(TEtapaFechamento::GeraValeTroco);
+    const double troco = Valor("VLR_TROCO");
+    const double pagoDinheiro = Valor("VLR_DINHEIRO") + Valor("VLR_CHEQUE") + Valor("VLR_CARTAO");
+    if (ParametrosSistema.RecebeVale && troco < 0 && ValorMenor(pagoDinheiro, -troco)
+        && (Valor("VLR_TICKETS") > 0 || Valor("VLR_VALE") > 0)) {
+        Campo("VLR_VALE_GERADO").SetValue(-troco);
+        const QString numero = NumeroExibicaoVenda(Cupom());
         if (Voucher.GerarVoucher) {
             TServicosFechamento& servicos = ServicosFechamento();
-            const QString resposta = servicos.GerarVoucher(1, Operador(), std::abs(troco), Voucher.Validade,
-                                                           Voucher.Nome, Voucher.Doc, Voucher.Rg);
+            const QString resposta = servicos.GerarVoucher(
+                1, Operador(), std::abs(troco), Voucher.Validade, Voucher.Nome, Voucher.Doc, Voucher.Rg);
             if (resposta.startsWith(QLatin1String("-777"))) {
                 MensagemEsc(QStringLiteral("Erro ao gerar voucher!\r") + resposta);
             } else {
                 servicos.LeRespostaVoucher(resposta);
                 MensagemEnter(QStringLiteral("Novo voucher gerado: \rIdentificador: ") + Voucher.Id
-                              + QStringLiteral("\rValor: ") + FormatFloat(QStringLiteral("R$ #0.00"), Voucher.Valor));
+                    + QStringLiteral("\rValor: ") + FormatFloat(QStringLiteral("R$ #0.00"), Voucher.Valor));
                 servicos.ImprimeVoucher();
             }
         } else {
             MensagemEsc(QStringLiteral("Faça o Vale-Ticket!\r\rNota: |") + numero + QStringLiteral("\r\rValor: |")
-                        + Moeda(troco) + QStringLiteral("\r"));
+                + Moeda(troco) + QStringLiteral("\r"));
         }
     }
-    EtapaFechamento(114);
+    Etapa(TEtapaFechamento::OfereceVoucherAutomatico);
     if (VoucherAuto.chk_ativo == QLatin1String("T")) {
         const double valor = ServicosFechamento().ValorVoucherAuto();
         if (valor > 0)
-            ServicosFechamento().MostraVoucherAvulso(ValorFechamento("VLR_TOTAL"), valor);
+            ServicosFechamento().MostraVoucherAvulso(Valor("VLR_TOTAL"), valor);
     }
 }
 
-void TFVendas::TotaisClienteConclusao()
+void TFechamentoVenda::TotaisClienteConclusao()
 {
-    EtapaFechamento(115);
+    Etapa(TEtapaFechamento::SomaTotaisCaixa);
     // The cash kept in the drawer (the change given out being negative); cheque and Pix are not cash.
-    SessaoVenda.nTotalSangria += ValorFechamento("VLR_DINHEIRO") + ValorFechamento("VLR_TROCO");
-    SessaoVenda.nTotalVenda += ValorFechamento("VLR_TOTAL") + ValorFechamento("VLR_VALE_GERADO");
-    EtapaFechamento(116);
+    SessaoVenda.nTotalSangria += Valor("VLR_DINHEIRO") + Valor("VLR_TROCO");
+    SessaoVenda.nTotalVenda += Valor("VLR_TOTAL") + Valor("VLR_VALE_GERADO");
+    Etapa(TEtapaFechamento::AtualizaCliente);
     TConsultaBanco& cliente = *DMDados->qrCli;
-    if (CampoNota("COD_CLI").AsInteger() > 0 && cliente.Active() && !cliente.IsEmpty()) {
+    if (Campo("COD_CLI").AsInteger() > 0 && cliente.Active() && !cliente.IsEmpty()) {
         cliente.Edit();
         auto campo = [&cliente](const char* coluna) { return cliente.FieldByName(QLatin1String(coluna)); };
         const QDateTime hoje(Hoje(), QTime(0, 0));
         if (!campo("DATA_PRIMEIRA_COMPRA").AsDateTime().isValid())
             campo("DATA_PRIMEIRA_COMPRA").SetValue(hoje);
         // A credit sale adds to the customer's balance the credit it gave.
-        if (CampoNota("FLG_FORMA_PAG").AsString() == QLatin1String("P"))
-            campo("VLR_SALDO").SetValue(campo("VLR_SALDO").AsFloat() + ValorFechamento("VLR_PRAZO"));
-        campo("VLR_ULTIMA_COMPRA").SetValue(ValorFechamento("VLR_TOTAL"));
+        if (Campo("FLG_FORMA_PAG").AsString() == QLatin1String("P"))
+            campo("VLR_SALDO").SetValue(campo("VLR_SALDO").AsFloat() + Valor("VLR_PRAZO"));
+        campo("VLR_ULTIMA_COMPRA").SetValue(Valor("VLR_TOTAL"));
         campo("DATA_ULTIMA_COMPRA").SetValue(hoje);
-        DMDados->GravaRegistro(&cliente, QStringLiteral("Cliente"));
+        if (!DMDados->GravaRegistro(&cliente, QStringLiteral("Cliente"))) {
+            cliente.Cancel();
+            GravaLog(QStringLiteral("Cliente não gravado: ") + QString::number(Campo("COD_CLI").AsInteger()));
+        }
     }
-    EtapaFechamento(117);
-    if (ValorFechamento("VLR_ACRESCIMO") > 0 || ValorFechamento("VLR_DESCONTO") > 0
-        || ValorFechamento("VLR_TAXA_ENTREGA") > 0)
+    Etapa(TEtapaFechamento::RateiaDescontos);
+    if (Valor("VLR_ACRESCIMO") > 0 || Valor("VLR_DESCONTO") > 0 || Valor("VLR_TAXA_ENTREGA") > 0)
         DMDados->GravaRateio();
 }
 
-void TFVendas::ParceirosConclusao()
+void TFechamentoVenda::ParceirosConclusao()
 {
-    EtapaFechamento(118);
+    Etapa(TEtapaFechamento::RegistraCompraParceiro);
     int ccf = 0;
     TServicosFechamento& servicos = ServicosFechamento();
     if (SessaoCresce.Ativo) {
         try {
-            ccf = servicos.RegistraCompraCresce(CupomFechamento(), SessaoCresce.Documento);
+            ccf = servicos.RegistraCompraCresce(Cupom(), SessaoCresce.Documento);
         } catch (const std::exception& erro) {
             GravaLog(MensagemErro(erro));
             ccf = 0;
         }
     }
-    EtapaFechamento(119);
+    Etapa(TEtapaFechamento::PontuaFidelidade);
     if (ParametrosSistema.AtivaFideliMax) {
         if (ConsumidorFidelidade.Pontuar) {
             ConsumidorFidelidade.Pontuar = false;
             int codigo = 0;
             QString mensagem;
             double saldo = 0;
-            const double valor
-                = ValorFechamento("VLR_TOTAL") + ValorFechamento("VLR_ACRESCIMO") - ValorFechamento("VLR_DESCONTO");
-            if (servicos.Max_PontuaConsumidor(ConsumidorFidelidade.DocumentoChave, CupomFechamento(), valor, codigo,
-                                              mensagem, saldo)) {
+            const double valor = Valor("VLR_TOTAL") + Valor("VLR_ACRESCIMO") - Valor("VLR_DESCONTO");
+            if (servicos.Max_PontuaConsumidor(
+                    ConsumidorFidelidade.DocumentoChave, Cupom(), valor, codigo, mensagem, saldo)) {
                 if (codigo == 100) {
                     ConsumidorFidelidade.Saldo = saldo;
                     MensagemEnter(QStringLiteral("Fidelimax:") + ConsumidorFidelidade.Nome + QStringLiteral("\rSaldo: ")
-                                  + FloatToStr(saldo));
+                        + FloatToStr(saldo));
                 } else {
                     MensagemEsc(QStringLiteral("Fidelimax:") + mensagem);
                 }
@@ -321,18 +327,19 @@ void TFVendas::ParceirosConclusao()
         }
         LimpaConsumidor();
     }
-    EtapaFechamento(120);
-    CampoNota("CHK_EXPORTADO").SetValue(QStringLiteral("F"));
+    Etapa(TEtapaFechamento::MarcaExportacao);
+    Campo("CHK_EXPORTADO").SetValue(QStringLiteral("F"));
     if (ParametrosSistema.ControleImpressaoPedido)
-        GravaStatusImpressaoDe(*DMDados, CupomFechamento(), QStringLiteral("P"));
+        ServicosImpressao().GravaStatusImpressao(Cupom(), QStringLiteral("P"));
     if (SessaoCresce.Ativo)
-        CampoNota("CCF").SetValue(ccf);
+        Campo("CCF").SetValue(ccf);
 }
 
-void TFVendas::FinalizaNotaConclusao()
+void TFechamentoVenda::FinalizaNotaConclusao()
 {
-    EtapaFechamento(121);
+    Etapa(TEtapaFechamento::GravaFinalizacao);
     GravaLog(QStringLiteral("Gravando finalização da nota..."));
-    GravaNota();
-    DMDados->AutenticaCupom(CupomFechamento(), false);
+    // The stamp is that of the final row: a row not posted is stamped by the start that completes it.
+    if (GravaNotaConclusao(QStringLiteral("finalização")))
+        DMDados->AutenticaCupom(Cupom(), false);
 }

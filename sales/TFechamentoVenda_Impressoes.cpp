@@ -1,6 +1,6 @@
 // The completion of an issued sale: its receipts, in order, and the next receipt.
 
-#include "sales/TFVendas.h"
+#include "sales/TFechamentoVenda.h"
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
@@ -9,47 +9,52 @@
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
-#include "nfce/ImprimeDanfe.h"
+#include "core/TDMDados.h"
+#include "nfce/TServicosDocumentos.h"
 #include "payments/TServicosFechamento.h"
+#include "platform/db/TCampoBanco.h"
+#include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/PastaTerminal.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "printing/RecibosVenda.h"
+#include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosDelivery.h"
-#include "sales/EtapaFechamento.h"
-#include "sales/FechamentoAreas.h"
-#include "sales/FechamentoNota.h"
+#include "sales/PagamentoNota.h"
+#include "sales/TTelaFechamento.h"
 #include "sales/TfmPromo.h"
+
+#include <QWidget>
 
 #include <cmath>
 
-void TFVendas::ImpressoesConclusao()
+void TFechamentoVenda::ImpressoesConclusao()
 {
     GravaLog(QStringLiteral("Iniciando impressões..."));
-    const int cupom = CupomFechamento();
-    EtapaFechamento(122);
-    if (ParametrosSistema.ZapInteracao && Interacao.forma_danfe == 3 && GeraDanfeNfcPdfDe(*DMDados))
-        DMDados->EnviaDanfeZap(PastaTerminal() + QStringLiteral("DANFE_PDF/") + SessaoVenda.NFCE.CHAVE
-                               + QStringLiteral("-nfe.pdf"));
-    EtapaFechamento(123);
+    const int cupom = Cupom();
+    Etapa(TEtapaFechamento::EnviaDanfeInteracao);
+    if (ParametrosSistema.ZapInteracao && Interacao.forma_danfe == 3 && ServicosImpressao().GeraDanfeNfcPdf())
+        DMDados->EnviaDanfeZap(
+            PastaTerminal() + QStringLiteral("DANFE_PDF/") + SessaoVenda.NFCE.CHAVE + QStringLiteral("-nfe.pdf"));
+    Etapa(TEtapaFechamento::ImprimeDanfe);
     const TConfigNFE* config = ParametrosSistema.NF_Config;
     if (config && config->Imp_Forma > 0) {
         GravaLog(QStringLiteral("Impressao danfe"));
         try {
-            AbreImprimeDanfe(config->Imp_Forma == 1);
+            ServicosDocumentos().AbreImprimeDanfe(config->Imp_Forma == 1);
         } catch (const std::exception& erro) {
             GravaLog(MensagemErro(erro));
         }
     }
-    EtapaFechamento(124);
-    if (ParametrosSistema.TefCartao && ValorFechamento("VLR_CARTAO") > 0 && SessaoVenda.TefAprovado)
-        ImprimeTransacoesTEF();
-    EtapaFechamento(125);
-    if (ValorFechamento("VLR_CHEQUE") > 0 && CobrancaPix.Pago)
+    Etapa(TEtapaFechamento::ImprimeTef);
+    if (ParametrosSistema.TefCartao && Valor("VLR_CARTAO") > 0 && SessaoVenda.TefAprovado)
+        tela_.ImprimeTransacoesTEF();
+    Etapa(TEtapaFechamento::ImprimePix);
+    if (Valor("VLR_CHEQUE") > 0 && CobrancaPix.Pago)
         ImprimeRecebimentoPix();
-    EtapaFechamento(126);
+    Etapa(TEtapaFechamento::ImprimeReciboPrePago);
     if (ParametrosSistema.CartaoPrePago && SessaoPrePago.VendaConfirmada) {
         try {
             ServicosFechamento().GeraReciboCompra();
@@ -59,43 +64,43 @@ void TFVendas::ImpressoesConclusao()
         }
         LimpaCartaoPrePago();
     }
-    EtapaFechamento(127);
+    Etapa(TEtapaFechamento::ImprimeSenha);
     if (ImpressaoSenha.Senha > 0 && ImpressaoSenha.ImprimirSenha) {
         if (ImpressaoSenha.ImprimirResumo)
-            ImprimeResumoItensSenhaDe(*DMDados, cupom);
+            ServicosImpressao().ImprimeResumoItensSenha(cupom);
         else
-            ImprimeSenhaEletronica(ImpressaoSenha.Senha);
+            tela_.ImprimeSenhaEletronica(ImpressaoSenha.Senha);
     }
-    EtapaFechamento(128);
+    Etapa(TEtapaFechamento::MostraObsEntrega);
     if (ParametrosSistema.DadosEntregaAutomatico && DMDados->qrCli->Active() && !DMDados->qrCli->IsEmpty())
         ServicosDelivery().MostraObsEntrega();
-    EtapaFechamento(129);
-    if (ParametrosSistema.ImprimeComprovantePOS && ValorFechamento("VLR_TICKETS") > 0)
-        ImprimeCartaoPos(cupom, ValorFechamento("VLR_TICKETS"));
-    EtapaFechamento(130);
-    if (ParametrosSistema.ImprimeComprovanteVendedor && CampoNota("VENDEDOR").AsInteger() > 0)
-        ImprimeComprovanteVendedor(cupom, CampoNota("VENDEDOR").AsInteger(), ValorFechamento("VLR_TOTAL"));
-    EtapaFechamento(131);
-    if (TrocoSolidario.Ativo && TrocoSolidario.Cupom == cupom && ValorFechamento("VLR_TROCO_SOLIDARIO") > 0)
+    Etapa(TEtapaFechamento::ImprimeCartaoPos);
+    if (ParametrosSistema.ImprimeComprovantePOS && Valor("VLR_TICKETS") > 0)
+        ImprimeCartaoPos(cupom, Valor("VLR_TICKETS"));
+    Etapa(TEtapaFechamento::ImprimeComprovanteVendedor);
+    if (ParametrosSistema.ImprimeComprovanteVendedor && Campo("VENDEDOR").AsInteger() > 0)
+        ImprimeComprovanteVendedor(cupom, Campo("VENDEDOR").AsInteger(), Valor("VLR_TOTAL"));
+    Etapa(TEtapaFechamento::ImprimeTrocoSolidario);
+    if (TrocoSolidario.Ativo && TrocoSolidario.Cupom == cupom && Valor("VLR_TROCO_SOLIDARIO") > 0)
         ImprimeTrocoSolidario();
-    EtapaFechamento(132);
+    Etapa(TEtapaFechamento::ImprimeComandasQuitadas);
     if (ParametrosSistema.ImprimeComprovanteComanda && !ComandasVenda.isEmpty()) {
         QStringList lista;
         for (int comanda : ComandasVenda)
             AdicionaComandaQuitada(SessaoVenda.iNota, comanda, lista);
         ImprimeComandasQuitadas(lista);
     }
-    EtapaFechamento(133);
+    Etapa(TEtapaFechamento::ImprimeCupomPromocao);
     PromocaoConclusao();
-    EtapaFechamento(134);
+    Etapa(TEtapaFechamento::ImprimeFichasProduto);
     if (ParametrosSistema.ImprimeFichaProduto)
         ImprimeFichasConclusao();
 }
 
-void TFVendas::PromocaoConclusao()
+void TFechamentoVenda::PromocaoConclusao()
 {
     if (!Promocao.Ativo || Hoje() > Promocao.DataFinal.date()
-        || MenorQue(ValorFechamento("VLR_TOTAL") - ValorFechamento("VLR_DESCONTO"), Promocao.Valor))
+        || ValorMenor(Valor("VLR_TOTAL") - Valor("VLR_DESCONTO"), Promocao.Valor))
         return;
     // Every Frequencia-th qualifying sale gets the coupon.
     if (++Promocao.Concorrentes != Promocao.Frequencia)
@@ -109,21 +114,21 @@ void TFVendas::PromocaoConclusao()
         PerguntaOperador(pedido, [](const TPedidoOperador&) {
             if (!fmPromo)
                 fmPromo = new TfmPromo;
-            return TRespostaOperador {fmPromo->exec(), QString()};
+            return TRespostaOperador { fmPromo->exec(), QString() };
         });
     }
     if (Promocao.ImprimeCupom)
-        ImprimeCupomPromocao(CupomFechamento(), Promocao.TituloPromocao, Promocao.TextoPromocao);
+        ImprimeCupomPromocao(Cupom(), Promocao.TituloPromocao, Promocao.TextoPromocao);
 }
 
-void TFVendas::ImprimeFichasConclusao()
+void TFechamentoVenda::ImprimeFichasConclusao()
 {
     TConsultaBanco& itens = *DMDados->qrItem;
     if (!itens.Active())
         return;
-    const int cupom = CupomFechamento();
-    const QString descricao = itens.FindField(QStringLiteral("DESCRICAO")) ? QStringLiteral("DESCRICAO")
-                                                                           : QStringLiteral("DESCPROD");
+    const int cupom = Cupom();
+    const QString descricao
+        = itens.FindField(QStringLiteral("DESCRICAO")) ? QStringLiteral("DESCRICAO") : QStringLiteral("DESCPROD");
     QStringList lista;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         auto campo = [&itens](const QString& coluna) { return itens.FieldByName(coluna); };
@@ -136,34 +141,35 @@ void TFVendas::ImprimeFichasConclusao()
             const int fichas = static_cast<int>(std::floor(quantidade + 1e-9));
             for (int i = 0; i < fichas; ++i)
                 AdicionaFichaProduto(campo(descricao).AsString(), unidade, produto, cupom,
-                                     campo(QStringLiteral("VLR_PRECO_UNIT")).AsFloat(), lista);
+                    campo(QStringLiteral("VLR_PRECO_UNIT")).AsFloat(), lista);
         } else {
             AdicionaFichaProduto(campo(descricao).AsString(),
-                                 unidade + QStringLiteral(": ") + FormatFloat(QStringLiteral("#0.000"), quantidade),
-                                 produto, cupom, campo(QStringLiteral("VLR_PRECO_TOTAL")).AsFloat(), lista);
+                unidade + QStringLiteral(": ") + FormatFloat(QStringLiteral("#0.000"), quantidade), produto, cupom,
+                campo(QStringLiteral("VLR_PRECO_TOTAL")).AsFloat(), lista);
         }
     }
     ImprimeFichas(lista);
 }
 
-void TFVendas::NovoCupomConclusao()
+void TFechamentoVenda::NovoCupomConclusao()
 {
-    EtapaFechamento(135);
-    repaint();
-    activateWindow();
-    raise();
+    Etapa(TEtapaFechamento::AbreProximoCupom);
+    QWidget* janela = Widgets().Janela;
+    janela->repaint();
+    janela->activateWindow();
+    janela->raise();
     const int proximo = SessaoVenda.iNota + 1;
-    DMDados->AtribuiParametros(DMDados->tbNota, {QStringLiteral("piNot")}, {proximo});
+    DMDados->AtribuiParametros(DMDados->tbNota, { QStringLiteral("piNot") }, { proximo });
     DMDados->tbNota->Open();
     if (DMDados->tbItem->ParameterNames().contains(QStringLiteral("piNot"), Qt::CaseInsensitive))
-        DMDados->AtribuiParametros(DMDados->tbItem, {QStringLiteral("piNot")}, {proximo});
+        DMDados->AtribuiParametros(DMDados->tbItem, { QStringLiteral("piNot") }, { proximo });
     if (!DMDados->tbItem->SQL().isEmpty()) {
         DMDados->tbItem->Close();
         DMDados->tbItem->Open();
     }
     SessaoVenda.iNota = proximo;
-    cobrancasFechamento_ = TCobrancasFechamento();
-    InsereNovoCupom();
+    cobrancas_ = TCobrancasFechamento();
+    tela_.InsereNovoCupom();
     DMDados->AtualizaGridItens();
     DMDados->AtualizaTotal();
     SessaoVenda.iItem = 0;

@@ -1,6 +1,6 @@
 // The closing of the sale: the payment means that act at once, before the fiscal document.
 
-#include "sales/TFVendas.h"
+#include "sales/TFechamentoVenda.h"
 
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
@@ -9,37 +9,42 @@
 #include "core/RegistrosVenda.h"
 #include "core/RespostaTef.h"
 #include "core/RotinasTexto.h"
+#include "core/RotinasValores.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
+#include "platform/db/TCampoBanco.h"
+#include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/InterfaceOperador.h"
-#include "sales/EtapaFechamento.h"
-#include "sales/FechamentoAreas.h"
-#include "sales/FechamentoNota.h"
+#include "sales/PagamentoNota.h"
+#include "sales/TDescontosVenda.h"
+#include "sales/TServicosCliente.h"
+#include "sales/TTelaFechamento.h"
 
 #include <QLabel>
 #include <QTabWidget>
 
 #include <cmath>
 
-TFVendas::TCobrancasFechamento& TFVendas::CobrancasDoCupom(int cupom)
+TFechamentoVenda::TCobrancasFechamento& TFechamentoVenda::CobrancasDoCupom(int cupom)
 {
-    if (cobrancasFechamento_.Cupom != cupom) {
-        cobrancasFechamento_ = TCobrancasFechamento();
-        cobrancasFechamento_.Cupom = cupom;
+    if (cobrancas_.Cupom != cupom) {
+        cobrancas_ = TCobrancasFechamento();
+        cobrancas_.Cupom = cupom;
     }
-    return cobrancasFechamento_;
+    return cobrancas_;
 }
 
-bool TFVendas::DebitaPrePagoFechamento()
+bool TFechamentoVenda::DebitaPrePagoFechamento()
 {
-    const int cupom = CupomFechamento();
+    const int cupom = Cupom();
     TCobrancasFechamento& cobrancas = CobrancasDoCupom(cupom);
     if (cobrancas.PrePago) {
         GravaLog(QStringLiteral("Pré-pago já debitado para a venda ") + QString::number(cupom));
@@ -48,12 +53,12 @@ bool TFVendas::DebitaPrePagoFechamento()
     TServicosFechamento& servicos = ServicosFechamento();
     const double desconto = servicos.DescontoPrepago();
     SessaoPrePago.ValorDesconto = desconto;
-    CalculaTroco();
+    tela_.CalculaTroco();
     if (desconto > 0)
         SessaoPrePago.ValorDebito -= desconto;
     const QString cnpj = SessaoVenda.Empresa ? SoNumeros(SessaoVenda.Empresa->CNPJ) : QString();
-    const QString resposta = servicos.DebitoPrePago(SessaoPrePago.Cartao, SessaoPrePago.ValorDebito,
-                                                    CampoNota("COD_FUNC").AsInteger(), cupom, cnpj);
+    const QString resposta = servicos.DebitoPrePago(
+        SessaoPrePago.Cartao, SessaoPrePago.ValorDebito, Campo("COD_FUNC").AsInteger(), cupom, cnpj);
     if (!resposta.startsWith(QLatin1String("777"))) {
         SessaoPrePago.VendaConfirmada = false;
         MensagemEsc(resposta);
@@ -63,19 +68,18 @@ bool TFVendas::DebitaPrePagoFechamento()
     SessaoPrePago.Hash = LeChaveValor(QStringLiteral("hash"), resposta);
     SessaoPrePago.LinhaRecibo = LeChaveValor(QStringLiteral("autentica"), resposta);
     servicos.GravaMovimentoPrePago(SessaoPrePago.Hash, SessaoPrePago.Cartao, QStringLiteral("D"), QStringLiteral("2"),
-                                   Agora(), SessaoPrePago.ValorDebito,
-                                   SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Codigo : 0, 0, cupom);
+        Agora(), SessaoPrePago.ValorDebito, SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Codigo : 0, 0, cupom);
     if (desconto > 0)
-        ExecutaDescontoPrepagoDe(*this);
+        DescontosVenda().ExecutaDescontoPrepago();
     return true;
 }
 
-void TFVendas::TrocoSolidarioFechamento()
+void TFechamentoVenda::TrocoSolidarioFechamento()
 {
-    const int cupom = CupomFechamento();
+    const int cupom = Cupom();
     TCobrancasFechamento& cobrancas = CobrancasDoCupom(cupom);
     if (!cobrancas.Doacao) {
-        const double troco = std::abs(ValorFechamento("VLR_TROCO"));
+        const double troco = std::abs(Valor("VLR_TROCO"));
         TrocoSolidario.Cupom = cupom;
         TrocoSolidario.ValorTroco = troco;
         TrocoSolidario.ValorDoado = ParteDecimal(troco);
@@ -86,19 +90,19 @@ void TFVendas::TrocoSolidarioFechamento()
         GravaLog(QStringLiteral("Troco solidário já enviado para a venda ") + QString::number(cupom));
     }
     if (TrocoSolidario.ValorDoado > 0) {
-        CampoNota("VLR_TROCO_SOLIDARIO").SetValue(TrocoSolidario.ValorDoado);
-        CalculaTroco();
+        Campo("VLR_TROCO_SOLIDARIO").SetValue(TrocoSolidario.ValorDoado);
+        tela_.CalculaTroco();
     }
 }
 
-bool TFVendas::PagaTefFechamento()
+bool TFechamentoVenda::PagaTefFechamento()
 {
     ViasTef.ImprimirTEF = false;
     ViasTef.ImprimiuNoDanfe = false;
     ViasTef.MultiploTef = false;
     SessaoVenda.TefAprovado = false;
-    EtapaFechamento(21);
-    if (!ParametrosSistema.TefCartao || !MaiorQue(ValorFechamento("VLR_CARTAO"), 0.0) || SessaoVenda.ATef.isEmpty())
+    Etapa(TEtapaFechamento::PagaTef);
+    if (!ParametrosSistema.TefCartao || !ValorMaior(Valor("VLR_CARTAO"), 0.0) || SessaoVenda.ATef.isEmpty())
         return true;
     SessaoVenda.TefAprovado = true;
     if (!SessaoVenda.TEF) {
@@ -107,12 +111,12 @@ bool TFVendas::PagaTefFechamento()
     }
     TTef& tef = *SessaoVenda.TEF;
     tef.Clear();
-    const int cupom = CupomFechamento();
+    const int cupom = Cupom();
     tef.Numero = cupom;
-    tef.Coo = CampoNota("ECF").AsInteger();
+    tef.Coo = Campo("ECF").AsInteger();
     tef.SeparadorDecimal = SessaoVenda.ATef.first().SeparadorDecimal;
     tef.Dinheiro = 0;
-    tef.Valor = ValorFechamento("VLR_CARTAO");
+    tef.Valor = Valor("VLR_CARTAO");
     tef.Tipo = QStringLiteral("CRT");
     if (!fmTef)
         fmTef = new TfmTef;
@@ -120,19 +124,20 @@ bool TFVendas::PagaTefFechamento()
     GravaStsCupom(cupom);
     if (fmTef->exec() != mrYes) {
         MensagemEsc(fmTef->lbStatus->text() + QStringLiteral("\rEscolha Outra Forma de Pagamento!"));
-        AtualizaGrideTEF();
-        CancelaTEF();
+        tela_.AtualizaGrideTEF();
+        tela_.CancelaTEF();
         Espera(1000);
         SessaoVenda.lMenVl = false;
         return false;
     }
     DMDados->GerarCadTEF();
-    AtualizaGrideTEF();
-    repaint();
-    const int pagina = PageTroco->indexOf(TabTef);
-    PageTroco->setTabEnabled(pagina, true);
+    tela_.AtualizaGrideTEF();
+    const TWidgetsFechamento& w = Widgets();
+    w.Janela->repaint();
+    const int pagina = w.PageTroco->indexOf(w.TabTef);
+    w.PageTroco->setTabEnabled(pagina, true);
     if (!ParametrosSistema.TransmiteDireto)
-        PageTroco->setCurrentIndex(pagina);
+        w.PageTroco->setCurrentIndex(pagina);
     QStringList via;
     if (LeViaClienteTef(tef.PathTEF, via)) {
         ViasTef.ImprimirTEF = true;
@@ -141,16 +146,16 @@ bool TFVendas::PagaTefFechamento()
         ViasTef.LinhaTef3 = via.value(2);
         ViasTef.LinhaTef4 = via.value(3);
     }
-    repaint();
+    w.Janela->repaint();
     return true;
 }
 
-bool TFVendas::PagaPixFechamento()
+bool TFechamentoVenda::PagaPixFechamento()
 {
-    EtapaFechamento(22);
-    const double pix = ValorFechamento("VLR_CHEQUE");
-    if (ConfigPense.Ativo && MaiorQue(pix, 0.0)) {
-        const int cupom = CupomFechamento();
+    Etapa(TEtapaFechamento::CobraPix);
+    const double pix = Valor("VLR_CHEQUE");
+    if (ConfigPense.Ativo && ValorMaior(pix, 0.0)) {
+        const int cupom = Cupom();
         TCobrancasFechamento& cobrancas = CobrancasDoCupom(cupom);
         if (cobrancas.Pix && ValoresIguais(cobrancas.ValorPix, pix) && CobrancaPix.Confirmado) {
             GravaLog(QStringLiteral("Pix já recebido para a venda ") + QString::number(cupom));
@@ -167,9 +172,8 @@ bool TFVendas::PagaPixFechamento()
             cobrancas.ValorPix = pix;
         }
     }
-    EtapaFechamento(23);
-    // The QR code of the messaging link comes with the customer display.
+    Etapa(TEtapaFechamento::ExibeQrCodeInteracao);
     if (ParametrosSistema.ZapInteracao)
-        NaoDisponivel("ExibeQrCode");
+        ServicosCliente().ExibeQrCode(SessaoVenda.iNota);
     return true;
 }

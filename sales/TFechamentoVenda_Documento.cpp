@@ -2,21 +2,25 @@
 // the sale row posted unconfirmed, the issuing window and the sale left open when no document was
 // issued.
 
-#include "sales/TFVendas.h"
+#include "sales/TFechamentoVenda.h"
 
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosVenda.h"
 #include "core/RotinasEstrutura.h"
+#include "core/RotinasValores.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TItemTEF.h"
 #include "payments/tef/TTef.h"
+#include "platform/db/TCampoBanco.h"
+#include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
-#include "sales/EtapaFechamento.h"
-#include "sales/FechamentoAreas.h"
-#include "sales/FechamentoNota.h"
+#include "sales/PagamentoNota.h"
+#include "sales/TDescontosVenda.h"
+#include "sales/TTelaFechamento.h"
 
 #include <QLabel>
 
@@ -25,14 +29,14 @@
 namespace {
 
 // The sale's items (qrItem) read again from the first row.
-bool AbreItensFechamento()
+bool AbreItensFechamento(int cupom)
 {
     TConsultaBanco& itens = *DMDados->qrItem;
     if (itens.SQL().isEmpty())
         return false;
     itens.Close();
     if (itens.ParameterNames().contains(QStringLiteral("iCupom"), Qt::CaseInsensitive))
-        itens.ParamByName(QStringLiteral("iCupom")).Value = CupomFechamento();
+        itens.ParamByName(QStringLiteral("iCupom")).Value = cupom;
     itens.Open();
     itens.First();
     return true;
@@ -48,28 +52,29 @@ void ReabreTotal()
 
 } // namespace
 
-void TFVendas::DescontosItensFechamento()
+bool TFechamentoVenda::DescontosItensFechamento()
 {
-    repaint();
+    Widgets().Janela->repaint();
     if (TotaisDesconto.TotalDescontoPromocao > 0 || !ValoresIguais(TotaisDesconto.TotalDescontoFidelidade, 0.0))
-        ExecutaDescontoPromocaoDe(*this);
+        DescontosVenda().ExecutaDescontoPromocao();
     LimpaTotaisDesconto();
-    EtapaFechamento(25);
+    Etapa(TEtapaFechamento::AplicaPrecoCliente);
     if (ParametrosSistema.DescontoItemAItem && SessaoVenda.DescontoFidelidade) {
-        if (CampoNota("COD_CLI").AsInteger() > 0)
-            AplicaPrecoClienteFechamento();
+        if (Campo("COD_CLI").AsInteger() > 0 && !AplicaPrecoClienteFechamento())
+            return false;
         DMDados->AtualizaTotal();
-        CampoNota("VLR_DESCONTO").SetValue(0.0);
-        CampoNota("VLR_ACRESCIMO").SetValue(0.0);
+        Campo("VLR_DESCONTO").SetValue(0.0);
+        Campo("VLR_ACRESCIMO").SetValue(0.0);
         if (DMDados->qrTotal->Active())
-            CampoNota("VLR_TOTAL").SetValue(DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat());
+            Campo("VLR_TOTAL").SetValue(DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat());
     }
+    return true;
 }
 
-void TFVendas::AplicaPrecoClienteFechamento()
+bool TFechamentoVenda::AplicaPrecoClienteFechamento()
 {
-    if (!AbreItensFechamento())
-        return;
+    if (!AbreItensFechamento(Cupom()))
+        return true;
     TConsultaBanco& itens = *DMDados->qrItem;
     auto valor = [&itens](const char* coluna) { return itens.FieldByName(QLatin1String(coluna)).AsFloat(); };
     for (; !itens.Eof(); itens.Next()) {
@@ -86,13 +91,21 @@ void TFVendas::AplicaPrecoClienteFechamento()
         itens.FieldByName(QStringLiteral("VLR_PRECO_UNIT")).SetValue(novo);
         itens.FieldByName(QStringLiteral("VLR_PRECO_TOTAL"))
             .SetValue(ArredondaValor(ParametrosSistema.iArredonda, valor("QTDE_SAIDA") * novo));
-        DMDados->GravaRegistro(&itens, desconto ? QStringLiteral("Desconto no item..") : QStringLiteral("Acrescimo no item.."));
+        // The document is issued from the posted items: a price that could not be posted leaves
+        // the sale open, as a sale row that could not be posted does.
+        if (!DMDados->GravaRegistro(
+                &itens, desconto ? QStringLiteral("Desconto no item..") : QStringLiteral("Acrescimo no item.."))) {
+            itens.Cancel();
+            GravaLog(QStringLiteral("Item não gravado: documento não emitido"));
+            return false;
+        }
         DMDados->AutenticaItem(itens.FieldByName(QStringLiteral("COD_VND_ITEM")).AsInteger());
         ReabreTotal();
     }
+    return true;
 }
 
-void TFVendas::ValoresTefFechamento()
+void TFechamentoVenda::ValoresTefFechamento()
 {
     if (SessaoVenda.TefAprovado && SessaoVenda.TEF) {
         const TTef& tef = *SessaoVenda.TEF;
@@ -103,35 +116,35 @@ void TFVendas::ValoresTefFechamento()
         }
         if (tef.Dinheiro > 0) {
             if (tef.Forma == SessaoVenda.sDn)
-                CampoNota("VLR_DINHEIRO").SetValue(ValorFechamento("VLR_DINHEIRO") + tef.Dinheiro);
+                Campo("VLR_DINHEIRO").SetValue(Valor("VLR_DINHEIRO") + tef.Dinheiro);
             else if (tef.Forma == SessaoVenda.sCh)
-                CampoNota("VLR_CHEQUE").SetValue(ValorFechamento("VLR_CHEQUE") + tef.Dinheiro);
+                Campo("VLR_CHEQUE").SetValue(Valor("VLR_CHEQUE") + tef.Dinheiro);
         }
-        CampoNota("VLR_CARTAO").SetValue(tef.ValorAprovado);
-        CalculaTroco();
+        Campo("VLR_CARTAO").SetValue(tef.ValorAprovado);
+        tela_.CalculaTroco();
         if (saque > 0 || tef.Valor - tef.ValorAprovado < tef.Dinheiro)
             SessaoVenda.IsIniVale = true;
     }
-    EtapaFechamento(27);
+    Etapa(TEtapaFechamento::RegistraRecebimento);
     GravaLog(QStringLiteral("Recebimento"));
-    const int cliente = CampoNota("COD_CLI").AsInteger();
+    const int cliente = Campo("COD_CLI").AsInteger();
     // The customer by code: the log keeps no personal data.
     if (cliente > 0 && cliente > SessaoVenda.Cliente_Identificado_Ini)
         GravaLog(QStringLiteral("Cliente: ") + QString::number(cliente));
-    EtapaFechamento(28);
+    Etapa(TEtapaFechamento::CalculaTributos);
     GravaLog(QStringLiteral("Tributos..."));
     DMDados->CalcTrib(SessaoVenda.nTribEst, SessaoVenda.nTribFed);
 }
 
-bool TFVendas::EmiteDocumentoFechamento()
+bool TFechamentoVenda::GravaVendaNaoConfirmada()
 {
     SessaoVenda.NFCE.CONFIRMADA = false;
     GravaLog(QStringLiteral("Atualizando notas..."));
-    CampoNota("FLG_CONFIRMADA").SetValue(QStringLiteral("F"));
+    Campo("FLG_CONFIRMADA").SetValue(QStringLiteral("F"));
     // No document is issued for a sale whose payments were not saved.
     bool gravou = false;
     try {
-        gravou = DMDados->GravaRegistro(&NotaFechamento(), QStringLiteral("Nota"));
+        gravou = DMDados->GravaRegistro(&Nota(), QStringLiteral("Nota"));
     } catch (const std::exception& erro) {
         MensagemEsc(MensagemErro(erro));
     }
@@ -139,36 +152,40 @@ bool TFVendas::EmiteDocumentoFechamento()
         GravaLog(QStringLiteral("Venda não gravada: documento não emitido"));
         return false;
     }
-    NotaFechamento().Edit();
-    EtapaFechamento(30);
+    Nota().Edit();
+    return true;
+}
+
+// The one place where the closing reaches the issuing window.
+bool TFechamentoVenda::EmiteDocumentoFiscal()
+{
     SessaoVenda.NFCE.ULTIMO_ERRO = 0;
-    GravaLog(QStringLiteral("NFC-e: ") + QString::number(CupomFechamento()));
+    GravaLog(QStringLiteral("NFC-e: ") + QString::number(Cupom()));
     if (!fmNfce)
         fmNfce = new TfmNfce;
     fmNfce->LimpaCampos();
     if (DMDados->VerificaNotaOnLine())
         SessaoVenda.NFCE.CONTINGENCIA = false;
     fmNfce->exec();
-    EtapaFechamento(31);
     return SessaoVenda.NFCE.CONFIRMADA;
 }
 
-void TFVendas::DocumentoNaoEmitido()
+void TFechamentoVenda::DocumentoNaoEmitido()
 {
-    if (CampoNota("COD_CLI").AsInteger() > 0) {
+    if (Campo("COD_CLI").AsInteger() > 0) {
         DMDados->LimpaIdentifica();
-        imCpf->hide();
+        Widgets().imCpf->hide();
     }
     GravaLog(QStringLiteral("NFC-e não confirmada!"));
     if (SessaoVenda.TefAprovado) {
         try {
-            CancelaTEF();
+            tela_.CancelaTEF();
         } catch (const std::exception& erro) {
             GravaLog(MensagemErro(erro));
         }
     }
     try {
-        CancelaTroco();
+        tela_.CancelaTroco();
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
     }

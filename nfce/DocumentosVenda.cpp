@@ -1,7 +1,0 @@
-#include "nfce/DocumentosVenda.h"
-
-TDocumentosVenda& DocumentosVenda()
-{
-    static TDocumentosVenda documentos;
-    return documentos;
-}

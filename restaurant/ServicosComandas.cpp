@@ -1,7 +1,0 @@
-#include "restaurant/ServicosComandas.h"
-
-TServicosComandas& ServicosComandas()
-{
-    static TServicosComandas comandas;
-    return comandas;
-}

@@ -1,7 +1,0 @@
-#include "sales/JanelasCaixa.h"
-
-TJanelasCaixa& JanelasCaixa()
-{
-    static TJanelasCaixa janelas;
-    return janelas;
-}

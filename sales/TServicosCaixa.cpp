@@ -1,0 +1,32 @@
+#include "sales/TServicosCaixa.h"
+
+namespace {
+
+TServicosCaixa padrao;
+TServicosCaixa* emUso = nullptr;
+
+} // namespace
+
+bool TServicosCaixa::Ativo() const
+{
+    return false;
+}
+
+void TServicosCaixa::MovimentoCaixa(bool, bool) { }
+
+void TServicosCaixa::IdentificaConsumidor() { }
+
+bool TServicosCaixa::TemMovimentoTurnoEspecial(int)
+{
+    return false;
+}
+
+TServicosCaixa& ServicosCaixa()
+{
+    return emUso ? *emUso : padrao;
+}
+
+void DefineServicosCaixa(TServicosCaixa* servicos)
+{
+    emUso = servicos;
+}

@@ -1,0 +1,29 @@
+// The services through which the lower areas reach the upper ones or those not built yet, as the
+// program composes them: which are live and which keep their "not active" default.
+
+#include "app/ServicosPrograma.h"
+
+#include "core/TNumeracaoNfc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
+{
+    DefineServicosPrograma();
+    QStringList ativos;
+    QStringList inativos;
+    for (const TServicoPrograma& servico : ServicosPrograma())
+        (servico.Ativo ? ativos : inativos) << servico.Nome;
+    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e" }));
+    EXPECT_EQ(inativos,
+        QStringList({ "Configurações do sistema", "Leitor de digitais", "Impressão", "Componente fiscal",
+            "Documentos fiscais", "Pagamento", "Fechamento", "Comandas", "Delivery", "Descontos da venda", "Caixa",
+            "Atendimento ao cliente", "SAT" }));
+    // Without the data module the live numbering has no number to give.
+    EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
+    DefineNumeracaoNfc(nullptr);
+}
+
+} // namespace
