@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QEvent;
@@ -25,6 +26,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TBarraStatus;
+class TConfigNFE;
 class TGradeDados;
 class TTrackBar;
 

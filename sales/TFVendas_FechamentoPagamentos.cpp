@@ -102,7 +102,7 @@ bool TFVendas::PagaTefFechamento()
         return true;
     SessaoVenda.TefAprovado = true;
     if (!SessaoVenda.TEF) {
-        SessaoVenda.TEF = new TTef;
+        GaranteTefVenda();
         GravaLog(QStringLiteral("Criou TEF !"));
     }
     TTef& tef = *SessaoVenda.TEF;

@@ -68,8 +68,8 @@ void TFVendas::FormCreate()
 {
     criado_ = true;
     repaint();
-    delete ParametrosSistema.NF_Config;
-    ParametrosSistema.NF_Config = new TConfigNFE();
+    configNfe_ = std::make_unique<TConfigNFE>();
+    ParametrosSistema.NF_Config = configNfe_.get();
     RegistraImpressoraTextoQt();
     delete Impressao;
     Impressao = new TImpressao();
@@ -373,10 +373,10 @@ void TFVendas::FormDestroy()
         if (DMConnect)
             DMConnect->DesconectaBanco(DMConnect->DBVenda);
         // JOIN POINT (scale): with ParametrosSistema.Balanca, FinalizaBalanca of the scale library.
-        delete SessaoVenda.TEF;
-        SessaoVenda.TEF = nullptr;
-        delete ParametrosSistema.NF_Config;
-        ParametrosSistema.NF_Config = nullptr;
+        LiberaTefVenda();
+        if (ParametrosSistema.NF_Config == configNfe_.get())
+            ParametrosSistema.NF_Config = nullptr;
+        configNfe_.reset();
         // JOIN POINT (fingerprint readers, delivery orders): Bio_Finaliza of contexts 1 to 3 with
         // ParametrosSistema.Biometria; LiberaPedidos.
     } catch (const std::exception&) {

@@ -18,6 +18,31 @@ QString TextoTransacaoVenda(int indice)
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<TTef>& TefDaVenda()
+{
+    static std::unique_ptr<TTef> tef;
+    return tef;
+}
+
+} // namespace
+
+TTef& GaranteTefVenda()
+{
+    if (!SessaoVenda.TEF) {
+        TefDaVenda() = std::make_unique<TTef>();
+        SessaoVenda.TEF = TefDaVenda().get();
+    }
+    return *SessaoVenda.TEF;
+}
+
+void LiberaTefVenda()
+{
+    SessaoVenda.TEF = nullptr;
+    TefDaVenda().reset();
+}
+
 TTef::TTef()
 {
     DefineLeitorTransacaoTef(&TextoTransacaoVenda);

@@ -78,3 +78,9 @@ private:
     int prodCount_ = 0;
     int fase_ = 0;
 };
+
+// The sale's TEF data, SessaoVenda.TEF, made on first use. The object made here belongs to this
+// module; the record only points to it (a test may point it to an object of its own).
+TTef& GaranteTefVenda();
+// Frees the object made by GaranteTefVenda and clears the record (the end of the sales screen).
+void LiberaTefVenda();

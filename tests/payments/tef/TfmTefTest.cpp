@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         TAmbienteTef::SetUp();
-        SessaoVenda.TEF = new TTef;
+        GaranteTefVenda();
         janela = std::make_unique<TfmTef>();
     }
     void TearDown() override
