@@ -2,6 +2,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 
@@ -21,8 +22,7 @@ protected:
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Dados);
         banco = DMConnect->DBVenda;
         banco->Execute("CREATE TABLE VND_NOTA (COD_VND_NOTA int NOT NULL PRIMARY KEY, NUM_SERIE varchar(100), ECF int, "
                        "CCF int, VLR_TOTAL float, CHK_CUPOM_EXCLUIDO varchar(1), VLR_TICKETS float, VLR_VALE float, "
@@ -40,13 +40,7 @@ protected:
         banco->Execute("CREATE TABLE SAIDA_CAIXA (COD_SCAI int NOT NULL PRIMARY KEY, SERIE_ECF varchar(20), COO int, "
                        "GNF int, AUTENTICA int)");
     }
-    void TearDown() override
-    {
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
-    }
+    void TearDown() override { modulos.Libera(); }
 
     QVariant Valor(const QString& sql) { return banco->Consulta(sql).Linhas.value(0).value(0); }
 
@@ -59,6 +53,7 @@ protected:
     }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TConexaoBanco* banco = nullptr;
 };
 

@@ -14,11 +14,13 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/maker/NorvaFls.h"
 
+#include "tests/support/TJanelasReais.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -79,8 +81,7 @@ public:
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Dados);
         banco = DMConnect->DBVenda;
         CriaUsuariosTeste(*banco);
         ParametrosSistema.LogonBarras = false;
@@ -97,10 +98,7 @@ public:
         CapturaLog(nullptr);
         delete SessaoVenda.FuncLogon;
         SessaoVenda.FuncLogon = nullptr;
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
     }
     TBancoSenhas(const TBancoSenhas&) = delete;
     TBancoSenhas& operator=(const TBancoSenhas&) = delete;
@@ -117,29 +115,9 @@ public:
     }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     TConexaoBanco* banco = nullptr;
     QStringList log;
-};
-
-// While it lives, the windows named show for real (a test drives them with keys); every other
-// request goes to the scripted operator.
-class TJanelasReais final : public TInterfaceOperador {
-public:
-    TJanelasReais(TOperadorRoteirizado& roteiro, const QStringList& janelas) : roteiro_(roteiro), janelas_(janelas)
-    {
-        DefineInterfaceOperador(this);
-    }
-    ~TJanelasReais() override { DefineInterfaceOperador(&roteiro_); }
-    TRespostaOperador Atende(const TPedidoOperador& pedido, const TJanelaOperador& janelaReal) override
-    {
-        if (janelas_.contains(pedido.Janela))
-            return janelaReal(pedido);
-        return roteiro_.Atende(pedido, janelaReal);
-    }
-
-private:
-    TOperadorRoteirizado& roteiro_;
-    QStringList janelas_;
 };

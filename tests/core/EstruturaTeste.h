@@ -6,6 +6,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
 
@@ -28,8 +29,7 @@ protected:
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Dados);
         for (TConexaoBanco* c : { DMConnect->DBVenda, DMConnect->dbXml, DMConnect->DBComanda }) {
             c->AntesDeExecutar
                 = [this, c](const QString& sql) { comandos << c->objectName() + QStringLiteral(": ") + sql; };
@@ -39,10 +39,7 @@ protected:
     void Destroi()
     {
         CapturaLog(nullptr);
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
     }
     // A new start of the program on the same home.
     void Reinicia()
@@ -72,6 +69,7 @@ protected:
     QVariant Valor(const QString& select) { return Valor(DMConnect->DBVenda, select); }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     QStringList log;

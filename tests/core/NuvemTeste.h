@@ -11,6 +11,7 @@
 #include "core/TConexaoRest.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
@@ -43,18 +44,14 @@ protected:
         LoginBanco = TLoginBanco {};
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
+        modulos.CriaAte(TEtapaModulos::Dados);
         ConexaoRest = &rest;
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
         CapturaLog(&log);
     }
     ~NuvemTeste() override
     {
         CapturaLog(nullptr);
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
         ConexaoRest = nullptr;
         LimpaSessaoApi();
     }
@@ -80,6 +77,7 @@ protected:
     }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     TServidorHttpTeste servidor;

@@ -2,6 +2,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
@@ -27,8 +28,7 @@ protected:
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
         ParametrosSistema.GravaLog = true;
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Dados);
         DMConnect->DBVenda->Execute("CREATE TABLE VND_NOTA (COD_VND_NOTA int NOT NULL PRIMARY KEY, VLR_TOTAL float, "
                                     "CHK_EXPORTADO char(1))");
         CapturaLog(&log);
@@ -36,13 +36,11 @@ protected:
     void TearDown() override
     {
         CapturaLog(nullptr);
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
     }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     QStringList log;

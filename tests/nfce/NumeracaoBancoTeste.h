@@ -9,6 +9,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "platform/db/TConexaoBanco.h"
@@ -32,8 +33,7 @@ protected:
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Dados);
         banco = DMConnect->DBVenda;
         config = std::make_unique<TConfigNFE>();
         config->Regime_Trib = 3;
@@ -45,10 +45,7 @@ protected:
 
     void TearDown() override
     {
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
         ParametrosSistema = parametros_;
         SessaoVenda = sessao_;
         LoginBanco = login_;
@@ -57,6 +54,7 @@ protected:
     void DefineUf(const QString& uf) { config->Empresa->Endereco->UF = uf; }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio {QDateTime(QDate(2026, 12, 21), QTime(10, 0))};
     TOperadorRoteirizado operadorUi;
     TConexaoBanco* banco = nullptr;

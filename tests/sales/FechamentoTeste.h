@@ -20,7 +20,7 @@
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
-#include "nfce/TDMFiscal.h"
+#include "nfce/TModulosFiscais.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/db/TConexaoBanco.h"
@@ -95,7 +95,8 @@ protected:
         SessaoVenda.sDn = QStringLiteral("01");
         SessaoVenda.sCh = QStringLiteral("02");
 
-        DMFiscal = new TDMFiscal;
+        modulos.DefineSuperiores(&fiscais_);
+        modulos.CriaAte(TEtapaModulos::Fiscal);
         janela = std::make_unique<TfmNfceDuplo>();
         fmNfce = janela.get();
         FVendas = new TFVendas(nullptr, false);
@@ -116,8 +117,6 @@ protected:
         FVendas = nullptr;
         fmNfce = nullptr;
         janela.reset();
-        delete DMFiscal;
-        DMFiscal = nullptr;
         temporizadorTef_.stop();
         TAmbienteTef::TearDown();
         QGuiApplication::setQuitOnLastWindowClosed(fechaNaUltimaJanela_);
@@ -219,6 +218,7 @@ protected:
     int confirmacao = mrYes;
 
 private:
+    TModulosFiscais fiscais_;
     bool fechaNaUltimaJanela_ = true;
     QTimer temporizadorTef_;
     std::function<void()> acaoTef_;

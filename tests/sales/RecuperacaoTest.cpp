@@ -62,10 +62,7 @@ protected:
         FVendas = nullptr;
         delete fmTef;
         fmTef = nullptr;
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
         TEmpresa* empresa = SessaoVenda.Empresa;
         TUsuario* usuario = SessaoVenda.FuncLogon;
         const QList<ConfigTEF> gerenciadores = SessaoVenda.ATef;
@@ -73,8 +70,7 @@ protected:
         SessaoVenda.Empresa = empresa;
         SessaoVenda.FuncLogon = usuario;
         SessaoVenda.ATef = gerenciadores;
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Fiscal);
         banco = DMConnect->DBVenda;
         operador.Limpa();
         FVendas = new TFVendas(nullptr, false);

@@ -6,6 +6,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "payments/tef/DialogosTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
@@ -38,8 +39,7 @@ void LimpaEstadoTef()
     SessaoVenda.ColorTef = 0;
     SessaoVenda.sDn = QStringLiteral("01");
     SessaoVenda.NFCE = TNFCE();
-    delete SessaoVenda.TEF;
-    SessaoVenda.TEF = nullptr;
+    LiberaTefVenda();
     delete fmTef;
     fmTef = nullptr;
     if (EntradaBloqueadaTef())
@@ -79,10 +79,7 @@ void TAmbienteTef::TearDown()
         Impressao = nullptr;
     impressao.reset();
     impressora.reset();
-    delete DMDados;
-    DMDados = nullptr;
-    delete DMConnect;
-    DMConnect = nullptr;
+    modulos.Libera();
     CapturaLog(nullptr);
 }
 
@@ -103,8 +100,7 @@ void TAmbienteTef::IniciaBanco()
     LoginBanco.sUser = QStringLiteral("sa");
     LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
     LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-    DMConnect = new TDMConnect();
-    DMDados = new TDMDados();
+    modulos.CriaAte(TEtapaModulos::Dados);
     // Cad_TEF comes with the database; CAD_TEF_AVULSO with the columns the structure upgrade gives it.
     DMConnect->DBVenda->Execute(QStringLiteral(
         "CREATE TABLE Cad_TEF (COD_VND_NOTA int, CCD int, GRG int, TIPO_CARTAO int, VLR_VALOR float, "

@@ -11,6 +11,8 @@
 #include "tests/support/TPortaGravadora.h"
 #include "tests/support/TRelogioTeste.h"
 
+#include "core/TModulosSistema.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -53,6 +55,7 @@ protected:
     TOperadorRoteirizado operador;
     TFabricaPortaTeste portas;
     QStringList log;
+    TModulosSistema modulos; // up to the data module, with IniciaBanco
     std::unique_ptr<TGerenciadorTefFalso> gerenciador;
     std::unique_ptr<TVEZuPosPrinter> impressora;
     std::unique_ptr<TImpressao> impressao;
