@@ -16,6 +16,7 @@
 #include "platform/db/TConexaoBanco.h"
 #include "sales/TFVendas.h"
 #include "tests/sales/CupomTabelasTeste.h"
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 
@@ -47,6 +48,10 @@ void BM_RegistroDeItens(benchmark::State& estado)
     LoginBanco.sUser = QStringLiteral("sa");
     LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
     LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
+    if (!CopiaBancoVendasTeste(home.Caminho())) {
+        estado.SkipWithError("no test sales database");
+        return;
+    }
     modulos.CriaAte(TEtapaModulos::Dados);
     TConexaoBanco& banco = *DMConnect->DBVenda;
     CriaTabelasVenda(banco);

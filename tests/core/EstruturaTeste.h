@@ -10,6 +10,7 @@
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
 
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -46,6 +47,14 @@ protected:
     {
         Destroi();
         comandos.clear();
+        Cria();
+    }
+    // A new start on the test sales database: the back office's tables of the demo store, empty.
+    void ReiniciaNoBancoVendas()
+    {
+        Destroi();
+        comandos.clear();
+        ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
         Cria();
     }
 

@@ -15,6 +15,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -44,6 +45,7 @@ protected:
         LoginBanco = TLoginBanco {};
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
+        EXPECT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
         modulos.CriaAte(TEtapaModulos::Dados);
         ConexaoRest = &rest;
         CapturaLog(&log);

@@ -9,6 +9,7 @@
 #include "platform/maker/NorvaFls.h"
 
 #include "tests/support/TOperadorRoteirizado.h"
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
 
@@ -28,9 +29,8 @@ protected:
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
         ParametrosSistema.GravaLog = true;
+        ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
         modulos.CriaAte(TEtapaModulos::Dados);
-        DMConnect->DBVenda->Execute("CREATE TABLE VND_NOTA (COD_VND_NOTA int NOT NULL PRIMARY KEY, VLR_TOTAL float, "
-                                    "CHK_EXPORTADO char(1))");
         CapturaLog(&log);
     }
     void TearDown() override

@@ -66,8 +66,6 @@ protected:
         CriaTabelasVenda(*banco);
         for (const char* tabela : {"vnd_item_imp_nf", "vnd_nota_forma_pag", "nfe_terminal_status"})
             CriaTabelaCatalogo(banco, tabela);
-        banco->Execute("CREATE TABLE CLIENTE (COD_CLI int NOT NULL PRIMARY KEY, NOME varchar(50), VLR_SALDO float, "
-                       "DATA_PRIMEIRA_COMPRA datetime, VLR_ULTIMA_COMPRA float, DATA_ULTIMA_COMPRA datetime)");
         CriaDocumentosXml(DMConnect->dbXml);
         banco->Execute("INSERT INTO ICMS VALUES (1, 18)");
         banco->Execute("INSERT INTO DEPARTAMENTO VALUES (1, 'MERCEARIA', 'F', 'F')");

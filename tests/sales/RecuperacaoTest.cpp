@@ -22,8 +22,6 @@ protected:
     void SetUp() override
     {
         TFechamentoTeste::SetUp();
-        banco->Execute("CREATE TABLE SAIDA_CAIXA (COD_SCAI int NOT NULL PRIMARY KEY, COD_FUNC int, MOVIMENTO datetime, "
-                       "VALOR float, STATUS varchar(1))");
         ParametrosSistema.Recupera = std::get<1>(GetParam());
     }
     void TearDown() override

@@ -16,6 +16,7 @@
 #include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
 #include "tests/printing/DecodificadorEscPos.h"
+#include "tests/support/BancoVendasTeste.h"
 
 #include <QFileInfo>
 
@@ -100,13 +101,10 @@ void TAmbienteTef::IniciaBanco()
     LoginBanco.sUser = QStringLiteral("sa");
     LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
     LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
+    // Cad_TEF comes with the test sales database; CAD_TEF_AVULSO with the columns the structure
+    // upgrade gives it.
+    ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
     modulos.CriaAte(TEtapaModulos::Dados);
-    // Cad_TEF comes with the database; CAD_TEF_AVULSO with the columns the structure upgrade gives it.
-    DMConnect->DBVenda->Execute(QStringLiteral(
-        "CREATE TABLE Cad_TEF (COD_VND_NOTA int, CCD int, GRG int, TIPO_CARTAO int, VLR_VALOR float, "
-        "REDE_CARTAO varchar(30), COD_REDE varchar(2), FLG_DC varchar(1), NSU varchar(25), AUTORIZACAO varchar(10), "
-        "REDE_ADQUIRENTE varchar(30), STS_TRANSACAO varchar(1), CNPJ varchar(14), NUM_CARTAO varchar(16), "
-        "PARCELAS int, ID int)"));
     DMConnect->DBVenda->Execute(QStringLiteral(
         "CREATE TABLE CAD_TEF_AVULSO (COD_BANDEIRA int NULL, DATA_LANCAMENTO datetime NOT NULL, "
         "COD_FUNC_LANCAMENTO int NOT NULL, DATA_OPERACAO date NOT NULL, COD_FUNC_OPERACAO int NOT NULL, "
