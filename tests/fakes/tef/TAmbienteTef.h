@@ -4,7 +4,7 @@
 // On request also the sales database (SQLite, with the card tables) and a receipt printer on a
 // recording port "COM1" behind the text front end.
 
-#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/support/ImpressaoQt.h"
 #include "tests/fakes/tef/TGerenciadorTefFalso.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"

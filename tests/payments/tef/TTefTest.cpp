@@ -1,6 +1,6 @@
 // The transaction data of a card payment: its items and products.
 
-#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/support/ImpressaoQt.h"
 #include "core/RespostaTef.h"
 #include "core/SessaoVenda.h"
 #include "payments/tef/TTef.h"
