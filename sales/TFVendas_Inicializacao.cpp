@@ -14,6 +14,7 @@
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
+#include "core/TModulosSistema.h"
 #include "core/TUsuario.h"
 #include "core/TfmIni.h"
 #include "platform/db/TConsultaBanco.h"
@@ -68,8 +69,7 @@ void TFVendas::FormCreate()
 {
     criado_ = true;
     repaint();
-    configNfe_ = std::make_unique<TConfigNFE>();
-    ParametrosSistema.NF_Config = configNfe_.get();
+    CriaModulo(configNfe_, ParametrosSistema.NF_Config);
     RegistraImpressoraTextoQt();
     delete Impressao;
     Impressao = new TImpressao();
@@ -374,9 +374,7 @@ void TFVendas::FormDestroy()
             DMConnect->DesconectaBanco(DMConnect->DBVenda);
         // JOIN POINT (scale): with ParametrosSistema.Balanca, FinalizaBalanca of the scale library.
         LiberaTefVenda();
-        if (ParametrosSistema.NF_Config == configNfe_.get())
-            ParametrosSistema.NF_Config = nullptr;
-        configNfe_.reset();
+        LiberaModulo(configNfe_, ParametrosSistema.NF_Config);
         // JOIN POINT (fingerprint readers, delivery orders): Bio_Finaliza of contexts 1 to 3 with
         // ParametrosSistema.Biometria; LiberaPedidos.
     } catch (const std::exception&) {
