@@ -5,29 +5,25 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
-#include "core/TConexaoRest.h"
-#include "core/TDMBancoXml.h"
-#include "core/TDMConnect.h"
-#include "core/TDMDados.h"
-#include "core/TfmConfirmaVenda.h"
+#include "core/TModulosSistema.h"
 #include "core/TfmIni.h"
 #include "core/VersaoArquivo.h"
 #include "fiscal/model/ConversaoRegistroEventos.h"
-#include "nfce/TDMFiscal.h"
-#include "nfce/TfmNfce.h"
-#include "payments/tef/TfmTef.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 #include "platform/os/TInstanciaUnica.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "sales/TFVendas.h"
-#include "sales/TfmPromo.h"
-#include "sales/TfmRefer.h"
+#include "sales/TModulosVenda.h"
 
 #include <QApplication>
 #include <QScreen>
 
-TPrograma::TPrograma() = default;
+TPrograma::TPrograma()
+    : superiores_(std::make_unique<TModulosVenda>())
+    , modulos_(std::make_unique<TModulosSistema>(superiores_.get()))
+{
+}
 
 TPrograma::~TPrograma()
 {
@@ -78,52 +74,11 @@ bool TPrograma::Inicia()
 
 void TPrograma::CriaModulos()
 {
-    GravaLog(QStringLiteral("Criando RST"));
-    ConexaoRest = new TConexaoRest();
-    DMBancoXml = new TDMBancoXml();
-    GravaLog(QStringLiteral("Criando ADO"));
-    DMConnect = new TDMConnect();
-    GravaLog(QStringLiteral("Criando DMD"));
-    DMDados = new TDMDados();
     DefineServicosPrograma();
-    GravaLog(QStringLiteral("Criando FIS"));
-    DMFiscal = new TDMFiscal();
-    GravaLog(QStringLiteral("Criando VND"));
-    FVendas = new TFVendas();
-    fmConfirmaVenda = new TfmConfirmaVenda();
-    if (SessaoVenda.iAbort == 0) {
-        fmNfce = new TfmNfce();
-        fmRefer = new TfmRefer();
-        fmTef = new TfmTef();
-        fmPromo = new TfmPromo();
-    }
+    modulos_->CriaAte(TEtapaModulos::Vendas);
 }
 
 void TPrograma::LiberaModulos()
 {
-    // In the reverse order of creation.
-    delete fmPromo;
-    fmPromo = nullptr;
-    delete fmTef;
-    fmTef = nullptr;
-    delete fmRefer;
-    fmRefer = nullptr;
-    delete fmNfce;
-    fmNfce = nullptr;
-    delete fmConfirmaVenda;
-    fmConfirmaVenda = nullptr;
-    delete FVendas;
-    FVendas = nullptr;
-    delete fmIni;
-    fmIni = nullptr;
-    delete DMFiscal;
-    DMFiscal = nullptr;
-    delete DMDados;
-    DMDados = nullptr;
-    delete DMConnect;
-    DMConnect = nullptr;
-    delete DMBancoXml;
-    DMBancoXml = nullptr;
-    delete ConexaoRest;
-    ConexaoRest = nullptr;
+    modulos_->Libera();
 }

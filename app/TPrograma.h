@@ -5,6 +5,8 @@
 #include <memory>
 
 class TInstanciaUnica;
+class TModulosSistema;
+class TModulosVenda;
 
 class TPrograma {
 public:
@@ -20,4 +22,6 @@ private:
     void LiberaModulos();
 
     std::unique_ptr<TInstanciaUnica> instancia_;
+    std::unique_ptr<TModulosVenda> superiores_;
+    std::unique_ptr<TModulosSistema> modulos_;
 };

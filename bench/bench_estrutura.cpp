@@ -5,6 +5,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
@@ -20,6 +21,7 @@ namespace {
 // A terminal home with its connection and data modules, as the program makes them at start-up.
 struct TTerminalBench {
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TOperadorRoteirizado operador;
 
     TTerminalBench()
@@ -28,16 +30,9 @@ struct TTerminalBench {
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Dados);
     }
-    ~TTerminalBench()
-    {
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
-    }
+    ~TTerminalBench() { modulos.Libera(); }
 };
 
 void BM_EstruturaNaCasaVazia(benchmark::State& estado)

@@ -5,13 +5,10 @@
 
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
-#include "core/TConexaoRest.h"
-#include "core/TDMBancoXml.h"
-#include "core/TDMConnect.h"
-#include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "core/TfmIni.h"
-#include "nfce/TDMFiscal.h"
 #include "sales/TFVendas.h"
+#include "sales/TModulosVenda.h"
 
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
@@ -33,31 +30,15 @@ struct TInicioBench {
         SessaoVenda = TSessaoVenda();
         fmIni = new TfmIni();
         fmIni->show();
-        ConexaoRest = new TConexaoRest();
-        DMBancoXml = new TDMBancoXml();
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
-        DMFiscal = new TDMFiscal();
-        FVendas = new TFVendas();
+        modulos.CriaAte(TEtapaModulos::Vendas);
     }
     ~TInicioBench()
     {
-        delete FVendas;
-        FVendas = nullptr;
-        delete fmIni;
-        fmIni = nullptr;
-        delete DMFiscal;
-        DMFiscal = nullptr;
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
-        delete DMBancoXml;
-        DMBancoXml = nullptr;
-        delete ConexaoRest;
-        ConexaoRest = nullptr;
+        modulos.Libera();
         QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
     }
+    TModulosVenda superiores;
+    TModulosSistema modulos { &superiores };
 };
 
 bool Prepara(TPastaTesteTerminal& home, benchmark::State& estado)

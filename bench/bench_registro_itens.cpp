@@ -9,12 +9,14 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConexaoBanco.h"
 #include "sales/TFVendas.h"
 #include "tests/sales/CupomTabelasTeste.h"
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 
@@ -41,12 +43,16 @@ QString BarrasDoProduto(int codigo)
 void BM_RegistroDeItens(benchmark::State& estado)
 {
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TOperadorRoteirizado operadorUi;
     LoginBanco.sUser = QStringLiteral("sa");
     LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
     LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-    DMConnect = new TDMConnect();
-    DMDados = new TDMDados();
+    if (!CopiaBancoVendasTeste(home.Caminho())) {
+        estado.SkipWithError("no test sales database");
+        return;
+    }
+    modulos.CriaAte(TEtapaModulos::Dados);
     TConexaoBanco& banco = *DMConnect->DBVenda;
     CriaTabelasVenda(banco);
     banco.Execute(QStringLiteral("INSERT INTO ICMS VALUES (1, 18)"));
@@ -107,10 +113,7 @@ void BM_RegistroDeItens(benchmark::State& estado)
     estado.counters["p99_ms"] = tempos[std::min(tempos.size() - 1, tempos.size() * 99 / 100)];
     estado.counters["itens"] = static_cast<double>(tempos.size());
 
-    delete DMDados;
-    DMDados = nullptr;
-    delete DMConnect;
-    DMConnect = nullptr;
+    modulos.Libera();
     ParametrosSistema.NF_Config = nullptr;
     SessaoVenda = TSessaoVenda {};
 }

@@ -32,11 +32,13 @@ function(norva_library target)
   endif()
 endfunction()
 
-# norva_test(<target> [DEPENDS <targets>...] [GUI])
+# norva_test(<target> [DEPENDS <targets>...] [GUI] [SHARDS <n>])
 # One test program per test folder, made of every .cpp of the folder, with the shared gtest main.
 # GUI tests get a QApplication on the offscreen platform, the others a QCoreApplication.
+# SHARDS splits the program's cases into n CTest entries (<target>-1 .. <target>-n, GoogleTest's
+# sharding), so that a parallel ctest runs them at the same time, each in a process of its own.
 function(norva_test target)
-  cmake_parse_arguments(A "GUI" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "SHARDS" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   if(NOT sources)
     return()
@@ -47,12 +49,22 @@ function(norva_test target)
   else()
     target_link_libraries(${target} PRIVATE norva_test_main)
   endif()
-  target_link_libraries(${target} PRIVATE ${A_DEPENDS} norva_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${A_DEPENDS} GTest::gtest GTest::gmock)
   target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORVA_SHARED_DIR=${NORVA_SHARED_DIR};NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 600)
+  set(ambiente "QT_QPA_PLATFORM=offscreen;NORVA_SHARED_DIR=${NORVA_SHARED_DIR};NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT A_SHARDS OR A_SHARDS LESS 2)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ambiente}" TIMEOUT 600)
+    return()
+  endif()
+  math(EXPR ultima "${A_SHARDS} - 1")
+  foreach(indice RANGE ${ultima})
+    math(EXPR numero "${indice} + 1")
+    add_test(NAME ${target}-${numero} COMMAND ${target})
+    set_tests_properties(${target}-${numero} PROPERTIES
+      ENVIRONMENT "${ambiente};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${indice}"
+      TIMEOUT 600)
+  endforeach()
 endfunction()
 
 # norva_benchmark(<target> <source> [DEPENDS <targets>...])

@@ -43,7 +43,7 @@ struct TParametrosSistema {
     bool ColetarDados = false;  // data collection (not set by this program)
     QString IPServerRest;  // address of the store server's REST service; [CAIXA] IPServerRest
     QString PortaServerRest;  // its port; [CAIXA] PortaServerRest
-    TConfigNFE* NF_Config = nullptr;  // the TConfigNFE object, created by the sales screen and owned by it
+    TConfigNFE* NF_Config = nullptr;  // the terminal's TConfigNFE, owned by the sales screen (not by this record)
     QString NomeComputer;  // the computer name (set by the till start-up)
     QString Fabricante;  // manufacturer (not set by this program)
     QString UrlService;  // address of an outside service; [CAIXA] UrlService

@@ -109,7 +109,7 @@ struct TREnderecoCep {
 };
 
 struct TSessaoVenda {
-    TTef* TEF = nullptr;  // the TTef transaction data of the sale
+    TTef* TEF = nullptr;  // the TTef transaction data of the sale (made and owned by GaranteTefVenda)
     bool InCapturaPinpad = false;  // a CPF capture on the pinpad is running
     QList<ConfigTEF> ATef;  // the configured TEF managers (Caption, Path, Gerenciador, ImagemIndex, SuprimeBco, CupomTef2v, SeparadorDecimal, InfoRede;)
     TCartTef VCartTef;  // the card payment of the sale (see below)

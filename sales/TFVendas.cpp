@@ -1,5 +1,6 @@
 #include "sales/TFVendas.h"
 
+#include "core/TConfigNFE.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TFechamentoVenda.h"
 #include "sales/TTelaFechamento.h"

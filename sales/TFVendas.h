@@ -26,6 +26,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TBarraStatus;
+class TConfigNFE;
 class TFechamentoVenda;
 class TGradeDados;
 class TTelaFechamento;

@@ -16,6 +16,7 @@
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TServicosConfiguracao.h"
+#include "core/TModulosSistema.h"
 #include "core/TUsuario.h"
 #include "core/TfmIni.h"
 #include "platform/db/TConsultaBanco.h"
@@ -72,8 +73,7 @@ void TFVendas::FormCreate()
 {
     criado_ = true;
     repaint();
-    delete ParametrosSistema.NF_Config;
-    ParametrosSistema.NF_Config = new TConfigNFE();
+    CriaModulo(configNfe_, ParametrosSistema.NF_Config);
     RegistraImpressoraTextoQt();
     delete Impressao;
     Impressao = new TImpressao();
@@ -377,10 +377,8 @@ void TFVendas::FormDestroy()
             DMConnect->DesconectaBanco(DMConnect->DBVenda);
         if (ParametrosSistema.Balanca)
             FinalizaBalanca();
-        delete SessaoVenda.TEF;
-        SessaoVenda.TEF = nullptr;
-        delete ParametrosSistema.NF_Config;
-        ParametrosSistema.NF_Config = nullptr;
+        LiberaTefVenda();
+        LiberaModulo(configNfe_, ParametrosSistema.NF_Config);
         if (ParametrosSistema.Biometria)
             LeitorDigital().Finaliza();
         ServicosDelivery().LiberaPedidos();

@@ -51,9 +51,7 @@ public:
 
 TTef& Tef()
 {
-    if (!SessaoVenda.TEF)
-        SessaoVenda.TEF = new TTef;
-    return *SessaoVenda.TEF;
+    return GaranteTefVenda();
 }
 
 void EscreveCelula(QTableWidget* grade, int linha, int coluna, const QString& texto)

@@ -106,7 +106,7 @@ bool TFechamentoVenda::PagaTefFechamento()
         return true;
     SessaoVenda.TefAprovado = true;
     if (!SessaoVenda.TEF) {
-        SessaoVenda.TEF = new TTef;
+        GaranteTefVenda();
         GravaLog(QStringLiteral("Criou TEF !"));
     }
     TTef& tef = *SessaoVenda.TEF;

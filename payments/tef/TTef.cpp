@@ -13,6 +13,31 @@ void SeparaViasTef(int indice, QStringList& cliente, QStringList& estabeleciment
     SeparaViasTextoTef(item ? item->Texto() : QString(), cliente, estabelecimento);
 }
 
+namespace {
+
+std::unique_ptr<TTef>& TefDaVenda()
+{
+    static std::unique_ptr<TTef> tef;
+    return tef;
+}
+
+} // namespace
+
+TTef& GaranteTefVenda()
+{
+    if (!SessaoVenda.TEF) {
+        TefDaVenda() = std::make_unique<TTef>();
+        SessaoVenda.TEF = TefDaVenda().get();
+    }
+    return *SessaoVenda.TEF;
+}
+
+void LiberaTefVenda()
+{
+    SessaoVenda.TEF = nullptr;
+    TefDaVenda().reset();
+}
+
 TTef::TTef() = default;
 
 TTef::~TTef() = default;

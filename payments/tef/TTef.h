@@ -83,3 +83,9 @@ private:
 // Splits the receipt of the sale's TEF transaction of that index (SessaoVenda.TEF) into the two
 // copies (blank lines left out); nothing for an index that does not exist.
 void SeparaViasTef(int indice, QStringList& cliente, QStringList& estabelecimento);
+
+// The sale's TEF data, SessaoVenda.TEF, made on first use. The object made here belongs to this
+// module; the record only points to it (a test may point it to an object of its own).
+TTef& GaranteTefVenda();
+// Frees the object made by GaranteTefVenda and clears the record (the end of the sales screen).
+void LiberaTefVenda();

@@ -184,9 +184,7 @@ void TfmTef::AddGerencTEF()
 
 TTef& TfmTef::Tef() const
 {
-    if (!SessaoVenda.TEF)
-        SessaoVenda.TEF = new TTef;
-    return *SessaoVenda.TEF;
+    return GaranteTefVenda();
 }
 
 void TfmTef::SelecionaGerenciador(int indice)

@@ -39,9 +39,7 @@ bool TfmTef::GeraTEF(int documento, const QString& operacao, double valor)
 {
     if (!fmTef)
         fmTef = new TfmTef;
-    if (!SessaoVenda.TEF)
-        SessaoVenda.TEF = new TTef;
-    TTef& tef = *SessaoVenda.TEF;
+    TTef& tef = GaranteTefVenda();
     tef.Clear();
     tef.Tipo = operacao;
     tef.Numero = documento;

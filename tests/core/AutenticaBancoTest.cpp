@@ -2,9 +2,11 @@
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TPastaTesteTerminal.h"
 
 #include <QDateTime>
@@ -21,32 +23,12 @@ protected:
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
+        modulos.CriaAte(TEtapaModulos::Dados);
         banco = DMConnect->DBVenda;
-        banco->Execute("CREATE TABLE VND_NOTA (COD_VND_NOTA int NOT NULL PRIMARY KEY, NUM_SERIE varchar(100), ECF int, "
-                       "CCF int, VLR_TOTAL float, CHK_CUPOM_EXCLUIDO varchar(1), VLR_TICKETS float, VLR_VALE float, "
-                       "VLR_CARTAO float, VLR_ACRESCIMO float, VLR_TROCO float, VLR_PRAZO float, VLR_DESCONTO float, "
-                       "VLR_DINHEIRO float, VLR_CHEQUE float, DATA_EMISSAO datetime, HORA_EMISSAO datetime, "
-                       "SD_SERIE varchar(2), SD_DOCUMENTO int, AUTENTICA int)");
-        banco->Execute("CREATE TABLE VND_ITEM (COD_VND_ITEM int NOT NULL PRIMARY KEY, COD_VND_NOTA int, COD_PROD int, "
-                       "QTDE_SAIDA numeric(18,3), VLR_PRECO_UNIT float, VLR_PRECO_TOTAL float, "
-                       "FLG_SITUACAO_TRIB varchar(1), VLR_ICMS float, VLR_DESCONTO float, VLR_ACRESCIMO float, "
-                       "CHK_EXCLUIDO varchar(1), AUTENTICA int)");
-        banco->Execute("CREATE TABLE ICMS (COD_ICMS int NOT NULL PRIMARY KEY, PERCENTUAL float)");
-        banco->Execute("CREATE TABLE PRODUTO (COD_PROD int NOT NULL PRIMARY KEY, CODIGO_BARRAS varchar(14), "
-                       "DESCRICAO varchar(300), VLR_PRECO float, QTDE_ESTOQUE_RED float, QTDE_ESTOQUE_LOJA float, "
-                       "DATA_ULT_SAIDA datetime, FLG_SITUACAO_TRIB varchar(1), COD_ICMS int, AUTENTICA varchar(10))");
-        banco->Execute("CREATE TABLE SAIDA_CAIXA (COD_SCAI int NOT NULL PRIMARY KEY, SERIE_ECF varchar(20), COO int, "
-                       "GNF int, AUTENTICA int)");
+        banco->Execute("ALTER TABLE PRODUTO ADD QTDE_ESTOQUE_RED float");
     }
-    void TearDown() override
-    {
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
-    }
+    void TearDown() override { modulos.Libera(); }
 
     QVariant Valor(const QString& sql) { return banco->Consulta(sql).Linhas.value(0).value(0); }
 
@@ -59,12 +41,16 @@ protected:
     }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TConexaoBanco* banco = nullptr;
 };
 
 TEST_F(AutenticaBanco, VendaComOsTextosDoBackOfficeEItensSoQuandoPedidos)
 {
-    banco->Execute("INSERT INTO VND_NOTA VALUES (1000007, 'BE0919', 1, 25, 35.9, 'F', 0, 0, 20, 0, -4.1, 0, 0.5, "
+    banco->Execute("INSERT INTO VND_NOTA (COD_VND_NOTA, NUM_SERIE, ECF, CCF, VLR_TOTAL, CHK_CUPOM_EXCLUIDO, "
+                   "VLR_TICKETS, VLR_VALE, VLR_CARTAO, VLR_ACRESCIMO, VLR_TROCO, VLR_PRAZO, VLR_DESCONTO, "
+                   "VLR_DINHEIRO, VLR_CHEQUE, DATA_EMISSAO, HORA_EMISSAO, SD_SERIE, SD_DOCUMENTO, AUTENTICA) "
+                   "VALUES (1000007, 'BE0919', 1, 25, 35.9, 'F', 0, 0, 20, 0, -4.1, 0, 0.5, "
                    "20.5, NULL, :d, :h, '1', 123, NULL)",
                    {"d", "h"},
                    {QDateTime(QDate(2026, 12, 21), QTime(0, 0)), QDateTime(QDate(1899, 12, 30), QTime(10, 30, 15))});
@@ -93,7 +79,7 @@ TEST_F(AutenticaBanco, VendaComOsTextosDoBackOfficeEItensSoQuandoPedidos)
 
 TEST_F(AutenticaBanco, LinhasNulasFaltandoOuQueNaoAceitamAtualizacao)
 {
-    banco->Execute("INSERT INTO VND_NOTA (COD_VND_NOTA, AUTENTICA) VALUES (1000001, 77)");
+    banco->Execute("INSERT INTO VND_NOTA (COD_VND_NOTA, CHK_CUPOM_EXCLUIDO, AUTENTICA) VALUES (1000001, NULL, 77)");
     EXPECT_EQ(DMDados->AutenticaCupom(1000001, false), 0);  // every stamped column NULL
     EXPECT_EQ(Valor("SELECT AUTENTICA FROM VND_NOTA").toInt(), 0);
 
@@ -112,7 +98,8 @@ TEST_F(AutenticaBanco, LinhasNulasFaltandoOuQueNaoAceitamAtualizacao)
 
 TEST_F(AutenticaBanco, ErroDeLeituraChegaAoChamador)
 {
-    banco->Execute("INSERT INTO SAIDA_CAIXA VALUES (1, 'X', 12, 3, NULL)");
+    banco->Execute("INSERT INTO SAIDA_CAIXA (COD_SCAI, SERIE_ECF, COO, GNF, AUTENTICA) "
+                   "VALUES (1, 'X', 12, 3, NULL)");
     EXPECT_THROW(DMDados->AutenticaTable("SAIDA_CAIXA", "SELECT SERIE_ECF, COO FROM SAIDA_CAIXA WHERE COD_SCAI = 1",
                                          {"SERIE_ECF", "COO", "GNF"},
                                          "UPDATE SAIDA_CAIXA SET AUTENTICA = %s WHERE COD_SCAI = 1"),
@@ -125,7 +112,8 @@ TEST_F(AutenticaBanco, ErroDeLeituraChegaAoChamador)
 
 TEST_F(AutenticaBanco, MovimentoDeCaixaCalculadoAMao)
 {
-    banco->Execute("INSERT INTO SAIDA_CAIXA VALUES (4, 'X', 12, 3, NULL)");
+    banco->Execute("INSERT INTO SAIDA_CAIXA (COD_SCAI, SERIE_ECF, COO, GNF, AUTENTICA) "
+                   "VALUES (4, 'X', 12, 3, NULL)");
     EXPECT_EQ(DMDados->AutenticaSaida(4), 540);  // "X123": 88 + 49*2 + 50*3 + 51*4
     EXPECT_EQ(Valor("SELECT AUTENTICA FROM SAIDA_CAIXA WHERE COD_SCAI = 4").toInt(), 540);
     // The generic form with the caller's statements and columns in the caller's order.
@@ -136,11 +124,16 @@ TEST_F(AutenticaBanco, MovimentoDeCaixaCalculadoAMao)
 
 TEST_F(AutenticaBanco, ProdutoComAliquotaCorteEVerificacao)
 {
-    banco->Execute("INSERT INTO ICMS VALUES (2, 18)");
-    banco->Execute("INSERT INTO PRODUTO VALUES (10, '7891234567895', :d, 4.99, 12.5, 80, :u, 'T', 2, NULL)",
+    banco->Execute("INSERT INTO ICMS (COD_ICMS, PERCENTUAL) "
+                   "VALUES (2, 18)");
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD, CODIGO_BARRAS, DESCRICAO, VLR_PRECO, QTDE_ESTOQUE_RED, "
+                   "QTDE_ESTOQUE_LOJA, DATA_ULT_SAIDA, FLG_SITUACAO_TRIB, COD_ICMS, AUTENTICA) "
+                   "VALUES (10, '7891234567895', :d, 4.99, 12.5, 80, :u, 'T', 2, NULL)",
                    {"d", "u"},
                    {QString::fromUtf8("Café"), QDateTime(QDate(2026, 12, 20), QTime(18, 0, 1))});
-    banco->Execute("INSERT INTO PRODUTO VALUES (11, '', '', NULL, NULL, NULL, NULL, '', 99, NULL)");
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD, CODIGO_BARRAS, DESCRICAO, VLR_PRECO, QTDE_ESTOQUE_RED, "
+                   "QTDE_ESTOQUE_LOJA, DATA_ULT_SAIDA, FLG_SITUACAO_TRIB, COD_ICMS, AUTENTICA) "
+                   "VALUES (11, '', '', NULL, NULL, NULL, NULL, '', 99, NULL)");
 
     // A NULL stamp is valid only for a product whose joined text is empty.
     EXPECT_FALSE(DMDados->Chk_AutenticaProduto(10));
@@ -167,7 +160,9 @@ TEST_F(AutenticaBanco, ProdutoComAliquotaCorteEVerificacao)
 
 TEST_F(AutenticaBanco, SoOsPrimeiros255BytesContam)
 {
-    banco->Execute("INSERT INTO PRODUTO VALUES (20, '1', :d, 4.99, 1, 0, NULL, 'T', NULL, NULL)", {"d"},
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD, CODIGO_BARRAS, DESCRICAO, VLR_PRECO, QTDE_ESTOQUE_RED, "
+                   "QTDE_ESTOQUE_LOJA, DATA_ULT_SAIDA, FLG_SITUACAO_TRIB, COD_ICMS, AUTENTICA) "
+                   "VALUES (20, '1', :d, 4.99, 1, 0, NULL, 'T', NULL, NULL)", {"d"},
                    {QString(300, QChar(0xE9))});
     const int antes = DMDados->AutenticaProduto(20);
     EXPECT_EQ(antes, CalculaAutentica(QStringLiteral("1") + QString(254, QChar(0xE9))));

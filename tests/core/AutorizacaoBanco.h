@@ -14,11 +14,14 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/maker/NorvaFls.h"
 
+#include "tests/support/BancoVendasTeste.h"
+#include "tests/support/TJanelasReais.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -34,27 +37,21 @@
 inline void Funcionario(TConexaoBanco& banco, int codigo, const QString& nome, const QString& barras,
     const QDateTime& afastamento, const QString& senha, const QString& direitos)
 {
-    banco.Execute("INSERT INTO FUNCIONARIO VALUES (:c, :n, :b, :a)", {"c", "n", "b", "a"},
+    banco.Execute("INSERT INTO FUNCIONARIO (COD_FUNC, NOME, CODIGO_BARRAS, DATA_AFASTAMENTO) VALUES (:c, :n, :b, :a)",
+        {"c", "n", "b", "a"},
         {codigo, nome, barras, afastamento.isValid() ? QVariant(afastamento) : QVariant()});
     QVariantList valores {codigo, senha};
     for (const QChar d : direitos)
         valores << QString(d);
-    banco.Execute("INSERT INTO SENHA VALUES (:c, 'F', :s, :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9)",
+    banco.Execute("INSERT INTO SENHA (CODIGO, FLG_ORIGEM, SENHA, CHK_CAIXA, CHK_EXCLUIR_ITEM, "
+                  "CHK_EXCLUIR_NOTA, CHK_EXCLUIR_REGISTROS, CHK_LIMITE_CLIENTE, CHK_SANGRIAS, CHK_ROT_FISCAIS, "
+                  "CHK_DESCONTOS, CHK_VENDAS) VALUES (:c, 'F', :s, :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9)",
         {"c", "s", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9"}, valores);
 }
 
-// The users, employees and customers above with their tables and log_autoriza.
+// The users, employees and customers above, on the test sales database, and log_autoriza.
 inline void CriaUsuariosTeste(TConexaoBanco& banco)
 {
-    banco.Execute("CREATE TABLE FUNCIONARIO (COD_FUNC int NOT NULL PRIMARY KEY, NOME varchar(50), "
-                  "CODIGO_BARRAS varchar(14), DATA_AFASTAMENTO datetime)");
-    banco.Execute("CREATE TABLE CLIENTE (COD_CLI int NOT NULL PRIMARY KEY, NOME varchar(50), "
-                  "CODIGO_BARRAS varchar(14), CHK_ATIVO varchar(1))");
-    banco.Execute("CREATE TABLE SENHA (CODIGO int NOT NULL, FLG_ORIGEM varchar(1) NOT NULL, SENHA varchar(20), "
-                  "CHK_CAIXA varchar(1), CHK_EXCLUIR_ITEM varchar(1), CHK_EXCLUIR_NOTA varchar(1), "
-                  "CHK_EXCLUIR_REGISTROS varchar(1), CHK_LIMITE_CLIENTE varchar(1), CHK_SANGRIAS varchar(1), "
-                  "CHK_ROT_FISCAIS varchar(1), CHK_DESCONTOS varchar(1), CHK_VENDAS varchar(1), "
-                  "PRIMARY KEY (CODIGO, FLG_ORIGEM))");
     banco.Execute("CREATE TABLE log_autoriza (guid varchar(32) NOT NULL PRIMARY KEY, cod_vnd_nota int, item int, "
                   "cod_func int NOT NULL, cod_autoriza int NOT NULL, tipo varchar(2), valor float, "
                   "nivel varchar(50), datahora datetime NOT NULL, status varchar(2))");
@@ -66,7 +63,8 @@ inline void CriaUsuariosTeste(TConexaoBanco& banco)
     Funcionario(banco, 25, "EDU", "", {}, "e25", "TTTTTTTTT");
     Funcionario(banco, 30, "FABIO", "", {}, "f30", "TTTTTTTTT");
     Funcionario(banco, 1000, "MESTRE", "", afastamento, "mestre", "FFFFFFFFF");
-    banco.Execute("INSERT INTO CLIENTE VALUES (40, 'GIL', '40404040', 'T'), (41, 'HANA', '', 'F')");
+    banco.Execute("INSERT INTO CLIENTE (COD_CLI, NOME, CODIGO_BARRAS, CHK_ATIVO) VALUES (40, 'GIL', '40404040', 'T'), "
+                  "(41, 'HANA', '', 'F')");
     banco.Execute("INSERT INTO SENHA (CODIGO, FLG_ORIGEM, SENHA) VALUES (40, 'C', 'g40'), (41, 'C', 'h41'), "
                   "(5, 'C', 'cliente5')");
 }
@@ -79,8 +77,8 @@ public:
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        EXPECT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
+        modulos.CriaAte(TEtapaModulos::Dados);
         banco = DMConnect->DBVenda;
         CriaUsuariosTeste(*banco);
         ParametrosSistema.LogonBarras = false;
@@ -97,10 +95,7 @@ public:
         CapturaLog(nullptr);
         delete SessaoVenda.FuncLogon;
         SessaoVenda.FuncLogon = nullptr;
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
     }
     TBancoSenhas(const TBancoSenhas&) = delete;
     TBancoSenhas& operator=(const TBancoSenhas&) = delete;
@@ -117,29 +112,9 @@ public:
     }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     TConexaoBanco* banco = nullptr;
     QStringList log;
-};
-
-// While it lives, the windows named show for real (a test drives them with keys); every other
-// request goes to the scripted operator.
-class TJanelasReais final : public TInterfaceOperador {
-public:
-    TJanelasReais(TOperadorRoteirizado& roteiro, const QStringList& janelas) : roteiro_(roteiro), janelas_(janelas)
-    {
-        DefineInterfaceOperador(this);
-    }
-    ~TJanelasReais() override { DefineInterfaceOperador(&roteiro_); }
-    TRespostaOperador Atende(const TPedidoOperador& pedido, const TJanelaOperador& janelaReal) override
-    {
-        if (janelas_.contains(pedido.Janela))
-            return janelaReal(pedido);
-        return roteiro_.Atende(pedido, janelaReal);
-    }
-
-private:
-    TOperadorRoteirizado& roteiro_;
-    QStringList janelas_;
 };

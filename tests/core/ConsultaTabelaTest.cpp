@@ -15,8 +15,8 @@ class ConsultaTabelaTeste : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        b.banco->Execute("INSERT INTO CLIENTE VALUES (42, 'ALICE', '', 'T'), (43, 'bruno', '', 'T'), "
-                         "(44, 'ZECA', '', 'F'), (45, 'Carla', '', 'T')");
+        b.banco->Execute("INSERT INTO CLIENTE (COD_CLI, NOME, CODIGO_BARRAS, CHK_ATIVO) VALUES (42, 'ALICE', '', 'T'), "
+                         "(43, 'bruno', '', 'T'), (44, 'ZECA', '', 'F'), (45, 'Carla', '', 'T')");
         fm.Tabela = "cliente";
         fm.CampoOrdem = "nome";
         fm.CampoCodigo = "cod_cli";

@@ -38,20 +38,40 @@ int Colunas(TConexaoBanco* c, const char* tabela)
         .Linhas.size();
 }
 
-// The back office's tables, with a few of their own columns, as a store's database has them.
+// The columns that the upgrade gives to the back office's tables (those of the test sales database).
+const std::pair<const char*, const char*> colunasDoTerminal[] = { { "CLIENTE", "COMPLEMENTO" },
+    { "PRODUTO", "PERC_IBPT_FED" }, { "PRODUTO", "COD_PIS" }, { "PRODUTO", "COD_COFINS" }, { "PRODUTO", "CST" },
+    { "PRODUTO", "PERC_ICMS_BRUTO" }, { "PRODUTO", "COD_CBENEF" }, { "ID_CUPOM", "EMAIL" },
+    { "CONFIGURACAO", "CRT_C21" }, { "CONFIGURACAO", "CHK_NAO_DESMEMBRAR_KIT" },
+    { "CONFIGURACAO", "COD_VERSAO_ESTRUTURA" }, { "nfe_cfg", "server_smtp" }, { "nfe_cfg", "email" },
+    { "nfe_cfg", "psmail" }, { "nfe_cfg", "user_email" }, { "nfe_cfg", "porta_email" }, { "nfe_cfg", "email_auto" },
+    { "nfe_cfg", "chk_ssl" }, { "nfe_cfg", "chk_tls" }, { "nfe_cfg", "cod_bltec" }, { "nfe_cfg", "chk_cfop_revenda" },
+    { "nfe_cfg", "chk_cst_cadastro" }, { "nfe_cfg", "chk_pis_cof_sn_cadastro" }, { "CAD_TEF", "FLG_DC" },
+    { "CAD_TEF", "NSU" }, { "CAD_TEF", "REDE_ADQUIRENTE" }, { "CAD_TEF", "AUTORIZACAO" }, { "CAD_TEF", "PARCELAS" },
+    { "CAD_TEF", "CNPJ" }, { "CAD_TEF", "NUM_CARTAO" }, { "CAD_TEF", "ID" }, { "LOJA", "CHK_APENAS_CFOP_REV" },
+    { "LOJA", "REGIME_TRIB" }, { "CMD_NOTA", "FLG_TIPO_DOC" }, { "CMD_NOTA", "CHK_CANCELADO" },
+    { "CMD_NOTA", "CNPJ_CPF" }, { "CMD_NOTA", "CONTATO" }, { "CMD_NOTA", "HORA_FINAL" }, { "CMD_NOTA", "VLR_SINAL" },
+    { "CMD_NOTA", "NUM_OCUPANTE" }, { "CMD_NOTA", "COD_VINCULO" }, { "CMD_ITEM", "CHK_PRECO_COMANDA" } };
+
+// Takes from the tables of the test sales database the columns that the upgrade gives them (those of
+// `so`, or of every table): the tables as an older back office made them.
+void TiraColunasDoTerminal(TConexaoBanco* banco, const char* so = nullptr)
+{
+    for (const auto& [tabela, coluna] : colunasDoTerminal) {
+        if (!so || qstrcmp(so, tabela) == 0)
+            banco->Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(tabela, coluna));
+    }
+}
+
+// The back office's tables as a store's database has them: those of the test sales database from an
+// older back office, its token column narrower, and two tables that the demo store lacks.
 void CriaTabelasDaRetaguarda(TConexaoBanco* venda)
 {
-    for (const char* sql : { "CREATE TABLE CLIENTE (COD_CLI int NOT NULL PRIMARY KEY, NOME varchar(50))",
-             "CREATE TABLE PRODUTO (COD_PROD int NOT NULL PRIMARY KEY, DESCRICAO varchar(50))",
-             "CREATE TABLE ID_CUPOM (COD_IDCUP_NOTA int NOT NULL PRIMARY KEY)",
-             "CREATE TABLE CONFIGURACAO (COD_LOJA int NOT NULL PRIMARY KEY)",
-             "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL PRIMARY KEY, data_emissao datetime)",
-             "CREATE TABLE nfe_cfg (cnpj varchar(14) NOT NULL PRIMARY KEY, token_uf varchar(20))",
-             "CREATE TABLE CAD_TEF (COD_TEF int NOT NULL PRIMARY KEY)",
-             "CREATE TABLE LOJA (COD_LOJA int NOT NULL PRIMARY KEY)",
-             "CREATE TABLE tef_bandeiras (cod_bandeira int NOT NULL PRIMARY KEY)",
-             "CREATE TABLE CMD_NOTA (DOCUMENTO int NOT NULL PRIMARY KEY)",
-             "CREATE TABLE CMD_ITEM (AUTONUM int NOT NULL PRIMARY KEY)" })
+    TiraColunasDoTerminal(venda);
+    venda->Execute(QStringLiteral("ALTER TABLE nfe_cfg DROP COLUMN token_uf"));
+    venda->Execute(QStringLiteral("ALTER TABLE nfe_cfg ADD token_uf varchar(20)"));
+    for (const char* sql : { "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL PRIMARY KEY, data_emissao datetime)",
+             "CREATE TABLE tef_bandeiras (cod_bandeira int NOT NULL PRIMARY KEY)" })
         venda->Execute(QString::fromLatin1(sql));
     venda->Execute(QStringLiteral("INSERT INTO tef_bandeiras (cod_bandeira) VALUES (1)"));
     venda->Execute(QStringLiteral("INSERT INTO LOJA (COD_LOJA) VALUES (1)"));
@@ -64,6 +84,7 @@ int VersaoEsquema(TConexaoBanco* c)
 
 TEST_F(TerminalEstrutura, PrimeiraPartidaCriaTudoEASegundaSoPergunta)
 {
+    ReiniciaNoBancoVendas();
     CriaTabelasDaRetaguarda(DMConnect->DBVenda);
     DMDados->VerificaEstrutura();
 
@@ -74,10 +95,10 @@ TEST_F(TerminalEstrutura, PrimeiraPartidaCriaTudoEASegundaSoPergunta)
     EXPECT_EQ(venda->ChavePrimaria("vnd_item_cancel_mobile"), QStringList { "id" });
     EXPECT_EQ(
         venda->ChavePrimaria("vnd_item_imp_nf"), (QStringList { "nf_modelo", "nf_serie", "nf_numero", "nf_item" }));
-    // The columns added to the back office's tables.
-    const std::pair<const char*, int> retaguarda[] = { { "CLIENTE", 3 }, { "PRODUTO", 8 }, { "ID_CUPOM", 2 },
-        { "CONFIGURACAO", 4 }, { "nfe_documento", 11 }, { "nfe_cfg", 14 }, { "CAD_TEF", 9 }, { "LOJA", 3 },
-        { "tef_bandeiras", 3 }, { "CMD_NOTA", 9 }, { "CMD_ITEM", 2 } };
+    // The columns added to the back office's tables: each as the demo store's database has it again.
+    const std::pair<const char*, int> retaguarda[] = { { "CLIENTE", 33 }, { "PRODUTO", 38 }, { "ID_CUPOM", 7 },
+        { "CONFIGURACAO", 30 }, { "nfe_documento", 11 }, { "nfe_cfg", 25 }, { "CAD_TEF", 16 }, { "LOJA", 18 },
+        { "tef_bandeiras", 3 }, { "CMD_NOTA", 22 }, { "CMD_ITEM", 18 } };
     for (const auto& [tabela, colunas] : retaguarda)
         EXPECT_EQ(Colunas(venda, tabela), colunas) << tabela;
     EXPECT_EQ(venda->LarguraColuna("nfe_cfg", "token_uf"), 36);
@@ -108,6 +129,7 @@ TEST_F(TerminalEstrutura, PrimeiraPartidaCriaTudoEASegundaSoPergunta)
 
 TEST_F(TerminalEstrutura, TabelaAntigaRecebeSoAColunaQueLheFalta)
 {
+    ReiniciaNoBancoVendas();
     CriaTabelasDaRetaguarda(DMConnect->DBVenda);
     DMDados->VerificaEstrutura();
     TConexaoBanco* venda = DMConnect->DBVenda;
@@ -136,9 +158,10 @@ class LarguraToken : public TerminalEstrutura, public ::testing::WithParamInterf
 
 TEST_P(LarguraToken, AlargadaAte36SoQuandoTemMenosDe35)
 {
-    DMConnect->DBVenda->Execute(
-        QStringLiteral("CREATE TABLE nfe_cfg (cnpj varchar(14) NOT NULL PRIMARY KEY, token_uf varchar(%1))")
-            .arg(GetParam().Largura));
+    ReiniciaNoBancoVendas();
+    DMConnect->DBVenda->Execute(QStringLiteral("ALTER TABLE nfe_cfg DROP COLUMN token_uf"));
+    DMConnect->DBVenda->Execute(QStringLiteral("ALTER TABLE nfe_cfg ADD token_uf varchar(%1)").arg(GetParam().Largura));
+    comandos.clear();
     DMConnect->DBVenda->Execute("INSERT INTO nfe_cfg (cnpj, token_uf) VALUES ('11222333000181', 'CSC-0001')");
     DMDados->VerificaCampoToken();
     EXPECT_EQ(DMConnect->DBVenda->LarguraColuna("nfe_cfg", "token_uf"), GetParam().Depois);
@@ -193,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Dias, Semestre,
 
 TEST_F(TerminalEstrutura, BancoQueNaoSeCriaEAvisadoEORestoSegue)
 {
+    ReiniciaNoBancoVendas();
     // The archive's file cannot be made: its name leads to a folder that does not exist.
     QDir().mkpath(PastaBancosSqlite());
     ASSERT_TRUE(QFile::link(home.Caminho() + "nao/existe/arquivo.db", PastaBancosSqlite() + "BancoXML_until_2022.db"));
@@ -208,7 +232,7 @@ TEST_F(TerminalEstrutura, BancoQueNaoSeCriaEAvisadoEORestoSegue)
     EXPECT_EQ(DMConnect->dbXml->Catalogo(), "BancoXML_2026_07");
     EXPECT_EQ(Colunas(DMConnect->dbXml, "nfe_documento"), 18);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM icms_uf").toInt(), 27);
-    EXPECT_EQ(Colunas(DMConnect->DBVenda, "CMD_ITEM"), 2);
+    EXPECT_EQ(Colunas(DMConnect->DBVenda, "CMD_ITEM"), 18);
     EXPECT_EQ(DMConnect->DBVenda->LarguraColuna("nfe_cfg", "token_uf"), 36);
 
     // The next start tries again, and succeeds once the file can be made.
@@ -221,13 +245,14 @@ TEST_F(TerminalEstrutura, BancoQueNaoSeCriaEAvisadoEORestoSegue)
 
 TEST_F(TerminalEstrutura, SemBancoDeVendasSoAsComandas)
 {
-    DMConnect->DBComanda->Execute("CREATE TABLE CMD_NOTA (DOCUMENTO int NOT NULL PRIMARY KEY)");
-    DMConnect->DBComanda->Execute("CREATE TABLE CMD_ITEM (AUTONUM int NOT NULL PRIMARY KEY)");
+    ReiniciaNoBancoVendas();
+    TiraColunasDoTerminal(DMConnect->DBComanda, "CMD_NOTA");
+    TiraColunasDoTerminal(DMConnect->DBComanda, "CMD_ITEM");
     DMConnect->DBVenda->DefineConnectionString("Provider=SQLOLEDB.1;Data Source=.\\Norva"); // no database
     comandos.clear();
     DMDados->VerificaEstrutura();
     EXPECT_TRUE(comandos.filter(QRegularExpression("^DBVenda|^dbXml")).isEmpty()) << comandos.join("\n").toStdString();
-    EXPECT_EQ(Colunas(DMConnect->DBComanda, "CMD_NOTA"), 9);
+    EXPECT_EQ(Colunas(DMConnect->DBComanda, "CMD_NOTA"), 22);
     EXPECT_EQ(log.filter("Verificando estrutura: ").size(), 1);
     EXPECT_TRUE(operador.Pedidos().isEmpty());
 }

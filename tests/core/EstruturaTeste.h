@@ -6,9 +6,11 @@
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
 
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -28,8 +30,7 @@ protected:
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Dados);
         for (TConexaoBanco* c : { DMConnect->DBVenda, DMConnect->dbXml, DMConnect->DBComanda }) {
             c->AntesDeExecutar
                 = [this, c](const QString& sql) { comandos << c->objectName() + QStringLiteral(": ") + sql; };
@@ -39,16 +40,21 @@ protected:
     void Destroi()
     {
         CapturaLog(nullptr);
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
     }
     // A new start of the program on the same home.
     void Reinicia()
     {
         Destroi();
         comandos.clear();
+        Cria();
+    }
+    // A new start on the test sales database: the back office's tables of the demo store, empty.
+    void ReiniciaNoBancoVendas()
+    {
+        Destroi();
+        comandos.clear();
+        ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
         Cria();
     }
 
@@ -72,6 +78,7 @@ protected:
     QVariant Valor(const QString& select) { return Valor(DMConnect->DBVenda, select); }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     QStringList log;

@@ -11,9 +11,11 @@
 #include "core/TConexaoRest.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -43,18 +45,15 @@ protected:
         LoginBanco = TLoginBanco {};
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
+        EXPECT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
+        modulos.CriaAte(TEtapaModulos::Dados);
         ConexaoRest = &rest;
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
         CapturaLog(&log);
     }
     ~NuvemTeste() override
     {
         CapturaLog(nullptr);
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
         ConexaoRest = nullptr;
         LimpaSessaoApi();
     }
@@ -80,6 +79,7 @@ protected:
     }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     TServidorHttpTeste servidor;

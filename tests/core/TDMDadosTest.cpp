@@ -2,12 +2,14 @@
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
 
 #include "tests/support/TOperadorRoteirizado.h"
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
 
@@ -27,22 +29,18 @@ protected:
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
         ParametrosSistema.GravaLog = true;
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
-        DMConnect->DBVenda->Execute("CREATE TABLE VND_NOTA (COD_VND_NOTA int NOT NULL PRIMARY KEY, VLR_TOTAL float, "
-                                    "CHK_EXPORTADO char(1))");
+        ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
+        modulos.CriaAte(TEtapaModulos::Dados);
         CapturaLog(&log);
     }
     void TearDown() override
     {
         CapturaLog(nullptr);
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
     }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     QStringList log;

@@ -122,11 +122,10 @@ TEST_F(VersaoIntegrador, ProdutosRecarregadosSoQuandoOIntegradorAtualizou)
     banco->Execute("CREATE TABLE INTEGRADOR_STATUS (ULTIMA_EXPORTACAO datetime, TEMPO_EXPORTACAO int, "
                    "STATUS_INTEGRADOR int, STATUS_PRODUTO int)");
     banco->Execute("INSERT INTO INTEGRADOR_STATUS VALUES (NULL, 0, 1, 0)");
-    banco->Execute("CREATE TABLE PRODUTO (COD_PROD int)");
-    banco->Execute("INSERT INTO PRODUTO VALUES (1)");
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD) VALUES (1)");
     DMDados->qrProd->SetSQL("SELECT COD_PROD FROM PRODUTO");
     DMDados->cdsProd->Open();
-    banco->Execute("INSERT INTO PRODUTO VALUES (2)");
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD) VALUES (2)");
 
     DMDados->VerificaAtualizacaoProduto();
     EXPECT_EQ(DMDados->cdsProd->RecordCount(), 1);

@@ -12,6 +12,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "nfce/ConfigFiscalNfe.h"
@@ -46,9 +47,7 @@ protected:
         SessaoVenda = TSessaoVenda();
         SessaoApi = TSessaoApi();
         ConfiguracaoAdicional = TConfiguracaoAdicional();
-        ConexaoRest = new TConexaoRest();
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Dados);
         ParametrosSistema.NF_Config = &config;
         SessaoVenda.Empresa = &loja;
         loja.CNPJ = QStringLiteral("11222333000181");
@@ -59,12 +58,7 @@ protected:
     {
         SessaoVenda.Empresa = nullptr;
         ParametrosSistema.NF_Config = nullptr;
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
-        delete ConexaoRest;
-        ConexaoRest = nullptr;
+        modulos.Libera();
         ParametrosSistema = TParametrosSistema();
         SessaoVenda = TSessaoVenda();
         ConfiguracaoAdicional = TConfiguracaoAdicional();
@@ -73,6 +67,7 @@ protected:
     QVariant Valor(const QString& sql) { return DMConnect->DBVenda->Consulta(sql).Linhas.value(0).value(0); }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio{QDateTime(QDate(2026, 12, 21), QTime(10, 0))};
     TOperadorRoteirizado operador;
     TConfigNFE config;

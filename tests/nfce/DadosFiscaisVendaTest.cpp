@@ -120,10 +120,8 @@ TEST_F(DadosFiscaisVenda, PaymentCodesOfEachKind)
 
 TEST_F(DadosFiscaisVenda, ApproximateTaxesOfTheLiveItemsByTheProductsRates)
 {
-    banco->Execute("CREATE TABLE VND_ITEM (COD_VND_ITEM int identity(1,1) NOT NULL PRIMARY KEY, COD_VND_NOTA int, "
-                   "COD_PROD int, CHK_EXCLUIDO varchar(1), VLR_PRECO_TOTAL float, VLR_RATEIO float)");
-    banco->Execute("CREATE TABLE PRODUTO (COD_PROD int NOT NULL PRIMARY KEY, PERC_IBPT float, PERC_IBPT_FED float)");
-    banco->Execute("INSERT INTO PRODUTO VALUES (1, 0, 13.45), (2, 10, 5), (3, 50, 50)");
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD, PERC_IBPT, PERC_IBPT_FED) VALUES (1, 0, 13.45), (2, 10, 5), "
+                   "(3, 50, 50)");
     banco->Execute("INSERT INTO VND_ITEM (COD_VND_NOTA, COD_PROD, CHK_EXCLUIDO, VLR_PRECO_TOTAL, VLR_RATEIO) VALUES "
                    "(2000001, 1, 'F', 100, 0), (2000001, 2, 'F', 20, -2), (2000001, 3, 'T', 100, 0), "
                    "(2000002, 3, 'F', 100, 0)");

@@ -1,7 +1,8 @@
 #pragma once
-// The sales and XML databases of a terminal home of its own with the connection and data modules, a
-// fiscal configuration with its store, and the global records given back as they were. The fiscal
-// fixture adds the tables that the numbering and the item tax routines read.
+// The sales database of the tests (the demo store's tables, empty) and the XML database in a terminal
+// home of its own with the connection and data modules, a fiscal configuration with its store, and
+// the global records given back as they were. The fiscal fixture adds the CEST table that the item
+// tax routines read.
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
@@ -9,10 +10,12 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "platform/db/TConexaoBanco.h"
 
+#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -32,8 +35,8 @@ protected:
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
+        modulos.CriaAte(TEtapaModulos::Dados);
         banco = DMConnect->DBVenda;
         config = std::make_unique<TConfigNFE>();
         config->Regime_Trib = 3;
@@ -45,10 +48,7 @@ protected:
 
     void TearDown() override
     {
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
         ParametrosSistema = parametros_;
         SessaoVenda = sessao_;
         LoginBanco = login_;
@@ -57,6 +57,7 @@ protected:
     void DefineUf(const QString& uf) { config->Empresa->Endereco->UF = uf; }
 
     TPastaTesteTerminal home;
+    TModulosSistema modulos;
     TRelogioTeste relogio {QDateTime(QDate(2026, 12, 21), QTime(10, 0))};
     TOperadorRoteirizado operadorUi;
     TConexaoBanco* banco = nullptr;
@@ -73,10 +74,6 @@ protected:
     void SetUp() override
     {
         TBancoTerminalTeste::SetUp();
-        banco->Execute("CREATE TABLE vnd_nota (COD_VND_NOTA int NOT NULL PRIMARY KEY, NF_SERIE int, NF_NUMERO int, "
-                       "NF_MODELO varchar(2))");
-        banco->Execute("CREATE TABLE PRODUTO (COD_PROD int NOT NULL PRIMARY KEY, CST varchar(3), cod_tipo_prod int)");
-        banco->Execute("CREATE TABLE DEPARTAMENTO (COD_DEPART int NOT NULL PRIMARY KEY, CHK_PRODUCAO varchar(1))");
         banco->Execute("CREATE TABLE produto_cest (ncm varchar(10), cest varchar(10))");
     }
 };

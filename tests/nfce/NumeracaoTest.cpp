@@ -8,7 +8,8 @@ class Numeracao : public TBancoFiscalTeste {
 protected:
     void InsereNota(int codigo, int serie, int numero, const QString& modelo)
     {
-        banco->Execute("INSERT INTO vnd_nota VALUES (:c, :s, :n, :m)", {"c", "s", "n", "m"}, {codigo, serie, numero, modelo});
+        banco->Execute("INSERT INTO vnd_nota (COD_VND_NOTA, NF_SERIE, NF_NUMERO, NF_MODELO) VALUES (:c, :s, :n, :m)",
+                       {"c", "s", "n", "m"}, {codigo, serie, numero, modelo});
     }
     // The receipt being inserted, with its code set.
     void AbreCupom(int codigo)

@@ -9,13 +9,14 @@ protected:
     void SetUp() override
     {
         TBancoFiscalTeste::SetUp();
-        banco->Execute("INSERT INTO DEPARTAMENTO VALUES (1, 'F')");
-        banco->Execute("INSERT INTO DEPARTAMENTO VALUES (2, 'T')");
+        banco->Execute("INSERT INTO DEPARTAMENTO (COD_DEPART, CHK_PRODUCAO) VALUES (1, 'F')");
+        banco->Execute("INSERT INTO DEPARTAMENTO (COD_DEPART, CHK_PRODUCAO) VALUES (2, 'T')");
     }
     // The product of the lookup, with its own CST.
     void PosicionaProduto(int codigo, const QVariant& cst, int tipo)
     {
-        banco->Execute("INSERT INTO PRODUTO VALUES (:c, :s, :t)", {"c", "s", "t"}, {codigo, cst, tipo});
+        banco->Execute("INSERT INTO PRODUTO (COD_PROD, CST, cod_tipo_prod) VALUES (:c, :s, :t)", {"c", "s", "t"},
+                       {codigo, cst, tipo});
         DMDados->qrProduto->SetSQL("SELECT * FROM PRODUTO WHERE COD_PROD = :pCodigo");
         DMDados->qrProduto->ParamByName("pCodigo").Value = codigo;
         DMDados->qrProduto->Open();
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Tabela, CfopCst, ::testing::Values(
 
 TEST_F(TributosItem, ProducaoPeloTipoOuPeloDepartamento)
 {
-    banco->Execute("INSERT INTO PRODUTO VALUES (1, NULL, 3), (2, NULL, 6), (3, NULL, 7), (4, NULL, NULL)");
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD, CST, cod_tipo_prod) VALUES (1, NULL, 3), (2, NULL, 6), "
+                   "(3, NULL, 7), (4, NULL, NULL)");
     EXPECT_TRUE(DMDados->ProdutoProducao(1, 1));
     EXPECT_TRUE(DMDados->ProdutoProducao(2, 1));
     EXPECT_FALSE(DMDados->ProdutoProducao(3, 2));  // a type that can be read decides alone

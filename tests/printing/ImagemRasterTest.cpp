@@ -2,7 +2,7 @@
 #include "printing/EVEZuImage.h"
 #include "printing/ImagemRaster.h"
 
-#include "tests/printing/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/printing/ImpressoraTeste.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "platform/os/ConfigInstalacao.h"
 #include "printing/TVEZuPosPrinter.h"
 
-#include "tests/printing/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/printing/ImpressoraTeste.h"
 #include "tests/printing/TRespondedorEscPos.h"
 #include "tests/support/CaminhosTeste.h"

@@ -3,7 +3,7 @@
 #include "printing/TextoSemTags.h"
 
 #include "platform/maker/NorvaFls.h"
-#include "tests/printing/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/printing/ImpressoraTeste.h"
 
 #include <QCoreApplication>

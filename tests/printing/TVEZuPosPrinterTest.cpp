@@ -3,7 +3,7 @@
 #include "printing/TVEZuPosPrinterClass.h"
 
 #include "platform/devices/IdentificacaoUsb.h"
-#include "tests/printing/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/printing/ImpressoraTeste.h"
 
 #include <QDir>

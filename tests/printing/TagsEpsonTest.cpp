@@ -2,7 +2,7 @@
 #include "printing/EscPosComandos.h"
 #include "printing/TVEZuPosPrinterClass.h"
 
-#include "tests/printing/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/printing/ImpressoraTeste.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "sales/TfmAtendimento.h"
 #include "sales/TfmObs.h"
 #include "sales/TfmTeclas.h"
-#include "tests/printing/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/support/TPortaGravadora.h"
 
 #include <QLabel>

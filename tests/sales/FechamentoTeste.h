@@ -20,7 +20,7 @@
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
-#include "nfce/TDMFiscal.h"
+#include "nfce/TModulosFiscais.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/db/TConexaoBanco.h"
@@ -66,8 +66,6 @@ protected:
         CriaTabelasVenda(*banco);
         for (const char* tabela : {"vnd_item_imp_nf", "vnd_nota_forma_pag", "nfe_terminal_status"})
             CriaTabelaCatalogo(banco, tabela);
-        banco->Execute("CREATE TABLE CLIENTE (COD_CLI int NOT NULL PRIMARY KEY, NOME varchar(50), VLR_SALDO float, "
-                       "DATA_PRIMEIRA_COMPRA datetime, VLR_ULTIMA_COMPRA float, DATA_ULTIMA_COMPRA datetime)");
         CriaDocumentosXml(DMConnect->dbXml);
         banco->Execute("INSERT INTO ICMS VALUES (1, 18)");
         banco->Execute("INSERT INTO DEPARTAMENTO VALUES (1, 'MERCEARIA', 'F', 'F')");
@@ -95,7 +93,8 @@ protected:
         SessaoVenda.sDn = QStringLiteral("01");
         SessaoVenda.sCh = QStringLiteral("02");
 
-        DMFiscal = new TDMFiscal;
+        modulos.DefineSuperiores(&fiscais_);
+        modulos.CriaAte(TEtapaModulos::Fiscal);
         janela = std::make_unique<TfmNfceDuplo>();
         fmNfce = janela.get();
         FVendas = new TFVendas(nullptr, false);
@@ -116,8 +115,6 @@ protected:
         FVendas = nullptr;
         fmNfce = nullptr;
         janela.reset();
-        delete DMFiscal;
-        DMFiscal = nullptr;
         temporizadorTef_.stop();
         TAmbienteTef::TearDown();
         QGuiApplication::setQuitOnLastWindowClosed(fechaNaUltimaJanela_);
@@ -219,6 +216,7 @@ protected:
     int confirmacao = mrYes;
 
 private:
+    TModulosFiscais fiscais_;
     bool fechaNaUltimaJanela_ = true;
     QTimer temporizadorTef_;
     std::function<void()> acaoTef_;

@@ -6,15 +6,11 @@
 #include "core/RegistrosSistema.h"
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
-#include "core/TConexaoRest.h"
 #include "core/TConfigNFE.h"
-#include "core/TDMBancoXml.h"
-#include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TfmIni.h"
 #include "nfce/ConfiguracaoAdicional.h"
-#include "nfce/TDMFiscal.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/TIniFile.h"
 #include "printing/TImpressao.h"
@@ -80,12 +76,9 @@ void InicioCaixaTeste::CriaModulos()
     fmIni->show();
     gravador_ = std::make_unique<TGravadorSplash>(linhasSplash_);
     fmIni->lbInfo->installEventFilter(gravador_.get());
-    ConexaoRest = new TConexaoRest();
-    DMBancoXml = new TDMBancoXml();
-    DMConnect = new TDMConnect();
-    DMDados = new TDMDados();
-    DMFiscal = new TDMFiscal();
-    ParametrosSistema.NF_Config = new TConfigNFE();
+    modulos_.CriaAte(TEtapaModulos::Fiscal);
+    config_ = std::make_unique<TConfigNFE>();
+    ParametrosSistema.NF_Config = config_.get();
     Impressao = new TImpressao();
     DMDados->CriaComponentesImpressao();
     Impressao->IniciaComponente(DMDados->VEZuPosPrinter1);
@@ -98,20 +91,11 @@ void InicioCaixaTeste::TearDown()
     FVendas = nullptr;
     delete Impressao;
     Impressao = nullptr;
-    delete ParametrosSistema.NF_Config;
     ParametrosSistema.NF_Config = nullptr;
+    config_.reset();
     delete SessaoVenda.Empresa;
     SessaoVenda.Empresa = nullptr;
-    delete DMFiscal;
-    DMFiscal = nullptr;
-    delete DMDados;
-    DMDados = nullptr;
-    delete DMConnect;
-    DMConnect = nullptr;
-    delete DMBancoXml;
-    DMBancoXml = nullptr;
-    delete ConexaoRest;
-    ConexaoRest = nullptr;
+    modulos_.Libera();
     delete fmIni;
     fmIni = nullptr;
     gravador_.reset();

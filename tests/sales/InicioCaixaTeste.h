@@ -3,6 +3,8 @@
 // a clock of the test, a scripted operator, the captured log and the splash; the modules are made
 // as the program entry makes them once the test has changed the home.
 
+#include "nfce/TModulosFiscais.h"
+
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -13,6 +15,7 @@
 
 #include <memory>
 
+class TConfigNFE;
 class TFVendas;
 
 class InicioCaixaTeste : public ::testing::Test {
@@ -41,5 +44,8 @@ protected:
 private:
     class TGravadorSplash;
     std::unique_ptr<TGravadorSplash> gravador_;
+    TModulosFiscais fiscais_;
+    TModulosSistema modulos_ { &fiscais_ };
+    std::unique_ptr<TConfigNFE> config_;
     QStringList linhasSplash_;
 };

@@ -156,9 +156,10 @@ TEST_F(Movimento, TotaisDoOperadorNoDia)
     Venda(2000001, "T", 30, 0, 0, 50, -20);   // 30 in cash with 20 of change
     Venda(2000002, "T", 40, 40, 0, 0, 0);     // card
     Venda(2000003, "T", 99, 0, 0, 99, 0, QDate(2026, 12, 20));  // another day
-    banco->Execute("INSERT INTO SAIDA_CAIXA VALUES (1, 15, '2026-12-21 00:00:00.000', 100, 'I'), "
-                     "(2, 15, '2026-12-21 00:00:00.000', 25, 'S'), (3, 15, '2026-12-21 00:00:00.000', 5, 'P'), "
-                     "(4, 7, '2026-12-21 00:00:00.000', 1000, 'I')");
+    banco->Execute("INSERT INTO SAIDA_CAIXA (COD_SCAI, COD_FUNC, MOVIMENTO, VALOR, STATUS) VALUES "
+                   "(1, 15, '2026-12-21 00:00:00.000', 100, 'I'), (2, 15, '2026-12-21 00:00:00.000', 25, 'S'), "
+                   "(3, 15, '2026-12-21 00:00:00.000', 5, 'P'), "
+                   "(4, 7, '2026-12-21 00:00:00.000', 1000, 'I')");
     tela->InicializaMovimento();
     EXPECT_DOUBLE_EQ(SessaoVenda.nTotalSangria, 30 + 100 - 25 - 5);
     EXPECT_DOUBLE_EQ(SessaoVenda.nTotalVenda, 70);

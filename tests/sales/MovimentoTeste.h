@@ -13,8 +13,6 @@ protected:
     {
         TItensTelaTeste::SetUp();
         CriaUsuariosTeste(*banco);
-        banco->Execute("CREATE TABLE SAIDA_CAIXA (COD_SCAI int NOT NULL PRIMARY KEY, COD_FUNC int, MOVIMENTO datetime, "
-                       "VALOR float, STATUS varchar(1))");
         ParametrosSistema.Recupera = true;
         ParametrosSistema.GravaLog = false;
         SessaoVenda.UF_CFe = false;

@@ -24,8 +24,6 @@ protected:
     void SetUp() override
     {
         TFechamentoTeste::SetUp();
-        banco->Execute("CREATE TABLE SAIDA_CAIXA (COD_SCAI int NOT NULL PRIMARY KEY, COD_FUNC int, MOVIMENTO datetime, "
-                       "VALOR float, STATUS varchar(1))");
         ParametrosSistema.Recupera = std::get<1>(GetParam());
     }
     void TearDown() override
@@ -64,10 +62,7 @@ protected:
         FVendas = nullptr;
         delete fmTef;
         fmTef = nullptr;
-        delete DMDados;
-        DMDados = nullptr;
-        delete DMConnect;
-        DMConnect = nullptr;
+        modulos.Libera();
         TEmpresa* empresa = SessaoVenda.Empresa;
         TUsuario* usuario = SessaoVenda.FuncLogon;
         const QList<ConfigTEF> gerenciadores = SessaoVenda.ATef;
@@ -75,8 +70,7 @@ protected:
         SessaoVenda.Empresa = empresa;
         SessaoVenda.FuncLogon = usuario;
         SessaoVenda.ATef = gerenciadores;
-        DMConnect = new TDMConnect();
-        DMDados = new TDMDados();
+        modulos.CriaAte(TEtapaModulos::Fiscal);
         banco = DMConnect->DBVenda;
         operador.Limpa();
         FVendas = new TFVendas(nullptr, false);

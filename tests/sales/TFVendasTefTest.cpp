@@ -66,8 +66,7 @@ protected:
     // A sale's payment of 30 + 70 through the window, document 2000123.
     void PagaVenda()
     {
-        SessaoVenda.TEF = new TTef;
-        TTef& tef = *SessaoVenda.TEF;
+        TTef& tef = GaranteTefVenda();
         tef.Tipo = "CRT";
         tef.Numero = 2000123;
         tef.Valor = 100;

@@ -115,7 +115,7 @@ TEST_F(TecladoItens, ItemCanceladoDeixaOsTotaisCertos)
     NoItem(1);
     Tecla(tela->dbgItem, Qt::Key_Delete);
     EXPECT_EQ(Mensagens().last(), "Um único item não pode ser cancelado!\rFinalize a venda e cancele o cupom.");
-    EXPECT_EQ(DoItem(1, "CHK_EXCLUIDO").toString(), "");
+    EXPECT_EQ(DoItem(1, "CHK_EXCLUIDO").toString(), "F");  // still live: the column's default
 }
 
 TEST_F(TecladoItens, CancelamentoRecusadoPelaConfiguracaoOuPelaNota)

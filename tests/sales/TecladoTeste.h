@@ -76,8 +76,6 @@ protected:
         // The users of the authorization tests (EDU, 25, password "e25", has every right) and a
         // seller with a badge.
         CriaUsuariosTeste(*banco);
-        banco->Execute("ALTER TABLE FUNCIONARIO ADD VLR_SALARIO_REAL float");
-        banco->Execute("ALTER TABLE FUNCIONARIO ADD FLG_TIPO_PAGAMENTO varchar(1)");
         banco->Execute("INSERT INTO FUNCIONARIO (COD_FUNC, NOME, CODIGO_BARRAS) VALUES (12, 'JOAO VENDEDOR', '1234567')");
         DireitosUsuario = TDireitosUsuario();
         LimpaAreas();

@@ -29,3 +29,8 @@ QString PastaArtefatos()
     QDir().mkpath(pasta);
     return pasta;
 }
+
+QString PastaDadosTeste()
+{
+    return Pasta("NORVA_TEST_DATA_DIR", NORVA_DEFAULT_TEST_DATA_DIR);
+}

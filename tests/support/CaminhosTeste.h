@@ -9,3 +9,5 @@ QString PastaReferencia();
 QString PastaFonte();
 // build/artifacts/, created on demand, ending with "/": copies of documents that tests produce.
 QString PastaArtefatos();
+// The data that the build makes for the tests (build/tests/dados/), ending with "/".
+QString PastaDadosTeste();

@@ -1,5 +1,5 @@
 #pragma once
-// Certificates for tests, made with openssl once per test program in a temporary folder: a test CA,
+// Certificates for tests, made with openssl once per build in the test data folder: a test CA,
 // a loopback server certificate signed by it, an A1 certificate of a store (its CNPJ in the ICP-Brasil
 // otherName 2.16.76.1.3.3 and in the common name) as PKCS#12 in the current and in the legacy
 // encryption, and a second CA with its own server certificate that nobody trusts.
@@ -24,5 +24,5 @@ struct TCertificadosTeste {
     QString OutroServidorKey;
 };
 
-// Made on the first call; aborts the test program when openssl fails.
+// Aborts the test program when the build made no certificates.
 const TCertificadosTeste& CertificadosTeste();

@@ -6,24 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
-
-bool RodaScript(const QString& pasta, QString* erro)
-{
-    QProcess script;
-    script.setProcessChannelMode(QProcess::MergedChannels);
-    script.start(QStringLiteral("bash"), {PastaFonte() + QStringLiteral("scripts/prepara-terminal"), pasta});
-    const bool terminou = script.waitForFinished(60000);
-    const bool certo = terminou && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
-    if (!certo && erro)
-        *erro = QString::fromLocal8Bit(script.readAll());
-    return certo;
-}
 
 bool Copia(const QString& origem, const QString& destino)
 {
@@ -44,16 +28,15 @@ bool Copia(const QString& origem, const QString& destino)
 
 bool PreparaTerminalDemo(const QString& pasta, QString* erro)
 {
-    // The script runs once per test program; every home gets a copy of what it made.
-    static std::unique_ptr<QTemporaryDir> modelo;
-    if (!modelo) {
-        auto novo = std::make_unique<QTemporaryDir>();
-        if (!novo->isValid() || !RodaScript(novo->path(), erro))
-            return false;
-        modelo = std::move(novo);
+    // The build ran the script once (tests/support/prepara-dados-teste); every home gets a copy.
+    const QString modelo = PastaDadosTeste() + QStringLiteral("TerminalDemo/");
+    if (!QFileInfo::exists(modelo + QStringLiteral("Norva.ini"))) {
+        if (erro)
+            *erro = QStringLiteral("the build made no demo terminal home in ") + modelo;
+        return false;
     }
     QString destino = pasta;
     if (!destino.endsWith(QLatin1Char('/')))
         destino += QLatin1Char('/');
-    return Copia(modelo->path(), destino);
+    return Copia(modelo, destino);
 }

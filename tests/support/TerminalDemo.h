@@ -4,6 +4,6 @@
 
 #include <QString>
 
-// Runs the preparation script on the folder; false (with the script's output in `erro`) when it
-// failed.
+// Copies the demo home that the build made with the preparation script into the folder; false (with
+// the reason in `erro`) when it could not.
 bool PreparaTerminalDemo(const QString& pasta, QString* erro = nullptr);

@@ -6,6 +6,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "payments/tef/DialogosTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
@@ -14,7 +15,8 @@
 #include "platform/maker/NorvaFls.h"
 #include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
-#include "tests/printing/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/support/BancoVendasTeste.h"
 
 #include <QFileInfo>
 
@@ -38,8 +40,7 @@ void LimpaEstadoTef()
     SessaoVenda.ColorTef = 0;
     SessaoVenda.sDn = QStringLiteral("01");
     SessaoVenda.NFCE = TNFCE();
-    delete SessaoVenda.TEF;
-    SessaoVenda.TEF = nullptr;
+    LiberaTefVenda();
     delete fmTef;
     fmTef = nullptr;
     if (EntradaBloqueadaTef())
@@ -79,10 +80,7 @@ void TAmbienteTef::TearDown()
         Impressao = nullptr;
     impressao.reset();
     impressora.reset();
-    delete DMDados;
-    DMDados = nullptr;
-    delete DMConnect;
-    DMConnect = nullptr;
+    modulos.Libera();
     CapturaLog(nullptr);
 }
 
@@ -103,14 +101,10 @@ void TAmbienteTef::IniciaBanco()
     LoginBanco.sUser = QStringLiteral("sa");
     LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
     LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-    DMConnect = new TDMConnect();
-    DMDados = new TDMDados();
-    // Cad_TEF comes with the database; CAD_TEF_AVULSO with the columns the structure upgrade gives it.
-    DMConnect->DBVenda->Execute(QStringLiteral(
-        "CREATE TABLE Cad_TEF (COD_VND_NOTA int, CCD int, GRG int, TIPO_CARTAO int, VLR_VALOR float, "
-        "REDE_CARTAO varchar(30), COD_REDE varchar(2), FLG_DC varchar(1), NSU varchar(25), AUTORIZACAO varchar(10), "
-        "REDE_ADQUIRENTE varchar(30), STS_TRANSACAO varchar(1), CNPJ varchar(14), NUM_CARTAO varchar(16), "
-        "PARCELAS int, ID int)"));
+    // Cad_TEF comes with the test sales database; CAD_TEF_AVULSO with the columns the structure
+    // upgrade gives it.
+    ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
+    modulos.CriaAte(TEtapaModulos::Dados);
     DMConnect->DBVenda->Execute(QStringLiteral(
         "CREATE TABLE CAD_TEF_AVULSO (COD_BANDEIRA int NULL, DATA_LANCAMENTO datetime NOT NULL, "
         "COD_FUNC_LANCAMENTO int NOT NULL, DATA_OPERACAO date NOT NULL, COD_FUNC_OPERACAO int NOT NULL, "

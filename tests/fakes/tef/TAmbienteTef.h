@@ -4,12 +4,14 @@
 // On request also the sales database (SQLite, with the card tables) and a receipt printer on a
 // recording port "COM1" behind the text front end.
 
-#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/support/ImpressaoQt.h"
 #include "tests/fakes/tef/TGerenciadorTefFalso.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TPortaGravadora.h"
 #include "tests/support/TRelogioTeste.h"
+
+#include "core/TModulosSistema.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,7 @@ protected:
     TOperadorRoteirizado operador;
     TFabricaPortaTeste portas;
     QStringList log;
+    TModulosSistema modulos; // up to the data module, with IniciaBanco
     std::unique_ptr<TGerenciadorTefFalso> gerenciador;
     std::unique_ptr<TVEZuPosPrinter> impressora;
     std::unique_ptr<TImpressao> impressao;

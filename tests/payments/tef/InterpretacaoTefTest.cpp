@@ -1,6 +1,6 @@
 // What an answer of the manager becomes: approval, receipt lines and the card data of the item.
 
-#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/support/ImpressaoQt.h"
 #include "payments/tef/InterpretacaoTef.h"
 #include "payments/tef/RedesTef.h"
 #include "payments/tef/TAdquirentes.h"

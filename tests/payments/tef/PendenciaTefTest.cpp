@@ -1,6 +1,6 @@
 // Settling the approved answers left waiting for their confirmation by an interrupted run.
 
-#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/support/ImpressaoQt.h"
 #include "tests/fakes/tef/TAmbienteTef.h"
 
 #include "payments/tef/PendenciaTef.h"

@@ -75,8 +75,7 @@ protected:
 
 TEST_F(RegistrosTef, LinhasDaVendaESeuStatus)
 {
-    TTef* tef = new TTef;
-    SessaoVenda.TEF = tef;
+    TTef* tef = &GaranteTefVenda();
     Item(*tef, "000111", 30);
     Item(*tef, "000222", 70.5);
     DMDados->GerarCadTEF();
@@ -151,8 +150,7 @@ TEST_F(RegistrosTef, ImpressoraQueFalhaNaoEConfirmada)
 
 TEST_F(RegistrosTef, ImpressaoDaVendaEmSegundoPlanoESalvaOComprovante)
 {
-    TTef* tef = new TTef;
-    SessaoVenda.TEF = tef;
+    TTef* tef = &GaranteTefVenda();
     tef->Numero = 1234567;
     for (int i = 0; i < 3; ++i)
         Item(*tef, QString("00055%1").arg(i), 10).DefineTexto(RespostaComVias(1234567, QString("00055%1").arg(i)));

@@ -1,6 +1,6 @@
 // The transaction data of a card payment: its items and products.
 
-#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/support/ImpressaoQt.h"
 #include "core/RespostaTef.h"
 #include "core/SessaoVenda.h"
 #include "payments/tef/TTef.h"
@@ -97,7 +97,8 @@ TEST(TTef, RespostaDoItemSoDoMesmoCartao)
 
 TEST(TTef, AsViasDaVendaVemDosItensDoTef)
 {
-    TTef* tef = new TTef;
+    TTef venda;
+    TTef* tef = &venda;
     SessaoVenda.TEF = tef;
     tef->AddItem();
     tef->Itens[0]->Lines = QStringList{"028-000 = 2", "029-001 = \"UM\"", "029-002 = \"DOIS\""};
@@ -106,5 +107,4 @@ TEST(TTef, AsViasDaVendaVemDosItensDoTef)
     EXPECT_EQ(cliente, QStringList({"UM", "DOIS"}));
     EXPECT_EQ(estabelecimento, QStringList({"UM", "DOIS"}));
     SessaoVenda.TEF = nullptr;
-    delete tef;
 }

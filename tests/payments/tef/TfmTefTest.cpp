@@ -1,7 +1,7 @@
 // The TEF window against the fake manager: one card, several cards, the cash remainder, the undo
 // of every card, the time-out that starts the manager, and its keys.
 
-#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/support/ImpressaoQt.h"
 #include "tests/fakes/tef/TAmbienteTef.h"
 
 #include "core/ParametrosSistema.h"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         TAmbienteTef::SetUp();
-        SessaoVenda.TEF = new TTef;
+        GaranteTefVenda();
         janela = std::make_unique<TfmTef>();
     }
     void TearDown() override

@@ -1,7 +1,7 @@
 // The file exchange with the TEF manager: requests, acknowledgements, answers, confirmations, the
 // start of a manager that does not answer, audit copies and the open-sale marker.
 
-#include "tests/fakes/tef/ImpressaoQt.h"
+#include "tests/support/ImpressaoQt.h"
 #include "tests/fakes/tef/TAmbienteTef.h"
 
 #include "core/ParametrosSistema.h"

@@ -1,4 +1,4 @@
-#include "tests/printing/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
 
 #include "platform/os/CodePage.h"
 

@@ -1,0 +1,33 @@
+#pragma once
+// The stages of the program's modules above core: the fiscal one, then the sales screen with the
+// windows that live as long as it does (the sale confirmation and, when the start-up went on, the
+// issuing, reference, TEF and promotion windows). The splash goes with the sales screen, when the
+// screen has not freed it already.
+
+#include "nfce/TModulosFiscais.h"
+
+#include <memory>
+
+class TFVendas;
+class TfmConfirmaVenda;
+class TfmNfce;
+class TfmPromo;
+class TfmRefer;
+class TfmTef;
+
+class TModulosVenda final : public TModulosFiscais {
+public:
+    TModulosVenda();
+    ~TModulosVenda() override;
+
+    void Cria(TEtapaModulos etapa) override;
+    void Libera(TEtapaModulos etapa) override;
+
+private:
+    std::unique_ptr<TFVendas> vendas_;
+    std::unique_ptr<TfmConfirmaVenda> confirmaVenda_;
+    std::unique_ptr<TfmNfce> nfce_;
+    std::unique_ptr<TfmRefer> refer_;
+    std::unique_ptr<TfmTef> tef_;
+    std::unique_ptr<TfmPromo> promo_;
+};
