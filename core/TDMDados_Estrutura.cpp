@@ -1,6 +1,7 @@
 #include "core/TDMDados.h"
 
 #include "core/CatalogoEstrutura.h"
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasSql.h"
 #include "core/Mensagens.h"
 #include "core/RotinasEstrutura.h"
@@ -73,6 +74,7 @@ void TDMDados::VerificaEstrutura()
     try {
         VerificaEstruturaCMD();
     } catch (...) {
+        GravaErroIgnorado(QStringLiteral("Verificando estrutura CMD"));
     }
 }
 
@@ -157,6 +159,7 @@ void TDMDados::VerificaEstruturaXMl()
         try {
             xml->Execute(QStringLiteral("USE ") + atual);
         } catch (const std::exception&) {
+            GravaErroIgnorado(QStringLiteral("BancoXML: a conexão XML não voltou ao banco ") + atual);
         }
     }
 }
@@ -223,6 +226,7 @@ void TDMDados::VerificaCampoToken()
         if (largura > 0 && largura <= 34)
             ExecutaComandoSql(QStringLiteral("alter table nfe_cfg alter column token_uf varchar(36)"), true);
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("VerificaCampoToken: nfe_cfg.token_uf fica como está"));
     }
 }
 

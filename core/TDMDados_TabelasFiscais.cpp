@@ -1,6 +1,7 @@
 #include "core/TDMDados.h"
 
 #include "core/CargaTabela.h"
+#include "core/ErroIgnorado.h"
 #include "core/RotinasTexto.h"
 #include "core/TDMConnect.h"
 #include "core/TabelasFiscaisPadrao.h"
@@ -117,6 +118,7 @@ void TDMDados::AchaIcmsUF(const QString& uf, double& icms, double& fcp)
         icms = r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(0).toDouble();
         fcp = r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(1).toDouble();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("AchaIcmsUF %1: aliquotas não lidas").arg(uf));
     }
 }
 
@@ -141,6 +143,7 @@ double TDMDados::AchaFcpNcm(const QString& ncm, const QString& uf)
                 return r.Linhas.first().value(0).toDouble();
         } catch (const std::exception&) {
             // a failed select counts as no row
+            GravaErroIgnorado(QStringLiteral("AchaFcpNcm %1 %2: consulta falhou").arg(prefixo, uf));
         }
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "core/TDMDados.h"
 
 #include "core/ArquivosIni.h"
+#include "core/ErroIgnorado.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigEmail.h"
@@ -132,5 +133,6 @@ void TDMDados::AtualizaCstBeneficio()
         }
     } catch (const std::exception&) {
         // The table stays as it was; the next start tries again.
+        GravaErroIgnorado(QStringLiteral("AtualizaCstBeneficio: cad_cst não atualizada"));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/ArquivosIni.h"
 #include "core/ConfigNuvem.h"
+#include "core/ErroIgnorado.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasJson.h"
 #include "core/RotinasValores.h"
@@ -49,6 +50,8 @@ QString TrechoJsConfig(const QString& resposta)
             return QString::fromStdString(trecho.dump());
         }
     } catch (const std::exception&) {
+        GravaErroIgnorado(
+            QStringLiteral("Configuracoes adicionais: resposta não é JSON, js_config procurado no texto"));
     }
     const int inicio = resposta.indexOf(QStringLiteral("\"js_config\""));
     if (inicio < 0)
@@ -83,6 +86,7 @@ void TDMDados::KVapi_ImportaConfiguracoesAdicionais()
         AtualizaConfiguracoesAdicionais(cCfg, sConfig, sTarefas);
     } catch (const std::exception&) {
         // The stored settings stay in use.
+        GravaErroIgnorado(QStringLiteral("KVapi_ImportaConfiguracoesAdicionais: configurações não importadas"));
     }
 }
 
@@ -138,6 +142,7 @@ void TDMDados::CarregaConfiguracoesAdicionais()
         }
     } catch (const std::exception&) {
         // The settings read so far stand.
+        GravaErroIgnorado(QStringLiteral("CarregaConfiguracoesAdicionais: leitura interrompida"));
     }
 }
 
@@ -222,5 +227,6 @@ void TDMDados::VerificaTabelasNFE()
                               {QStringLiteral("piVer")}, {versao}, true);
     } catch (const std::exception&) {
         // The terminal keeps the file it has.
+        GravaErroIgnorado(QStringLiteral("VerificaTabelasNFE: tabela NCM não atualizada"));
     }
 }

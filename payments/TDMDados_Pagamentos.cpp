@@ -1,6 +1,7 @@
 #include "core/TDMDados.h"
 
 #include "core/ConfigNuvem.h"
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasSistema.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
@@ -44,6 +45,7 @@ void TDMDados::CarregaConfigVoucherAuto()
         VoucherAuto.chk_ativo = campo("chk_ativo").AsString();
     } catch (const std::exception&) {
         // No automatic voucher on this terminal.
+        GravaErroIgnorado(QStringLiteral("CarregaConfigVoucherAuto: voucher automático não carregado"));
     }
 }
 
@@ -52,6 +54,7 @@ void TDMDados::CarregaPenseConfig()
     try {
         KVapi_ImportaPenseConfig();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("KVapi_ImportaPenseConfig: configuração Pix não importada"));
     }
     try {
         TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrPenseConfig"));
@@ -73,6 +76,7 @@ void TDMDados::CarregaPenseConfig()
             ConfigPense.Producao ? QStringLiteral("ServidorProducao") : QStringLiteral("ServidorTeste"));
     } catch (const std::exception&) {
         // ConfigPense keeps its values.
+        GravaErroIgnorado(QStringLiteral("CarregaPenseConfig: configuração Pix não lida"));
     }
 }
 
@@ -152,5 +156,6 @@ void TDMDados::IniciaTefInterativo()
         // initialise it and give it SoftwareHouse.IdentificadorSE and SoftwareHouse.ChaveSE.
     } catch (const std::exception&) {
         // A failed start is silent: the pinpad is asked again before each read.
+        GravaErroIgnorado(QStringLiteral("IniciaTefInterativo: pinpad não iniciado"));
     }
 }

@@ -4,6 +4,7 @@
 #include "sales/TFVendas.h"
 
 #include "core/ArquivosIni.h"
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasTela.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -16,6 +17,7 @@
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "core/TfmIni.h"
+#include "payments/tef/TTef.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
@@ -24,7 +26,6 @@
 #include "platform/os/Relogio.h"
 #include "platform/os/Servicos.h"
 #include "platform/ui/CorWindows.h"
-#include "payments/tef/TTef.h"
 #include "printing/TImpressao.h"
 #include "printing/reports/TImpressoraTextoQt.h"
 #include "sales/TBarraStatus.h"
@@ -268,6 +269,7 @@ void TFVendas::CarregaArquivoNCM()
             ListNcm->addItems(linhas);
         }
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("CarregaArquivoNCM: lista NCM não carregada"));
     }
 }
 
@@ -380,6 +382,7 @@ void TFVendas::FormDestroy()
         // JOIN POINT (fingerprint readers, delivery orders): Bio_Finaliza of contexts 1 to 3 with
         // ParametrosSistema.Biometria; LiberaPedidos.
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("FormDestroy: finalização interrompida"));
     }
     delete SessaoVenda.FuncLogon;
     SessaoVenda.FuncLogon = nullptr;

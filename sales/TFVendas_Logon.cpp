@@ -3,6 +3,7 @@
 #include "sales/TFVendas.h"
 
 #include "core/ArquivosIni.h"
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
@@ -56,6 +57,7 @@ bool TFVendas::Logon()
     try {
         VerificaImagemLogo();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("VerificaImagemLogo: logo não verificado"));
     }
     return true;
 }
