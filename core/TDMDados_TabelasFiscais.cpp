@@ -95,16 +95,18 @@ void TDMDados::AtualizaIcmsUF()
     AchaIcmsUF(QStringLiteral("AL"), icms, fcp);
     if (icms == 17.0)
         return;
-    ExecutaComandoSql(QStringLiteral("delete icms_uf"), true);
-    ExecutaComandoSql(ComandoIcmsUfPadrao(), true);
+    // The rows are written again only over an emptied table; a failure is logged and shown by the
+    // statement, and the next start tries again.
+    if (ExecutaComandoSql(QStringLiteral("delete icms_uf"), true))
+        (void)ExecutaComandoSql(ComandoIcmsUfPadrao(), true);
 }
 
 void TDMDados::AtualizaFcpNcm()
 {
     if (AchaFcpNcm(QStringLiteral("1"), QStringLiteral("AL")) == 1.0)
         return;
-    ExecutaComandoSql(QStringLiteral("delete fcp_ncm"), true);
-    ExecutaComandoSql(ComandoFcpNcmPadrao(), true);
+    if (ExecutaComandoSql(QStringLiteral("delete fcp_ncm"), true))
+        (void)ExecutaComandoSql(ComandoFcpNcmPadrao(), true);
 }
 
 void TDMDados::AchaIcmsUF(const QString& uf, double& icms, double& fcp)

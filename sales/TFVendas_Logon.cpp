@@ -10,6 +10,7 @@
 #include "core/TDMDados.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "sales/TfmLogon.h"
 
@@ -75,7 +76,8 @@ void TFVendas::AbandonaCaixa()
         TConsultaBanco* nota = DMDados->tbNota;
         nota->Edit();
         nota->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).SetValue(QStringLiteral("T"));
-        DMDados->GravaRegistro(nota, QStringLiteral("Notas"));
+        if (!DMDados->GravaRegistro(nota, QStringLiteral("Notas")))
+            GravaLog(QStringLiteral("Sair: venda aberta não marcada como excluída"));
     }
     MensagemEnter(QString::fromUtf8("Faça backup dos documentos eletrônicos gerados por este caixa.\r"
                                     "A legislação tributária determina a guarda dos documentos por 5 anos.\r"
