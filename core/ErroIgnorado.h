@@ -4,6 +4,6 @@
 
 #include <QString>
 
-// Inside a catch block: logs "<oQue>: <the message of the error being handled>" (the engine's
-// message of a database error, the text of any other std::exception, else "erro desconhecido").
+// Inside a catch block: logs "<oQue>: <the message of the error being handled>" (the text of the
+// std::exception, the engine's message for a database error, else "erro desconhecido").
 void GravaErroIgnorado(const QString& oQue);

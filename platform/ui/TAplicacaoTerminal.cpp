@@ -1,13 +1,12 @@
 #include "platform/ui/TAplicacaoTerminal.h"
 
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/ErroAtual.h"
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QThread>
-
-#include <exception>
 
 namespace {
 
@@ -44,20 +43,13 @@ TAplicacaoTerminal::TAplicacaoTerminal(int& argc, char** argv)
 
 bool TAplicacaoTerminal::notify(QObject* receptor, QEvent* evento)
 {
-    try {
-        return QApplication::notify(receptor, evento);
-    } catch (const std::exception& erro) {
-        RelataErroEvento(DescreveEvento(receptor, evento), QString::fromUtf8(erro.what()));
-    } catch (...) {
-        RelataErroEvento(DescreveEvento(receptor, evento), QStringLiteral("erro desconhecido"));
-    }
-    // The event counts as handled: it does not travel on to the parents.
-    return true;
+    return ProtegeEvento(receptor, evento, [&] { return QApplication::notify(receptor, evento); });
 }
 
-void RelataErroEvento(const QString& origem, const QString& texto)
+void RelataErroEvento(const QObject* receptor, const QEvent* evento)
 {
-    GravaLog(QStringLiteral("Erro não tratado em %1: %2").arg(origem, texto));
+    const QString texto = MensagemErroAtual();
+    GravaLog(QStringLiteral("Erro não tratado em %1: %2").arg(DescreveEvento(receptor, evento), texto));
     auto* aplicacao = QCoreApplication::instance();
     if (!aplicacao || QThread::currentThread() != aplicacao->thread() || avisoPendente)
         return;
