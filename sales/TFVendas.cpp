@@ -2,6 +2,7 @@
 
 #include "platform/ui/TAplicacaoTerminal.h"
 #include "sales/TBarraStatus.h"
+#include "sales/TEstadoPagamento.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,6 +27,10 @@ TFVendas::~TFVendas()
     qApp->removeEventFilter(this);
     if (criado_)
         FormDestroy();
+    // The payment state goes with its connections while the form is whole: the window's own
+    // destruction moves the focus, and a focus handler must not reach a half-destroyed form.
+    delete estadoPagamento_;
+    estadoPagamento_ = nullptr;
 }
 
 bool TFVendas::eventFilter(QObject* objeto, QEvent* evento)
