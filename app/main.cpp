@@ -1,6 +1,5 @@
 #include "app/TPrograma.h"
-
-#include <QApplication>
+#include "platform/ui/TAplicacaoTerminal.h"
 
 #include <csignal>
 
@@ -8,7 +7,7 @@ int main(int argc, char* argv[])
 {
     // A printer or server that closes its socket must give a write error, not end the terminal.
     std::signal(SIGPIPE, SIG_IGN);
-    QApplication aplicacao(argc, argv);
+    TAplicacaoTerminal aplicacao(argc, argv);
     int resultado = 0;
     {
         TPrograma programa;

@@ -4,6 +4,9 @@ set(NORVA_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "The shared fo
 set(NORVA_ARTIFACTS_DIR "${CMAKE_BINARY_DIR}/artifacts")
 
 set(NORVA_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+if(NORVA_WERROR)
+  list(APPEND NORVA_WARNINGS -Werror)
+endif()
 if(NORVA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -1,5 +1,7 @@
 #include "core/AutorizacaoFoco.h"
 
+#include "platform/ui/TAplicacaoTerminal.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -24,29 +26,31 @@ void TFocoDialogo::Registra(QWidget* edicao, std::function<void()> aoEntrar, std
 
 bool TFocoDialogo::eventFilter(QObject* objeto, QEvent* evento)
 {
-    const auto encontrada = edicoes_.find(objeto);
-    if (encontrada == edicoes_.end())
-        return false;
-    TEdicao& edicao = *encontrada;
-    switch (evento->type()) {
-    case QEvent::FocusIn:
-        if (!(FocoDeJanela(evento) && edicao.Dentro)) {
-            edicao.Dentro = true;
-            if (edicao.AoEntrar)
-                edicao.AoEntrar();
+    return ProtegeEvento(objeto, evento, [&] {
+        const auto encontrada = edicoes_.find(objeto);
+        if (encontrada == edicoes_.end())
+            return false;
+        TEdicao& edicao = *encontrada;
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            if (!(FocoDeJanela(evento) && edicao.Dentro)) {
+                edicao.Dentro = true;
+                if (edicao.AoEntrar)
+                    edicao.AoEntrar();
+            }
+            return false;
+        case QEvent::FocusOut:
+            // Only an edit that was entered is left (a focus taken back inside a handler was never given).
+            if (!FocoDeJanela(evento) && edicao.Dentro) {
+                edicao.Dentro = false;
+                if (edicao.AoSair)
+                    edicao.AoSair();
+            }
+            return false;
+        case QEvent::KeyPress:
+            return edicao.AoTeclar && edicao.AoTeclar(static_cast<QKeyEvent&>(*evento));
+        default:
+            return false;
         }
-        return false;
-    case QEvent::FocusOut:
-        // Only an edit that was entered is left (a focus taken back inside a handler was never given).
-        if (!FocoDeJanela(evento) && edicao.Dentro) {
-            edicao.Dentro = false;
-            if (edicao.AoSair)
-                edicao.AoSair();
-        }
-        return false;
-    case QEvent::KeyPress:
-        return edicao.AoTeclar && edicao.AoTeclar(static_cast<QKeyEvent&>(*evento));
-    default:
-        return false;
-    }
+    });
 }

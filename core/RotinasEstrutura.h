@@ -19,10 +19,11 @@ bool CriaBanco(TConexaoBanco* conexao, const QString& banco, const QString& past
 int TamanhoCampo(const QString& tabela, const QString& coluna, TConexaoBanco* conexao);
 // True when the column exists or was added ("ALTER TABLE t ADD c definition"); False when adding it
 // failed.
-bool CriaCampo(const QString& tabela, const QString& coluna, const QString& definicao, TConexaoBanco* conexao);
+[[nodiscard]] bool CriaCampo(
+    const QString& tabela, const QString& coluna, const QString& definicao, TConexaoBanco* conexao);
 // True when an object of that name exists or the table was created ("CREATE TABLE t definition");
 // False when the creation or the question failed.
-bool CriaTabela(const QString& tabela, const QString& definicao, TConexaoBanco* conexao);
+[[nodiscard]] bool CriaTabela(const QString& tabela, const QString& definicao, TConexaoBanco* conexao);
 // The same, raising the engine's error instead of answering False.
 void GaranteTabela(const QString& tabela, const QString& definicao, TConexaoBanco* conexao);
 

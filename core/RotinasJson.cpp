@@ -1,5 +1,6 @@
 #include "core/RotinasJson.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/RotinasTexto.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConjuntoDados.h"
@@ -200,6 +201,7 @@ nlohmann::ordered_json DataSetParaJson(TConjuntoDados* dataset)
         }
     } catch (...) {
         // What was read so far is the answer.
+        GravaErroIgnorado(QStringLiteral("DataSetParaJson: a lista fica com as linhas lidas"));
     }
     dataset->Close();
     return lista;

@@ -59,18 +59,20 @@ public:
 
     // Posts a dataset in insert or edit state: 10 tries 200 ms apart, each in a transaction of the
     // sales connection, then the operator is asked whether to try again. True at once in browse state.
-    bool GravaRegistro(TConjuntoDados* dataset, const QString& texto);
+    [[nodiscard]] bool GravaRegistro(TConjuntoDados* dataset, const QString& texto);
     // Closes the query and sets each named parameter to the value of the same index.
     void AtribuiParametros(TConsultaBanco* query, const QStringList& nomes, const QVariantList& valores);
     // Run one statement on the sales, comanda or XML connection; on an error log it, show the
     // statement when `mostra` is set, and give False. Values from outside go only as parameters.
-    bool ExecutaComandoSql(const QString& sql, bool mostra);
-    bool ExecutaComandoSql(const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra);
-    bool ExecutaComandasComandoSql(const QString& sql, bool mostra);
-    bool ExecutaComandasComandoSql(
+    [[nodiscard]] bool ExecutaComandoSql(const QString& sql, bool mostra);
+    [[nodiscard]] bool ExecutaComandoSql(
         const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra);
-    bool ExecutaXmlComandoSql(const QString& sql, bool mostra);
-    bool ExecutaXmlComandoSql(const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra);
+    [[nodiscard]] bool ExecutaComandasComandoSql(const QString& sql, bool mostra);
+    [[nodiscard]] bool ExecutaComandasComandoSql(
+        const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra);
+    [[nodiscard]] bool ExecutaXmlComandoSql(const QString& sql, bool mostra);
+    [[nodiscard]] bool ExecutaXmlComandoSql(
+        const QString& sql, const QStringList& nomes, const QVariantList& valores, bool mostra);
     // The largest value of the column plus 1; 1 for an empty table or a null. The names are the
     // program's own constants.
     int ProximoCodigo(const QString& tabela, const QString& coluna);

@@ -1,6 +1,7 @@
 #include "core/TDMDados.h"
 
 #include "core/CatalogoEstrutura.h"
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasSql.h"
 #include "core/Mensagens.h"
 #include "core/RotinasEstrutura.h"
@@ -73,6 +74,7 @@ void TDMDados::VerificaEstrutura()
     try {
         VerificaEstruturaCMD();
     } catch (...) {
+        GravaErroIgnorado(QStringLiteral("Verificando estrutura CMD"));
     }
 }
 
@@ -82,21 +84,25 @@ void TDMDados::VerificaEstruturaVenda()
     for (const TPassoEstrutura& passo : PassosEstruturaVenda()) {
         const QString tabela = QString::fromLatin1(passo.Tabela);
         const QString definicao = QString::fromLatin1(passo.Definicao);
-        if (passo.Coluna)
-            CriaCampo(tabela, QString::fromLatin1(passo.Coluna), definicao, venda);
-        else
-            CriaTabela(tabela, definicao, venda);
+        if (passo.Coluna) {
+            if (!CriaCampo(tabela, QString::fromLatin1(passo.Coluna), definicao, venda))
+                GravaLog(QStringLiteral("Não foi possível criar o campo ") + tabela + QLatin1Char('.')
+                    + QString::fromLatin1(passo.Coluna));
+        } else if (!CriaTabela(tabela, definicao, venda)) {
+            GravaLog(QStringLiteral("Não foi possível criar a tabela ") + tabela);
+        }
     }
 
     // A database that cannot be created is reported and the rest still runs; the next start tries again.
     const QString pasta = PastaDadosServidor();
-    CriaBancoRelatando(NomeBancoXmlAtual(), pasta);
-    CriaBancoRelatando(BancoXmlAte2022(), pasta);
+    (void)CriaBancoRelatando(NomeBancoXmlAtual(), pasta);
+    (void)CriaBancoRelatando(BancoXmlAte2022(), pasta);
 
     // The procedure exists only on SQL Server; on SQLite nothing calls it.
     if (!venda->Dialeto().EhSqlite()) {
         TextSqlProcedureReplica->SetSQL(TextoProcedureReplica());
-        ExecutaComandoSql(TextSqlProcedureReplica->SQL(), true);
+        // A failure is logged and shown by the statement; the next start tries again.
+        (void)ExecutaComandoSql(TextSqlProcedureReplica->SQL(), true);
     }
 
     VerificaEstruturaXMl();
@@ -157,6 +163,7 @@ void TDMDados::VerificaEstruturaXMl()
         try {
             xml->Execute(QStringLiteral("USE ") + atual);
         } catch (const std::exception&) {
+            GravaErroIgnorado(QStringLiteral("BancoXML: a conexão XML não voltou ao banco ") + atual);
         }
     }
 }
@@ -193,7 +200,8 @@ void TDMDados::CopiaDocumentosLegados()
         // The filter is built here from two dates; the procedure runs it as SQL text.
         const QString filtro = QStringLiteral(" data_emissao >= ") + FormataDataSql(semestre)
             + QStringLiteral(" AND data_emissao < ") + FormataDataSql(fim);
-        ExecutaComandoSql(QStringLiteral("EXEC NORVA_REPLICA_REGISTRO :psBanco, :psTabela, :psFiltro"),
+        // A failure is logged and shown by the statement; the half-year is copied at the next start.
+        (void)ExecutaComandoSql(QStringLiteral("EXEC NORVA_REPLICA_REGISTRO :psBanco, :psTabela, :psFiltro"),
             { QStringLiteral("psBanco"), QStringLiteral("psTabela"), QStringLiteral("psFiltro") },
             { banco, QStringLiteral("nfe_documento"), filtro }, true);
     }
@@ -208,9 +216,11 @@ void TDMDados::VerificaEstruturaCMD()
     if (!CriaCampo(
             QStringLiteral("CMD_NOTA"), QStringLiteral("FLG_TIPO_DOC"), QStringLiteral("VARCHAR(1) NULL"), comanda))
         return;
-    for (const TColunaComanda& coluna : colunasCmdNota)
-        CriaCampo(QStringLiteral("CMD_NOTA"), QString::fromLatin1(coluna.Coluna), QString::fromLatin1(coluna.Definicao),
-            comanda);
+    for (const TColunaComanda& coluna : colunasCmdNota) {
+        if (!CriaCampo(QStringLiteral("CMD_NOTA"), QString::fromLatin1(coluna.Coluna),
+                QString::fromLatin1(coluna.Definicao), comanda))
+            GravaLog(QStringLiteral("Não foi possível criar o campo CMD_NOTA.") + QString::fromLatin1(coluna.Coluna));
+    }
     if (!CriaCampo(QStringLiteral("CMD_ITEM"), QStringLiteral("CHK_PRECO_COMANDA"), QStringLiteral("VARCHAR(1) NULL"),
             comanda))
         GravaLog(QStringLiteral("Não foi possível criar o campo chk_preco_comanda"));
@@ -221,8 +231,10 @@ void TDMDados::VerificaCampoToken()
     try {
         const int largura = DMConnect->DBVenda->LarguraColuna(QStringLiteral("nfe_cfg"), QStringLiteral("token_uf"));
         if (largura > 0 && largura <= 34)
-            ExecutaComandoSql(QStringLiteral("alter table nfe_cfg alter column token_uf varchar(36)"), true);
+            // A failure is logged and shown by the statement; the next start tries again.
+            (void)ExecutaComandoSql(QStringLiteral("alter table nfe_cfg alter column token_uf varchar(36)"), true);
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("VerificaCampoToken: nfe_cfg.token_uf fica como está"));
     }
 }
 
@@ -233,8 +245,9 @@ void TDMDados::VerificaSerieNull()
             QStringLiteral("SELECT TOP 10 cod_vnd_nota FROM vnd_nota WHERE nf_serie = 0 OR nf_serie IS NULL"));
         if (semSerie.Linhas.isEmpty())
             return;
-        ExecutaComandoSql(QStringLiteral("UPDATE vnd_nota SET nf_serie = cod_vnd_nota / 1000000 "
-                                         "WHERE nf_serie = 0 OR nf_serie IS NULL"),
+        // A failure is logged and shown by the statement; the next start tries again.
+        (void)ExecutaComandoSql(QStringLiteral("UPDATE vnd_nota SET nf_serie = cod_vnd_nota / 1000000 "
+                                               "WHERE nf_serie = 0 OR nf_serie IS NULL"),
             true);
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("VerificaSerieNull: ") + MensagemErro(erro));

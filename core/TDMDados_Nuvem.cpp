@@ -2,6 +2,7 @@
 
 #include "core/ConfigNuvem.h"
 #include "core/EFalhaTransferencia.h"
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/MontagemRest.h"
 #include "core/ParametrosSistema.h"
@@ -202,6 +203,7 @@ void TDMDados::EnviaDanfeZap(const QString& Arquivo)
         Rest().ApiRest(EnderecoApiNuvem() + QStringLiteral("norva/norvadanfes"), TextoJson(mensagem), token,
                        QStringLiteral("P"));
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("EnviaDanfeZap: DANFE não enviado ao cliente"));
     }
 }
 
@@ -254,6 +256,7 @@ void TDMDados::StatusIntegrador(QString& texto)
         else
             texto = linha.value(1).toInt() == 2 ? QStringLiteral("OFF-LINE") : QStringLiteral("ON-LINE");
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("StatusIntegrador: status do integrador não lido"));
     }
 }
 
@@ -285,6 +288,7 @@ void TDMDados::GravaStatusAtualizacaoProduto()
     try {
         ConexaoVenda().Execute(QStringLiteral("UPDATE INTEGRADOR_STATUS SET STATUS_PRODUTO = 0"));
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("GravaStatusAtualizacaoProduto: STATUS_PRODUTO não zerado"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/TDMDados.h"
 
 #include "core/CargaTabela.h"
+#include "core/ErroIgnorado.h"
 #include "core/RotinasTexto.h"
 #include "core/TDMConnect.h"
 #include "core/TabelasFiscaisPadrao.h"
@@ -94,16 +95,18 @@ void TDMDados::AtualizaIcmsUF()
     AchaIcmsUF(QStringLiteral("AL"), icms, fcp);
     if (icms == 17.0)
         return;
-    ExecutaComandoSql(QStringLiteral("delete icms_uf"), true);
-    ExecutaComandoSql(ComandoIcmsUfPadrao(), true);
+    // The rows are written again only over an emptied table; a failure is logged and shown by the
+    // statement, and the next start tries again.
+    if (ExecutaComandoSql(QStringLiteral("delete icms_uf"), true))
+        (void)ExecutaComandoSql(ComandoIcmsUfPadrao(), true);
 }
 
 void TDMDados::AtualizaFcpNcm()
 {
     if (AchaFcpNcm(QStringLiteral("1"), QStringLiteral("AL")) == 1.0)
         return;
-    ExecutaComandoSql(QStringLiteral("delete fcp_ncm"), true);
-    ExecutaComandoSql(ComandoFcpNcmPadrao(), true);
+    if (ExecutaComandoSql(QStringLiteral("delete fcp_ncm"), true))
+        (void)ExecutaComandoSql(ComandoFcpNcmPadrao(), true);
 }
 
 void TDMDados::AchaIcmsUF(const QString& uf, double& icms, double& fcp)
@@ -117,6 +120,7 @@ void TDMDados::AchaIcmsUF(const QString& uf, double& icms, double& fcp)
         icms = r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(0).toDouble();
         fcp = r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(1).toDouble();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("AchaIcmsUF %1: aliquotas não lidas").arg(uf));
     }
 }
 
@@ -141,6 +145,7 @@ double TDMDados::AchaFcpNcm(const QString& ncm, const QString& uf)
                 return r.Linhas.first().value(0).toDouble();
         } catch (const std::exception&) {
             // a failed select counts as no row
+            GravaErroIgnorado(QStringLiteral("AchaFcpNcm %1 %2: consulta falhou").arg(prefixo, uf));
         }
     }
     return 0;

@@ -66,7 +66,9 @@ void TfmAutoriza::Registra()
     autorizacao.valor = EstadoAutorizacao.Valor;
     autorizacao.cod_autoriza = EstadoAutorizacao.Situacao.startsWith(QLatin1Char('A')) ? EstadoAutorizacao.CodigoAutorizador : 0;
     autorizacao.cod_func = CodigoLogado();
-    DMDados->GravaAutorizacao(EstadoAutorizacao.Venda, EstadoAutorizacao.Item, autorizacao);
+    // The authorization is logged before its row is written, and a row that could not be written is
+    // logged by the statement: the authorization stands either way.
+    (void)DMDados->GravaAutorizacao(EstadoAutorizacao.Venda, EstadoAutorizacao.Item, autorizacao);
 }
 
 TTentativasAcesso& TfmAutoriza::Tentativas() const

@@ -6,6 +6,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/ui/CorWindows.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "platform/ui/TAplicacaoTerminal.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -183,22 +184,24 @@ void TfmCons::showEvent(QShowEvent* evento)
 
 bool TfmCons::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if ((objeto == edCons || objeto == dbgCons) && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            Escolhe();
-            return true;
+    return ProtegeEvento(objeto, evento, [&] {
+        if ((objeto == edCons || objeto == dbgCons) && evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                Escolhe();
+                return true;
+            }
+            if (tecla == Qt::Key_Escape) {
+                Desiste();
+                return true;
+            }
+            if (objeto == edCons && (tecla == Qt::Key_Up || tecla == Qt::Key_Down)) {
+                tecla == Qt::Key_Up ? Anterior() : Proximo();
+                return true;
+            }
         }
-        if (tecla == Qt::Key_Escape) {
-            Desiste();
-            return true;
-        }
-        if (objeto == edCons && (tecla == Qt::Key_Up || tecla == Qt::Key_Down)) {
-            tecla == Qt::Key_Up ? Anterior() : Proximo();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
+        return QDialog::eventFilter(objeto, evento);
+    });
 }
 
 int ConsultaTabela(const QString& tabela, const QString& ordem, const QString& codigo, const QString& descricao,

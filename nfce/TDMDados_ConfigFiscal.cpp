@@ -1,6 +1,7 @@
 #include "core/TDMDados.h"
 
 #include "core/ArquivosIni.h"
+#include "core/ErroIgnorado.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigEmail.h"
@@ -125,12 +126,15 @@ void TDMDados::AtualizaCstBeneficio()
             const QStringList campos = leitura.readLine().split(QLatin1Char(';'));
             if (campos.size() < 4 || campos.at(0).trimmed().compare(uf, Qt::CaseInsensitive) != 0)
                 continue;
-            ExecutaComandoSql(
-                QStringLiteral("insert into cad_cst (cst, cod_beneficio_padrao, chk_desonera) values (:psCst, :psBen, :psDes)"),
-                {QStringLiteral("psCst"), QStringLiteral("psBen"), QStringLiteral("psDes")},
-                {campos.at(1).trimmed(), campos.at(2).trimmed(), campos.at(3).trimmed()}, true);
+            // A failed row is logged and shown by the statement; the other rows still go in.
+            (void)ExecutaComandoSql(
+                QStringLiteral(
+                    "insert into cad_cst (cst, cod_beneficio_padrao, chk_desonera) values (:psCst, :psBen, :psDes)"),
+                { QStringLiteral("psCst"), QStringLiteral("psBen"), QStringLiteral("psDes") },
+                { campos.at(1).trimmed(), campos.at(2).trimmed(), campos.at(3).trimmed() }, true);
         }
     } catch (const std::exception&) {
         // The table stays as it was; the next start tries again.
+        GravaErroIgnorado(QStringLiteral("AtualizaCstBeneficio: cad_cst não atualizada"));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/ArquivosIni.h"
 #include "core/ConfigNuvem.h"
+#include "core/ErroIgnorado.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasJson.h"
 #include "core/RotinasValores.h"
@@ -49,6 +50,8 @@ QString TrechoJsConfig(const QString& resposta)
             return QString::fromStdString(trecho.dump());
         }
     } catch (const std::exception&) {
+        GravaErroIgnorado(
+            QStringLiteral("Configuracoes adicionais: resposta não é JSON, js_config procurado no texto"));
     }
     const int inicio = resposta.indexOf(QStringLiteral("\"js_config\""));
     if (inicio < 0)
@@ -83,6 +86,7 @@ void TDMDados::KVapi_ImportaConfiguracoesAdicionais()
         AtualizaConfiguracoesAdicionais(cCfg, sConfig, sTarefas);
     } catch (const std::exception&) {
         // The stored settings stay in use.
+        GravaErroIgnorado(QStringLiteral("KVapi_ImportaConfiguracoesAdicionais: configurações não importadas"));
     }
 }
 
@@ -97,14 +101,15 @@ void TDMDados::AtualizaConfiguracoesAdicionais(const TConfig& cCfg, const QStrin
     existe.SetSQL(QStringLiteral("select cnpj from nfe_cfg_adicional where cnpj = :psCnpj"));
     existe.ParamByName(QStringLiteral("psCnpj")).Value = cCfg.cfg->cnpj;
     existe.Open();
+    // A failure is logged by the statement; the next refresh writes the settings again.
     if (!existe.IsEmpty())
-        ExecutaComandoSql(QStringLiteral("update nfe_cfg_adicional set cod_cli = :piCli, js_config = :psCfg, "
-                                         "js_tarefas = :psTrf where cnpj = :psCnpj"),
-                          nomes, valores, false);
+        (void)ExecutaComandoSql(QStringLiteral("update nfe_cfg_adicional set cod_cli = :piCli, js_config = :psCfg, "
+                                               "js_tarefas = :psTrf where cnpj = :psCnpj"),
+            nomes, valores, false);
     else
-        ExecutaComandoSql(QStringLiteral("insert into nfe_cfg_adicional (cod_cli, cnpj, js_config, js_tarefas) "
-                                         "values (:piCli, :psCnpj, :psCfg, :psTrf)"),
-                          nomes, valores, false);
+        (void)ExecutaComandoSql(QStringLiteral("insert into nfe_cfg_adicional (cod_cli, cnpj, js_config, js_tarefas) "
+                                               "values (:piCli, :psCnpj, :psCfg, :psTrf)"),
+            nomes, valores, false);
 }
 
 void TDMDados::CarregaConfiguracoesAdicionais()
@@ -138,6 +143,7 @@ void TDMDados::CarregaConfiguracoesAdicionais()
         }
     } catch (const std::exception&) {
         // The settings read so far stand.
+        GravaErroIgnorado(QStringLiteral("CarregaConfiguracoesAdicionais: leitura interrompida"));
     }
 }
 
@@ -145,9 +151,13 @@ void TDMDados::AtualizaRegimeTributario(int Regime, const QString& cnpj)
 {
     const QStringList nomes = {QStringLiteral("piReg"), QStringLiteral("psCnpj")};
     const QVariantList valores = {Regime, cnpj};
-    ExecutaComandoSql(QStringLiteral("update nfe_cfg set regime_trib = :piReg where cnpj = :psCnpj"), nomes, valores, true);
-    ExecutaComandoSql(QStringLiteral("update loja set regime_trib = :piReg where cnpj = :psCnpj"), nomes, valores, true);
-    ExecutaComandoSql(QStringLiteral("update configuracao set crt_c21 = :piReg"), {nomes.first()}, {Regime}, true);
+    // Each failure is logged and shown by its statement; the change is applied again at the next start.
+    (void)ExecutaComandoSql(
+        QStringLiteral("update nfe_cfg set regime_trib = :piReg where cnpj = :psCnpj"), nomes, valores, true);
+    (void)ExecutaComandoSql(
+        QStringLiteral("update loja set regime_trib = :piReg where cnpj = :psCnpj"), nomes, valores, true);
+    (void)ExecutaComandoSql(
+        QStringLiteral("update configuracao set crt_c21 = :piReg"), { nomes.first() }, { Regime }, true);
 }
 
 bool TDMDados::VerificaContingenciaUF(const QString& uf)
@@ -214,13 +224,18 @@ void TDMDados::VerificaTabelasNFE()
         QFile::remove(destino);
         if (!QFile::rename(baixado, destino))
             return;
+        // A version that could not be written is logged and shown by the statement: the next start
+        // downloads the table again.
         if (existe)
-            ExecutaComandoSql(QStringLiteral("update nfe_versao_tabelas set cod_versao = :piVer where tabela = 'NCM'"),
-                              {QStringLiteral("piVer")}, {versao}, true);
+            (void)ExecutaComandoSql(
+                QStringLiteral("update nfe_versao_tabelas set cod_versao = :piVer where tabela = 'NCM'"),
+                { QStringLiteral("piVer") }, { versao }, true);
         else
-            ExecutaComandoSql(QStringLiteral("insert into nfe_versao_tabelas (tabela, cod_versao) values ('NCM', :piVer)"),
-                              {QStringLiteral("piVer")}, {versao}, true);
+            (void)ExecutaComandoSql(
+                QStringLiteral("insert into nfe_versao_tabelas (tabela, cod_versao) values ('NCM', :piVer)"),
+                { QStringLiteral("piVer") }, { versao }, true);
     } catch (const std::exception&) {
         // The terminal keeps the file it has.
+        GravaErroIgnorado(QStringLiteral("VerificaTabelasNFE: tabela NCM não atualizada"));
     }
 }

@@ -1,5 +1,6 @@
 #include "core/TDMDados.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
@@ -53,6 +54,8 @@ bool TDMDados::ProdutoProducao(int Produto, int Depart)
         return tipo >= 3 && tipo <= 6;
     } catch (const std::exception&) {
         // A database without the product type: the department says.
+        GravaErroIgnorado(
+            QStringLiteral("ProdutoProducao %1: tipo do produto não lido, vale o departamento").arg(Produto));
     }
     try {
         const TResultadoSql r = venda->Consulta(

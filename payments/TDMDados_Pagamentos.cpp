@@ -1,6 +1,7 @@
 #include "core/TDMDados.h"
 
 #include "core/ConfigNuvem.h"
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasSistema.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
@@ -45,14 +46,17 @@ void TDMDados::CarregaConfigVoucherAuto()
         VoucherAuto.chk_ativo = campo("chk_ativo").AsString();
     } catch (const std::exception&) {
         // No automatic voucher on this terminal.
+        GravaErroIgnorado(QStringLiteral("CarregaConfigVoucherAuto: voucher automático não carregado"));
     }
 }
 
 void TDMDados::CarregaPenseConfig()
 {
     try {
-        KVapi_ImportaPenseConfig();
+        // Imported or not, the stored row is read below.
+        (void)KVapi_ImportaPenseConfig();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("KVapi_ImportaPenseConfig: configuração Pix não importada"));
     }
     try {
         TConsultaBanco consulta(&ConexaoVenda(), QStringLiteral("qrPenseConfig"));
@@ -74,6 +78,7 @@ void TDMDados::CarregaPenseConfig()
             ConfigPense.Producao ? QStringLiteral("ServidorProducao") : QStringLiteral("ServidorTeste"));
     } catch (const std::exception&) {
         // ConfigPense keeps its values.
+        GravaErroIgnorado(QStringLiteral("CarregaPenseConfig: configuração Pix não lida"));
     }
 }
 
@@ -118,17 +123,20 @@ void TDMDados::AtualizaPenseConfig(const TPenseConfig& cCfg)
     const QVariantList valores = {cCfg.id, cCfg.cnpj, cCfg.cod_cli, cCfg.percentual, cCfg.taxa_minima,
         cCfg.taxa_maxima, cCfg.chk_producao, cCfg.chk_ativo, cCfg.chk_permite_cancelar, Codifica(cCfg.token)};
     // The row of the store's CNPJ, which is the only one of the table.
+    // A failure is logged by the statement; the next refresh writes the settings again.
     if (!existe.IsEmpty())
-        ExecutaComandoSql(QStringLiteral("update pse_config set id = :piId, cod_cli = :piCli, percentual = :pnPerc, "
-                                         "taxa_minima = :pnMin, taxa_maxima = :pnMax, chk_producao = :psProd, "
-                                         "chk_ativo = :psAtivo, chk_permite_cancelar = :psCanc, token = :psToken"),
-                          nomes, valores, false);
+        (void)ExecutaComandoSql(
+            QStringLiteral("update pse_config set id = :piId, cod_cli = :piCli, percentual = :pnPerc, "
+                           "taxa_minima = :pnMin, taxa_maxima = :pnMax, chk_producao = :psProd, "
+                           "chk_ativo = :psAtivo, chk_permite_cancelar = :psCanc, token = :psToken"),
+            nomes, valores, false);
     else
-        ExecutaComandoSql(QStringLiteral("insert into pse_config (id, cnpj, cod_cli, percentual, taxa_minima, "
-                                         "taxa_maxima, token, chk_ativo, chk_permite_cancelar, chk_producao) values "
-                                         "(:piId, :psCnpj, :piCli, :pnPerc, :pnMin, :pnMax, :psToken, :psAtivo, "
-                                         ":psCanc, :psProd)"),
-                          nomes, valores, false);
+        (void)ExecutaComandoSql(
+            QStringLiteral("insert into pse_config (id, cnpj, cod_cli, percentual, taxa_minima, "
+                           "taxa_maxima, token, chk_ativo, chk_permite_cancelar, chk_producao) values "
+                           "(:piId, :psCnpj, :piCli, :pnPerc, :pnMin, :pnMax, :psToken, :psAtivo, "
+                           ":psCanc, :psProd)"),
+            nomes, valores, false);
 }
 
 void TDMDados::CarregaDotz()
@@ -152,5 +160,6 @@ void TDMDados::IniciaTefInterativo()
         ServicosPagamento().IniciaComponenteTef();
     } catch (const std::exception&) {
         // A failed start is silent: the pinpad is asked again before each read.
+        GravaErroIgnorado(QStringLiteral("IniciaTefInterativo: pinpad não iniciado"));
     }
 }

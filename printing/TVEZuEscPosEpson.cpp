@@ -1,5 +1,6 @@
 #include "printing/TVEZuEscPosEpson.h"
 
+#include "core/ErroIgnorado.h"
 #include "printing/EscPosComandos.h"
 #include "printing/TVEZuPosPrinter.h"
 
@@ -203,6 +204,7 @@ QString TVEZuEscPosEpson::LerInfo()
         AddInfo(QStringLiteral("Serial"), texto(serie));
     } catch (const std::exception&) {
         // Older printers do not answer the serial number.
+        GravaErroIgnorado(QStringLiteral("LerInfo: número de série da impressora não lido"));
     }
     const QByteArray recursos = PosPrinter->TxRx(B("\x1D\x49\x32", 3), 1, 0, false);
     if (!recursos.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "printing/TVEZuPosPrinter.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/RotinasTexto.h"
 
 #include "platform/os/CodePage.h"
@@ -70,6 +71,7 @@ TVEZuPosPrinter::~TVEZuPosPrinter()
     try {
         Device.Desativar();
     } catch (...) {
+        GravaErroIgnorado(QStringLiteral("TVEZuPosPrinter: porta não desativada ao destruir"));
     }
 }
 

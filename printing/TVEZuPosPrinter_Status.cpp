@@ -3,6 +3,7 @@
 
 #include "printing/TVEZuPosPrinter.h"
 
+#include "core/ErroIgnorado.h"
 #include "platform/os/Relogio.h"
 #include "printing/ComandosLegiveis.h"
 #include "printing/EPosPrinterException.h"
@@ -21,6 +22,7 @@ public:
             if (impressora_.ControlePorta)
                 impressora_.Device.Desativar();
         } catch (...) {
+            GravaErroIgnorado(QStringLiteral("TVEZuPosPrinter: estado ativo não restaurado"));
         }
     }
     TRestauraAtivo(const TRestauraAtivo&) = delete;

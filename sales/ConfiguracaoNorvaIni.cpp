@@ -1,6 +1,7 @@
 #include "sales/ConfiguracaoNorvaIni.h"
 
 #include "core/ArquivosIni.h"
+#include "core/ErroIgnorado.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"
@@ -53,6 +54,7 @@ void LeSecaoNFC(TIniFile& ini, TConfigNFE& config)
         config.MetodoContingenciaSat = LeInteiro(ini, NFC, QStringLiteral("MetodoContingenciaSat"), QStringLiteral("3"));
         config.WSCep = LeInteiro(ini, NFC, QStringLiteral("WSCep"), QStringLiteral("10"));
     } catch (const EConvertError&) {
+        GravaErroIgnorado(QStringLiteral("Norva.ini [NFC]: valor inválido, resto da leitura ignorado"));
     }
     ParametrosSistema.ModeloDocumentoDelivery
         = LeInteiro(ini, NFC, QStringLiteral("ModeloDocumentoDelivery"), QStringLiteral("0"));
@@ -266,6 +268,7 @@ void LeSecaoTefRecebimentos(const TIniFile& ini)
     try {
         Voucher.ModeloVoucher = LeInteiro(ini, CAIXA, QStringLiteral("ModeloVoucher"), QStringLiteral("0"));
     } catch (const EConvertError&) {
+        GravaErroIgnorado(QStringLiteral("Norva.ini [CAIXA] ModeloVoucher inválido, ignorado"));
     }
 }
 
@@ -297,6 +300,7 @@ void LeSecaoPromocaoBiometria(const TIniFile& ini)
         }
     } catch (const std::exception&) {
         // The rest of the section stays unread.
+        GravaErroIgnorado(QStringLiteral("Norva.ini [%1]: resto da seção não lido").arg(secao));
     }
 
     const QString bio = QStringLiteral("BIOMETRIA");

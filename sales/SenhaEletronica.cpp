@@ -49,5 +49,6 @@ QStringList MontaSenhaEletronica(int numero)
 void TFVendas::ImprimeSenhaEletronica(int numero, bool)
 {
     GravaLog(QStringLiteral("Imprimindo Senha..."));
-    DMDados->PrintTexto_NF(MontaSenhaEletronica(numero), 4, ImpressaoSenha.Impressora_Senha);
+    if (!DMDados->PrintTexto_NF(MontaSenhaEletronica(numero), 4, ImpressaoSenha.Impressora_Senha))
+        GravaLog(QStringLiteral("Senha não impressa"));
 }

@@ -192,8 +192,9 @@ void TDMDados::AtualizaNumeroItem(int Cupom)
         {QStringLiteral("piCup")}, {Cupom});
     int numero = 0;
     for (const auto& item : itens.Linhas) {
-        ExecutaComandoSql(QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
-            {QStringLiteral("piNum"), QStringLiteral("piIte")}, {++numero, item.value(0)}, false);
+        // A failure is logged by the statement.
+        (void)ExecutaComandoSql(QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
+            { QStringLiteral("piNum"), QStringLiteral("piIte") }, { ++numero, item.value(0) }, false);
     }
 }
 
@@ -218,7 +219,8 @@ void TDMDados::GravaIDCupom(int Cupom, const QString& Doc, const QString& Nome)
     qrIdCupom->FieldByName(QStringLiteral("CUPOM")).SetValue(Cupom);
     qrIdCupom->FieldByName(QStringLiteral("DOCUMENTO")).SetValue(Doc);
     qrIdCupom->FieldByName(QStringLiteral("NOME")).SetValue(Nome);
-    GravaRegistro(qrIdCupom, QStringLiteral("ID_PDV"));
+    if (!GravaRegistro(qrIdCupom, QStringLiteral("ID_PDV")))
+        GravaLog(QStringLiteral("GravaIDCupom: identificação da venda não gravada"));
 }
 
 bool TDMDados::AchaIDCupom(const QString& cnpj, QString& sNom, QString& sEm)
@@ -251,8 +253,9 @@ void TDMDados::GravaIdentificacao(
     PreparaConsultasVenda();
     const int cupom = CupomAberto();
     if (Cpf.isEmpty() && ParametrosSistema.ValidaDoc) {
-        ExecutaComandoSql(QStringLiteral("DELETE FROM ID_CUPOM WHERE CUPOM = :piCup"), {QStringLiteral("piCup")}, {cupom},
-            false);
+        // A failure is logged by the statement.
+        (void)ExecutaComandoSql(
+            QStringLiteral("DELETE FROM ID_CUPOM WHERE CUPOM = :piCup"), { QStringLiteral("piCup") }, { cupom }, false);
         SessaoVenda.CpfNota = false;
         LimpaIdentifica();
         return;
@@ -293,7 +296,8 @@ void TDMDados::GravaIdentificacao(
         qrIdentCli->FieldByName(QStringLiteral("NOME")).SetValue(Nome);
     if (!Email.isEmpty())
         qrIdentCli->FieldByName(QStringLiteral("EMAIL")).SetValue(Email);
-    GravaRegistro(qrIdentCli, QStringLiteral("Indentifica"));
+    if (!GravaRegistro(qrIdentCli, QStringLiteral("Indentifica")))
+        GravaLog(QStringLiteral("GravaIdentificacao: identificação do consumidor não gravada"));
 }
 
 void TDMDados::GravaKIT(int Cupom, int IdKit, int CodKit, const QString& NomeKit, const QString& Tipo)
@@ -312,8 +316,10 @@ void TDMDados::GravaKIT(int Cupom, int IdKit, int CodKit, const QString& NomeKit
 
 void TDMDados::GravaKitItem(int Cupom, int Kit, int UltItem)
 {
-    ExecutaComandoSql(QStringLiteral("UPDATE VND_ITEM SET ID_KIT = :piKit WHERE COD_VND_NOTA = :piCup AND COD_VND_ITEM > :piUlt"),
-        {QStringLiteral("piKit"), QStringLiteral("piCup"), QStringLiteral("piUlt")}, {Kit, Cupom, UltItem}, false);
+    // A failure is logged by the statement.
+    (void)ExecutaComandoSql(
+        QStringLiteral("UPDATE VND_ITEM SET ID_KIT = :piKit WHERE COD_VND_NOTA = :piCup AND COD_VND_ITEM > :piUlt"),
+        { QStringLiteral("piKit"), QStringLiteral("piCup"), QStringLiteral("piUlt") }, { Kit, Cupom, UltItem }, false);
 }
 
 QString TDMDados::VerificaObsItem(int cod_vnd_item)
@@ -334,9 +340,11 @@ void TDMDados::GravaObsItem(int cod_vnd_item, const QString& Text)
     } catch (const std::exception&) {
         existe = false;
     }
-    ExecutaComandoSql(existe ? QStringLiteral("UPDATE vnd_item_obs SET observacao = :psObs WHERE cod_vnd_item = :piIte")
-                             : QStringLiteral("INSERT INTO vnd_item_obs (cod_vnd_item, observacao) VALUES (:piIte, :psObs)"),
-        {QStringLiteral("psObs"), QStringLiteral("piIte")}, {Text, cod_vnd_item}, false);
+    // A failure is logged by the statement.
+    (void)ExecutaComandoSql(existe
+            ? QStringLiteral("UPDATE vnd_item_obs SET observacao = :psObs WHERE cod_vnd_item = :piIte")
+            : QStringLiteral("INSERT INTO vnd_item_obs (cod_vnd_item, observacao) VALUES (:piIte, :psObs)"),
+        { QStringLiteral("psObs"), QStringLiteral("piIte") }, { Text, cod_vnd_item }, false);
 }
 
 void TDMDados::LimpaIdentifica()

@@ -4,6 +4,8 @@
 #include "sales/TBarraStatus.h"
 #include "sales/TFechamentoVenda.h"
 #include "sales/TTelaFechamento.h"
+#include "platform/ui/TAplicacaoTerminal.h"
+#include "sales/TEstadoPagamento.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,47 +30,53 @@ TFVendas::~TFVendas()
     qApp->removeEventFilter(this);
     if (criado_)
         FormDestroy();
+    // The payment state goes with its connections while the form is whole: the window's own
+    // destruction moves the focus, and a focus handler must not reach a half-destroyed form.
+    delete estadoPagamento_;
+    estadoPagamento_ = nullptr;
 }
 
 bool TFVendas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == centralWidget() && evento->type() == QEvent::Resize) {
-        PosicionaPnTroco();
-        return false;
-    }
-    if (!objeto->isWidgetType())
-        return false;
-    auto* componente = static_cast<QWidget*>(objeto);
-    if (componente->window() != this)
-        return false;
-    switch (evento->type()) {
-    case QEvent::KeyPress: {
-        // An unanswered key travels up to the parents: only its first receiver handles it.
-        auto& tecla = static_cast<QKeyEvent&>(*evento);
-        if (evento == ultimaTecla_ && tecla.timestamp() == momentoTecla_ && componente != ultimoReceptor_
-            && componente->isAncestorOf(ultimoReceptor_))
+    return ProtegeEvento(objeto, evento, [&] {
+        if (objeto == centralWidget() && evento->type() == QEvent::Resize) {
+            PosicionaPnTroco();
             return false;
-        ultimaTecla_ = evento;
-        momentoTecla_ = tecla.timestamp();
-        ultimoReceptor_ = componente;
-        if (FormKeyDown(tecla))
-            return true;
-        const auto tratador = teclas_.constFind(objeto);
-        return tratador != teclas_.constEnd() && (*tratador)(tecla);
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        const auto tratadores = foco_.constFind(objeto);
-        if (tratadores != foco_.constEnd()) {
-            const auto& chamada = evento->type() == QEvent::FocusIn ? tratadores->AoEntrar : tratadores->AoSair;
-            if (chamada)
-                chamada();
         }
-        return false;
-    }
-    default:
-        return false;
-    }
+        if (!objeto->isWidgetType())
+            return false;
+        auto* componente = static_cast<QWidget*>(objeto);
+        if (componente->window() != this)
+            return false;
+        switch (evento->type()) {
+        case QEvent::KeyPress: {
+            // An unanswered key travels up to the parents: only its first receiver handles it.
+            auto& tecla = static_cast<QKeyEvent&>(*evento);
+            if (evento == ultimaTecla_ && tecla.timestamp() == momentoTecla_ && componente != ultimoReceptor_
+                && componente->isAncestorOf(ultimoReceptor_))
+                return false;
+            ultimaTecla_ = evento;
+            momentoTecla_ = tecla.timestamp();
+            ultimoReceptor_ = componente;
+            if (FormKeyDown(tecla))
+                return true;
+            const auto tratador = teclas_.constFind(objeto);
+            return tratador != teclas_.constEnd() && (*tratador)(tecla);
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            const auto tratadores = foco_.constFind(objeto);
+            if (tratadores != foco_.constEnd()) {
+                const auto& chamada = evento->type() == QEvent::FocusIn ? tratadores->AoEntrar : tratadores->AoSair;
+                if (chamada)
+                    chamada();
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
+    });
 }
 
 void TFVendas::RegistraTeclas(QWidget* componente, std::function<bool(QKeyEvent&)> tratador)

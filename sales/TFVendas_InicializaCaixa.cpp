@@ -5,6 +5,7 @@
 #include "sales/TFVendas.h"
 
 #include "core/AutorizacaoDigital.h"
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasSistema.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -105,6 +106,7 @@ bool TFVendas::InicializaCaixa()
     try {
         ConfiguraAmbiente();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("ConfiguraAmbiente: ambiente não configurado"));
     }
 
     LinhaInicio(QStringLiteral("Conectando banco de dados principal..."));
@@ -179,6 +181,7 @@ bool TFVendas::InicializaCaixa()
             try {
                 DMDados->GravaEstatistica();
             } catch (const std::exception&) {
+                GravaErroIgnorado(QStringLiteral("GravaEstatistica: estatística não enviada"));
             }
         }
 
@@ -190,6 +193,7 @@ bool TFVendas::InicializaCaixa()
         try {
             DMDados->CarregaDotz();
         } catch (const std::exception&) {
+            GravaErroIgnorado(QStringLiteral("CarregaDotz: configuração Dotz não carregada"));
         }
         ParametrosSistema.Caixa = ParametrosSistema.NF_Config->Serie_NF;
         lbHomologa->setVisible(ParametrosSistema.NF_Config->Tipo_Ambiente == 2);
@@ -295,11 +299,13 @@ void TFVendas::CarregaTabelasIniciais()
     try {
         DMDados->CarregaConfiguracoesAdicionais();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("CarregaConfiguracoesAdicionais: configurações adicionais não carregadas"));
     }
     LinhaInicio(QStringLiteral("Verificando Pense Config ..."));
     try {
         DMDados->CarregaPenseConfig();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("CarregaPenseConfig: configuração Pix não carregada"));
     }
     if (ConfigPense.Avulso)
         ConfigPense.Ativo = true;
@@ -311,6 +317,7 @@ void TFVendas::CarregaTabelasIniciais()
     try {
         DMDados->VerificaTabelasNFE();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("VerificaTabelasNFE: tabelas NFE não verificadas"));
     }
     LinhaInicio(QStringLiteral("Carregando NCM ..."));
     CarregaArquivoNCM();
@@ -344,6 +351,7 @@ bool TFVendas::VerificaVersoes()
     try {
         ParametrosSistema.ContingenciaUF = DMDados->VerificaContingenciaUF(SessaoVenda.Empresa->Endereco->UF);
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("VerificaContingenciaUF: contingência da UF não verificada"));
     }
     if (VersaoSistema.VersaoLocal < SessaoVenda.VersaoMinima && !atualiza([this] { ForcaAtualizacaoVersao(); }))
         return false;

@@ -5,6 +5,7 @@
 
 #include "core/ArquivosIni.h"
 #include "core/AutorizacaoDigital.h"
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasTela.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -19,6 +20,7 @@
 #include "core/TModulosSistema.h"
 #include "core/TUsuario.h"
 #include "core/TfmIni.h"
+#include "payments/tef/TTef.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaBal.h"
@@ -28,7 +30,6 @@
 #include "platform/os/Relogio.h"
 #include "platform/os/Servicos.h"
 #include "platform/ui/CorWindows.h"
-#include "payments/tef/TTef.h"
 #include "printing/TImpressao.h"
 #include "printing/reports/TImpressoraTextoQt.h"
 #include "restaurant/TServicosDelivery.h"
@@ -269,6 +270,7 @@ void TFVendas::CarregaArquivoNCM()
             ListNcm->addItems(linhas);
         }
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("CarregaArquivoNCM: lista NCM não carregada"));
     }
 }
 
@@ -383,6 +385,7 @@ void TFVendas::FormDestroy()
             LeitorDigital().Finaliza();
         ServicosDelivery().LiberaPedidos();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("FormDestroy: finalização interrompida"));
     }
     delete SessaoVenda.FuncLogon;
     SessaoVenda.FuncLogon = nullptr;

@@ -145,8 +145,11 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
     auto doItem = [item](const char* nome) { return item->FieldByName(QString::fromLatin1(nome)); };
     auto daNota = [nota](const char* nome) { return nota->FieldByName(QString::fromLatin1(nome)); };
 
-    if (nota->State() == dsInsert)
-        dados.GravaRegistro(nota, QStringLiteral("Notas"));
+    // No item goes under a sale whose row the operator gave up posting: the next item posts it again.
+    if (nota->State() == dsInsert && !dados.GravaRegistro(nota, QStringLiteral("Notas"))) {
+        GravaLog(QStringLiteral("GrvItem: venda não gravada, item não registrado"));
+        return false;
+    }
     bool resultado = true;
     if (SessaoVenda.iItem == 0)
         CalculaDataMovimento();
@@ -278,7 +281,8 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
             daNota("DOCUMENTO").SetValue(Documento);
         }
         daNota("VLR_TOTAL").SetValue(Moeda(doItem("VLR_PRECO_TOTAL").AsFloat()) + Moeda(somaItens));
-        dados.GravaRegistro(nota, QStringLiteral("Notas"));
+        if (!dados.GravaRegistro(nota, QStringLiteral("Notas")))
+            GravaLog(QStringLiteral("GrvItem: total da venda não gravado"));
         nota->Edit();
 
         if (Vendedor <= 0 && daNota("VENDEDOR").AsInteger() > 0)

@@ -3,12 +3,14 @@
 #include "sales/TFVendas.h"
 
 #include "core/ArquivosIni.h"
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "sales/TfmLogon.h"
 
@@ -56,6 +58,7 @@ bool TFVendas::Logon()
     try {
         VerificaImagemLogo();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("VerificaImagemLogo: logo não verificado"));
     }
     return true;
 }
@@ -73,7 +76,8 @@ void TFVendas::AbandonaCaixa()
         TConsultaBanco* nota = DMDados->tbNota;
         nota->Edit();
         nota->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).SetValue(QStringLiteral("T"));
-        DMDados->GravaRegistro(nota, QStringLiteral("Notas"));
+        if (!DMDados->GravaRegistro(nota, QStringLiteral("Notas")))
+            GravaLog(QStringLiteral("Sair: venda aberta não marcada como excluída"));
     }
     MensagemEnter(QString::fromUtf8("Faça backup dos documentos eletrônicos gerados por este caixa.\r"
                                     "A legislação tributária determina a guarda dos documentos por 5 anos.\r"

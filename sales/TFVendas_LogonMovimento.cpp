@@ -167,7 +167,8 @@ void TFVendas::CompletaVenda()
         q->FieldByName(QStringLiteral("VLR_DINHEIRO")).SetValue(dinheiro);
         q->FieldByName(QStringLiteral("VLR_TROCO")).SetValue(0.0);
         q->FieldByName(QStringLiteral("CHK_EXPORTADO")).SetValue(QStringLiteral("F"));
-        DMDados->GravaRegistro(q, QStringLiteral("Cupom sem fechamento"));
+        if (!DMDados->GravaRegistro(q, QStringLiteral("Cupom sem fechamento")))
+            GravaLog(QStringLiteral("Cupom sem fechamento: pagamento em dinheiro não gravado"));
         DMDados->AutenticaCupom(nota, false);
     }
     DMDados->VerificaStatusDocumento(nota);

@@ -3,6 +3,7 @@
 
 #include "sales/TFVendas.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasSistema.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -53,6 +54,7 @@ void TFVendas::AtualizaStatus()
                 + StsMem() + QStringLiteral("    Exp: ") + FormatFloat(QStringLiteral("0-CP"), exportar)
                 + QStringLiteral(" / ") + FormatFloat(QStringLiteral("0-PK"), pacotes));
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("AtualizaStatus: contadores de exportação não atualizados"));
     }
 }
 

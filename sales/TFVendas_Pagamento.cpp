@@ -210,7 +210,8 @@ void TFVendas::IniciaFechamento()
     GravaLog(QStringLiteral("Atualiza total..."));
     DMDados->AtualizaTotal();
     GravaLog(QStringLiteral("Grava dados nota..."));
-    DMDados->GravaRegistro(&nota, QStringLiteral("Nota"));
+    if (!DMDados->GravaRegistro(&nota, QStringLiteral("Nota")))
+        GravaLog(QStringLiteral("Grava dados nota: não gravado"));
     GravaLog(QStringLiteral("Abre dados nota edição..."));
     nota.Close();
     nota.ParamByName(QStringLiteral("piNot")).Value = SessaoVenda.iNota;

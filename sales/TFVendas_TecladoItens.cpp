@@ -3,12 +3,13 @@
 
 #include "sales/TFVendas.h"
 
+#include "core/Autorizacao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
-#include "core/Autorizacao.h"
+#include "platform/maker/NorvaFls.h"
 #include "sales/TGradeDados.h"
 #include "sales/TfmAtendimento.h"
 #include "sales/TfmDescItem.h"
@@ -146,7 +147,8 @@ void TFVendas::CancelaItem()
     if (nota->State() != dsEdit && nota->State() != dsInsert)
         nota->Edit();
     nota->FieldByName(QStringLiteral("VLR_TOTAL")).SetValue(DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat());
-    DMDados->GravaRegistro(nota, QStringLiteral("Notas"));
+    if (!DMDados->GravaRegistro(nota, QStringLiteral("Notas")))
+        GravaLog(QStringLiteral("Total da venda não gravado"));
     nota->Close();
     nota->Open();
     nota->Edit();

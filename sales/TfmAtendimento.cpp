@@ -4,6 +4,7 @@
 #include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "platform/ui/TAplicacaoTerminal.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -149,18 +150,20 @@ void TfmAtendimento::btVendClick()
 
 bool TfmAtendimento::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == dbVend && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            dbVendReturn();
-            return true;
+    return ProtegeEvento(objeto, evento, [&] {
+        if (objeto == dbVend && evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                dbVendReturn();
+                return true;
+            }
+            if (tecla == Qt::Key_Escape) {
+                dbVendEscape();
+                return true;
+            }
         }
-        if (tecla == Qt::Key_Escape) {
-            dbVendEscape();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
+        return QDialog::eventFilter(objeto, evento);
+    });
 }
 
 QString TfmAtendimento::ValorProposto() const

@@ -1,5 +1,6 @@
 #include "sales/TfmDescItem.h"
 
+#include "core/Autorizacao.h"
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -8,7 +9,7 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/ui/InterfaceOperador.h"
-#include "core/Autorizacao.h"
+#include "platform/ui/TAplicacaoTerminal.h"
 #include "sales/ValoresDigitados.h"
 
 #include <QFormLayout>
@@ -280,34 +281,36 @@ int TfmDescItem::Roteiro(const TRespostaOperador& resposta)
 
 bool TfmDescItem::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(objeto, evento);
-    auto* tecla = static_cast<QKeyEvent*>(evento);
-    if (tecla->key() == Qt::Key_Escape) {
-        btCancelaClick();
-        return true;
-    }
-    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-        if (objeto == CampoValor()) {
-            edPerc->setFocus();
-            edPerc->selectAll();
-        } else if (objeto == edPerc) {
-            btConfirma->setFocus();
-        } else if (objeto == btConfirma) {
-            btConfirmaClick();
-        } else {
+    return ProtegeEvento(objeto, evento, [&] {
+        if (evento->type() != QEvent::KeyPress)
+            return QDialog::eventFilter(objeto, evento);
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Escape) {
             btCancelaClick();
+            return true;
         }
-        return true;
-    }
-    auto* campo = qobject_cast<QLineEdit*>(objeto);
-    if (campo && TeclaDecimal(tecla->text()) != tecla->text()) {
-        campo->insert(TeclaDecimal(tecla->text()));
-        if (campo == edPerc)
-            edPercChange();
-        else
-            ValorChange();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            if (objeto == CampoValor()) {
+                edPerc->setFocus();
+                edPerc->selectAll();
+            } else if (objeto == edPerc) {
+                btConfirma->setFocus();
+            } else if (objeto == btConfirma) {
+                btConfirmaClick();
+            } else {
+                btCancelaClick();
+            }
+            return true;
+        }
+        auto* campo = qobject_cast<QLineEdit*>(objeto);
+        if (campo && TeclaDecimal(tecla->text()) != tecla->text()) {
+            campo->insert(TeclaDecimal(tecla->text()));
+            if (campo == edPerc)
+                edPercChange();
+            else
+                ValorChange();
+            return true;
+        }
+        return QDialog::eventFilter(objeto, evento);
+    });
 }

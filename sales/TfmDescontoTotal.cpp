@@ -2,6 +2,7 @@
 
 #include "core/FerramentasValores.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "platform/ui/TAplicacaoTerminal.h"
 #include "sales/ValoresDigitados.h"
 
 #include <QApplication>
@@ -195,39 +196,41 @@ int TfmDescontoTotal::Roteiro(const TRespostaOperador& resposta)
 
 bool TfmDescontoTotal::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(objeto, evento);
-    auto* tecla = static_cast<QKeyEvent*>(evento);
-    switch (tecla->key()) {
-    case Qt::Key_Escape:
-        BitBtn2Click();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (objeto == edPerc) {
-            edValor->setFocus();
-            edValor->selectAll();
-        } else if (objeto == edValor) {
-            btConfirma->setFocus();
-        } else if (objeto == btConfirma) {
-            btConfirmaClick();
-        } else if (objeto == BitBtn2) {
+    return ProtegeEvento(objeto, evento, [&] {
+        if (evento->type() != QEvent::KeyPress)
+            return QDialog::eventFilter(objeto, evento);
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        switch (tecla->key()) {
+        case Qt::Key_Escape:
             BitBtn2Click();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (objeto == edPerc) {
+                edValor->setFocus();
+                edValor->selectAll();
+            } else if (objeto == edValor) {
+                btConfirma->setFocus();
+            } else if (objeto == btConfirma) {
+                btConfirmaClick();
+            } else if (objeto == BitBtn2) {
+                BitBtn2Click();
+            }
+            return true;
+        default:
+            break;
         }
-        return true;
-    default:
-        break;
-    }
-    auto* campo = qobject_cast<QLineEdit*>(objeto);
-    if (campo && TeclaDecimal(tecla->text()) != tecla->text()) {
-        campo->insert(TeclaDecimal(tecla->text()));
-        if (campo == edValor)
-            edValorChange();
-        else
-            edPercChange();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
+        auto* campo = qobject_cast<QLineEdit*>(objeto);
+        if (campo && TeclaDecimal(tecla->text()) != tecla->text()) {
+            campo->insert(TeclaDecimal(tecla->text()));
+            if (campo == edValor)
+                edValorChange();
+            else
+                edPercChange();
+            return true;
+        }
+        return QDialog::eventFilter(objeto, evento);
+    });
 }
 
 double InformaDescontoTotal(double total)

@@ -5,6 +5,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "platform/ui/TAplicacaoTerminal.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -75,23 +76,25 @@ void TfmFicha::btCancelarClick()
 
 bool TfmFicha::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Escape) {
-            btCancelarClick();
-            return true;
-        }
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (objeto == edFicha)
-                btGravar->setFocus();
-            else if (objeto == btGravar)
-                btGravarClick();
-            else
+    return ProtegeEvento(objeto, evento, [&] {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Escape) {
                 btCancelarClick();
-            return true;
+                return true;
+            }
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                if (objeto == edFicha)
+                    btGravar->setFocus();
+                else if (objeto == btGravar)
+                    btGravarClick();
+                else
+                    btCancelarClick();
+                return true;
+            }
         }
-    }
-    return QDialog::eventFilter(objeto, evento);
+        return QDialog::eventFilter(objeto, evento);
+    });
 }
 
 QString TfmFicha::ValorProposto() const

@@ -2,6 +2,7 @@
 
 #include "core/TDMDados.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "platform/ui/TAplicacaoTerminal.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,18 +51,20 @@ void TfmObs::edObsReturn()
 
 bool TfmObs::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == edObs && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            edObsReturn();
-            return true;
+    return ProtegeEvento(objeto, evento, [&] {
+        if (objeto == edObs && evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                edObsReturn();
+                return true;
+            }
+            if (tecla == Qt::Key_Escape) {
+                reject();
+                return true;
+            }
         }
-        if (tecla == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
+        return QDialog::eventFilter(objeto, evento);
+    });
 }
 
 QString TfmObs::TextoProposto() const

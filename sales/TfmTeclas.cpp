@@ -1,5 +1,6 @@
 #include "sales/TfmTeclas.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/TDMDados.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -87,6 +88,7 @@ TfmTeclas::TfmTeclas(QWidget* parent) : QDialog(parent)
         qrIntegradorStatus->Open();
         MostraStatus();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("TfmTeclas: INTEGRADOR_STATUS não lido"));
     }
     PageControl1->setCurrentIndex(0);
     resize(460, 420);

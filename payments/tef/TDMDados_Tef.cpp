@@ -116,7 +116,8 @@ void TDMDados::AtualizaStatusTEF(int Cupom, const QString& Sts, const QString& N
         nomes << QStringLiteral("psNsu");
         valores << Corta(Nsu, 25);
     }
-    ExecutaComandoSql(sql, nomes, valores, true);
+    // A failure is logged and shown to the operator by the statement.
+    (void)ExecutaComandoSql(sql, nomes, valores, true);
 }
 
 void TDMDados::GravaTEFAvulso(int TipoCartao, const QString& Rede, const QString& Adquirente, const QString& Nsu,

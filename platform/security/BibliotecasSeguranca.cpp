@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -46,9 +47,18 @@ void ColetaErroXmlSec(const char* /*file*/, int /*line*/, const char* func, cons
 
 void Inicia()
 {
-    // Loading one provider turns off the implicit default one: load both.
-    OSSL_PROVIDER_load(nullptr, "default");
-    OSSL_PROVIDER_load(nullptr, "legacy");  // absent module: modern files still open
+    // Loading one provider turns off the implicit default one: load both. They are unloaded when the
+    // program ends, before the library's own clean-up, so that nothing of them is left behind.
+    static OSSL_PROVIDER* padrao = nullptr;
+    static OSSL_PROVIDER* legado = nullptr;
+    padrao = OSSL_PROVIDER_load(nullptr, "default");
+    legado = OSSL_PROVIDER_load(nullptr, "legacy"); // absent module: modern files still open
+    std::atexit([] {
+        if (legado)
+            OSSL_PROVIDER_unload(legado);
+        if (padrao)
+            OSSL_PROVIDER_unload(padrao);
+    });
     ERR_clear_error();
 
     xmlInitParser();

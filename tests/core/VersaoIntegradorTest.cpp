@@ -115,8 +115,10 @@ TEST_F(VersaoIntegrador, ProdutosRecarregadosSoQuandoOIntegradorAtualizou)
     TObservaProgresso observa;
     qApp->installEventFilter(&observa);
     DMDados->VerificaAtualizacaoProduto();  // no table: nothing happens
-    DMDados->GravaStatusAtualizacaoProduto();
-    EXPECT_TRUE(log.isEmpty());
+    DMDados->GravaStatusAtualizacaoProduto(); // no table: only the log says so
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("GravaStatusAtualizacaoProduto: STATUS_PRODUTO não zerado: "));
+    log.clear();
 
     TConexaoBanco* banco = DMConnect->DBVenda;
     banco->Execute("CREATE TABLE INTEGRADOR_STATUS (ULTIMA_EXPORTACAO datetime, TEMPO_EXPORTACAO int, "

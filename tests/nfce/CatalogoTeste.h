@@ -7,15 +7,19 @@
 
 #include <QString>
 
+#include <stdexcept>
+#include <string>
+
 inline void CriaTabelaCatalogo(TConexaoBanco* conexao, const char* tabela)
 {
     for (const TPassoEstrutura& passo : PassosEstruturaVenda()) {
         if (QString::fromLatin1(passo.Tabela).compare(QLatin1String(tabela), Qt::CaseInsensitive) != 0)
             continue;
-        if (passo.Coluna)
-            CriaCampo(QString::fromLatin1(passo.Tabela), QString::fromLatin1(passo.Coluna),
-                      QString::fromLatin1(passo.Definicao), conexao);
-        else
+        if (passo.Coluna) {
+            if (!CriaCampo(QString::fromLatin1(passo.Tabela), QString::fromLatin1(passo.Coluna),
+                    QString::fromLatin1(passo.Definicao), conexao))
+                throw std::runtime_error(std::string("column not created: ") + passo.Tabela + "." + passo.Coluna);
+        } else
             GaranteTabela(QString::fromLatin1(passo.Tabela), QString::fromLatin1(passo.Definicao), conexao);
     }
 }

@@ -179,4 +179,26 @@ TEST_F(ItensGravacao, ErroNaGravacaoNaoContaOItem)
     EXPECT_EQ(SessaoVenda.iItem, 1);
 }
 
+TEST_F(ItensGravacao, VendaQueNaoSeGravouNaoRecebeItem)
+{
+    InsereProduto(*banco, ProdutoComum(11, "7891000100110", "FEIJAO", 7.0));
+    banco->Execute("CREATE TRIGGER sem_espaco BEFORE INSERT ON VND_NOTA BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    // The operator gives up posting the sale row.
+    operadorUi.DefineRegra([](const TPedidoOperador& pedido) {
+        return TRespostaOperador { pedido.Texto.startsWith("Problemas ao gravar") ? mrNo : mrOk, {} };
+    });
+    tela->InsereNovoCupom();
+    EXPECT_FALSE(Registra("11"));
+    EXPECT_EQ(SessaoVenda.iItem, 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_NOTA").toInt(), 0);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 0);
+
+    // The next item posts the sale row first.
+    banco->Execute("DROP TRIGGER sem_espaco");
+    ASSERT_TRUE(Registra("11"));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_NOTA WHERE COD_VND_NOTA = 2000001").toInt(), 1);
+    EXPECT_EQ(DoItem(1, "COD_VND_NOTA").toInt(), 2000001);
+    EXPECT_EQ(SessaoVenda.iItem, 1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tests/sales/FechamentoTeste.h"
 
 #include "payments/tef/ArquivosTef.h"
+#include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
 #include "sales/EtapaFechamento.h"
 
@@ -66,6 +67,7 @@ protected:
         TEmpresa* empresa = SessaoVenda.Empresa;
         TUsuario* usuario = SessaoVenda.FuncLogon;
         const QList<ConfigTEF> gerenciadores = SessaoVenda.ATef;
+        LiberaTefVenda(); // as the form's destruction does
         SessaoVenda = TSessaoVenda();
         SessaoVenda.Empresa = empresa;
         SessaoVenda.FuncLogon = usuario;

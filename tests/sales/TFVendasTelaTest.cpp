@@ -3,9 +3,12 @@
 
 #include "sales/TFVendas.h"
 
+#include "platform/db/TTabelaMemoria.h"
+#include "platform/maker/NorvaFls.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TGradeDados.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/TOperadorRoteirizado.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,6 +72,39 @@ TEST(TFVendasTela, TeclaChegaUmaVezAoTratadorDoComponente)
     tela.dbQtde->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(entradas, 1);
+}
+
+TEST(TFVendasTela, ErroDeUmTratadorDeTeclaEhRegistradoMostradoEATelaContinua)
+{
+    TFVendas tela(nullptr, false);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    tela.activateWindow();
+    tela.EdBarras->setFocus();
+    TTabelaMemoria tabela(QStringLiteral("cdsTeste"));
+    tabela.CreateDataSet({ QStringLiteral("COD_PROD") });
+    tela.RegistraTeclas(tela.EdBarras, [&](QKeyEvent& tecla) {
+        if (tecla.key() == Qt::Key_F5)
+            tabela.FieldByName(QStringLiteral("DESCRICAO")); // a field the dataset does not have
+        return false;
+    });
+    TOperadorRoteirizado operador;
+    QStringList log;
+    CapturaLog(&log);
+    QTest::keyClick(tela.EdBarras, Qt::Key_F5);
+    QApplication::processEvents();
+    QTest::keyClick(tela.EdBarras, Qt::Key_A);
+    CapturaLog(nullptr);
+
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("Erro não tratado em QLineEdit EdBarras (KeyPress): ")));
+    EXPECT_TRUE(log[0].contains(QStringLiteral("campo 'DESCRICAO' não encontrado")));
+    ASSERT_EQ(operador.Pedidos().size(), 1);
+    EXPECT_EQ(operador.Pedidos()[0].Janela, QStringLiteral("ErroEvento"));
+    EXPECT_TRUE(operador.Pedidos()[0].Texto.contains(QStringLiteral("cdsTeste: campo 'DESCRICAO' não encontrado")));
+    // The window goes on: the next key reaches the field.
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_EQ(tela.EdBarras->text(), QStringLiteral("a"));
 }
 
 TEST(TFVendasTela, FecharATelaEncerraOPrograma)

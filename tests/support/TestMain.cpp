@@ -1,12 +1,13 @@
-// The main of every test program: the Qt application object, then GoogleTest.
+// The main of every test program: the Qt application object (for the GUI tests the terminal's own,
+// with its boundary for errors thrown in events), then GoogleTest.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 #ifdef NORVA_TEST_GUI
-#include <QApplication>
-using TAplicacao = QApplication;
+#include "platform/ui/TAplicacaoTerminal.h"
+using TAplicacao = TAplicacaoTerminal;
 #else
 #include <QCoreApplication>
 using TAplicacao = QCoreApplication;
