@@ -32,8 +32,10 @@ QString Referencia(const char* relativo)
 QString NfceDe20Itens()
 {
     QString xml = Referencia("samples/nfce/nfce_ba_homolog_tpEmis9_signed.xml");
-    xml.remove(QRegularExpression(QStringLiteral("<Signature xmlns=.*</Signature>"), QRegularExpression::DotMatchesEverythingOption));
-    const QRegularExpression item(QStringLiteral("<det nItem=\"\\d+\">.*?</det>"), QRegularExpression::DotMatchesEverythingOption);
+    xml.remove(QRegularExpression(
+        QStringLiteral("<Signature xmlns=.*</Signature>"), QRegularExpression::DotMatchesEverythingOption));
+    const QRegularExpression item(
+        QStringLiteral("<det nItem=\"\\d+\">.*?</det>"), QRegularExpression::DotMatchesEverythingOption);
     const QString primeiro = item.match(xml).captured(0);
     QString itens;
     for (int i = 1; i <= 20; ++i)
@@ -54,7 +56,8 @@ struct TAmbiente {
         assinada = ssl.Assinar(nfce, QStringLiteral("NFe"), QStringLiteral("infNFe"));
         schema = QStringLiteral(NORVA_SHARED_DIR "/reference/schemas/nfe-pl009/nfe_v4.00.xsd");
         QString mensagem;
-        if (!ssl.Validar(assinada, schema, mensagem) || !ssl.VerificarAssinatura(assinada, mensagem, QStringLiteral("infNFe"))) {
+        if (!ssl.Validar(assinada, schema, mensagem)
+            || !ssl.VerificarAssinatura(assinada, mensagem, QStringLiteral("infNFe"))) {
             std::fprintf(stderr, "the 20-item NFC-e is not valid: %s\n", qPrintable(mensagem));
             std::abort();
         }
@@ -100,7 +103,7 @@ BENCHMARK(BM_VerificacaoAssinaturaNfce20Itens)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication aplicacao(argc, argv);
-    RegistraModeloAssinatura(ModeloAssinaturaFiscal);  // the fiscal model's Signature element is the template
+    RegistraModeloAssinatura(ModeloAssinaturaFiscal); // the fiscal model's Signature element is the template
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -62,8 +62,8 @@ void BM_RegistroDeItens(benchmark::State& estado)
         "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, PRIMARY KEY (cod_vnd_nota, modo_emissao))"));
     banco.BeginTrans();
     for (int codigo = 1; codigo <= Produtos; ++codigo) {
-        auto produto = ProdutoComum(codigo, BarrasDoProduto(codigo), QStringLiteral("PRODUTO %1").arg(codigo),
-            1.0 + (codigo % 500) / 10.0);
+        auto produto = ProdutoComum(
+            codigo, BarrasDoProduto(codigo), QStringLiteral("PRODUTO %1").arg(codigo), 1.0 + (codigo % 500) / 10.0);
         produto["QTDE_ESTOQUE_LOJA"] = 1000.0;
         InsereProduto(banco, produto);
     }

@@ -52,15 +52,15 @@ int Lista(const QString& mascara, QStringList& lista, bool semExtensao)
     const QDir pasta(info.path());
     if (!pasta.exists())
         return 0;
-    const QRegularExpression regra(QRegularExpression::wildcardToRegularExpression(padrao),
-                                   QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression regra(
+        QRegularExpression::wildcardToRegularExpression(padrao), QRegularExpression::CaseInsensitiveOption);
     int encontrados = 0;
-    for (const QString& ponto : {QStringLiteral("."), QStringLiteral("..")}) {
+    for (const QString& ponto : { QStringLiteral("."), QStringLiteral("..") }) {
         if (regra.match(ponto).hasMatch())
             ++encontrados;
     }
-    const QStringList nomes = pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Name);
+    const QStringList nomes
+        = pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& nome : nomes) {
         if (!regra.match(nome).hasMatch())
             continue;

@@ -23,7 +23,7 @@ bool Mostra(TfmAutorizacao& fm, const QString& janela)
     bool mostrou = false;
     const TRespostaOperador resposta = PerguntaOperador(pedido, [&](const TPedidoOperador&) {
         mostrou = true;
-        return TRespostaOperador {fm.exec(), QString()};
+        return TRespostaOperador { fm.exec(), QString() };
     });
     const int resultado = mostrou ? resposta.Resultado : fm.Roteiro(resposta);
     return resultado == mrYes;

@@ -14,13 +14,13 @@
 
 // The state of the authorization dialogs, set by the launchers before a dialog opens.
 struct TEstadoAutorizacao {
-    int CodigoAutorizador = 0;  // the user who authorized; 0 while none
-    int CodigoEsperado = 0;     // for "VL": the user whose password is asked
-    QString Permissao;          // the SENHA column that must hold "T"; empty: no right is checked
-    QString Modo;               // the kind of the authorization, recorded
-    QString Situacao;           // the outcome of the last attempt, recorded
-    int Venda = 0;              // the sale, the item and the amount recorded, as the last
-    int Item = 0;               // AutorizaOperacao set them
+    int CodigoAutorizador = 0; // the user who authorized; 0 while none
+    int CodigoEsperado = 0; // for "VL": the user whose password is asked
+    QString Permissao; // the SENHA column that must hold "T"; empty: no right is checked
+    QString Modo; // the kind of the authorization, recorded
+    QString Situacao; // the outcome of the last attempt, recorded
+    int Venda = 0; // the sale, the item and the amount recorded, as the last
+    int Item = 0; // AutorizaOperacao set them
     double Valor = 0.0;
 };
 extern TEstadoAutorizacao EstadoAutorizacao;

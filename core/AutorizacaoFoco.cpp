@@ -20,7 +20,7 @@ bool FocoDeJanela(const QEvent* evento)
 void TFocoDialogo::Registra(QWidget* edicao, std::function<void()> aoEntrar, std::function<void()> aoSair,
     std::function<bool(QKeyEvent&)> aoTeclar)
 {
-    edicoes_.insert(edicao, {std::move(aoEntrar), std::move(aoSair), std::move(aoTeclar), false});
+    edicoes_.insert(edicao, { std::move(aoEntrar), std::move(aoSair), std::move(aoTeclar), false });
     edicao->installEventFilter(this);
 }
 

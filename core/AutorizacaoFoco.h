@@ -15,7 +15,10 @@ class QWidget;
 
 class TFocoDialogo : public QObject {
 public:
-    explicit TFocoDialogo(QObject* parent) : QObject(parent) { }
+    explicit TFocoDialogo(QObject* parent)
+        : QObject(parent)
+    {
+    }
 
     void Registra(QWidget* edicao, std::function<void()> aoEntrar, std::function<void()> aoSair,
         std::function<bool(QKeyEvent&)> aoTeclar);

@@ -10,7 +10,10 @@ class QWidget;
 
 class TTentativasAcesso {
 public:
-    explicit TTentativasAcesso(const QString& nome) : nome_(nome) {}
+    explicit TTentativasAcesso(const QString& nome)
+        : nome_(nome)
+    {
+    }
 
     void RegistraFalha(const QString& motivo, QWidget* janela = nullptr);
     void RegistraSucesso() { falhas_ = 0; }

@@ -27,7 +27,7 @@ struct TConfigFtpDanfe {
     QString Host;
     QString Usuario;
     QString Senha;
-    QString EnderecoPublico;  // with a trailing "/"
+    QString EnderecoPublico; // with a trailing "/"
     QString PacoteCa;
 };
 TConfigFtpDanfe ConfigFtpDanfe();

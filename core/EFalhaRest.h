@@ -8,7 +8,11 @@
 
 class EFalhaRest : public std::runtime_error {
 public:
-    explicit EFalhaRest(const QString& texto) : std::runtime_error(texto.toStdString()), texto_(texto) {}
+    explicit EFalhaRest(const QString& texto)
+        : std::runtime_error(texto.toStdString())
+        , texto_(texto)
+    {
+    }
     const QString& Texto() const { return texto_; }
 
 private:

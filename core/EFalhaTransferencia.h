@@ -8,7 +8,11 @@
 
 class EFalhaTransferencia : public std::runtime_error {
 public:
-    explicit EFalhaTransferencia(const QString& texto) : std::runtime_error(texto.toStdString()), texto_(texto) {}
+    explicit EFalhaTransferencia(const QString& texto)
+        : std::runtime_error(texto.toStdString())
+        , texto_(texto)
+    {
+    }
     const QString& Texto() const { return texto_; }
 
 private:

@@ -44,7 +44,7 @@ int LeCStat(const QString& resposta)
 
 void LeProtNFe(const QString& resposta)
 {
-    RetornoSefaz = TRetornoSefaz{};
+    RetornoSefaz = TRetornoSefaz {};
     qsizetype inicio = resposta.indexOf(QStringLiteral("<protNFe"));
     if (inicio < 0)
         inicio = 0;

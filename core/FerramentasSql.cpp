@@ -62,6 +62,6 @@ QString FormataHoraSql(const QDateTime& hora)
 
 QString FormataDataHoraSql(const QDateTime& momento)
 {
-    return Aspas(FormatDateTime(Sqlite() ? QStringLiteral("yyyy-mm-dd hh:nn:ss") : QStringLiteral("dd/mm/yyyy hh:nn:ss"),
-                                momento));
+    return Aspas(FormatDateTime(
+        Sqlite() ? QStringLiteral("yyyy-mm-dd hh:nn:ss") : QStringLiteral("dd/mm/yyyy hh:nn:ss"), momento));
 }

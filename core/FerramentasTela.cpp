@@ -99,6 +99,4 @@ void AtualizaLabel(QWidget* controle, const QString& texto)
     controle->repaint();
 }
 
-void EscalaFormulario(QWidget*)
-{
-}
+void EscalaFormulario(QWidget*) { }

@@ -18,8 +18,8 @@ TDigitos Digitos(double valor)
     const QString texto = FormatFloat(QStringLiteral("0.####################"), std::fabs(valor));
     const qsizetype virgula = texto.indexOf(QLatin1Char(','));
     if (virgula < 0)
-        return {texto, QString()};
-    return {texto.left(virgula), texto.mid(virgula + 1)};
+        return { texto, QString() };
+    return { texto.left(virgula), texto.mid(virgula + 1) };
 }
 
 // The whole cents of |valor| and what lies beyond them, as a fraction of one cent.

@@ -12,7 +12,10 @@ double ArredondaSimples(double valor);
 // within 0.00001 goes to the even cent) and 0 truncates it to 2 decimals. The sign is kept.
 double ArredondaValor(int arredonda, double valor);
 // The same rounding with its arguments the other way round.
-inline double Arredonda2(double valor, int arredonda) { return ArredondaValor(arredonda, valor); }
+inline double Arredonda2(double valor, int arredonda)
+{
+    return ArredondaValor(arredonda, valor);
+}
 // The value as a currency amount (4 decimals) read back through its text with 3 decimals (halves
 // away from zero): rounded to 3 decimals.
 double MoedaParaValor(double valor);

@@ -23,8 +23,7 @@ void LeMembro(const nlohmann::ordered_json& objeto, const char* nome, QDateTime&
 // The member itself when the object has it and it is not null.
 const nlohmann::ordered_json* AchaMembro(const nlohmann::ordered_json& objeto, const char* nome);
 
-template <class T>
-void LeMembro(const nlohmann::ordered_json& objeto, const char* nome, std::optional<T>& campo)
+template <class T> void LeMembro(const nlohmann::ordered_json& objeto, const char* nome, std::optional<T>& campo)
 {
     const nlohmann::ordered_json* membro = AchaMembro(objeto, nome);
     if (membro && membro->is_object())
@@ -32,8 +31,7 @@ void LeMembro(const nlohmann::ordered_json& objeto, const char* nome, std::optio
 }
 
 // The elements that are objects; others are skipped.
-template <class T>
-void LeMembro(const nlohmann::ordered_json& objeto, const char* nome, QList<T>& campo)
+template <class T> void LeMembro(const nlohmann::ordered_json& objeto, const char* nome, QList<T>& campo)
 {
     const nlohmann::ordered_json* membro = AchaMembro(objeto, nome);
     if (!membro || !membro->is_array())

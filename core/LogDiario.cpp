@@ -16,7 +16,7 @@ namespace {
 QString ArquivoDoDia(const QDateTime& agora)
 {
     return PastaTerminal() + QStringLiteral("LOG/") + FormatDateTime(QStringLiteral("mmmyyyy"), agora).toUpper()
-           + QLatin1Char('/') + FormatDateTime(QStringLiteral("ddmmyyyy"), agora) + QStringLiteral(".Log");
+        + QLatin1Char('/') + FormatDateTime(QStringLiteral("ddmmyyyy"), agora) + QStringLiteral(".Log");
 }
 
 } // namespace
@@ -34,8 +34,8 @@ void GravaLogDiario(const QString& texto)
     QFile saida(arquivo);
     if (!saida.open(QIODevice::WriteOnly | QIODevice::Append))
         throw std::ios_base::failure(("GravaLogDiario: " + saida.errorString()).toStdString());
-    const QByteArray linha =
-        ParaWindows1252(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:mm:ss"), agora) + QStringLiteral(" - ") + texto)
+    const QByteArray linha
+        = ParaWindows1252(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:mm:ss"), agora) + QStringLiteral(" - ") + texto)
         + "\r\n";
     if (saida.write(linha) != linha.size() || !saida.flush())
         throw std::ios_base::failure(("GravaLogDiario: " + saida.errorString()).toStdString());

@@ -10,16 +10,16 @@ enum class TTeclaMensagem { Enter, Esc };
 
 // What the window measured.
 struct TMetricasMensagem {
-    QList<int> LargurasLinhas;      // text width of each piece of the message (LinhasMensagem), in the window's font
-    int LarguraMediaCaractere = 0;  // TamanhoMedioCaractere of the window before its font is set
-    int AlturaCaractere = 0;        // the height given by the same measure
-    int AlturaLinha = 0;            // text height of "A" in the window's font
+    QList<int> LargurasLinhas; // text width of each piece of the message (LinhasMensagem), in the window's font
+    int LarguraMediaCaractere = 0; // TamanhoMedioCaractere of the window before its font is set
+    int AlturaCaractere = 0; // the height given by the same measure
+    int AlturaLinha = 0; // text height of "A" in the window's font
 };
 
 struct TMedidasMensagem {
-    int Largura = 0;            // client width
-    int Altura = 0;             // client height
-    int AlturaFaixaBranca = 0;  // the white band under the title band
+    int Largura = 0; // client width
+    int Altura = 0; // client height
+    int AlturaFaixaBranca = 0; // the white band under the title band
     int RotuloEsquerda = 0;
     int RotuloTopo = 0;
     int BotaoLargura = 0;

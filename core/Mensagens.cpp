@@ -24,20 +24,26 @@ struct TBotaoCaixa {
 // The buttons of the system message box for the button bits of its flags.
 QList<TBotaoCaixa> BotoesCaixa(int flags)
 {
-    const TBotaoCaixa ok{IDOK, QStringLiteral("OK"), QMessageBox::AcceptRole};
-    const TBotaoCaixa cancelar{IDCANCEL, QStringLiteral("Cancelar"), QMessageBox::RejectRole};
-    const TBotaoCaixa anular{IDABORT, QStringLiteral("Anular"), QMessageBox::RejectRole};
-    const TBotaoCaixa repetir{IDRETRY, QStringLiteral("Repetir"), QMessageBox::AcceptRole};
-    const TBotaoCaixa ignorar{IDIGNORE, QStringLiteral("Ignorar"), QMessageBox::AcceptRole};
-    const TBotaoCaixa sim{IDYES, QStringLiteral("Sim"), QMessageBox::YesRole};
-    const TBotaoCaixa nao{IDNO, QString::fromUtf8("Não"), QMessageBox::NoRole};
+    const TBotaoCaixa ok { IDOK, QStringLiteral("OK"), QMessageBox::AcceptRole };
+    const TBotaoCaixa cancelar { IDCANCEL, QStringLiteral("Cancelar"), QMessageBox::RejectRole };
+    const TBotaoCaixa anular { IDABORT, QStringLiteral("Anular"), QMessageBox::RejectRole };
+    const TBotaoCaixa repetir { IDRETRY, QStringLiteral("Repetir"), QMessageBox::AcceptRole };
+    const TBotaoCaixa ignorar { IDIGNORE, QStringLiteral("Ignorar"), QMessageBox::AcceptRole };
+    const TBotaoCaixa sim { IDYES, QStringLiteral("Sim"), QMessageBox::YesRole };
+    const TBotaoCaixa nao { IDNO, QString::fromUtf8("Não"), QMessageBox::NoRole };
     switch (flags & 0xF) {
-    case MB_OKCANCEL: return {ok, cancelar};
-    case MB_ABORTRETRYIGNORE: return {anular, repetir, ignorar};
-    case MB_YESNOCANCEL: return {sim, nao, cancelar};
-    case MB_YESNO: return {sim, nao};
-    case MB_RETRYCANCEL: return {repetir, cancelar};
-    default: return {ok};
+    case MB_OKCANCEL:
+        return { ok, cancelar };
+    case MB_ABORTRETRYIGNORE:
+        return { anular, repetir, ignorar };
+    case MB_YESNOCANCEL:
+        return { sim, nao, cancelar };
+    case MB_YESNO:
+        return { sim, nao };
+    case MB_RETRYCANCEL:
+        return { repetir, cancelar };
+    default:
+        return { ok };
     }
 }
 
@@ -50,11 +56,16 @@ int IndicePadrao(int flags, qsizetype botoes)
 QMessageBox::Icon IconeCaixa(int flags)
 {
     switch (flags & 0xF0) {
-    case MB_ICONHAND: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    case MB_ICONASTERISK: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -105,10 +116,10 @@ bool MensagemTecla(const QString& texto, TTeclaMensagem tecla)
     pedido.Janela = enter ? QStringLiteral("MensagemEnter") : QStringLiteral("MensagemEsc");
     pedido.Titulo = QApplication::applicationDisplayName();
     pedido.Texto = RemoveBarraVertical(texto);
-    pedido.Botoes = {enter ? QStringLiteral("Tecle Enter") : QStringLiteral("Tecle Esc")};
+    pedido.Botoes = { enter ? QStringLiteral("Tecle Enter") : QStringLiteral("Tecle Esc") };
     const TRespostaOperador resposta = PerguntaOperador(pedido, [&texto, tecla](const TPedidoOperador&) {
         TfmMensagem janela(texto, tecla);
-        return TRespostaOperador{janela.exec(), {}};
+        return TRespostaOperador { janela.exec(), {} };
     });
     return enter && resposta.Resultado == mrOk;
 }
@@ -119,7 +130,7 @@ int MensagemQuestao(const QString& janela, const QString& texto, int botao1, int
     pedido.Janela = janela;
     pedido.Titulo = QStringLiteral("Norva");
     pedido.Texto = texto;
-    for (int indice : {botao1, botao2}) {
+    for (int indice : { botao1, botao2 }) {
         if (indice != 4)
             pedido.Botoes << TfmMessageSat::CaptionBotao(indice);
     }
@@ -128,7 +139,7 @@ int MensagemQuestao(const QString& janela, const QString& texto, int botao1, int
         fm->Prepara(texto, botao1, botao2, padrao);
         if (opacidade >= 0)
             fm->setWindowOpacity(qBound(0, opacidade, 255) / 255.0);
-        return TRespostaOperador{fm->exec(), {}};
+        return TRespostaOperador { fm->exec(), {} };
     });
     int numero = resposta.Resultado;
     if (numero != 6 && numero != 7) {
@@ -153,9 +164,9 @@ void MensagemInfo(const QString& texto)
     pedido.Janela = QStringLiteral("MensagemInfo");
     pedido.Titulo = QStringLiteral("Norva");
     pedido.Texto = texto;
-    pedido.Botoes = {QStringLiteral("OK")};
+    pedido.Botoes = { QStringLiteral("OK") };
     PerguntaOperador(pedido, [](const TPedidoOperador& p) {
-        return TRespostaOperador{MostraCaixa(p.Titulo, p.Texto, MB_OK | MB_ICONINFORMATION), {}};
+        return TRespostaOperador { MostraCaixa(p.Titulo, p.Texto, MB_OK | MB_ICONINFORMATION), {} };
     });
     GravaLog(QStringLiteral("MSG: ") + texto);
 }
@@ -179,7 +190,7 @@ int MensagemBox(const QString& pergunta, const QString& titulo, int flags)
     pedido.Texto = TextoCurto(pergunta);
     pedido.Botoes = TextosBotoes(botoes);
     const TRespostaOperador resposta = PerguntaOperador(pedido, [flags](const TPedidoOperador& p) {
-        return TRespostaOperador{MostraCaixa(p.Titulo, p.Texto, flags), {}};
+        return TRespostaOperador { MostraCaixa(p.Titulo, p.Texto, flags), {} };
     });
     int numero = botoes.at(IndicePadrao(flags, botoes.size())).Resposta;
     for (const TBotaoCaixa& b : botoes) {
@@ -206,10 +217,10 @@ void MensagemTimer(const QString& texto, int intervalo)
     pedido.Janela = QStringLiteral("MensagemTimer");
     pedido.Titulo = QString::fromUtf8("Atenção");
     pedido.Texto = texto;
-    pedido.Botoes = {QStringLiteral("Ok")};
+    pedido.Botoes = { QStringLiteral("Ok") };
     PerguntaOperador(pedido, [&texto, intervalo](const TPedidoOperador&) {
         TfmMessageTimer* fm = JanelaMensagemTimer();
         fm->Prepara(texto, intervalo);
-        return TRespostaOperador{fm->exec(), {}};
+        return TRespostaOperador { fm->exec(), {} };
     });
 }

@@ -25,7 +25,7 @@ TParametrosRest ParametrosDeObjeto(const nlohmann::ordered_json& objeto)
     if (!objeto.is_object())
         return parametros;
     for (const auto& [nome, valor] : objeto.items())
-        parametros.push_back({QString::fromStdString(nome), ValorTexto(valor)});
+        parametros.push_back({ QString::fromStdString(nome), ValorTexto(valor) });
     return parametros;
 }
 
@@ -34,7 +34,7 @@ QString ComConsulta(const QString& endereco, const TParametrosRest& parametros)
     if (parametros.isEmpty())
         return endereco;
     return endereco + (endereco.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?'))
-           + QString::fromLatin1(CorpoFormulario(parametros));
+        + QString::fromLatin1(CorpoFormulario(parametros));
 }
 
 QByteArray CorpoFormulario(const TParametrosRest& parametros)
@@ -54,7 +54,7 @@ TCabecalhosHttp CabecalhosDeObjeto(const nlohmann::ordered_json& objeto)
     if (!objeto.is_object())
         return cabecalhos;
     for (const auto& [nome, valor] : objeto.items())
-        cabecalhos.push_back({QByteArray::fromStdString(nome), ValorTexto(valor).toUtf8()});
+        cabecalhos.push_back({ QByteArray::fromStdString(nome), ValorTexto(valor).toUtf8() });
     return cabecalhos;
 }
 
@@ -67,7 +67,7 @@ TCabecalhosHttp CabecalhoChaveValor(const nlohmann::ordered_json& objeto)
     if (nome.isEmpty())
         return cabecalhos;
     const QString valor = objeto.contains("value") ? ValorTexto(objeto.at("value")) : QString();
-    cabecalhos.push_back({nome.toUtf8(), valor.toUtf8()});
+    cabecalhos.push_back({ nome.toUtf8(), valor.toUtf8() });
     return cabecalhos;
 }
 

@@ -20,15 +20,15 @@ void LimpaConsumidor()
 
 void LimpaInteracao()
 {
-    Interacao = TInteracao{};
+    Interacao = TInteracao {};
 }
 
 void LimpaDependente()
 {
-    Dependente = TDependente{};
+    Dependente = TDependente {};
 }
 
 void LimpaMensagemInterativa()
 {
-    MensagemInterativa = TMensagemInterativa{};
+    MensagemInterativa = TMensagemInterativa {};
 }

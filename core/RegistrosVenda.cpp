@@ -21,5 +21,5 @@ void LimpaTotaisDesconto()
 
 void LimpaDescontosAplicados()
 {
-    DescontosAplicados = TDescontosAplicados{};
+    DescontosAplicados = TDescontosAplicados {};
 }

@@ -99,7 +99,7 @@ extern TPromocao Promocao;
 // Five flags marking which discounts were already applied to the sale: flag 1 the promotion
 // discount, flag 2 the prepaid discount; they are numbered from 1.
 struct TDescontosAplicados {
-    std::array<bool, 5> Flags{};
+    std::array<bool, 5> Flags {};
     bool& operator[](int numero) { return Flags.at(numero - 1); }
     bool operator[](int numero) const { return Flags.at(numero - 1); }
 };

@@ -41,8 +41,8 @@ void SeparaVias(const QString& texto, QStringList& cliente, QStringList& estabel
 {
     CalculaViasTef(texto);
     AdicionaVia(texto, ViasTef.CodViaCliente, 1, ViasTef.QtdeViaCliente, cliente);
-    AdicionaVia(texto, ViasTef.CodViaEstabelecimento, ViasTef.InicioViaEstabelecimento,
-                ViasTef.QtdeViaEstabelecimento, estabelecimento);
+    AdicionaVia(texto, ViasTef.CodViaEstabelecimento, ViasTef.InicioViaEstabelecimento, ViasTef.QtdeViaEstabelecimento,
+        estabelecimento);
 }
 
 void AdicionaSeparador(QStringList& lista)

@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-bool EnviaArquivoFTP(const QString& host, const QString& user, const QString& password, const QString& remoto,
-                     const QString& local)
+bool EnviaArquivoFTP(
+    const QString& host, const QString& user, const QString& password, const QString& remoto, const QString& local)
 {
     if (!QFileInfo(local).isFile())
         return false;
@@ -34,7 +34,7 @@ QString ConsultaUrl(const QString& URL, bool mostraErros)
     TRequisicaoHttp requisicao;
     requisicao.Metodo = "GET";
     requisicao.Url = URL;
-    requisicao.Cabecalhos.push_back({"Content-Type", "application/json"});
+    requisicao.Cabecalhos.push_back({ "Content-Type", "application/json" });
     requisicao.TempoLimiteLeitura = 5000;
     const TRespostaHttp resposta = ExecutaHttp(requisicao);
     QString erro;

@@ -8,8 +8,8 @@
 // Uploads `local` to the FTP server `host` under the name `remoto` (passive, binary, TLS when the
 // server offers it; the CA bundle is [DANFE_FTP] PacoteCa). False when `local` is not a file;
 // a failure of the connection or of the transfer raises EFalhaTransferencia with its text.
-bool EnviaArquivoFTP(const QString& host, const QString& user, const QString& password, const QString& remoto,
-                     const QString& local);
+bool EnviaArquivoFTP(
+    const QString& host, const QString& user, const QString& password, const QString& remoto, const QString& local);
 // The body of an HTTP GET of the address (5 s without data ends it), or "E" on any failure; with
 // `mostraErros` the operator sees "Erro ao comunicar com o servidor: \r\n" and the reason.
 QString ConsultaUrl(const QString& URL, bool mostraErros);

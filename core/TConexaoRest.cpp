@@ -35,7 +35,7 @@ bool TemCabecalho(const TCabecalhosHttp& cabecalhos, const QByteArray& nome)
 void DefineCorpo(TRequisicaoHttp& requisicao, const QByteArray& corpo, const QByteArray& tipo)
 {
     requisicao.Corpo = corpo;
-    requisicao.Cabecalhos.push_back({"Content-Type", tipo});
+    requisicao.Cabecalhos.push_back({ "Content-Type", tipo });
 }
 
 bool SemCorpo(const QByteArray& metodo)
@@ -48,7 +48,10 @@ bool SemCorpo(const QByteArray& metodo)
 // Owns the client for one call: every way out of the call frees it again.
 class TConexaoRest::TReserva {
 public:
-    explicit TReserva(TConexaoRest& conexao) : conexao_(conexao) {}
+    explicit TReserva(TConexaoRest& conexao)
+        : conexao_(conexao)
+    {
+    }
     ~TReserva()
     {
         conexao_.USING_REST = false;
@@ -62,7 +65,8 @@ private:
 };
 
 TConexaoRest::TConexaoRest(QObject* parent)
-    : QObject(parent), JSONRESP(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::array()))
+    : QObject(parent)
+    , JSONRESP(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::array()))
 {
 }
 
@@ -101,9 +105,9 @@ TRespostaHttp TConexaoRest::Executa(const TRequisicaoHttp& requisicao, bool comC
     TRequisicaoHttp enviada = requisicao;
     TCabecalhosHttp padrao;
     if (!TemCabecalho(enviada.Cabecalhos, "Accept"))
-        padrao.push_back({"Accept", "application/json, text/plain; q=0.9, text/html;q=0.8,"});
+        padrao.push_back({ "Accept", "application/json, text/plain; q=0.9, text/html;q=0.8," });
     if (!TemCabecalho(enviada.Cabecalhos, "Accept-Charset"))
-        padrao.push_back({"Accept-Charset", "UTF-8, *;q=0.8"});
+        padrao.push_back({ "Accept-Charset", "UTF-8, *;q=0.8" });
     enviada.Cabecalhos = padrao + enviada.Cabecalhos;
 
     const TRespostaHttp resposta = ExecutaHttp(enviada);
@@ -123,9 +127,8 @@ TRespostaHttp TConexaoRest::Executa(const TRequisicaoHttp& requisicao, bool comC
 void TConexaoRest::AposExecutar(const TRespostaHttp& resposta)
 {
     try {
-        const auto valor = nlohmann::ordered_json::parse(resposta.Corpo.constData(),
-                                                         resposta.Corpo.constData() + resposta.Corpo.size(),
-                                                         nullptr, false);
+        const auto valor = nlohmann::ordered_json::parse(
+            resposta.Corpo.constData(), resposta.Corpo.constData() + resposta.Corpo.size(), nullptr, false);
         if (valor.is_discarded()) {
             STRRESP = resposta.CorpoTexto();
             return;
@@ -180,8 +183,7 @@ QString TConexaoRest::EnderecoFuncao(const QString& URL, const QString& funcao)
 }
 
 TRequisicaoHttp TConexaoRest::RequisicaoFuncao(const QByteArray& metodo, const QString& endereco,
-                                               const TCabecalhosHttp* cabecalhos, const QString& username,
-                                               const QString& password) const
+    const TCabecalhosHttp* cabecalhos, const QString& username, const QString& password) const
 {
     TRequisicaoHttp requisicao = Requisicao(metodo, endereco, cabecalhos != nullptr);
     if (cabecalhos) {
@@ -194,8 +196,8 @@ TRequisicaoHttp TConexaoRest::RequisicaoFuncao(const QByteArray& metodo, const Q
     return requisicao;
 }
 
-nlohmann::ordered_json TConexaoRest::ExecutaFuncao(const TRequisicaoHttp& requisicao, bool comCabecalho,
-                                                   const QString& funcao, int waiting)
+nlohmann::ordered_json TConexaoRest::ExecutaFuncao(
+    const TRequisicaoHttp& requisicao, bool comCabecalho, const QString& funcao, int waiting)
 {
     REST_FUNCTION = funcao;
     Executa(requisicao, comCabecalho, REST_FUNCTION);
@@ -205,7 +207,7 @@ nlohmann::ordered_json TConexaoRest::ExecutaFuncao(const TRequisicaoHttp& requis
 
 QString TConexaoRest::ConsultaRestSimples(const QString& URL, const QString& paramsbody)
 {
-    Q_UNUSED(paramsbody)  // a GET carries no body
+    Q_UNUSED(paramsbody) // a GET carries no body
     if (!Reserva(100))
         return QStringLiteral("[]");
     TReserva reserva(*this);
@@ -216,9 +218,8 @@ QString TConexaoRest::ConsultaRestSimples(const QString& URL, const QString& par
 }
 
 nlohmann::ordered_json TConexaoRest::ExecutaComandoRest(const QString& URL, const QString& funcao,
-                                                        const QStringList& params, const QString& username,
-                                                        const QString& password, int waiting,
-                                                        const nlohmann::ordered_json* joHeader)
+    const QStringList& params, const QString& username, const QString& password, int waiting,
+    const nlohmann::ordered_json* joHeader)
 {
     if (!Reserva(waiting / 100))
         return nlohmann::ordered_json::array();
@@ -228,48 +229,46 @@ nlohmann::ordered_json TConexaoRest::ExecutaComandoRest(const QString& URL, cons
         QStringList partes;
         for (const QString& parametro : params)
             partes.push_back(QString::fromLatin1(QUrl::toPercentEncoding(parametro)));
-        endereco = SemBarraFinal(endereco + QLatin1Char('/') + funcao + QLatin1Char('/') + partes.join(QLatin1Char('/')));
+        endereco
+            = SemBarraFinal(endereco + QLatin1Char('/') + funcao + QLatin1Char('/') + partes.join(QLatin1Char('/')));
     }
     const TCabecalhosHttp cabecalhos = joHeader ? CabecalhoChaveValor(*joHeader) : TCabecalhosHttp();
     return ExecutaFuncao(RequisicaoFuncao("GET", endereco, joHeader ? &cabecalhos : nullptr, username, password),
-                         joHeader != nullptr, funcao, waiting);
+        joHeader != nullptr, funcao, waiting);
 }
 
 nlohmann::ordered_json TConexaoRest::ExecutaComandoRest(const QString& URL, const QString& funcao,
-                                                        const nlohmann::ordered_json& params, const QString& username,
-                                                        const QString& password, int waiting,
-                                                        const nlohmann::ordered_json* joHeader)
+    const nlohmann::ordered_json& params, const QString& username, const QString& password, int waiting,
+    const nlohmann::ordered_json* joHeader)
 {
     if (!Reserva(waiting / 100))
         return nlohmann::ordered_json::array();
     TReserva reserva(*this);
     const TCabecalhosHttp cabecalhos = joHeader ? CabecalhoChaveValor(*joHeader) : TCabecalhosHttp();
-    TRequisicaoHttp requisicao = RequisicaoFuncao("POST", EnderecoFuncao(URL, funcao),
-                                                  joHeader ? &cabecalhos : nullptr, username, password);
+    TRequisicaoHttp requisicao
+        = RequisicaoFuncao("POST", EnderecoFuncao(URL, funcao), joHeader ? &cabecalhos : nullptr, username, password);
     DefineCorpo(requisicao, TextoJson(params).toUtf8(), "application/json");
     return ExecutaFuncao(requisicao, joHeader != nullptr, funcao, waiting);
 }
 
-QString TConexaoRest::ExecutaComandoRest(const QString& URL, const QString& funcao, const QString& params,
-                                         int waiting, const nlohmann::ordered_json* joHeader, QChar Metodo,
-                                         const QString& username, const QString& password)
+QString TConexaoRest::ExecutaComandoRest(const QString& URL, const QString& funcao, const QString& params, int waiting,
+    const nlohmann::ordered_json* joHeader, QChar Metodo, const QString& username, const QString& password)
 {
     if (!Reserva(waiting / 100))
         return QStringLiteral("[]");
     TReserva reserva(*this);
     const QByteArray metodo = Metodo == QLatin1Char('G') ? "GET" : "POST";
     const TCabecalhosHttp cabecalhos = joHeader ? CabecalhosDeObjeto(*joHeader) : TCabecalhosHttp();
-    TRequisicaoHttp requisicao = RequisicaoFuncao(metodo, EnderecoFuncao(URL, funcao),
-                                                  joHeader ? &cabecalhos : nullptr, username, password);
+    TRequisicaoHttp requisicao
+        = RequisicaoFuncao(metodo, EnderecoFuncao(URL, funcao), joHeader ? &cabecalhos : nullptr, username, password);
     if (!SemCorpo(metodo))
         DefineCorpo(requisicao, params.toUtf8(), "application/json");
     return TextoJson(ExecutaFuncao(requisicao, joHeader != nullptr, funcao, waiting));
 }
 
 nlohmann::ordered_json TConexaoRest::ExecutaComandoRest(int pMETHOD, const QString& pURL,
-                                                        const nlohmann::ordered_json* pHEADER,
-                                                        const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE,
-                                                        int pTIMEOUT, int pRETRY)
+    const nlohmann::ordered_json* pHEADER, const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE, int pTIMEOUT,
+    int pRETRY)
 {
     QString endereco = pURL;
     nlohmann::ordered_json resposta = ExecutaGeral(pMETHOD, endereco, pHEADER, pBODY, pBODY_TYPE, pTIMEOUT);
@@ -280,10 +279,8 @@ nlohmann::ordered_json TConexaoRest::ExecutaComandoRest(int pMETHOD, const QStri
     return resposta;
 }
 
-nlohmann::ordered_json TConexaoRest::ExecutaGeral(int pMETHOD, QString& endereco,
-                                                  const nlohmann::ordered_json* pHEADER,
-                                                  const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE,
-                                                  int pTIMEOUT)
+nlohmann::ordered_json TConexaoRest::ExecutaGeral(int pMETHOD, QString& endereco, const nlohmann::ordered_json* pHEADER,
+    const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE, int pTIMEOUT)
 {
     if (!Reserva(100))
         return nlohmann::ordered_json::array();
@@ -295,8 +292,11 @@ nlohmann::ordered_json TConexaoRest::ExecutaGeral(int pMETHOD, QString& endereco
         // The header object is how this operation carries tokens: never in the clear.
         endereco = (comCabecalho ? QStringLiteral("https://") : QStringLiteral("http://")) + endereco;
     }
-    const QByteArray metodo = pMETHOD == 1 ? "POST" : pMETHOD == 2 ? "PUT" : pMETHOD == 3 ? "DELETE"
-                            : pMETHOD == 4 ? "PATCH" : "GET";
+    const QByteArray metodo = pMETHOD == 1 ? "POST"
+        : pMETHOD == 2                     ? "PUT"
+        : pMETHOD == 3                     ? "DELETE"
+        : pMETHOD == 4                     ? "PATCH"
+                                           : "GET";
     if (pTIMEOUT > 0)
         (comCabecalho ? RESTRequest2 : RESTRequest1).Timeout = pTIMEOUT;
     TRequisicaoHttp requisicao = Requisicao(metodo, endereco, comCabecalho);
@@ -318,20 +318,20 @@ nlohmann::ordered_json TConexaoRest::ExecutaGeral(int pMETHOD, QString& endereco
     return RespostaLista(true);
 }
 
-QString TConexaoRest::ApiRest(const QString& URL, const QString& paramsbody, const QString& token,
-                              const QString& metodo)
+QString TConexaoRest::ApiRest(
+    const QString& URL, const QString& paramsbody, const QString& token, const QString& metodo)
 {
     return ChamaApi(URL, paramsbody, token, metodo, QString());
 }
 
-QString TConexaoRest::ApiFile(const QString& URL, const QString& paramsbody, const QString& token,
-                              const QString& arquivo)
+QString TConexaoRest::ApiFile(
+    const QString& URL, const QString& paramsbody, const QString& token, const QString& arquivo)
 {
     return ChamaApi(URL, paramsbody, token, QStringLiteral("P"), arquivo);
 }
 
-QString TConexaoRest::ChamaApi(const QString& URL, const QString& paramsbody, const QString& token,
-                               const QString& metodo, const QString& arquivo)
+QString TConexaoRest::ChamaApi(
+    const QString& URL, const QString& paramsbody, const QString& token, const QString& metodo, const QString& arquivo)
 {
     SessaoApi.Url = URL;
     SessaoApi.StatusCode = 0;
@@ -351,8 +351,8 @@ QString TConexaoRest::ChamaApi(const QString& URL, const QString& paramsbody, co
         requisicao.Url = ComConsulta(endereco, ParametrosDeObjeto(objeto));
     } else if (!arquivo.isEmpty()) {
         if (!paramsbody.isEmpty())
-            requisicao.Partes.push_back({"body", paramsbody.toUtf8(), "application/json", QString(), QString()});
-        requisicao.Partes.push_back({"file", QByteArray(), QByteArray(), arquivo, QString()});
+            requisicao.Partes.push_back({ "body", paramsbody.toUtf8(), "application/json", QString(), QString() });
+        requisicao.Partes.push_back({ "file", QByteArray(), QByteArray(), arquivo, QString() });
     } else if (!paramsbody.isEmpty()) {
         DefineCorpo(requisicao, paramsbody.toUtf8(), "application/json");
     }

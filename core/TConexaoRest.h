@@ -26,7 +26,7 @@ public:
     // The settings of one request component. `RESTRequest1` serves the calls without a header
     // object, `RESTRequest2` those with one; the general operation's time-out stays on them.
     struct TRequisicaoRest {
-        int Timeout = 60000;  // ms, both to connect and between bytes of the answer
+        int Timeout = 60000; // ms, both to connect and between bytes of the answer
     };
 
     explicit TConexaoRest(QObject* parent = nullptr);
@@ -37,24 +37,21 @@ public:
     // GET URL/funcao/params..., basic authentication unless `joHeader` ({"key": name, "value": value})
     // gives the one header to send.
     nlohmann::ordered_json ExecutaComandoRest(const QString& URL, const QString& funcao, const QStringList& params,
-                                              const QString& username, const QString& password, int waiting,
-                                              const nlohmann::ordered_json* joHeader = nullptr);
+        const QString& username, const QString& password, int waiting,
+        const nlohmann::ordered_json* joHeader = nullptr);
     // POST URL/funcao with `params` as the JSON body; credentials and header as above.
     nlohmann::ordered_json ExecutaComandoRest(const QString& URL, const QString& funcao,
-                                              const nlohmann::ordered_json& params, const QString& username,
-                                              const QString& password, int waiting,
-                                              const nlohmann::ordered_json* joHeader = nullptr);
+        const nlohmann::ordered_json& params, const QString& username, const QString& password, int waiting,
+        const nlohmann::ordered_json* joHeader = nullptr);
     // "G" GET, anything else POST to URL/funcao with the text `params` as the JSON body; every pair of
     // `joHeader` is a header, otherwise basic authentication.
     QString ExecutaComandoRest(const QString& URL, const QString& funcao, const QString& params, int waiting,
-                               const nlohmann::ordered_json* joHeader, QChar Metodo, const QString& username,
-                               const QString& password);
+        const nlohmann::ordered_json* joHeader, QChar Metodo, const QString& username, const QString& password);
     // The general operation: method code 1 POST, 2 PUT, 3 DELETE, 4 PATCH, otherwise GET; every pair
     // of `pHEADER` is a header; `pBODY` travels as `pBODY_TYPE` says ("JSON", "XML", "TEXT_PLAIN",
     // "URLENCODED"); `pTIMEOUT` ms when above 0; `pRETRY` retries of a request that got no answer.
     nlohmann::ordered_json ExecutaComandoRest(int pMETHOD, const QString& pURL, const nlohmann::ordered_json* pHEADER,
-                                              const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE,
-                                              int pTIMEOUT, int pRETRY);
+        const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE, int pTIMEOUT, int pRETRY);
     // The maker's cloud API with a bearer token: "G..." GET (the pairs of `paramsbody` also as query
     // parameters), otherwise POST. The answer text; the status in SessaoApi. Raises EFalhaRest when the
     // host name was not resolved.
@@ -66,11 +63,11 @@ public:
     // its whole busy wait: its "[]" or empty array then means "not asked", not "nothing there".
     bool DesistiuOcupado() const { return desistiuOcupado_; }
 
-    QString STRRESP;        // the answer text of the request in progress or last made
-    QString API_ERRO;       // status code, "-" and status text of the last protocol error (calls without header)
-    std::unique_ptr<nlohmann::ordered_json> JSONRESP;  // the answer as a JSON array
-    QString REST_FUNCTION;  // the function name of the call in progress
-    bool USING_REST = false;  // the busy flag
+    QString STRRESP; // the answer text of the request in progress or last made
+    QString API_ERRO; // status code, "-" and status text of the last protocol error (calls without header)
+    std::unique_ptr<nlohmann::ordered_json> JSONRESP; // the answer as a JSON array
+    QString REST_FUNCTION; // the function name of the call in progress
+    bool USING_REST = false; // the busy flag
 
     TRequisicaoRest RESTRequest1;
     TRequisicaoRest RESTRequest2;
@@ -83,10 +80,9 @@ private:
     static QString EnderecoFuncao(const QString& URL, const QString& funcao);
     bool Reserva(int tentativas);
     TRequisicaoHttp RequisicaoFuncao(const QByteArray& metodo, const QString& endereco,
-                                     const QList<QPair<QByteArray, QByteArray>>* cabecalhos,
-                                     const QString& username, const QString& password) const;
-    nlohmann::ordered_json ExecutaFuncao(const TRequisicaoHttp& requisicao, bool comCabecalho, const QString& funcao,
-                                         int waiting);
+        const QList<QPair<QByteArray, QByteArray>>* cabecalhos, const QString& username, const QString& password) const;
+    nlohmann::ordered_json ExecutaFuncao(
+        const TRequisicaoHttp& requisicao, bool comCabecalho, const QString& funcao, int waiting);
     TRequisicaoHttp Requisicao(const QByteArray& metodo, const QString& endereco, bool comCabecalho) const;
     TRespostaHttp Executa(const TRequisicaoHttp& requisicao, bool comCabecalho, const QString& rotulo);
     void AposExecutar(const TRespostaHttp& resposta);
@@ -94,9 +90,9 @@ private:
     nlohmann::ordered_json RespostaLista(bool geral);
     QString RespostaApi(const QString& URL, const TRespostaHttp& resposta, bool arquivo);
     QString ChamaApi(const QString& URL, const QString& paramsbody, const QString& token, const QString& metodo,
-                     const QString& arquivo);
+        const QString& arquivo);
     nlohmann::ordered_json ExecutaGeral(int pMETHOD, QString& endereco, const nlohmann::ordered_json* pHEADER,
-                                        const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE, int pTIMEOUT);
+        const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE, int pTIMEOUT);
 
     bool desistiuOcupado_ = false;
 };

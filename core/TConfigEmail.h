@@ -9,10 +9,10 @@ public:
     int SmtpPort = 0;
     QString SmtpEmail;
     QString SmtpUser;
-    QString SmtpPasswd;  // a secret, never logged
+    QString SmtpPasswd; // a secret, never logged
     bool SSL = false;
     bool TLS = false;
     QString NomeRemetente;
     QString CC;
-    bool Automatico = false;  // send the document by mail automatically
+    bool Automatico = false; // send the document by mail automatically
 };

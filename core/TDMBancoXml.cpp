@@ -2,7 +2,10 @@
 
 TDMBancoXml* DMBancoXml = nullptr;
 
-TDMBancoXml::TDMBancoXml(QObject* parent) : QObject(parent) {}
+TDMBancoXml::TDMBancoXml(QObject* parent)
+    : QObject(parent)
+{
+}
 
 #include "platform/os/Relogio.h"
 

@@ -16,30 +16,50 @@ struct TColunaAutentica {
 
 // The stamped columns of each table, in the order their texts are joined.
 const TColunaAutentica ColunasNota[] = {
-    {"NUM_SERIE", TTipo::Texto}, {"ECF", TTipo::Inteiro}, {"CCF", TTipo::Inteiro}, {"VLR_TOTAL", TTipo::Valor},
-    {"CHK_CUPOM_EXCLUIDO", TTipo::Texto}, {"VLR_TICKETS", TTipo::Valor}, {"VLR_VALE", TTipo::Valor},
-    {"VLR_CARTAO", TTipo::Valor}, {"VLR_ACRESCIMO", TTipo::Valor}, {"VLR_TROCO", TTipo::Valor},
-    {"VLR_PRAZO", TTipo::Valor}, {"VLR_DESCONTO", TTipo::Valor}, {"VLR_DINHEIRO", TTipo::Valor},
-    {"VLR_CHEQUE", TTipo::Valor}, {"DATA_EMISSAO", TTipo::DataHora}, {"HORA_EMISSAO", TTipo::DataHora},
-    {"SD_SERIE", TTipo::Texto}, {"SD_DOCUMENTO", TTipo::Inteiro},
+    { "NUM_SERIE", TTipo::Texto },
+    { "ECF", TTipo::Inteiro },
+    { "CCF", TTipo::Inteiro },
+    { "VLR_TOTAL", TTipo::Valor },
+    { "CHK_CUPOM_EXCLUIDO", TTipo::Texto },
+    { "VLR_TICKETS", TTipo::Valor },
+    { "VLR_VALE", TTipo::Valor },
+    { "VLR_CARTAO", TTipo::Valor },
+    { "VLR_ACRESCIMO", TTipo::Valor },
+    { "VLR_TROCO", TTipo::Valor },
+    { "VLR_PRAZO", TTipo::Valor },
+    { "VLR_DESCONTO", TTipo::Valor },
+    { "VLR_DINHEIRO", TTipo::Valor },
+    { "VLR_CHEQUE", TTipo::Valor },
+    { "DATA_EMISSAO", TTipo::DataHora },
+    { "HORA_EMISSAO", TTipo::DataHora },
+    { "SD_SERIE", TTipo::Texto },
+    { "SD_DOCUMENTO", TTipo::Inteiro },
 };
 const TColunaAutentica ColunasItem[] = {
-    {"COD_PROD", TTipo::Inteiro}, {"QTDE_SAIDA", TTipo::Valor}, {"VLR_PRECO_UNIT", TTipo::Valor},
-    {"VLR_PRECO_TOTAL", TTipo::Valor}, {"FLG_SITUACAO_TRIB", TTipo::Texto}, {"VLR_ICMS", TTipo::Valor},
-    {"VLR_DESCONTO", TTipo::Valor}, {"VLR_ACRESCIMO", TTipo::Valor}, {"CHK_EXCLUIDO", TTipo::Texto},
+    { "COD_PROD", TTipo::Inteiro },
+    { "QTDE_SAIDA", TTipo::Valor },
+    { "VLR_PRECO_UNIT", TTipo::Valor },
+    { "VLR_PRECO_TOTAL", TTipo::Valor },
+    { "FLG_SITUACAO_TRIB", TTipo::Texto },
+    { "VLR_ICMS", TTipo::Valor },
+    { "VLR_DESCONTO", TTipo::Valor },
+    { "VLR_ACRESCIMO", TTipo::Valor },
+    { "CHK_EXCLUIDO", TTipo::Texto },
 };
 // PERCENTUAL is the rate of the product's ICMS row.
 const TColunaAutentica ColunasProduto[] = {
-    {"PRODUTO.CODIGO_BARRAS", TTipo::Texto}, {"PRODUTO.DESCRICAO", TTipo::Texto},
-    {"PRODUTO.VLR_PRECO", TTipo::Valor}, {"PRODUTO.QTDE_ESTOQUE_RED", TTipo::Valor},
-    {"PRODUTO.DATA_ULT_SAIDA", TTipo::DataHora}, {"PRODUTO.FLG_SITUACAO_TRIB", TTipo::Texto},
-    {"ICMS.PERCENTUAL", TTipo::Valor},
+    { "PRODUTO.CODIGO_BARRAS", TTipo::Texto },
+    { "PRODUTO.DESCRICAO", TTipo::Texto },
+    { "PRODUTO.VLR_PRECO", TTipo::Valor },
+    { "PRODUTO.QTDE_ESTOQUE_RED", TTipo::Valor },
+    { "PRODUTO.DATA_ULT_SAIDA", TTipo::DataHora },
+    { "PRODUTO.FLG_SITUACAO_TRIB", TTipo::Texto },
+    { "ICMS.PERCENTUAL", TTipo::Valor },
 };
 const char* const DeProduto = " FROM PRODUTO LEFT JOIN ICMS ON ICMS.COD_ICMS = PRODUTO.COD_ICMS"
                               " WHERE PRODUTO.COD_PROD = ";
 
-template <size_t N>
-QString ListaColunas(const TColunaAutentica (&colunas)[N])
+template <size_t N> QString ListaColunas(const TColunaAutentica (&colunas)[N])
 {
     QStringList nomes;
     for (const TColunaAutentica& coluna : colunas)
@@ -55,8 +75,7 @@ bool LePrimeiraLinha(const QString& select, TResultadoSql& resultado)
 }
 
 // The joined text of the first columns of the row, in the order of the table.
-template <size_t N>
-QString TextoLinha(const QVector<QVariant>& linha, const TColunaAutentica (&colunas)[N])
+template <size_t N> QString TextoLinha(const QVector<QVariant>& linha, const TColunaAutentica (&colunas)[N])
 {
     QString texto;
     for (size_t i = 0; i < N; ++i)
@@ -79,13 +98,13 @@ template <size_t N>
 int AutenticaLinha(const QString& tabela, const QString& chave, int codigo, const TColunaAutentica (&colunas)[N])
 {
     const QString select = QStringLiteral("SELECT ") + ListaColunas(colunas) + QStringLiteral(" FROM ") + tabela
-                           + QStringLiteral(" WHERE ") + chave + QStringLiteral(" = ") + QString::number(codigo);
+        + QStringLiteral(" WHERE ") + chave + QStringLiteral(" = ") + QString::number(codigo);
     TResultadoSql resultado;
     if (!LePrimeiraLinha(select, resultado))
         return 0;
     return GravaAutentica(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET AUTENTICA = %s WHERE ") + chave
-                              + QStringLiteral(" = ") + QString::number(codigo),
-                          CalculaAutentica(TextoLinha(resultado.Linhas.first(), colunas)));
+            + QStringLiteral(" = ") + QString::number(codigo),
+        CalculaAutentica(TextoLinha(resultado.Linhas.first(), colunas)));
 }
 
 qint64 AutenticaGuardada(const QVariant& valor)
@@ -108,8 +127,7 @@ TConexaoBanco& TDMDados::ConexaoVenda()
 
 int TDMDados::AutenticaCupom(int nota, bool itens)
 {
-    const int autentica = AutenticaLinha(QStringLiteral("VND_NOTA"), QStringLiteral("COD_VND_NOTA"), nota,
-                                         ColunasNota);
+    const int autentica = AutenticaLinha(QStringLiteral("VND_NOTA"), QStringLiteral("COD_VND_NOTA"), nota, ColunasNota);
     if (itens) {
         const TResultadoSql linhas = TDMDados::ConexaoVenda().Consulta(
             QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = ") + QString::number(nota));
@@ -128,8 +146,8 @@ int TDMDados::AutenticaProduto(int produto)
 {
     TResultadoSql resultado;
     if (!LePrimeiraLinha(QStringLiteral("SELECT ") + ListaColunas(ColunasProduto) + QLatin1String(DeProduto)
-                             + QString::number(produto),
-                         resultado))
+                + QString::number(produto),
+            resultado))
         return 0;
     return GravaAutentica(
         QStringLiteral("UPDATE PRODUTO SET AUTENTICA = %s WHERE COD_PROD = ") + QString::number(produto),
@@ -139,17 +157,17 @@ int TDMDados::AutenticaProduto(int produto)
 bool TDMDados::Chk_AutenticaProduto(int produto)
 {
     TResultadoSql resultado;
-    if (!LePrimeiraLinha(QStringLiteral("SELECT ") + ListaColunas(ColunasProduto) + QStringLiteral(", PRODUTO.AUTENTICA")
-                             + QLatin1String(DeProduto) + QString::number(produto),
-                         resultado))
+    if (!LePrimeiraLinha(QStringLiteral("SELECT ") + ListaColunas(ColunasProduto)
+                + QStringLiteral(", PRODUTO.AUTENTICA") + QLatin1String(DeProduto) + QString::number(produto),
+            resultado))
         return false;
     const QVector<QVariant>& linha = resultado.Linhas.first();
     const int calculada = CalculaAutentica(TextoLinha(linha, ColunasProduto));
     return AutenticaGuardada(linha.value(static_cast<int>(std::size(ColunasProduto)))) == calculada;
 }
 
-int TDMDados::AutenticaTable(const QString& tabela, const QString& select, const QStringList& colunas,
-                             const QString& update)
+int TDMDados::AutenticaTable(
+    const QString& tabela, const QString& select, const QStringList& colunas, const QString& update)
 {
     TResultadoSql resultado;
     if (!LePrimeiraLinha(select, resultado))
@@ -173,7 +191,7 @@ int TDMDados::AutenticaSaida(int saida)
 {
     const QString codigo = QString::number(saida);
     return AutenticaTable(QStringLiteral("SAIDA_CAIXA"),
-                          QStringLiteral("SELECT SERIE_ECF, COO, GNF FROM SAIDA_CAIXA WHERE COD_SCAI = ") + codigo,
-                          {QStringLiteral("SERIE_ECF"), QStringLiteral("COO"), QStringLiteral("GNF")},
-                          QStringLiteral("UPDATE SAIDA_CAIXA SET AUTENTICA = %s WHERE COD_SCAI = ") + codigo);
+        QStringLiteral("SELECT SERIE_ECF, COO, GNF FROM SAIDA_CAIXA WHERE COD_SCAI = ") + codigo,
+        { QStringLiteral("SERIE_ECF"), QStringLiteral("COO"), QStringLiteral("GNF") },
+        QStringLiteral("UPDATE SAIDA_CAIXA SET AUTENTICA = %s WHERE COD_SCAI = ") + codigo);
 }

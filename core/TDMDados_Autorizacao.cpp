@@ -9,13 +9,13 @@
 
 namespace {
 
-const QString SqlSenha = QStringLiteral(
-    "SELECT SENHA.CODIGO, SENHA.SENHA, SENHA.FLG_ORIGEM, SENHA.CHK_CAIXA, FUNCIONARIO.CODIGO_BARRAS, "
-    "FUNCIONARIO.NOME, FUNCIONARIO.DATA_AFASTAMENTO, SENHA.CHK_EXCLUIR_ITEM, SENHA.CHK_EXCLUIR_NOTA, "
-    "SENHA.CHK_LIMITE_CLIENTE, SENHA.CHK_SANGRIAS, SENHA.CHK_ROT_FISCAIS, SENHA.CHK_DESCONTOS "
-    "FROM SENHA INNER JOIN FUNCIONARIO ON SENHA.CODIGO = FUNCIONARIO.COD_FUNC "
-    "WHERE (SENHA.CODIGO = :CodAux AND SENHA.FLG_ORIGEM = 'F') "
-    "OR (SENHA.FLG_ORIGEM = 'F' AND FUNCIONARIO.CODIGO_BARRAS = :BarAux)");
+const QString SqlSenha
+    = QStringLiteral("SELECT SENHA.CODIGO, SENHA.SENHA, SENHA.FLG_ORIGEM, SENHA.CHK_CAIXA, FUNCIONARIO.CODIGO_BARRAS, "
+                     "FUNCIONARIO.NOME, FUNCIONARIO.DATA_AFASTAMENTO, SENHA.CHK_EXCLUIR_ITEM, SENHA.CHK_EXCLUIR_NOTA, "
+                     "SENHA.CHK_LIMITE_CLIENTE, SENHA.CHK_SANGRIAS, SENHA.CHK_ROT_FISCAIS, SENHA.CHK_DESCONTOS "
+                     "FROM SENHA INNER JOIN FUNCIONARIO ON SENHA.CODIGO = FUNCIONARIO.COD_FUNC "
+                     "WHERE (SENHA.CODIGO = :CodAux AND SENHA.FLG_ORIGEM = 'F') "
+                     "OR (SENHA.FLG_ORIGEM = 'F' AND FUNCIONARIO.CODIGO_BARRAS = :BarAux)");
 
 const QString SqlSenhaCli = QStringLiteral(
     "SELECT SENHA.CODIGO, SENHA.SENHA, SENHA.FLG_ORIGEM, CLIENTE.CODIGO_BARRAS, CLIENTE.NOME, CLIENTE.CHK_ATIVO "
@@ -76,10 +76,10 @@ bool TDMDados::GravaAutorizacao(int cod_vnd_nota, int item, const TAutorizacao& 
         QStringLiteral("insert into log_autoriza (cod_vnd_nota, item, cod_func, cod_autoriza, valor, guid, tipo, "
                        "status, datahora) values (:cod_vnd_nota, :item, :cod_func, :cod_autoriza, :valor, :guid, "
                        ":tipo, :status, :datahora)"),
-        {QStringLiteral("cod_vnd_nota"), QStringLiteral("item"), QStringLiteral("cod_func"),
+        { QStringLiteral("cod_vnd_nota"), QStringLiteral("item"), QStringLiteral("cod_func"),
             QStringLiteral("cod_autoriza"), QStringLiteral("valor"), QStringLiteral("guid"), QStringLiteral("tipo"),
-            QStringLiteral("status"), QStringLiteral("datahora")},
-        {cod_vnd_nota, item, autorizacao.cod_func, autorizacao.cod_autoriza, autorizacao.valor, guid,
-            autorizacao.tipo.left(2), autorizacao.status.left(2), Agora()},
+            QStringLiteral("status"), QStringLiteral("datahora") },
+        { cod_vnd_nota, item, autorizacao.cod_func, autorizacao.cod_autoriza, autorizacao.valor, guid,
+            autorizacao.tipo.left(2), autorizacao.status.left(2), Agora() },
         true);
 }

@@ -85,8 +85,7 @@ bool LeEstoque(const QString& texto, double& valor)
     if (!milhar.isNull()) {
         const QString decimal = milhar == QLatin1Char('.') ? QStringLiteral(",") : QStringLiteral(".");
         const QRegularExpression grupos(QStringLiteral("^[-+]?\\d{1,3}(?:") + QRegularExpression::escape(milhar)
-                                        + QStringLiteral("\\d{3})+(?:") + QRegularExpression::escape(decimal)
-                                        + QStringLiteral("\\d+)?$"));
+            + QStringLiteral("\\d{3})+(?:") + QRegularExpression::escape(decimal) + QStringLiteral("\\d+)?$"));
         if (!grupos.match(numero).hasMatch())
             return false;
         numero.remove(milhar);
@@ -109,8 +108,8 @@ QString TDMDados::KVapi_GetToken()
     nlohmann::ordered_json login = nlohmann::ordered_json::object();
     login["email"] = Texto(EmailApiNuvem());
     login["senha"] = Texto(SenhaApiNuvem());
-    const QString resposta = ExecutaApiRest(EnderecoApiNuvem() + QStringLiteral("users/login"), QStringLiteral("P"),
-                                            QString(), TextoJson(login));
+    const QString resposta = ExecutaApiRest(
+        EnderecoApiNuvem() + QStringLiteral("users/login"), QStringLiteral("P"), QString(), TextoJson(login));
     if (resposta.toLower().contains(QStringLiteral("erro")))
         MensagemEsc(resposta);
     if (TrataRetornoKVApi() < 400) {
@@ -171,8 +170,8 @@ bool TDMDados::BaixaArquivo(const QString& sUrl, const QString& sFile)
     if (resposta.Falhou())
         throw EFalhaTransferencia(resposta.TextoErro);
     if (resposta.Status < 200 || resposta.Status >= 300)
-        throw EFalhaTransferencia(QStringLiteral("HTTP/1.1 ") + QString::number(resposta.Status) + QLatin1Char(' ')
-                                  + resposta.TextoStatus);
+        throw EFalhaTransferencia(
+            QStringLiteral("HTTP/1.1 ") + QString::number(resposta.Status) + QLatin1Char(' ') + resposta.TextoStatus);
     if (arquivo.write(resposta.Corpo) != resposta.Corpo.size())
         throw EFalhaTransferencia(arquivo.errorString());
     arquivo.close();
@@ -183,7 +182,7 @@ void TDMDados::EnviaDanfeZap(const QString& Arquivo)
 {
     const TConfigFtpDanfe ftp = ConfigFtpDanfe();
     const QString pasta = QStringLiteral("norvanfe/") + SoAlfanumericos(DadosEmitente.CNPJ) + QLatin1Char('/')
-                          + NomeDanfePublico() + QStringLiteral(".pdf");
+        + NomeDanfePublico() + QStringLiteral(".pdf");
     try {
         if (!EnviaArquivoFTP(ftp.Host, ftp.Usuario, ftp.Senha, QStringLiteral("public_html/") + pasta, Arquivo))
             return;
@@ -200,8 +199,8 @@ void TDMDados::EnviaDanfeZap(const QString& Arquivo)
         mensagem["mensagem"] = "Obrigado pela preferência! Segue o DANFE da sua compra.";
         mensagem["danfe"] = Texto(ftp.EnderecoPublico + pasta);
         mensagem["id_sessao"] = Texto(QString::number(SessaoVenda.iNota));
-        Rest().ApiRest(EnderecoApiNuvem() + QStringLiteral("norva/norvadanfes"), TextoJson(mensagem), token,
-                       QStringLiteral("P"));
+        Rest().ApiRest(
+            EnderecoApiNuvem() + QStringLiteral("norva/norvadanfes"), TextoJson(mensagem), token, QStringLiteral("P"));
     } catch (const std::exception&) {
         GravaErroIgnorado(QStringLiteral("EnviaDanfeZap: DANFE não enviado ao cliente"));
     }
@@ -214,7 +213,7 @@ bool TDMDados::VerificaVersao(int& status)
     nlohmann::ordered_json resposta;
     try {
         resposta = Rest().ExecutaComandoRest(EnderecoDadosFuncao(), QStringLiteral("vorelversaoapp"),
-                                             QStringList {QStringLiteral("SMC")}, QString(), QString(), 10000);
+            QStringList { QStringLiteral("SMC") }, QString(), QString(), 10000);
     } catch (const std::exception&) {
         return false;
     }
@@ -244,8 +243,8 @@ void TDMDados::StatusIntegrador(QString& texto)
 {
     texto = QStringLiteral("???");
     try {
-        const TResultadoSql resultado = ConexaoVenda().Consulta(QStringLiteral(
-            "SELECT ULTIMA_EXPORTACAO, STATUS_INTEGRADOR, TEMPO_EXPORTACAO FROM INTEGRADOR_STATUS"));
+        const TResultadoSql resultado = ConexaoVenda().Consulta(
+            QStringLiteral("SELECT ULTIMA_EXPORTACAO, STATUS_INTEGRADOR, TEMPO_EXPORTACAO FROM INTEGRADOR_STATUS"));
         const QVector<QVariant> linha = resultado.Linhas.value(0);
         // The elapsed time in milliseconds; a missing export counts from the zero date.
         const double decorrido
@@ -299,12 +298,11 @@ double TDMDados::ConsultaEstoqueServidor(int produto)
     consulta["banco"] = Texto(LoginBanco.sBancoSvr);
     consulta["cod_prod"] = Texto(QString::number(produto));
     const QString endereco = QStringLiteral("http://") + ParametrosSistema.IPServerRest + QLatin1Char(':')
-                             + ParametrosSistema.PortaServerRest + QStringLiteral("/datasnap/rest/TNorva/");
+        + ParametrosSistema.PortaServerRest + QStringLiteral("/datasnap/rest/TNorva/");
     nlohmann::ordered_json resposta;
     try {
         resposta = Rest().ExecutaComandoRest(endereco, QStringLiteral("func_ConsultarProduto"),
-                                             nlohmann::ordered_json::array({consulta}), UsuarioServerRest(),
-                                             SenhaServerRest(), 10000);
+            nlohmann::ordered_json::array({ consulta }), UsuarioServerRest(), SenhaServerRest(), 10000);
     } catch (const std::exception& erro) {
         MensagemEsc(QStringLiteral("Erro ao consultar estoque no servidor!"));
         GravaLog(TextoErro(erro));

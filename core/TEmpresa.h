@@ -31,8 +31,8 @@ public:
     QString Email;
     QString HomePage;
     int RegimeTrib = 0;
-    const std::unique_ptr<TEndereco> Endereco;  // made with the company
-    QString Telefone;                           // the main phone
+    const std::unique_ptr<TEndereco> Endereco; // made with the company
+    QString Telefone; // the main phone
     std::vector<std::unique_ptr<TTelefone>> Telefones;
     int TelefoneCount = 0;
 };

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 TObjetoJson::TObjetoJson(const QString& texto)
-    : valor_(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(texto.toStdString(), nullptr, false)))
+    : valor_(
+        std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(texto.toStdString(), nullptr, false)))
 {
     if (valor_->is_discarded())
         throw std::runtime_error("Texto JSON inválido");

@@ -22,8 +22,7 @@ private:
     std::unique_ptr<nlohmann::ordered_json> valor_;
 };
 
-template <class T>
-T JsonParaObjeto(const QString& texto)
+template <class T> T JsonParaObjeto(const QString& texto)
 {
     return T::DeJson(TObjetoJson(texto).Valor());
 }

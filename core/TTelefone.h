@@ -7,7 +7,7 @@ enum TTipoTel { Celular, Comercial, Residencial };
 
 class TTelefone {
 public:
-    QString Prefixo;  // area code
+    QString Prefixo; // area code
     QString Numero;
     TTipoTel Tipo = Celular;
 };

@@ -11,15 +11,15 @@ public:
     // Code 0, the texts empty and every right off.
     void Clear();
 
-    int Codigo = 0;          // SENHA.CODIGO / FUNCIONARIO.COD_FUNC
+    int Codigo = 0; // SENHA.CODIGO / FUNCIONARIO.COD_FUNC
     QString Nome;
-    QString Senha;           // a secret, never logged
-    QString CodBarras;       // badge barcode
-    bool Caixa = false;          // may operate the till
-    bool Exclusao = false;       // may cancel records
-    bool Sangrias = false;       // may make cash withdrawals and supplies
-    bool ExclusaoNotas = false;  // may cancel sales
-    bool ExclusaoItens = false;  // may cancel items
-    bool LimiteCliente = false;  // may exceed a customer's limit
+    QString Senha; // a secret, never logged
+    QString CodBarras; // badge barcode
+    bool Caixa = false; // may operate the till
+    bool Exclusao = false; // may cancel records
+    bool Sangrias = false; // may make cash withdrawals and supplies
+    bool ExclusaoNotas = false; // may cancel sales
+    bool ExclusaoItens = false; // may cancel items
+    bool LimiteCliente = false; // may exceed a customer's limit
     bool RotinasFiscais = false; // may run the fiscal routines
 };

@@ -11,8 +11,8 @@ constexpr int UsuarioMestre = 1000;
 }
 
 TfmAutoriza::TfmAutoriza(QWidget* parent)
-    : TfmAutorizacao(QStringLiteral("fmAutoriza"), QString::fromUtf8("Senha de Autorização"), QStringLiteral("EdFunCod"),
-        QStringLiteral("EdFunSen"), ParametrosSistema.SoBioGer, parent)
+    : TfmAutorizacao(QStringLiteral("fmAutoriza"), QString::fromUtf8("Senha de Autorização"),
+        QStringLiteral("EdFunCod"), QStringLiteral("EdFunSen"), ParametrosSistema.SoBioGer, parent)
 {
     EdFunCod = EdicaoCodigo();
     EdFunSen = EdicaoSenha();
@@ -64,7 +64,8 @@ void TfmAutoriza::Registra()
     autorizacao.tipo = EstadoAutorizacao.Modo;
     autorizacao.status = EstadoAutorizacao.Situacao;
     autorizacao.valor = EstadoAutorizacao.Valor;
-    autorizacao.cod_autoriza = EstadoAutorizacao.Situacao.startsWith(QLatin1Char('A')) ? EstadoAutorizacao.CodigoAutorizador : 0;
+    autorizacao.cod_autoriza
+        = EstadoAutorizacao.Situacao.startsWith(QLatin1Char('A')) ? EstadoAutorizacao.CodigoAutorizador : 0;
     autorizacao.cod_func = CodigoLogado();
     // The authorization is logged before its row is written, and a row that could not be written is
     // logged by the statement: the authorization stands either way.

@@ -37,13 +37,14 @@ QLabel* Rotulo(const QString& texto, int x, int y, QWidget* pai)
 
 } // namespace
 
-TfmAutorizacao::TfmAutorizacao(const QString& nome, const QString& titulo, const QString& codigo,
-    const QString& senha, bool somenteDigital, QWidget* parent)
+TfmAutorizacao::TfmAutorizacao(const QString& nome, const QString& titulo, const QString& codigo, const QString& senha,
+    bool somenteDigital, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , somenteDigital_(somenteDigital)
 {
     setObjectName(nome);
-    setWindowTitle(QString::fromUtf8(nome == QLatin1String("fmAutorizaCli") ? "Autorização do Cliente" : "Autorização"));
+    setWindowTitle(
+        QString::fromUtf8(nome == QLatin1String("fmAutorizaCli") ? "Autorização do Cliente" : "Autorização"));
     setFixedSize(440, 155);
     setWindowOpacity(247 / 255.0);
     setStyleSheet(QStringLiteral("TfmAutorizacao { background: white; border: 1px solid #3a3a3a; }"));
@@ -105,9 +106,11 @@ TfmAutorizacao::TfmAutorizacao(const QString& nome, const QString& titulo, const
     if (ParametrosSistema.OcultaLogon)
         codigo_->setEchoMode(QLineEdit::Password);
     auto* foco = new TFocoDialogo(this);
-    foco->Registra(codigo_, [this] { CodigoEnter(); }, [this] { CodigoExit(); },
+    foco->Registra(
+        codigo_, [this] { CodigoEnter(); }, [this] { CodigoExit(); },
         [this](QKeyEvent& tecla) { return TeclaEdicao(tecla, senha_); });
-    foco->Registra(senha_, [this] { SenhaEnter(); }, [this] { SenhaExit(); },
+    foco->Registra(
+        senha_, [this] { SenhaEnter(); }, [this] { SenhaExit(); },
         [this](QKeyEvent& tecla) { return TeclaEdicao(tecla, codigo_); });
 }
 
@@ -250,7 +253,8 @@ void TfmAutorizacao::SenhaExit()
     Registra();
     codigo_->clear();
     codigo_->setFocus();
-    Tentativas().RegistraFalha(QStringLiteral("usuário ") + QString::number(codigo) + QStringLiteral(": senha inválida"), this);
+    Tentativas().RegistraFalha(
+        QStringLiteral("usuário ") + QString::number(codigo) + QStringLiteral(": senha inválida"), this);
 }
 
 void TfmAutorizacao::IdentificaDigital()

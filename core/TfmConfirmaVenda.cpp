@@ -58,9 +58,9 @@ TfmConfirmaVenda::TfmConfirmaVenda(QWidget* parent)
         int Resultado;
         int Esquerda;
     } botoes[] = {
-        {bt01, "bt01", "&Sim", mrYes, 12},
-        {bt02, "bt02", "&Não", mrNo, 137},
-        {BitBtn1, "BitBtn1", "&Informar CPF", mrOk, 262},
+        { bt01, "bt01", "&Sim", mrYes, 12 },
+        { bt02, "bt02", "&Não", mrNo, 137 },
+        { BitBtn1, "BitBtn1", "&Informar CPF", mrOk, 262 },
     };
     for (const auto& b : botoes) {
         b.Botao = new QPushButton(QString::fromUtf8(b.Texto), this);
@@ -98,9 +98,9 @@ int ConfirmaVenda()
     pedido.Janela = QStringLiteral("TfmConfirmaVenda");
     pedido.Titulo = fmConfirmaVenda->windowTitle();
     pedido.Texto = fmConfirmaVenda->lbCaption->text();
-    pedido.Botoes = {fmConfirmaVenda->bt01->text(), fmConfirmaVenda->bt02->text(), fmConfirmaVenda->BitBtn1->text()};
+    pedido.Botoes = { fmConfirmaVenda->bt01->text(), fmConfirmaVenda->bt02->text(), fmConfirmaVenda->BitBtn1->text() };
     const TRespostaOperador resposta = PerguntaOperador(pedido, [](const TPedidoOperador&) {
-        return TRespostaOperador {fmConfirmaVenda->exec(), QString()};
+        return TRespostaOperador { fmConfirmaVenda->exec(), QString() };
     });
     // Esc (reject) answers "&Não" as the cancel button does.
     int resultado = resposta.Resultado;

@@ -16,10 +16,11 @@
 #include <QTableWidget>
 
 namespace {
-constexpr quint32 CorTitulos = 8388608;  // navy
+constexpr quint32 CorTitulos = 8388608; // navy
 }
 
-TfmCons::TfmCons(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TfmCons::TfmCons(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("fmCons"));
     setWindowTitle(QStringLiteral("Consulta"));
@@ -56,8 +57,8 @@ TfmCons::TfmCons(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
 QString TfmCons::TextoConsulta() const
 {
-    QString sql = QStringLiteral("SELECT ") + CampoCodigo + QStringLiteral(", ") + CampoDescricao + QStringLiteral(" FROM ")
-        + Tabela;
+    QString sql = QStringLiteral("SELECT ") + CampoCodigo + QStringLiteral(", ") + CampoDescricao
+        + QStringLiteral(" FROM ") + Tabela;
     if (!FiltroAtivo.isEmpty())
         sql += QStringLiteral(" where chk_ativo = 'T' ");
     return sql + QStringLiteral(" ORDER BY ") + CampoOrdem + QLatin1Char(';');
@@ -72,7 +73,7 @@ void TfmCons::FormActivate()
 
     dbgCons->clear();
     dbgCons->setColumnCount(2);
-    dbgCons->setHorizontalHeaderLabels({CampoCodigo, CampoDescricao});
+    dbgCons->setHorizontalHeaderLabels({ CampoCodigo, CampoDescricao });
     dbgCons->setColumnWidth(0, 40);
     dbgCons->setColumnWidth(1, 280);
     move(Esquerda, TopoBase + 25);
@@ -223,7 +224,7 @@ int ConsultaTabela(const QString& tabela, const QString& ordem, const QString& c
     const TRespostaOperador resposta = PerguntaOperador(pedido, [&](const TPedidoOperador&) {
         mostrou = true;
         fm.exec();
-        return TRespostaOperador {mrOk, QString()};
+        return TRespostaOperador { mrOk, QString() };
     });
     return mostrou ? fm.CodigoEscolhido : fm.Roteiro(resposta);
 }

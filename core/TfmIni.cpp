@@ -33,7 +33,8 @@ QPixmap Quadro(const QSize& tamanho)
 
 } // namespace
 
-TfmIni::TfmIni(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::SplashScreen)
+TfmIni::TfmIni(QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::SplashScreen)
 {
     setObjectName(QStringLiteral("fmIni"));
     setFixedSize(690, 280);

@@ -26,7 +26,8 @@ QString CorCss(const QColor& cor)
 } // namespace
 
 TfmMensagem::TfmMensagem(const QString& mensagem, TTeclaMensagem tecla, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), tecla_(tecla)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , tecla_(tecla)
 {
     setObjectName(QStringLiteral("fmMensagem"));
     setWindowTitle(QApplication::applicationDisplayName());
@@ -36,8 +37,8 @@ TfmMensagem::TfmMensagem(const QString& mensagem, TTeclaMensagem tecla, QWidget*
     QFont fonte(QStringLiteral("Roboto"));
     fonte.setPointSizeF(QApplication::font().pointSizeF() + 5);
     setFont(fonte);
-    const QColor corTexto = tecla == TTeclaMensagem::Enter ? QApplication::palette().color(QPalette::Link)
-                                                           : CorWindows(kCorTextoEsc);
+    const QColor corTexto
+        = tecla == TTeclaMensagem::Enter ? QApplication::palette().color(QPalette::Link) : CorWindows(kCorTextoEsc);
     const QColor fundo = QApplication::palette().color(QPalette::Button);
     setStyleSheet(QStringLiteral("QDialog { background: %1; }").arg(CorCss(fundo)));
 
@@ -55,7 +56,8 @@ TfmMensagem::TfmMensagem(const QString& mensagem, TTeclaMensagem tecla, QWidget*
     pnFundo->setObjectName(QStringLiteral("pnFundo"));
     pnFundo->setFrameShape(QFrame::Box);
     pnFundo->setGeometry(rect());
-    pnFundo->setStyleSheet(QStringLiteral("#pnFundo { background: %1; border: 1px solid #000000; }").arg(CorCss(fundo)));
+    pnFundo->setStyleSheet(
+        QStringLiteral("#pnFundo { background: %1; border: 1px solid #000000; }").arg(CorCss(fundo)));
 
     shTitulo = new QFrame(pnFundo);
     shTitulo->setGeometry(0, 0, medidas_.Largura, 40);
@@ -85,8 +87,8 @@ TfmMensagem::TfmMensagem(const QString& mensagem, TTeclaMensagem tecla, QWidget*
 
     QFont fonteBotao = fonte;
     fonteBotao.setBold(true);
-    btTecla = new QPushButton(tecla == TTeclaMensagem::Enter ? QStringLiteral("Tecle Enter") : QStringLiteral("Tecle Esc"),
-                              pnFundo);
+    btTecla = new QPushButton(
+        tecla == TTeclaMensagem::Enter ? QStringLiteral("Tecle Enter") : QStringLiteral("Tecle Esc"), pnFundo);
     btTecla->setObjectName(QStringLiteral("btTecla"));
     btTecla->setFont(fonteBotao);
     btTecla->setFocusPolicy(Qt::NoFocus);
@@ -103,7 +105,8 @@ void TfmMensagem::keyPressEvent(QKeyEvent* evento)
 {
     const int tecla = evento->key();
     // Esc presses the button of both windows; Enter only that of MensagemEnter.
-    if (tecla == Qt::Key_Escape || (tecla_ == TTeclaMensagem::Enter && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter))) {
+    if (tecla == Qt::Key_Escape
+        || (tecla_ == TTeclaMensagem::Enter && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter))) {
         btTecla->click();
         return;
     }

@@ -69,7 +69,7 @@ TfmMessageSat::TfmMessageSat(QWidget* parent)
     pnBotoes->setStyleSheet(QStringLiteral("background: white;"));
     bt01 = new QPushButton(pnBotoes);
     bt02 = new QPushButton(pnBotoes);
-    for (QPushButton* botao : {bt01, bt02}) {
+    for (QPushButton* botao : { bt01, bt02 }) {
         botao->setFont(Arial(13, true));
         botao->resize(100, 30);
     }
@@ -88,11 +88,16 @@ TfmMessageSat::TfmMessageSat(QWidget* parent)
 QString TfmMessageSat::CaptionBotao(int indice)
 {
     switch (indice) {
-    case 0: return QStringLiteral("&Sim");
-    case 1: return QString::fromUtf8("&Não");
-    case 2: return QStringLiteral("&Cancelar");
-    case 3: return QStringLiteral("&Ok");
-    default: return QString();
+    case 0:
+        return QStringLiteral("&Sim");
+    case 1:
+        return QString::fromUtf8("&Não");
+    case 2:
+        return QStringLiteral("&Cancelar");
+    case 3:
+        return QStringLiteral("&Ok");
+    default:
+        return QString();
     }
 }
 

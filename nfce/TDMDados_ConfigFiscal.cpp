@@ -65,8 +65,8 @@ void TDMDados::CarregaIcms()
     for (qrListaIcms->First(); !qrListaIcms->Eof(); qrListaIcms->Next()) {
         const int codigo = qrListaIcms->FieldByName(QStringLiteral("COD_ICMS")).AsInteger();
         if (codigo >= 1 && codigo < static_cast<int>(SessaoVenda.vIcms.size()))
-            SessaoVenda.vIcms[codigo]
-                = FormatFloat(QStringLiteral("#,##0.00"), qrListaIcms->FieldByName(QStringLiteral("Percentual")).AsFloat());
+            SessaoVenda.vIcms[codigo] = FormatFloat(
+                QStringLiteral("#,##0.00"), qrListaIcms->FieldByName(QStringLiteral("Percentual")).AsFloat());
     }
     qrListaIcms->Close();
 }
@@ -96,7 +96,7 @@ bool TDMDados::VerificaServicoStatus()
             GravaLog(QStringLiteral("Serviço StatusNorva não instalado"));
             return false;
         }
-        if (!IniciaPrograma(instalador, {QStringLiteral("-install")}))
+        if (!IniciaPrograma(instalador, { QStringLiteral("-install") }))
             GravaLog(QStringLiteral("Não foi possível instalar o serviço StatusNorva"));
     } else if (estado != 1) {
         return false;

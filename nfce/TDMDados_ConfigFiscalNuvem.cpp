@@ -76,8 +76,8 @@ void TDMDados::KVapi_ImportaConfiguracoesAdicionais()
             return;
         const QString parametros = QString::fromStdString(corpo.dump());
         const QString base = EnderecoApiNuvem();
-        const QString resposta = LimpaJson(ConexaoRest->ApiRest(base + QStringLiteral("norva/cfgadicional"),
-                                                                parametros, token, QStringLiteral("G")));
+        const QString resposta = LimpaJson(
+            ConexaoRest->ApiRest(base + QStringLiteral("norva/cfgadicional"), parametros, token, QStringLiteral("G")));
         const QString sConfig = TrechoJsConfig(resposta);
         const TConfig cCfg = TConfig::DeJson(nlohmann::ordered_json::parse(resposta.toStdString()));
         QString sTarefas = LimpaJson(
@@ -94,9 +94,9 @@ void TDMDados::AtualizaConfiguracoesAdicionais(const TConfig& cCfg, const QStrin
 {
     if (!cCfg.cfg || cCfg.cfg->cnpj.isEmpty())
         return;
-    const QStringList nomes = {QStringLiteral("psCnpj"), QStringLiteral("piCli"), QStringLiteral("psCfg"),
-                               QStringLiteral("psTrf")};
-    const QVariantList valores = {cCfg.cfg->cnpj, cCfg.cfg->cod_cli, sConfig, sTarefas};
+    const QStringList nomes
+        = { QStringLiteral("psCnpj"), QStringLiteral("piCli"), QStringLiteral("psCfg"), QStringLiteral("psTrf") };
+    const QVariantList valores = { cCfg.cfg->cnpj, cCfg.cfg->cod_cli, sConfig, sTarefas };
     TConsultaBanco existe(DMConnect ? DMConnect->DBVenda : nullptr, QStringLiteral("qrCfgAdicionalExiste"));
     existe.SetSQL(QStringLiteral("select cnpj from nfe_cfg_adicional where cnpj = :psCnpj"));
     existe.ParamByName(QStringLiteral("psCnpj")).Value = cCfg.cfg->cnpj;
@@ -149,8 +149,8 @@ void TDMDados::CarregaConfiguracoesAdicionais()
 
 void TDMDados::AtualizaRegimeTributario(int Regime, const QString& cnpj)
 {
-    const QStringList nomes = {QStringLiteral("piReg"), QStringLiteral("psCnpj")};
-    const QVariantList valores = {Regime, cnpj};
+    const QStringList nomes = { QStringLiteral("piReg"), QStringLiteral("psCnpj") };
+    const QVariantList valores = { Regime, cnpj };
     // Each failure is logged and shown by its statement; the change is applied again at the next start.
     (void)ExecutaComandoSql(
         QStringLiteral("update nfe_cfg set regime_trib = :piReg where cnpj = :psCnpj"), nomes, valores, true);
@@ -198,11 +198,12 @@ void TDMDados::VerificaTabelasNFE()
         QString resposta = ConexaoRest->ApiRest(
             EnderecoApiNuvem() + QStringLiteral("norva/getversaotabelas"), QString(), token, QStringLiteral("G"));
         resposta.remove(QLatin1Char('\\'));
-        resposta.replace(QStringLiteral("\"{"), QStringLiteral("{")).replace(QStringLiteral("}\""), QStringLiteral("}"));
+        resposta.replace(QStringLiteral("\"{"), QStringLiteral("{"))
+            .replace(QStringLiteral("}\""), QStringLiteral("}"));
         if (resposta.trimmed().isEmpty())
             return;
-        const int versao
-            = TTabela::DeJson(nlohmann::ordered_json::parse(resposta.toStdString())).AchaVersaoTabela(QStringLiteral("NCM"));
+        const int versao = TTabela::DeJson(nlohmann::ordered_json::parse(resposta.toStdString()))
+                               .AchaVersaoTabela(QStringLiteral("NCM"));
 
         TConsultaBanco atual(DMConnect ? DMConnect->DBVenda : nullptr, QStringLiteral("qrVersaoTabela"));
         atual.SetSQL(QStringLiteral("select cod_versao from nfe_versao_tabelas where tabela = 'NCM'"));

@@ -14,20 +14,48 @@ namespace {
 
 // The columns of an item's row after its key, in the order of the table.
 const QStringList ColunasItemFiscal = {
-    QStringLiteral("cod_vnd_nota"), QStringLiteral("cst"), QStringLiteral("orig"), QStringLiteral("vBC"),
-    QStringLiteral("pICMS"), QStringLiteral("vICMS"), QStringLiteral("modBCST"), QStringLiteral("pMVAST"),
-    QStringLiteral("pRedBCST"), QStringLiteral("vBCST"), QStringLiteral("pICMSST"), QStringLiteral("vICMSST"),
-    QStringLiteral("pRedBC"), QStringLiteral("vICMSDeson"), QStringLiteral("motDesICMS"), QStringLiteral("vICMSOp"),
-    QStringLiteral("pDif"), QStringLiteral("vICMSDif"), QStringLiteral("vBCSTRet"), QStringLiteral("vICMSSTRet"),
-    QStringLiteral("CSOSN"), QStringLiteral("pCredSN"), QStringLiteral("vCredICMSSN"), QStringLiteral("PIS_CST"),
-    QStringLiteral("PIS_Vbc"), QStringLiteral("PIS_pPIS"), QStringLiteral("PIS_vPIS"), QStringLiteral("PIS_qBCProd"),
-    QStringLiteral("PIS_vAliqProd"), QStringLiteral("vProd"), QStringLiteral("vDesc"), QStringLiteral("vOutro"),
-    QStringLiteral("vFrete"), QStringLiteral("COFINS_CST"), QStringLiteral("COFINS_vBC"),
-    QStringLiteral("COFINS_pCOFINS"), QStringLiteral("COFINS_vCOFINS"), QStringLiteral("COFINS_qBCProd"),
+    QStringLiteral("cod_vnd_nota"),
+    QStringLiteral("cst"),
+    QStringLiteral("orig"),
+    QStringLiteral("vBC"),
+    QStringLiteral("pICMS"),
+    QStringLiteral("vICMS"),
+    QStringLiteral("modBCST"),
+    QStringLiteral("pMVAST"),
+    QStringLiteral("pRedBCST"),
+    QStringLiteral("vBCST"),
+    QStringLiteral("pICMSST"),
+    QStringLiteral("vICMSST"),
+    QStringLiteral("pRedBC"),
+    QStringLiteral("vICMSDeson"),
+    QStringLiteral("motDesICMS"),
+    QStringLiteral("vICMSOp"),
+    QStringLiteral("pDif"),
+    QStringLiteral("vICMSDif"),
+    QStringLiteral("vBCSTRet"),
+    QStringLiteral("vICMSSTRet"),
+    QStringLiteral("CSOSN"),
+    QStringLiteral("pCredSN"),
+    QStringLiteral("vCredICMSSN"),
+    QStringLiteral("PIS_CST"),
+    QStringLiteral("PIS_Vbc"),
+    QStringLiteral("PIS_pPIS"),
+    QStringLiteral("PIS_vPIS"),
+    QStringLiteral("PIS_qBCProd"),
+    QStringLiteral("PIS_vAliqProd"),
+    QStringLiteral("vProd"),
+    QStringLiteral("vDesc"),
+    QStringLiteral("vOutro"),
+    QStringLiteral("vFrete"),
+    QStringLiteral("COFINS_CST"),
+    QStringLiteral("COFINS_vBC"),
+    QStringLiteral("COFINS_pCOFINS"),
+    QStringLiteral("COFINS_vCOFINS"),
+    QStringLiteral("COFINS_qBCProd"),
     QStringLiteral("COFINS_vAliqProd"),
 };
-const QStringList ChaveItemFiscal
-    = {QStringLiteral("nf_modelo"), QStringLiteral("nf_serie"), QStringLiteral("nf_numero"), QStringLiteral("nf_item")};
+const QStringList ChaveItemFiscal = { QStringLiteral("nf_modelo"), QStringLiteral("nf_serie"),
+    QStringLiteral("nf_numero"), QStringLiteral("nf_item") };
 
 // A code text as the table keeps it: an empty one is one blank.
 QString Codigo(const QString& texto)
@@ -56,16 +84,16 @@ QVariantList ValoresItemFiscal(int cupom, bool simples, const TDetCollectionItem
     const TPIS& pis = item.Imposto.PIS;
     const TCOFINS& cofins = item.Imposto.COFINS;
     const TProd& prod = item.Prod;
-    return {cupom, simples ? QStringLiteral(" ") : Codigo(CSTIcmsToStr(icms.CST)), static_cast<int>(icms.orig),
-            Valor(icms.vBC), Valor(icms.pICMS), Valor(icms.vICMS), PosicaoModBCST(icms.modBCST), Valor(icms.pMVAST),
-            Valor(icms.pRedBCST), Valor(icms.vBCST), Valor(icms.pICMSST), Valor(icms.vICMSST), Valor(icms.pRedBC),
-            Valor(icms.vICMSDeson), static_cast<int>(icms.motDesICMS), Valor(icms.vICMSOp), Valor(icms.pDif),
-            Valor(icms.vICMSDif), Valor(icms.vBCSTRet), Valor(icms.vICMSSTRet),
-            simples ? Codigo(CSOSNIcmsToStr(icms.CSOSN)) : QStringLiteral(" "), Valor(icms.pCredSN),
-            Valor(icms.vCredICMSSN), Codigo(CstPisToStr(pis.CST)), Valor(pis.vBC), Valor(pis.pPIS), Valor(pis.vPIS),
-            Valor(pis.qBCProd), Valor(pis.vAliqProd), Valor(prod.vProd), Valor(prod.vDesc), Valor(prod.vOutro),
-            Valor(prod.vFrete), Codigo(CstCofinsToStr(cofins.CST)), Valor(cofins.vBC), Valor(cofins.pCOFINS),
-            Valor(cofins.vCOFINS), Valor(cofins.qBCProd), Valor(cofins.vAliqProd)};
+    return { cupom, simples ? QStringLiteral(" ") : Codigo(CSTIcmsToStr(icms.CST)), static_cast<int>(icms.orig),
+        Valor(icms.vBC), Valor(icms.pICMS), Valor(icms.vICMS), PosicaoModBCST(icms.modBCST), Valor(icms.pMVAST),
+        Valor(icms.pRedBCST), Valor(icms.vBCST), Valor(icms.pICMSST), Valor(icms.vICMSST), Valor(icms.pRedBC),
+        Valor(icms.vICMSDeson), static_cast<int>(icms.motDesICMS), Valor(icms.vICMSOp), Valor(icms.pDif),
+        Valor(icms.vICMSDif), Valor(icms.vBCSTRet), Valor(icms.vICMSSTRet),
+        simples ? Codigo(CSOSNIcmsToStr(icms.CSOSN)) : QStringLiteral(" "), Valor(icms.pCredSN),
+        Valor(icms.vCredICMSSN), Codigo(CstPisToStr(pis.CST)), Valor(pis.vBC), Valor(pis.pPIS), Valor(pis.vPIS),
+        Valor(pis.qBCProd), Valor(pis.vAliqProd), Valor(prod.vProd), Valor(prod.vDesc), Valor(prod.vOutro),
+        Valor(prod.vFrete), Codigo(CstCofinsToStr(cofins.CST)), Valor(cofins.vBC), Valor(cofins.pCOFINS),
+        Valor(cofins.vCOFINS), Valor(cofins.qBCProd), Valor(cofins.vAliqProd) };
 }
 
 } // namespace
@@ -95,7 +123,7 @@ void TDMDados::AtualizaItensFiscal(int Cupom, const TNFe& NFe)
     const QString atualiza = QStringLiteral("UPDATE vnd_item_imp_nf SET %1 WHERE %2")
                                  .arg(atribuicoes.join(QStringLiteral(", ")), condicao.join(QStringLiteral(" AND ")));
     for (const TDetCollectionItem& item : NFe.Det) {
-        const QVariantList chave = {QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem};
+        const QVariantList chave = { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem };
         try {
             const bool existe = AchaItensFiscal(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem);
             ConexaoVenda().Execute(existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
@@ -110,7 +138,7 @@ bool TDMDados::AchaItensFiscal(int Modelo, int Serie, int Numero, int Item)
     const TResultadoSql linhas = ConexaoVenda().Consulta(
         QStringLiteral("SELECT nf_item FROM vnd_item_imp_nf WHERE nf_modelo = :nf_modelo AND nf_serie = :nf_serie "
                        "AND nf_numero = :nf_numero AND nf_item = :nf_item"),
-        ChaveItemFiscal, {QString::number(Modelo), Serie, Numero, Item});
+        ChaveItemFiscal, { QString::number(Modelo), Serie, Numero, Item });
     return !linhas.Linhas.isEmpty();
 }
 
@@ -123,11 +151,11 @@ void TDMDados::CalcTrib(double& nEst, double& nFed)
         const TResultadoSql itens = venda.Consulta(
             QStringLiteral("SELECT COD_PROD, VLR_PRECO_TOTAL, VLR_RATEIO FROM VND_ITEM WHERE COD_VND_NOTA = :piCup "
                            "AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T' ORDER BY COD_VND_ITEM"),
-            {QStringLiteral("piCup")}, {SessaoVenda.iNota});
+            { QStringLiteral("piCup") }, { SessaoVenda.iNota });
         for (const auto& item : itens.Linhas) {
-            const TResultadoSql produto = venda.Consulta(
-                QStringLiteral("SELECT PERC_IBPT, PERC_IBPT_FED FROM PRODUTO WHERE COD_PROD = :piPro"),
-                {QStringLiteral("piPro")}, {item.value(0)});
+            const TResultadoSql produto
+                = venda.Consulta(QStringLiteral("SELECT PERC_IBPT, PERC_IBPT_FED FROM PRODUTO WHERE COD_PROD = :piPro"),
+                    { QStringLiteral("piPro") }, { item.value(0) });
             if (produto.Linhas.isEmpty())
                 continue;
             const double base = item.value(1).toDouble() + item.value(2).toDouble();
@@ -165,14 +193,15 @@ int TDMDados::AchaDocNfc(int Cupom, int TipoEmissao)
         if (!DMConnect || !DMConnect->dbXml)
             return resultado;
         const TResultadoSql documento = DMConnect->dbXml->Consulta(
-            QStringLiteral("SELECT cod_status FROM nfe_documento WHERE cod_vnd_nota = :piCup AND modo_emissao = :piMod"),
-            {QStringLiteral("piCup"), QStringLiteral("piMod")}, {Cupom, TipoEmissao});
+            QStringLiteral(
+                "SELECT cod_status FROM nfe_documento WHERE cod_vnd_nota = :piCup AND modo_emissao = :piMod"),
+            { QStringLiteral("piCup"), QStringLiteral("piMod") }, { Cupom, TipoEmissao });
         if (!documento.Linhas.isEmpty())
             return documento.Linhas.first().value(0).toInt();
         resultado = -777;
         const TResultadoSql sat = ConexaoVenda().Consulta(
             QStringLiteral("SELECT cod_resposta FROM nfe_sat_documento WHERE cod_vnd_nota = :piCup"),
-            {QStringLiteral("piCup")}, {Cupom});
+            { QStringLiteral("piCup") }, { Cupom });
         for (const auto& linha : sat.Linhas) {
             if (linha.value(0).toInt() == 6000)
                 SessaoVenda.ForcarFechamento = true;
@@ -187,9 +216,10 @@ void TDMDados::VerificaStatusDocumento(int Cupom)
 {
     try {
         if (DMConnect && DMConnect->dbXml)
-            DMConnect->dbXml->Execute(QStringLiteral("UPDATE nfe_documento SET flg_enviada = 'F' WHERE flg_enviada = 'G' "
-                                                     "AND cod_vnd_nota = :piCup"),
-                                      {QStringLiteral("piCup")}, {Cupom});
+            DMConnect->dbXml->Execute(
+                QStringLiteral("UPDATE nfe_documento SET flg_enviada = 'F' WHERE flg_enviada = 'G' "
+                               "AND cod_vnd_nota = :piCup"),
+                { QStringLiteral("piCup") }, { Cupom });
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
     }

@@ -34,7 +34,8 @@ int CodigoDoCupomAberto(TConsultaBanco* tbNota)
 int TDMDados::ProximaNfc(int Serie, bool Ajusta)
 {
     TConsultaBanco qr(&ConexaoVenda(), QStringLiteral("qrProximaNfc"));
-    qr.SetSQL(QStringLiteral("select max(nf_numero) as num from vnd_nota where nf_modelo = :psMod and nf_serie = :piSer"));
+    qr.SetSQL(
+        QStringLiteral("select max(nf_numero) as num from vnd_nota where nf_modelo = :psMod and nf_serie = :piSer"));
     qr.ParamByName(QStringLiteral("psMod")).Value = QStringLiteral("65");
     qr.ParamByName(QStringLiteral("piSer")).Value = Serie;
     qr.Open();
@@ -73,8 +74,9 @@ bool TDMDados::VerificaNFCPendente(int, bool)
     const QString anterior = BancoXmlAnterior();
     const bool temAnterior = xml && xml->BancoExiste(anterior);
     auto selecao = [](const QString& banco) {
-        return QStringLiteral("select cod_vnd_nota, min(data_emissao) as data_emissao, min(flg_enviada) as flg_enviada, "
-                              "min(modo_emissao) as modo_emissao from ")
+        return QStringLiteral(
+                   "select cod_vnd_nota, min(data_emissao) as data_emissao, min(flg_enviada) as flg_enviada, "
+                   "min(modo_emissao) as modo_emissao from ")
             + banco
             + QStringLiteral(".dbo.nfe_documento"
                              " where (nf_modelo = '65') and ((flg_enviada= 'F') or (flg_enviada= 'R')) "

@@ -46,8 +46,9 @@ bool TDMDados::ProdutoProducao(int Produto, int Depart)
     if (!venda)
         return false;
     try {
-        const TResultadoSql r = venda->Consulta(QStringLiteral("SELECT cod_tipo_prod FROM PRODUTO WHERE COD_PROD = :piPro"),
-            {QStringLiteral("piPro")}, {Produto});
+        const TResultadoSql r
+            = venda->Consulta(QStringLiteral("SELECT cod_tipo_prod FROM PRODUTO WHERE COD_PROD = :piPro"),
+                { QStringLiteral("piPro") }, { Produto });
         if (r.Linhas.isEmpty())
             return false;
         const int tipo = r.Linhas.first().value(0).toInt();
@@ -58,17 +59,16 @@ bool TDMDados::ProdutoProducao(int Produto, int Depart)
             QStringLiteral("ProdutoProducao %1: tipo do produto não lido, vale o departamento").arg(Produto));
     }
     try {
-        const TResultadoSql r = venda->Consulta(
-            QStringLiteral("SELECT chk_producao FROM DEPARTAMENTO WHERE COD_DEPART = :piDep"), {QStringLiteral("piDep")},
-            {Depart});
+        const TResultadoSql r
+            = venda->Consulta(QStringLiteral("SELECT chk_producao FROM DEPARTAMENTO WHERE COD_DEPART = :piDep"),
+                { QStringLiteral("piDep") }, { Depart });
         return !r.Linhas.isEmpty() && r.Linhas.first().value(0).toString() == QLatin1String("T");
     } catch (const std::exception&) {
         return false;
     }
 }
 
-void TDMDados::AchaCfopCstItem(
-    int Produto, int Depart, const QString& SitTrib, QString& Cfop, QString& Cst, int&, int&)
+void TDMDados::AchaCfopCstItem(int Produto, int Depart, const QString& SitTrib, QString& Cfop, QString& Cst, int&, int&)
 {
     const TConfigNFE* config = ParametrosSistema.NF_Config;
     const bool producao

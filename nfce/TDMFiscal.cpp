@@ -7,7 +7,10 @@
 
 TDMFiscal* DMFiscal = nullptr;
 
-TDMFiscal::TDMFiscal(QObject* parent) : QObject(parent) {}
+TDMFiscal::TDMFiscal(QObject* parent)
+    : QObject(parent)
+{
+}
 
 TDMFiscal::~TDMFiscal()
 {

@@ -17,8 +17,8 @@ public:
     explicit TDMFiscal(QObject* parent = nullptr);
     ~TDMFiscal() override;
 
-    TConexaoBanco* ConexaoXml = nullptr;    // the fiscal XML database (not owned)
-    TConexaoBanco* ConexaoVenda = nullptr;  // the sales database (not owned)
+    TConexaoBanco* ConexaoXml = nullptr; // the fiscal XML database (not owned)
+    TConexaoBanco* ConexaoVenda = nullptr; // the sales database (not owned)
 
     void IniciaConexao(TConexaoBanco* ConnectionXml, TConexaoBanco* ConectionVenda);
     void DataModuleDestroy();

@@ -11,23 +11,40 @@ int TDMFiscal::TPagToPag(TnfFormaPagamento forma)
 {
     using F = TnfFormaPagamento;
     switch (forma) {
-    case F::fpDinheiro: return 1;
-    case F::fpCheque: return 2;
-    case F::fpCartaoCredito: return 3;
-    case F::fpCartaoDebito: return 4;
-    case F::fpCreditoLoja: return 5;
-    case F::fpValeAlimentacao: return 10;
-    case F::fpValeRefeicao: return 11;
-    case F::fpValePresente: return 12;
-    case F::fpValeCombustivel: return 13;
-    case F::fpDuplicataMercantil: return 14;
-    case F::fpBoletoBancario: return 15;
-    case F::fpDepositoBancario: return 16;
-    case F::fpPagamentoInstantaneo: return 17;
-    case F::fpTransfBancario: return 18;
-    case F::fpProgramaFidelidade: return 19;
-    case F::fpSemPagamento: return 90;
-    default: return 99;
+    case F::fpDinheiro:
+        return 1;
+    case F::fpCheque:
+        return 2;
+    case F::fpCartaoCredito:
+        return 3;
+    case F::fpCartaoDebito:
+        return 4;
+    case F::fpCreditoLoja:
+        return 5;
+    case F::fpValeAlimentacao:
+        return 10;
+    case F::fpValeRefeicao:
+        return 11;
+    case F::fpValePresente:
+        return 12;
+    case F::fpValeCombustivel:
+        return 13;
+    case F::fpDuplicataMercantil:
+        return 14;
+    case F::fpBoletoBancario:
+        return 15;
+    case F::fpDepositoBancario:
+        return 16;
+    case F::fpPagamentoInstantaneo:
+        return 17;
+    case F::fpTransfBancario:
+        return 18;
+    case F::fpProgramaFidelidade:
+        return 19;
+    case F::fpSemPagamento:
+        return 90;
+    default:
+        return 99;
     }
 }
 
@@ -47,11 +64,13 @@ void TDMFiscal::GravaFormaPag(int cupom, const TNFe& NFe)
         else if (codigo == 17)
             primaria = 2;
         try {
-            (ConexaoVenda ? *ConexaoVenda : TDMDados::ConexaoVenda()).Execute(
-                QStringLiteral("INSERT INTO vnd_nota_forma_pag (cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total) "
-                               "VALUES (:piCup, :piFor, :piPri, :pnVal)"),
-                {QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"), QStringLiteral("pnVal")},
-                {cupom, codigo, primaria, pagamento.vPag.ParaDouble()});
+            (ConexaoVenda ? *ConexaoVenda : TDMDados::ConexaoVenda())
+                .Execute(QStringLiteral(
+                             "INSERT INTO vnd_nota_forma_pag (cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total) "
+                             "VALUES (:piCup, :piFor, :piPri, :pnVal)"),
+                    { QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"),
+                        QStringLiteral("pnVal") },
+                    { cupom, codigo, primaria, pagamento.vPag.ParaDouble() });
         } catch (const std::exception& erro) {
             GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
         }

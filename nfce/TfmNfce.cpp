@@ -22,7 +22,8 @@ QLineEdit* Campo(QFormLayout* grupo, const QString& rotulo, const char* nome, in
 
 } // namespace
 
-TfmNfce::TfmNfce(QWidget* parent) : QDialog(parent)
+TfmNfce::TfmNfce(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmNfce"));
     setWindowTitle(QStringLiteral("Nota fiscal eletrônica do consumidor"));
@@ -62,7 +63,7 @@ TfmNfce::TfmNfce(QWidget* parent) : QDialog(parent)
 
 void TfmNfce::LimpaCampos()
 {
-    for (QLineEdit* campo : {edCnpj, edRazao, edCep, edEnd, edNum, edCpl, edBai, edCid, edUf, edCuf, edCmu, edEmail})
+    for (QLineEdit* campo : { edCnpj, edRazao, edCep, edEnd, edNum, edCpl, edBai, edCid, edUf, edCuf, edCmu, edEmail })
         campo->clear();
     lbStatus->setText(QStringLiteral("..."));
     lbTimeOut->setText(QStringLiteral("..."));

@@ -23,10 +23,10 @@ public:
     QLineEdit *edCnpj = nullptr, *edRazao = nullptr, *edEmail = nullptr;
     QLineEdit *edCep = nullptr, *edEnd = nullptr, *edNum = nullptr, *edCpl = nullptr, *edBai = nullptr,
               *edCid = nullptr, *edUf = nullptr, *edCmu = nullptr, *edCuf = nullptr;
-    QLabel* lbStatus = nullptr;   // status text of the sending
-    QLabel* lbTimeOut = nullptr;  // seconds counter
-    QPushButton* btNfc = nullptr;     // "Enviar NFC-e (F10)"
-    QPushButton* btNfcOff = nullptr;  // "NFC-e contingência (F11)", hidden until offered
+    QLabel* lbStatus = nullptr; // status text of the sending
+    QLabel* lbTimeOut = nullptr; // seconds counter
+    QPushButton* btNfc = nullptr; // "Enviar NFC-e (F10)"
+    QPushButton* btNfcOff = nullptr; // "NFC-e contingência (F11)", hidden until offered
 
     // Empties the consumer fields and the status texts and marks the window as at the start of a
     // new document, so that its next activation starts the sending again.

@@ -93,9 +93,10 @@ bool TDMDados::KVapi_ImportaPenseConfig()
         nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
         corpo["cnpj"] = CnpjLoja().toStdString();
         QString resposta = ConexaoRest->ApiRest(EnderecoApiNuvem() + QStringLiteral("norva/getpenseconfig"),
-                                                QString::fromStdString(corpo.dump()), token, QStringLiteral("G"));
+            QString::fromStdString(corpo.dump()), token, QStringLiteral("G"));
         resposta.remove(QLatin1Char('\\'));
-        resposta.replace(QStringLiteral("\"{"), QStringLiteral("{")).replace(QStringLiteral("}\""), QStringLiteral("}"));
+        resposta.replace(QStringLiteral("\"{"), QStringLiteral("{"))
+            .replace(QStringLiteral("}\""), QStringLiteral("}"));
         const int inicio = resposta.indexOf(QLatin1Char('['));
         const int fim = inicio < 0 ? -1 : resposta.indexOf(QLatin1Char(']'), inicio);
         if (inicio < 0 || fim < 0)
@@ -117,11 +118,11 @@ void TDMDados::AtualizaPenseConfig(const TPenseConfig& cCfg)
     existe.SetSQL(QStringLiteral("select cnpj from pse_config where cnpj = :psCnpj"));
     existe.ParamByName(QStringLiteral("psCnpj")).Value = cCfg.cnpj;
     existe.Open();
-    const QStringList nomes = {QStringLiteral("piId"), QStringLiteral("psCnpj"), QStringLiteral("piCli"),
+    const QStringList nomes = { QStringLiteral("piId"), QStringLiteral("psCnpj"), QStringLiteral("piCli"),
         QStringLiteral("pnPerc"), QStringLiteral("pnMin"), QStringLiteral("pnMax"), QStringLiteral("psProd"),
-        QStringLiteral("psAtivo"), QStringLiteral("psCanc"), QStringLiteral("psToken")};
-    const QVariantList valores = {cCfg.id, cCfg.cnpj, cCfg.cod_cli, cCfg.percentual, cCfg.taxa_minima,
-        cCfg.taxa_maxima, cCfg.chk_producao, cCfg.chk_ativo, cCfg.chk_permite_cancelar, Codifica(cCfg.token)};
+        QStringLiteral("psAtivo"), QStringLiteral("psCanc"), QStringLiteral("psToken") };
+    const QVariantList valores = { cCfg.id, cCfg.cnpj, cCfg.cod_cli, cCfg.percentual, cCfg.taxa_minima,
+        cCfg.taxa_maxima, cCfg.chk_producao, cCfg.chk_ativo, cCfg.chk_permite_cancelar, Codifica(cCfg.token) };
     // The row of the store's CNPJ, which is the only one of the table.
     // A failure is logged by the statement; the next refresh writes the settings again.
     if (!existe.IsEmpty())

@@ -24,8 +24,8 @@ QString TServicosFechamento::DebitoPrePago(const QString&, double, int, int, con
     return QStringLiteral("Cartão pré-pago não disponível!");
 }
 
-void TServicosFechamento::GravaMovimentoPrePago(const QString&, const QString&, const QString&, const QString&,
-                                                const QDateTime&, double, int, int, int)
+void TServicosFechamento::GravaMovimentoPrePago(
+    const QString&, const QString&, const QString&, const QString&, const QDateTime&, double, int, int, int)
 {
 }
 
@@ -56,8 +56,8 @@ bool TServicosFechamento::BaixaVoucherFidelidade(const QString&)
     return false;
 }
 
-QString TServicosFechamento::GerarVoucher(int, int, double, const QDateTime&, const QString&, const QString&,
-                                          const QString&)
+QString TServicosFechamento::GerarVoucher(
+    int, int, double, const QDateTime&, const QString&, const QString&, const QString&)
 {
     return QStringLiteral("-777 Voucher não disponível");
 }

@@ -26,8 +26,7 @@ public:
     virtual QString DebitoPrePago(const QString& cartao, double valor, int operador, int venda, const QString& cnpj);
     // Records a movement of a prepaid card (TDMDados.GravaMovimentoPrePago).
     virtual void GravaMovimentoPrePago(const QString& hash, const QString& num_cartao, const QString& identificacao,
-                                       const QString& forma_pag, const QDateTime& data, double valor, int cod_usuario,
-                                       int doc_venda, int doc_credito);
+        const QString& forma_pag, const QDateTime& data, double valor, int cod_usuario, int doc_venda, int doc_credito);
     // Prints the store copy of the prepaid purchase (TfmPrePago.GeraReciboCompra).
     virtual void GeraReciboCompra();
 
@@ -53,7 +52,7 @@ public:
     // Generates a voucher (GerarVoucher of the prepaid library); an answer beginning with "-777" is
     // the error. Not active: an error.
     virtual QString GerarVoucher(int tipo, int operador, double valor, const QDateTime& validade, const QString& nome,
-                                 const QString& doc, const QString& rg);
+        const QString& doc, const QString& rg);
     // Fills Voucher from the answer of a generated voucher (LeRespostaVoucher).
     virtual void LeRespostaVoucher(const QString& resposta);
     // Prints the voucher held in Voucher (ImprimeVoucher).
@@ -68,8 +67,8 @@ public:
     virtual int RegistraCompraCresce(int venda, const QString& documento);
     // Scores the purchase with the loyalty partner (Max_PontuaConsumidor): true when the call
     // completed, with the answer's code (100 success), error text and new balance.
-    virtual bool Max_PontuaConsumidor(const QString& documento, int venda, double valor, int& codigo,
-                                      QString& mensagem, double& saldo);
+    virtual bool Max_PontuaConsumidor(
+        const QString& documento, int venda, double valor, int& codigo, QString& mensagem, double& saldo);
 };
 
 // The services in use.

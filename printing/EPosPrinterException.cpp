@@ -1,6 +1,7 @@
 #include "printing/EPosPrinterException.h"
 
 EPosPrinterException::EPosPrinterException(const QString& mensagem)
-    : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem)
+    : std::runtime_error(mensagem.toStdString())
+    , mensagem_(mensagem)
 {
 }

@@ -1,3 +1,7 @@
 #include "printing/EVEZuImage.h"
 
-EVEZuImage::EVEZuImage(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+EVEZuImage::EVEZuImage(const QString& mensagem)
+    : std::runtime_error(mensagem.toStdString())
+    , mensagem_(mensagem)
+{
+}

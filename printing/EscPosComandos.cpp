@@ -38,24 +38,40 @@ QByteArray LE32(qint64 valor)
     return bytes;
 }
 
-QByteArray EscPosBarcodeCommand(const QByteArray& tag, const QByteArray& codigo, bool mostrarCodigo, int larguraLinha,
-                                int altura)
+QByteArray EscPosBarcodeCommand(
+    const QByteArray& tag, const QByteArray& codigo, bool mostrarCodigo, int larguraLinha, int altura)
 {
     char sistema = 0;
     QByteArray conjunto;
-    if (tag == "<upca>") sistema = 0x41;
-    else if (tag == "<upce>") sistema = 0x42;
-    else if (tag == "<ean13>") sistema = 0x43;
-    else if (tag == "<ean8>") sistema = 0x44;
-    else if (tag == "<code39>") sistema = 0x45;
-    else if (tag == "<inter>") sistema = 0x46;
-    else if (tag == "<codabar>") sistema = 0x47;
-    else if (tag == "<code93>") sistema = 0x48;
-    else if (tag == "<code128>" || tag == "<code128b>") { sistema = 0x49; conjunto = "{B"; }
-    else if (tag == "<code128a>") { sistema = 0x49; conjunto = "{A"; }
-    else if (tag == "<code128c>") { sistema = 0x49; conjunto = "{C"; }
-    else if (tag == "<msi>") sistema = 0x52;
-    else return codigo;
+    if (tag == "<upca>")
+        sistema = 0x41;
+    else if (tag == "<upce>")
+        sistema = 0x42;
+    else if (tag == "<ean13>")
+        sistema = 0x43;
+    else if (tag == "<ean8>")
+        sistema = 0x44;
+    else if (tag == "<code39>")
+        sistema = 0x45;
+    else if (tag == "<inter>")
+        sistema = 0x46;
+    else if (tag == "<codabar>")
+        sistema = 0x47;
+    else if (tag == "<code93>")
+        sistema = 0x48;
+    else if (tag == "<code128>" || tag == "<code128b>") {
+        sistema = 0x49;
+        conjunto = "{B";
+    } else if (tag == "<code128a>") {
+        sistema = 0x49;
+        conjunto = "{A";
+    } else if (tag == "<code128c>") {
+        sistema = 0x49;
+        conjunto = "{C";
+    } else if (tag == "<msi>")
+        sistema = 0x52;
+    else
+        return codigo;
 
     QByteArray dados = codigo;
     if (tag == "<code128c>") {
@@ -81,12 +97,13 @@ QByteArray EscPosBarcodeCommand(const QByteArray& tag, const QByteArray& codigo,
     return bytes;
 }
 
-QByteArray EscPosBarcode128Command(const QByteArray& tag, const QByteArray& codigo, bool mostrarCodigo,
-                                   int larguraLinha, int altura)
+QByteArray EscPosBarcode128Command(
+    const QByteArray& tag, const QByteArray& codigo, bool mostrarCodigo, int larguraLinha, int altura)
 {
     if (!tag.startsWith("<code128"))
         return EscPosBarcodeCommand(tag, codigo, mostrarCodigo, larguraLinha, altura);
-    QByteArray bytes = EscPosBarcodeCommand(QByteArrayLiteral("<code128>"), codigo, mostrarCodigo, larguraLinha, altura);
+    QByteArray bytes
+        = EscPosBarcodeCommand(QByteArrayLiteral("<code128>"), codigo, mostrarCodigo, larguraLinha, altura);
     const qsizetype chave = bytes.indexOf('{', 13);
     if (chave > 0) {
         bytes.remove(chave, 2);
@@ -95,8 +112,8 @@ QByteArray EscPosBarcode128Command(const QByteArray& tag, const QByteArray& codi
     return bytes;
 }
 
-QByteArray EscPosRasterImageCommand(TVEZuPosPrinterClass& dialeto, const QByteArray& raster, int largura, int altura,
-                                    bool puloDeLinha)
+QByteArray EscPosRasterImageCommand(
+    TVEZuPosPrinterClass& dialeto, const QByteArray& raster, int largura, int altura, bool puloDeLinha)
 {
     QByteArray bytes = dialeto.ComandoEspacoEntreLinhas(16);
     // ESC * 33 takes 3 bytes per column: an image under 3 rows is completed with blank rows, so

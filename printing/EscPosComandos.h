@@ -11,15 +11,15 @@ QByteArray LE32(qint64 valor);
 
 // GS w, GS h, GS H and GS k for the barcode tag; a tag without an ESC/POS system gives the code
 // back (it then prints as text).
-QByteArray EscPosBarcodeCommand(const QByteArray& tag, const QByteArray& codigo, bool mostrarCodigo, int larguraLinha,
-                                int altura);
+QByteArray EscPosBarcodeCommand(
+    const QByteArray& tag, const QByteArray& codigo, bool mostrarCodigo, int larguraLinha, int altura);
 // The same, with every Code128 tag built without a code-set selector.
-QByteArray EscPosBarcode128Command(const QByteArray& tag, const QByteArray& codigo, bool mostrarCodigo,
-                                   int larguraLinha, int altura);
+QByteArray EscPosBarcode128Command(
+    const QByteArray& tag, const QByteArray& codigo, bool mostrarCodigo, int larguraLinha, int altura);
 // The raster as ESC * 33 bands of 24 dots, between the spacing that the bands need and the
 // component's own spacing.
-QByteArray EscPosRasterImageCommand(TVEZuPosPrinterClass& dialeto, const QByteArray& raster, int largura, int altura,
-                                    bool puloDeLinha);
+QByteArray EscPosRasterImageCommand(
+    TVEZuPosPrinterClass& dialeto, const QByteArray& raster, int largura, int altura, bool puloDeLinha);
 // FS q: stores the raster as the printer's legacy logo (position 1 only).
 QByteArray EscPosLegacyLogoCommand(const QByteArray& raster, int largura, int altura, quint8 posicao);
 // An ASCII digit gives its value; any other byte is itself.

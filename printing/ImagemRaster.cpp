@@ -118,7 +118,8 @@ void RasterStrToAscII(const QByteArray& raster, int width, bool invert, QStringL
     const int r = BytesPorLinha(width);
     QString linha;
     for (int i = 0; i < raster.size(); ++i) {
-        const quint8 valor = invert ? static_cast<quint8>(~static_cast<quint8>(raster[i])) : static_cast<quint8>(raster[i]);
+        const quint8 valor
+            = invert ? static_cast<quint8>(~static_cast<quint8>(raster[i])) : static_cast<quint8>(raster[i]);
         for (int bit = 7; bit >= 0; --bit)
             linha += (valor >> bit) & 1 ? QLatin1Char('1') : QLatin1Char('0');
         if ((i + 1) % r == 0) {

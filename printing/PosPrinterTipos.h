@@ -8,8 +8,20 @@
 #include <initializer_list>
 
 enum TVEZuPosPrinterModelo {
-    ppTexto, ppEscPosEpson, ppEscBematech, ppEscDaruma, ppEscVox, ppEscDiebold, ppEscEpsonP2, ppCustomPos,
-    ppEscPosStar, ppEscZJiang, ppEscGPrinter, ppEscDatecs, ppEscSunmi, ppExterno
+    ppTexto,
+    ppEscPosEpson,
+    ppEscBematech,
+    ppEscDaruma,
+    ppEscVox,
+    ppEscDiebold,
+    ppEscEpsonP2,
+    ppCustomPos,
+    ppEscPosStar,
+    ppEscZJiang,
+    ppEscGPrinter,
+    ppEscDatecs,
+    ppEscSunmi,
+    ppExterno
 };
 
 enum TVEZuPosPaginaCodigo { pcNone, pc437, pc850, pc852, pc860, pcUTF8, pc1252 };
@@ -21,12 +33,32 @@ enum TVEZuPosDirecao { dirEsquerdaParaDireita, dirTopoParaBaixo, dirDireitaParaE
 enum TVEZuPosTipoAlinhamento { alEsquerda, alCentro, alDireita };
 
 enum TVEZuPosTipoFonte {
-    ftNormal, ftCondensado, ftExpandido, ftNegrito, ftSublinhado, ftInvertido, ftItalico, ftFonteB, ftAlturaDupla
+    ftNormal,
+    ftCondensado,
+    ftExpandido,
+    ftNegrito,
+    ftSublinhado,
+    ftInvertido,
+    ftItalico,
+    ftFonteB,
+    ftAlturaDupla
 };
 
 enum TVEZuPosTipoStatus {
-    stErro, stApenasEscrita, stPoucoPapel, stSemPapel, stGavetaAberta, stImprimindo, stOffLine, stTampaAberta,
-    stErroLeitura, stSlip, stMICR, stAguardandoSlip, stTOF, stBOF
+    stErro,
+    stApenasEscrita,
+    stPoucoPapel,
+    stSemPapel,
+    stGavetaAberta,
+    stImprimindo,
+    stOffLine,
+    stTampaAberta,
+    stErroLeitura,
+    stSlip,
+    stMICR,
+    stAguardandoSlip,
+    stTOF,
+    stBOF
 };
 
 // Kinds of the communication device, and of the USB equipment found behind a port.
@@ -34,8 +66,7 @@ enum TVEZuDeviceType { dtNenhum, dtFile, dtSerial, dtParallel, dtTCP, dtRawPrint
 enum TVEZuUSBHardwareType { htUnknown, htPOSPrinter, htLabelPrinter, htFiscal };
 
 // A set of the members of one of the enumerations above.
-template <typename E>
-class TConjunto {
+template <typename E> class TConjunto {
 public:
     TConjunto() = default;
     TConjunto(std::initializer_list<E> membros)

@@ -108,17 +108,17 @@ int LinhasFinais()
 
 } // namespace
 
-void ImprimeVendaPrazo(int Cupom, int Cliente, int Dependente, const QString& NomeCliente,
-                       const QString& NomeDependente, double Valor)
+void ImprimeVendaPrazo(
+    int Cupom, int Cliente, int Dependente, const QString& NomeCliente, const QString& NomeDependente, double Valor)
 {
     GravaLog(QStringLiteral("Imprimindo Prazo..."));
     QStringList linhas;
-    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") + RazaoLoja() + QStringLiteral("</ce>") << Linha(u'=', 42)
-           << QStringLiteral("Data: ") + DataAgora()
+    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") + RazaoLoja() + QStringLiteral("</ce>")
+           << Linha(u'=', 42) << QStringLiteral("Data: ") + DataAgora()
            << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("000000"), CodigoOperador()) + u' '
-                  + NomeOperador().left(25)
-           << QStringLiteral("Cumpom: ") + FormatFloat(QStringLiteral("000000"), Cupom) << Linha(u'-', 42) << Brancos(42)
-           << QStringLiteral("<ce><n>VENDA A PRAZO</ce></n>") << QStringLiteral("Cliente:")
+            + NomeOperador().left(25)
+           << QStringLiteral("Cumpom: ") + FormatFloat(QStringLiteral("000000"), Cupom) << Linha(u'-', 42)
+           << Brancos(42) << QStringLiteral("<ce><n>VENDA A PRAZO</ce></n>") << QStringLiteral("Cliente:")
            << FormatFloat(QStringLiteral("000000"), Cliente) + u'-' + NomeCliente.left(33)
            << (Dependente > 0 ? QStringLiteral("Dep.: ") + NomeDependente.left(33) : QString()) << Brancos(42)
            << Brancos(42) << ValorDestacado(Valor) << Brancos(42) << Brancos(42) << Brancos(42)
@@ -133,8 +133,8 @@ void ImprimeRecebimentoVoucher(int Cupom, const QString& Identificacao, int Reco
     Cabecalho(linhas, LojaCentrada(), Cupom);
     linhas << Brancos(40) << Titulo(QStringLiteral("RECEBIMENTO DE VOUCHER"), 9, 40) << Brancos(40) << Brancos(40)
            << QStringLiteral("Identificação: ") + Identificacao
-           << QStringLiteral("Codigo da Recompensa: ") + FormatFloat(QStringLiteral("000000"), Recompensa) << Brancos(40)
-           << ValorDestacado(Valor) << Brancos(40) << Brancos(40) << Brancos(40)
+           << QStringLiteral("Codigo da Recompensa: ") + FormatFloat(QStringLiteral("000000"), Recompensa)
+           << Brancos(40) << ValorDestacado(Valor) << Brancos(40) << Brancos(40) << Brancos(40)
            << CompletaEspacos(QStringLiteral("Autorizacao:"), 40) << Brancos(40) << Brancos(40) << Brancos(40)
            << Brancos(6) + Linha(u'-', 29) + Brancos(5) << Titulo(QStringLiteral("Assinatura"), 16, 40) << Brancos(40)
            << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
@@ -145,10 +145,11 @@ void ImprimeCartaoPos(int Cupom, double Valor)
 {
     QStringList linhas;
     linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") << QString() << Linha(u'-', 40) << LojaCentrada()
-           << Linha(u'=', 40) << QStringLiteral("Cupom: ") + QString::number(Cupom) << QStringLiteral("Data: ") + DataAgora()
-           << LinhaOperador() << Linha(u'-', 40) << Titulo(QStringLiteral("CARTAO POS"), 14, 40) << Brancos(40)
-           << ValorDestacado(Valor) << Brancos(40) << Brancos(40) << CompletaEspacos(QStringLiteral("Credito ou Debito:"), 40)
-           << Brancos(40) << CompletaEspacos(QStringLiteral("Bandeira:"), 40) << Brancos(40)
+           << Linha(u'=', 40) << QStringLiteral("Cupom: ") + QString::number(Cupom)
+           << QStringLiteral("Data: ") + DataAgora() << LinhaOperador() << Linha(u'-', 40)
+           << Titulo(QStringLiteral("CARTAO POS"), 14, 40) << Brancos(40) << ValorDestacado(Valor) << Brancos(40)
+           << Brancos(40) << CompletaEspacos(QStringLiteral("Credito ou Debito:"), 40) << Brancos(40)
+           << CompletaEspacos(QStringLiteral("Bandeira:"), 40) << Brancos(40)
            << CompletaEspacos(QStringLiteral("Autorizacao:"), 40) << Brancos(40) << Brancos(40) << Brancos(40)
            << Brancos(6) + Linha(u'-', 29) + Brancos(5) << Titulo(QStringLiteral("Assinatura"), 16, 40) << Brancos(40)
            << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
@@ -162,8 +163,9 @@ void ImprimeComprovanteVendedor(int Cupom, int Vendedor, double Valor)
            << Linha(u'=', 40) << QStringLiteral("Cupom: ") + QString::number(Cupom)
            << QStringLiteral("Data: ") + DataAgora(QStringLiteral("dd/mm/yyyy - hh:nn:ss")) << LinhaOperador()
            << Linha(u'-', 40) << Brancos(40) << Titulo(QStringLiteral("VENDEDOR"), 16, 40) << Brancos(40)
-           << ValorDestacado(Valor) << Brancos(40) << Brancos(40) << QStringLiteral("Vendedor: ") + QString::number(Vendedor)
-           << Brancos(40) << Brancos(40) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
+           << ValorDestacado(Valor) << Brancos(40) << Brancos(40)
+           << QStringLiteral("Vendedor: ") + QString::number(Vendedor) << Brancos(40) << Brancos(40)
+           << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
     Imprime(linhas, SlotVendedor, 4);
 }
 
@@ -185,8 +187,8 @@ void ImprimeRecebimentoPix()
     Cabecalho(linhas, LojaCentrada(), CobrancaPix.Cupom);
     linhas << Brancos(40) << Titulo(QStringLiteral("Recebimento PIX"), 12, 40) << Brancos(40)
            << ValorDestacado(CobrancaPix.ValorPago) << Brancos(40) << Brancos(40) << Linha(u'-', 42)
-           << CompletaEspacos(QStringLiteral("Identificacao:"), 40) << CobrancaPix.Hash << Linha(u'-', 42) << Brancos(40)
-           << Brancos(40) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
+           << CompletaEspacos(QStringLiteral("Identificacao:"), 40) << CobrancaPix.Hash << Linha(u'-', 42)
+           << Brancos(40) << Brancos(40) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
     Imprime(linhas, SlotRecibo, 4);
 }
 
@@ -196,7 +198,7 @@ void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto
     linhas << QStringLiteral("</c>") << RazaoLoja().left(40) << QStringLiteral("Cupom: ") + QString::number(Cupom)
            << QStringLiteral("Data: ") + DataAgora() << Linha(u'=', 43)
            << QStringLiteral("<N><e>") + Titulo + QStringLiteral("</e></n>") << Linha(u'-', 43) << Brancos(43);
-    for (const char* rotulo : {"CPF:", "NOME:", "TELEFONE:", "ENDEREÇO:"})
+    for (const char* rotulo : { "CPF:", "NOME:", "TELEFONE:", "ENDEREÇO:" })
         linhas << CompletaEspacos(QString::fromUtf8(rotulo), 43) << Brancos(43);
     linhas << Brancos(43) << Linha(u'-', 43);
     if (!Texto.trimmed().isEmpty()) {
@@ -211,8 +213,9 @@ void AdicionaComandaQuitada(int Cupom, int Comanda, QStringList& Lista)
 {
     const QString numero = FormatFloat(QStringLiteral("000"), Comanda);
     Lista << QStringLiteral("</c>") << QStringLiteral("<ce>") << QString() << Linha(u'-', 40) << RazaoLoja().left(40)
-          << Linha(u'=', 40) << QStringLiteral("Cupom: ") + QString::number(Cupom) << QStringLiteral("Data: ") + DataAgora()
-          << LinhaOperador() << Linha(u'-', 40) << Titulo(QStringLiteral("COMANDA QUITADA"), 10, 40) << Brancos(40)
+          << Linha(u'=', 40) << QStringLiteral("Cupom: ") + QString::number(Cupom)
+          << QStringLiteral("Data: ") + DataAgora() << LinhaOperador() << Linha(u'-', 40)
+          << Titulo(QStringLiteral("COMANDA QUITADA"), 10, 40) << Brancos(40)
           << QStringLiteral("<N><e> Comanda: ") + numero + QStringLiteral("</e></n>") << Brancos(40) << Brancos(40)
           << QStringLiteral("<code39>") + numero + QStringLiteral("</code39>") << Brancos(40) << Brancos(40)
           << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
@@ -223,13 +226,13 @@ void ImprimeComandasQuitadas(const QStringList& Lista)
     Imprime(Lista, SlotComanda, 4);
 }
 
-void AdicionaFichaProduto(const QString& Descricao, const QString& Unidade, int, int Cupom, double Valor,
-                          QStringList& Lista)
+void AdicionaFichaProduto(
+    const QString& Descricao, const QString& Unidade, int, int Cupom, double Valor, QStringList& Lista)
 {
     Lista << QStringLiteral("</c>") << QString() << Linha(u'-', 40)
           << (SessaoVenda.Empresa ? SessaoVenda.Empresa->CNPJ : QString()) << FantasiaLoja().left(40) << Linha(u'=', 40)
-          << QStringLiteral("Cupom: ") + QString::number(Cupom) << QStringLiteral("Data: ") + DataAgora() << LinhaOperador()
-          << Linha(u'-', 40) << Brancos(40) << Descricao.left(40) << Unidade
+          << QStringLiteral("Cupom: ") + QString::number(Cupom) << QStringLiteral("Data: ") + DataAgora()
+          << LinhaOperador() << Linha(u'-', 40) << Brancos(40) << Descricao.left(40) << Unidade
           << QStringLiteral("<N><e><a> Valor: ") + Dinheiro(Valor) + QStringLiteral("</a></e></n>") << Brancos(41)
           << Linha(u'-', 42) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
 }

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-void ImprimeVendaPrazo(int Cupom, int Cliente, int Dependente, const QString& NomeCliente,
-                       const QString& NomeDependente, double Valor);
+void ImprimeVendaPrazo(
+    int Cupom, int Cliente, int Dependente, const QString& NomeCliente, const QString& NomeDependente, double Valor);
 void ImprimeRecebimentoVoucher(int Cupom, const QString& Identificacao, int Recompensa, double Valor);
 void ImprimeCartaoPos(int Cupom, double Valor);
 void ImprimeComprovanteVendedor(int Cupom, int Vendedor, double Valor);
@@ -23,6 +23,6 @@ void AdicionaComandaQuitada(int Cupom, int Comanda, QStringList& Lista);
 void ImprimeComandasQuitadas(const QStringList& Lista);
 // `Unidade` is the unit of sale, or a quantity text made by the caller; the product code is not
 // printed.
-void AdicionaFichaProduto(const QString& Descricao, const QString& Unidade, int Produto, int Cupom, double Valor,
-                          QStringList& Lista);
+void AdicionaFichaProduto(
+    const QString& Descricao, const QString& Unidade, int Produto, int Cupom, double Valor, QStringList& Lista);
 void ImprimeFichas(const QStringList& Lista);

@@ -3,7 +3,9 @@
 #include "printing/TVEZuPosPrinter.h"
 
 TComponentesImpressao::TComponentesImpressao(QObject* parent)
-    : QObject(parent), impressora_(std::make_unique<TVEZuPosPrinter>()), gaveta_(std::make_unique<TVEZuPosPrinter>())
+    : QObject(parent)
+    , impressora_(std::make_unique<TVEZuPosPrinter>())
+    , gaveta_(std::make_unique<TVEZuPosPrinter>())
 {
     setObjectName(QStringLiteral("ComponentesImpressao"));
     TVEZuPosPrinter& impressora = *impressora_;

@@ -81,8 +81,8 @@ bool TImpressao::IniciaImpressao(const QString& Impressora)
 {
     try {
         config_ = LeConfiguracao ? LeConfiguracao() : TConfigImpressao();
-        const QString nome =
-            !Impressora.isEmpty() && Impressora != config_.Impressora_Danfe ? Impressora : config_.Impressora_Danfe;
+        const QString nome
+            = !Impressora.isEmpty() && Impressora != config_.Impressora_Danfe ? Impressora : config_.Impressora_Danfe;
         if (config_.Impressao_Esc_Pos) {
             impressoraTexto_.reset();
             if (!PosImpressora)
@@ -174,7 +174,7 @@ void TImpressao::ConfiguraPortaImpressora(const QString& Impressora)
 QString TImpressao::RemoveTags(const QString& sText)
 {
     QString texto = sText;
-    for (const char* tag : {"<c>", "</c>", "<ce>", "</ce>", "<e>", "</e>", "<N>", "<n>", "</n>", "</corte_total>"})
+    for (const char* tag : { "<c>", "</c>", "<ce>", "</ce>", "<e>", "</e>", "<N>", "<n>", "</n>", "</corte_total>" })
         texto.remove(QLatin1String(tag), Qt::CaseSensitive);
     // The other tags of the language would print as text on a printer of the system.
     return TextoSemTags(texto);

@@ -18,10 +18,10 @@ class TVEZuPosPrinter;
 
 // The settings a job reads (from the terminal configuration, TConfigNFE).
 struct TConfigImpressao {
-    bool Impressao_Esc_Pos = true;  // false: Windows-printer mode
-    QString Impressora_Danfe;       // default printer: a port ("COM1") or a printer of the system
+    bool Impressao_Esc_Pos = true; // false: Windows-printer mode
+    QString Impressora_Danfe; // default printer: a port ("COM1") or a printer of the system
     bool Cortar_Cupom = true;
-    int LinhasEntreItens = 0;       // extra space after each line in Windows-printer mode, in pixels
+    int LinhasEntreItens = 0; // extra space after each line in Windows-printer mode, in pixels
 };
 
 class TImpressao {
@@ -33,7 +33,7 @@ public:
 
     // The slots: each keeps the text of the job last queued under its index.
     std::array<QStringList, 7> Items;
-    TVEZuPosPrinter* PosImpressora = nullptr;  // attached, not owned
+    TVEZuPosPrinter* PosImpressora = nullptr; // attached, not owned
     // Where every job reads its settings; set by the start-up from the terminal configuration.
     std::function<TConfigImpressao()> LeConfiguracao;
 
@@ -56,8 +56,7 @@ public:
     static QString RemoveTags(const QString& sText);
 
 private:
-
-    QObject contexto_;  // queued jobs die with the object
+    QObject contexto_; // queued jobs die with the object
     TConfigImpressao config_;
     std::unique_ptr<TImpressoraTexto> impressoraTexto_;
 };

@@ -27,13 +27,20 @@ void TVEZuDevice::SetPorta(const QString& porta)
 TVEZuDeviceType TVEZuDevice::DeviceType() const
 {
     switch (TipoPorta(porta_)) {
-    case TTipoPorta::Serial: return dtSerial;
-    case TTipoPorta::Arquivo: return dtFile;
-    case TTipoPorta::Paralela: return dtParallel;
-    case TTipoPorta::Usb: return dtUSB;
-    case TTipoPorta::Tcp: return dtTCP;
-    case TTipoPorta::FilaRaw: return dtRawPrinter;
-    case TTipoPorta::Desconhecida: break;
+    case TTipoPorta::Serial:
+        return dtSerial;
+    case TTipoPorta::Arquivo:
+        return dtFile;
+    case TTipoPorta::Paralela:
+        return dtParallel;
+    case TTipoPorta::Usb:
+        return dtUSB;
+    case TTipoPorta::Tcp:
+        return dtTCP;
+    case TTipoPorta::FilaRaw:
+        return dtRawPrinter;
+    case TTipoPorta::Desconhecida:
+        break;
     }
     return dtNenhum;
 }
@@ -54,7 +61,7 @@ void TVEZuDevice::Ativar()
         return;
     if (!dispositivo_) {
         if (DeviceType() != dtNenhum)
-            dispositivo_ = CriaPortaDispositivo({porta_, Baud, qMax(TimeOutMilissegundos, 1000)});
+            dispositivo_ = CriaPortaDispositivo({ porta_, Baud, qMax(TimeOutMilissegundos, 1000) });
         if (!dispositivo_)
             throw EPosPrinterException(
                 QStringLiteral("Porta de impressora não reconhecida: \"%1\" (use COMn, /dev/..., RAW:<fila>, "
@@ -62,7 +69,8 @@ void TVEZuDevice::Ativar()
                     .arg(porta_));
     }
     if (!dispositivo_->Abre())
-        throw EPosPrinterException(QStringLiteral("Erro ao abrir a porta %1: %2").arg(porta_, dispositivo_->UltimoErro()));
+        throw EPosPrinterException(
+            QStringLiteral("Erro ao abrir a porta %1: %2").arg(porta_, dispositivo_->UltimoErro()));
 }
 
 void TVEZuDevice::Desativar()
@@ -82,7 +90,8 @@ void TVEZuDevice::EnviaString(const QByteArray& bytes)
 {
     TPortaDispositivo& porta = PortaAberta();
     const auto falha = [&] {
-        return EPosPrinterException(QStringLiteral("Erro ao enviar para a porta %1: %2").arg(porta_, porta.UltimoErro()));
+        return EPosPrinterException(
+            QStringLiteral("Erro ao enviar para a porta %1: %2").arg(porta_, porta.UltimoErro()));
     };
     if (SendBytesInterval <= 0) {
         if (!porta.Escreve(bytes))

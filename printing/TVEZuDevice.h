@@ -23,9 +23,9 @@ public:
 
     QString Name = QStringLiteral("VEZuDevice");
     int TimeOutMilissegundos = 300;
-    int SendBytesInterval = 0;  // ms between the bytes sent; 0 sends them at once
-    int Baud = 9600;            // serial ports only
-    TVEZuUSBHardwareType HardwareUSB = htPOSPrinter;  // the kind of USB equipment looked for
+    int SendBytesInterval = 0; // ms between the bytes sent; 0 sends them at once
+    int Baud = 9600; // serial ports only
+    TVEZuUSBHardwareType HardwareUSB = htPOSPrinter; // the kind of USB equipment looked for
 
     const QString& Porta() const { return porta_; }
     // Closes the port when it changes.

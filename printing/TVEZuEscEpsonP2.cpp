@@ -1,6 +1,7 @@
 #include "printing/TVEZuEscEpsonP2.h"
 
-TVEZuEscEpsonP2::TVEZuEscEpsonP2(TVEZuPosPrinter* dono) : TVEZuPosPrinterClass(dono)
+TVEZuEscEpsonP2::TVEZuEscEpsonP2(TVEZuPosPrinter* dono)
+    : TVEZuPosPrinterClass(dono)
 {
     ModeloStr = QStringLiteral("EscEpsonP2");
     Cmd.Zera = QByteArray("\x1B\x40\x0F", 3);
@@ -21,9 +22,9 @@ TVEZuEscEpsonP2::TVEZuEscEpsonP2(TVEZuPosPrinter* dono) : TVEZuPosPrinterClass(d
     Cmd.FonteNormal = QByteArray("\x0F", 1);
     Cmd.FonteA = QByteArray("\x12", 1);
     Cmd.FonteB = QByteArray("\x0F", 1);
-    for (const char* tag : {"<ean8>", "<ean13>", "<std>", "<inter>", "<code11>", "<code39>", "<code93>", "<code128>",
-                            "<upca>", "<upce>", "<codabar>", "<msi>", "<code128a>", "<code128b>", "<code128c>",
-                            "<qrcode>", "<ad>", "<ae>", "<ce>", "<in>", "</in>", "</corte_parcial>", "</corte_total>",
-                            "<logo_imprimir>", "</abre_gaveta>", "<abre_gaveta>", "</beep>", "<mp>"})
+    for (const char* tag : { "<ean8>", "<ean13>", "<std>", "<inter>", "<code11>", "<code39>", "<code93>", "<code128>",
+             "<upca>", "<upce>", "<codabar>", "<msi>", "<code128a>", "<code128b>", "<code128c>", "<qrcode>", "<ad>",
+             "<ae>", "<ce>", "<in>", "</in>", "</corte_parcial>", "</corte_total>", "<logo_imprimir>", "</abre_gaveta>",
+             "<abre_gaveta>", "</beep>", "<mp>" })
         TagsNaoSuportadas << QString::fromLatin1(tag);
 }

@@ -26,7 +26,8 @@ bool Bit(quint8 valor, int bit)
 
 } // namespace
 
-TVEZuEscPosEpson::TVEZuEscPosEpson(TVEZuPosPrinter* dono) : TVEZuPosPrinterClass(dono)
+TVEZuEscPosEpson::TVEZuEscPosEpson(TVEZuPosPrinter* dono)
+    : TVEZuPosPrinterClass(dono)
 {
     ModeloStr = QStringLiteral("EscPosEpson");
     Cmd.Zera = B("\x1B\x40", 2);
@@ -76,11 +77,16 @@ QByteArray TVEZuEscPosEpson::ComandoFonte(TVEZuPosTipoFonte tipo, bool ligar)
     TVEZuPosFonte fonte = PosPrinter->FonteStatus;
     fonte.Define(tipo, ligar);
     int n = 0;
-    if (fonte.Contem(ftCondensado)) n += 1;
-    if (fonte.Contem(ftNegrito)) n += 8;
-    if (fonte.Contem(ftAlturaDupla)) n += 16;
-    if (fonte.Contem(ftExpandido)) n += 32;
-    if (fonte.Contem(ftSublinhado)) n += 128;
+    if (fonte.Contem(ftCondensado))
+        n += 1;
+    if (fonte.Contem(ftNegrito))
+        n += 8;
+    if (fonte.Contem(ftAlturaDupla))
+        n += 16;
+    if (fonte.Contem(ftExpandido))
+        n += 32;
+    if (fonte.Contem(ftSublinhado))
+        n += 128;
     QByteArray bytes = B("\x1B\x21", 2) + static_cast<char>(n);
     if (fonte.Contem(ftInvertido))
         bytes += Cmd.LigaInvertido;
@@ -111,13 +117,24 @@ QByteArray TVEZuEscPosEpson::ComandoPaginaCodigo(TVEZuPosPaginaCodigo pagina)
 {
     int n = -1;
     switch (pagina) {
-    case pc437: n = 0; break;
-    case pc850: n = 2; break;
-    case pc852: n = 18; break;
-    case pc860: n = 3; break;
-    case pc1252: n = 16; break;
+    case pc437:
+        n = 0;
+        break;
+    case pc850:
+        n = 2;
+        break;
+    case pc852:
+        n = 18;
+        break;
+    case pc860:
+        n = 3;
+        break;
+    case pc1252:
+        n = 16;
+        break;
     case pcNone:
-    case pcUTF8: break;
+    case pcUTF8:
+        break;
     }
     return n < 0 ? QByteArray() : B("\x1B\x74", 2) + static_cast<char>(n);
 }
@@ -134,10 +151,18 @@ QByteArray TVEZuEscPosEpson::ComandoConfiguraModoPagina()
     const TVEZuConfigModoPagina& mp = PosPrinter->ConfigModoPagina;
     int direcao = 0;
     switch (mp.Direcao) {
-    case dirEsquerdaParaDireita: direcao = 0; break;
-    case dirTopoParaBaixo: direcao = 3; break;
-    case dirDireitaParaEsquerda: direcao = 2; break;
-    case dirBaixoParaTopo: direcao = 1; break;
+    case dirEsquerdaParaDireita:
+        direcao = 0;
+        break;
+    case dirTopoParaBaixo:
+        direcao = 3;
+        break;
+    case dirDireitaParaEsquerda:
+        direcao = 2;
+        break;
+    case dirBaixoParaTopo:
+        direcao = 1;
+        break;
     }
     return B("\x1B\x54", 2) + static_cast<char>(direcao) + ComandoEspacoEntreLinhas(mp.EspacoEntreLinhas)
         + B("\x1B\x57", 2) + LE16(mp.Esquerda) + LE16(mp.Topo) + LE16(mp.Largura) + LE16(mp.Altura);
@@ -160,29 +185,43 @@ void TVEZuEscPosEpson::LerStatus(TVEZuPosStatus& status)
     try {
         int b = 0;
         if (consulta(B("\x10\x04\x01", 3), b)) {
-            if (!Bit(b, 2)) status.Inclui(stGavetaAberta);
-            if (Bit(b, 3)) status.Inclui(stOffLine);
-            if (Bit(b, 5)) status.Inclui(stErro);
-            if (Bit(b, 6)) status.Inclui(stImprimindo);
+            if (!Bit(b, 2))
+                status.Inclui(stGavetaAberta);
+            if (Bit(b, 3))
+                status.Inclui(stOffLine);
+            if (Bit(b, 5))
+                status.Inclui(stErro);
+            if (Bit(b, 6))
+                status.Inclui(stImprimindo);
         }
         if (consulta(B("\x10\x04\x02", 3), b)) {
-            if (Bit(b, 2)) status.Inclui(stTampaAberta);
-            if (Bit(b, 3)) status.Inclui(stImprimindo);
-            if (Bit(b, 5)) status.Inclui(stSemPapel);
-            if (Bit(b, 6)) status.Inclui(stErro);
+            if (Bit(b, 2))
+                status.Inclui(stTampaAberta);
+            if (Bit(b, 3))
+                status.Inclui(stImprimindo);
+            if (Bit(b, 5))
+                status.Inclui(stSemPapel);
+            if (Bit(b, 6))
+                status.Inclui(stErro);
         }
         if (consulta(B("\x10\x04\x04", 3), b)) {
-            if (Bit(b, 2) && Bit(b, 3)) status.Inclui(stPoucoPapel);
-            if (Bit(b, 5) && Bit(b, 6)) status.Inclui(stSemPapel);
+            if (Bit(b, 2) && Bit(b, 3))
+                status.Inclui(stPoucoPapel);
+            if (Bit(b, 5) && Bit(b, 6))
+                status.Inclui(stSemPapel);
         }
         if (PosPrinter->TemCheque() == 1) {
-            for (const QByteArray& pergunta : {B("\x10\x04\x05", 3), B("\x10\x04\x08\x01", 4)}) {
+            for (const QByteArray& pergunta : { B("\x10\x04\x05", 3), B("\x10\x04\x08\x01", 4) }) {
                 if (!consulta(pergunta, b))
                     continue;
-                if (!Bit(b, 2)) status.Inclui(pergunta.size() == 3 ? stSlip : stMICR);
-                if (Bit(b, 3)) status.Inclui(stAguardandoSlip);
-                if (!Bit(b, 5)) status.Inclui(stTOF);
-                if (!Bit(b, 6)) status.Inclui(stBOF);
+                if (!Bit(b, 2))
+                    status.Inclui(pergunta.size() == 3 ? stSlip : stMICR);
+                if (Bit(b, 3))
+                    status.Inclui(stAguardandoSlip);
+                if (!Bit(b, 5))
+                    status.Inclui(stTOF);
+                if (!Bit(b, 6))
+                    status.Inclui(stBOF);
             }
         }
     } catch (const std::exception&) {
@@ -230,8 +269,8 @@ QByteArray TVEZuEscPosEpson::ComandoLogo()
     const TVEZuConfigLogo& logo = PosPrinter->ConfigLogo;
     if (logo.KeyCode2 != 0) {
         VerificarKeyCodes();
-        return B("\x1D\x28\x4C\x06\x00\x30\x45", 7) + static_cast<char>(logo.KeyCode1) + static_cast<char>(logo.KeyCode2)
-            + static_cast<char>(logo.FatorX) + static_cast<char>(logo.FatorY);
+        return B("\x1D\x28\x4C\x06\x00\x30\x45", 7) + static_cast<char>(logo.KeyCode1)
+            + static_cast<char>(logo.KeyCode2) + static_cast<char>(logo.FatorX) + static_cast<char>(logo.FatorY);
     }
     const int m = (logo.FatorX > 1 ? 1 : 0) + (logo.FatorY > 1 ? 2 : 0);
     return B("\x1C\x70", 2) + static_cast<char>(LogoKeyCodeToNumber(logo.KeyCode1)) + static_cast<char>(m);

@@ -11,7 +11,7 @@ public:
     void Clear();
 
     QByteArray Zera;
-    QByteArray EspacoEntreLinhas;  // prefix; the spacing byte is appended
+    QByteArray EspacoEntreLinhas; // prefix; the spacing byte is appended
     QByteArray EspacoEntreLinhasPadrao;
     QByteArray LigaNegrito;
     QByteArray DesligaNegrito;

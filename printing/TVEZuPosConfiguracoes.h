@@ -9,8 +9,8 @@
 class TVEZuECFConfigBarras {
 public:
     bool MostrarCodigo = false;
-    int LarguraLinha = 0;  // 0: the dialect's default
-    int Altura = 0;        // 0: the dialect's default
+    int LarguraLinha = 0; // 0: the dialect's default
+    int Altura = 0; // 0: the dialect's default
     int Margem = 0;
 };
 

@@ -55,12 +55,10 @@ TVEZuPosPrinter::TVEZuPosPrinter()
     Device.HardwareUSB = htPOSPrinter;
     CriaDialeto(ppTexto);
     RegistraTagsPosPrinter(tagProcessor_);
-    tagProcessor_.OnTraduzirTag = [this](const QByteArray& tag, QByteArray& traduzido) {
-        EventoTraduzirTag(tag, traduzido);
-    };
-    tagProcessor_.OnTraduzirTagBloco = [this](const QByteArray& tag, const QByteArray& conteudo, QByteArray& traduzido) {
-        EventoTraduzirTagBloco(tag, conteudo, traduzido);
-    };
+    tagProcessor_.OnTraduzirTag
+        = [this](const QByteArray& tag, QByteArray& traduzido) { EventoTraduzirTag(tag, traduzido); };
+    tagProcessor_.OnTraduzirTagBloco = [this](const QByteArray& tag, const QByteArray& conteudo,
+                                           QByteArray& traduzido) { EventoTraduzirTagBloco(tag, conteudo, traduzido); };
     tagProcessor_.OnAdicionarBlocoResposta = [this](const QByteArray& bloco) { EventoAdicionarBlocoResposta(bloco); };
     Buffer.OnChange = [this] { BufferMudou(); };
 }
@@ -209,8 +207,8 @@ void TVEZuPosPrinter::Ativar()
 {
     if (ativo_)
         return;
-    QByteArray bloco = QuebraLog + Separador + QuebraLog + "ATIVAR - " + Momento() + QuebraLog + "  - Modelo.: "
-        + posPrinter_->ModeloStr.toLatin1() + QuebraLog + "  - TimeOut: "
+    QByteArray bloco = QuebraLog + Separador + QuebraLog + "ATIVAR - " + Momento() + QuebraLog
+        + "  - Modelo.: " + posPrinter_->ModeloStr.toLatin1() + QuebraLog + "  - TimeOut: "
         + QByteArray::number(Device.TimeOutMilissegundos) + " milissegundos" + QuebraLog + "  - Porta..: "
         + Porta().toLatin1() + QuebraLog + "  - Tipo...: " + NomeTipoDispositivo(Device.DeviceType()).mid(2).toLatin1();
     if (Device.IsSerialPort())
@@ -221,7 +219,8 @@ void TVEZuPosPrinter::Ativar()
     int protocolo = 0;
     Device.DetectarTipoEProtocoloDispositivoUSB(tipo, protocolo);
     if (tipo > htPOSPrinter)
-        throw EPosPrinterException(QStringLiteral("Porta: ") + Porta() + QStringLiteral(" não está conectada a uma Impressora"));
+        throw EPosPrinterException(
+            QStringLiteral("Porta: ") + Porta() + QStringLiteral(" não está conectada a uma Impressora"));
     if (protocolo > 0 && protocolo <= ppExterno)
         SetModelo(static_cast<TVEZuPosPrinterModelo>(protocolo));
 
@@ -237,7 +236,7 @@ void TVEZuPosPrinter::Desativar()
     if (!ativo_)
         return;
     GravarLog(QuebraLog + Separador + QuebraLog + "DESATIVAR - " + Momento() + QuebraLog + Separador + QuebraLog, false,
-              false);
+        false);
     Device.Desativar();
     ativo_ = false;
     Inicializada = false;
@@ -247,19 +246,26 @@ void TVEZuPosPrinter::Desativar()
 QByteArray TVEZuPosPrinter::CodificarPaginaDeCodigo(const QString& texto) const
 {
     switch (PaginaDeCodigo) {
-    case pc437: return ParaCodePage(texto, "CP437//TRANSLIT");
-    case pc850: return ParaCodePage(texto, "CP850//TRANSLIT");
-    case pc852: return ParaCodePage(texto, "CP852//TRANSLIT");
-    case pc860: return ParaCodePage(texto, "CP860//TRANSLIT");
-    case pcUTF8: return texto.toUtf8();
-    case pc1252: return ParaWindows1252(texto);
-    case pcNone: break;
+    case pc437:
+        return ParaCodePage(texto, "CP437//TRANSLIT");
+    case pc850:
+        return ParaCodePage(texto, "CP850//TRANSLIT");
+    case pc852:
+        return ParaCodePage(texto, "CP852//TRANSLIT");
+    case pc860:
+        return ParaCodePage(texto, "CP860//TRANSLIT");
+    case pcUTF8:
+        return texto.toUtf8();
+    case pc1252:
+        return ParaWindows1252(texto);
+    case pcNone:
+        break;
     }
     return ParaWindows1252(RemoveAcentos(texto));
 }
 
-void TVEZuPosPrinter::Imprimir(const QString& texto, bool PulaLinha, bool DecodificarTags, bool CodificarPagina,
-                               int Copias)
+void TVEZuPosPrinter::Imprimir(
+    const QString& texto, bool PulaLinha, bool DecodificarTags, bool CodificarPagina, int Copias)
 {
     QString textoCompleto;
     try {
@@ -271,10 +277,14 @@ void TVEZuPosPrinter::Imprimir(const QString& texto, bool PulaLinha, bool Decodi
         if (VerificarImpressora) {
             const TVEZuPosStatus status = LerStatusImpressora(1);
             QString erro;
-            if (status.Contem(stTampaAberta)) erro = QStringLiteral("com Tampa Aberta");
-            else if (status.Contem(stSemPapel)) erro = QStringLiteral("Sem Papel");
-            else if (status.Contem(stOffLine)) erro = QStringLiteral("Desligada");
-            else if (status.Contem(stErro)) erro = QStringLiteral("em Erro");
+            if (status.Contem(stTampaAberta))
+                erro = QStringLiteral("com Tampa Aberta");
+            else if (status.Contem(stSemPapel))
+                erro = QStringLiteral("Sem Papel");
+            else if (status.Contem(stOffLine))
+                erro = QStringLiteral("Desligada");
+            else if (status.Contem(stErro))
+                erro = QStringLiteral("em Erro");
             if (!erro.isEmpty())
                 throw EPosPrinterException(QStringLiteral("Impressora ") + erro);
         }
@@ -286,8 +296,8 @@ void TVEZuPosPrinter::Imprimir(const QString& texto, bool PulaLinha, bool Decodi
     textoCompleto = Buffer.Linhas().join(QString::fromLatin1(pulo)) + texto;
     Buffer.Clear();
 
-    GravarLog("Imprimir, Copias:" + QByteArray::number(Copias) + ", DecodificarTags:" + (DecodificarTags ? "SIM" : "NAO")
-              + ", TraduzirTags:" + (TraduzirTags() ? "SIM" : "NAO"));
+    GravarLog("Imprimir, Copias:" + QByteArray::number(Copias) + ", DecodificarTags:"
+        + (DecodificarTags ? "SIM" : "NAO") + ", TraduzirTags:" + (TraduzirTags() ? "SIM" : "NAO"));
     GravarLog(ParaWindows1252(textoCompleto), true);
 
     QByteArray bytes = CodificarPagina ? CodificarPaginaDeCodigo(textoCompleto) : ParaWindows1252(textoCompleto);
@@ -374,7 +384,7 @@ void TVEZuPosPrinter::Zerar()
     GravarLog("Zerar");
     ImprimirCmd(posPrinter_->Cmd.Zera);
     Inicializada = false;
-    FonteStatus = {ftNormal};
+    FonteStatus = { ftNormal };
     Inicializar();
 }
 
@@ -391,7 +401,7 @@ void TVEZuPosPrinter::Reset()
     ImprimirCmd(posPrinter_->Cmd.Zera);
     Inicializada = false;
     const bool fonteB = FonteStatus.Contem(ftFonteB);
-    FonteStatus = {ftNormal};
+    FonteStatus = { ftNormal };
     FonteStatus.Define(ftFonteB, fonteB);
 }
 

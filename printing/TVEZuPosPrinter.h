@@ -41,23 +41,23 @@ public:
     TVEZuDevice Device;
     TVEZuPosPaginaCodigo PaginaDeCodigo = pc850;
     int ColunasFonteNormal = 48;
-    quint8 EspacoEntreLinhas = 0;  // 0: the printer's default spacing
+    quint8 EspacoEntreLinhas = 0; // 0: the printer's default spacing
     TVEZuECFConfigBarras ConfigBarras;
     TVEZuConfigQRCode ConfigQRCode;
     TVEZuConfigLogo ConfigLogo;
     TVEZuConfigGaveta ConfigGaveta;
     TVEZuConfigModoPagina ConfigModoPagina;
-    int LinhasEntreCupons = 0;  // lines fed before a cut and by "</pular_linhas>"
-    bool CortaPapel = true;     // the cut tags send the cut command
+    int LinhasEntreCupons = 0; // lines fed before a cut and by "</pular_linhas>"
+    bool CortaPapel = true; // the cut tags send the cut command
     TVEZuPosTipoCorte TipoCorte = ctTotal;
     bool TraduzirTags() const;
     void SetTraduzirTags(bool valor);
     bool IgnorarTags() const;
     void SetIgnorarTags(bool valor);
-    int LinhasBuffer = 0;        // above 0: the buffer prints as soon as it holds more lines
-    bool ControlePorta = false;  // the port is opened for each send and closed afterwards
-    bool VerificarImpressora = false;  // the status is read before each print
-    QString ArqLOG;              // log file; no file log when empty
+    int LinhasBuffer = 0; // above 0: the buffer prints as soon as it holds more lines
+    bool ControlePorta = false; // the port is opened for each send and closed afterwards
+    bool VerificarImpressora = false; // the status is read before each print
+    QString ArqLOG; // log file; no file log when empty
     TEventoTexto OnGravarLog;
     TEventoTexto OnEnviarStringDevice;
     // Remembers the send handler in place now as the one to restore when an external dialect
@@ -74,7 +74,7 @@ public:
     int Colunas() const;
     int ColunasFonteCondensada() const;
     int ColunasFonteExpandida() const;
-    TVEZuPosFonte FonteStatus{ftNormal};
+    TVEZuPosFonte FonteStatus { ftNormal };
     TVEZuPosTipoAlinhamento Alinhamento = alEsquerda;
     bool ModoPagina = false;
     bool Inicializada = false;
@@ -91,7 +91,7 @@ public:
 
     // Printing.
     void Imprimir(const QString& texto, bool PulaLinha = false, bool DecodificarTags = true,
-                  bool CodificarPagina = true, int Copias = 1);
+        bool CodificarPagina = true, int Copias = 1);
     void ImprimirLinha(const QString& texto);
     // Raw bytes, after the pending buffer: no tags, no code page, no status check.
     void ImprimirCmd(const QByteArray& bytes);
@@ -141,6 +141,6 @@ private:
     TVEZuTagProcessor tagProcessor_;
     TEventoTexto enviarPadrao_;
     bool ativo_ = false;
-    int tem_[4] = {-2, -2, -2, -2};  // guilhotina, cheque, autenticação, MICR
-    int medindo_ = 0;                // above 0 while the visible width of a block is measured
+    int tem_[4] = { -2, -2, -2, -2 }; // guilhotina, cheque, autenticação, MICR
+    int medindo_ = 0; // above 0 while the visible width of a block is measured
 };

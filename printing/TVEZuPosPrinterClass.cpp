@@ -25,7 +25,10 @@ TRaster RasterDoStream(const QByteArray& stream)
 
 } // namespace
 
-TVEZuPosPrinterClass::TVEZuPosPrinterClass(TVEZuPosPrinter* dono) : PosPrinter(dono) {}
+TVEZuPosPrinterClass::TVEZuPosPrinterClass(TVEZuPosPrinter* dono)
+    : PosPrinter(dono)
+{
+}
 
 TVEZuPosPrinterClass::~TVEZuPosPrinterClass() = default;
 
@@ -34,9 +37,9 @@ bool TVEZuPosPrinterClass::RecusaTag(const QByteArray& tag) const
     return TagsNaoSuportadas.contains(QString::fromLatin1(tag), Qt::CaseInsensitive);
 }
 
-void TVEZuPosPrinterClass::AntesDecodificar(QByteArray&) {}
-void TVEZuPosPrinterClass::AdicionarBlocoResposta(const QByteArray&) {}
-void TVEZuPosPrinterClass::DepoisDecodificar(QByteArray&) {}
+void TVEZuPosPrinterClass::AntesDecodificar(QByteArray&) { }
+void TVEZuPosPrinterClass::AdicionarBlocoResposta(const QByteArray&) { }
+void TVEZuPosPrinterClass::DepoisDecodificar(QByteArray&) { }
 
 bool TVEZuPosPrinterClass::TraduzirTag(const QByteArray&, QByteArray&)
 {
@@ -93,15 +96,24 @@ QByteArray TVEZuPosPrinterClass::ComandoPuloLinhas(int linhas)
 QByteArray TVEZuPosPrinterClass::ComandoFonte(TVEZuPosTipoFonte tipo, bool ligar)
 {
     switch (tipo) {
-    case ftCondensado: return ligar ? Cmd.LigaCondensado : Cmd.DesligaCondensado;
-    case ftExpandido: return ligar ? Cmd.LigaExpandido : Cmd.DesligaExpandido;
-    case ftNegrito: return ligar ? Cmd.LigaNegrito : Cmd.DesligaNegrito;
-    case ftSublinhado: return ligar ? Cmd.LigaSublinhado : Cmd.DesligaSublinhado;
-    case ftInvertido: return ligar ? Cmd.LigaInvertido : Cmd.DesligaInvertido;
-    case ftItalico: return ligar ? Cmd.LigaItalico : Cmd.DesligaItalico;
-    case ftFonteB: return ligar ? Cmd.FonteB : Cmd.FonteA;
-    case ftAlturaDupla: return ligar ? Cmd.LigaAlturaDupla : Cmd.DesligaAlturaDupla;
-    case ftNormal: break;
+    case ftCondensado:
+        return ligar ? Cmd.LigaCondensado : Cmd.DesligaCondensado;
+    case ftExpandido:
+        return ligar ? Cmd.LigaExpandido : Cmd.DesligaExpandido;
+    case ftNegrito:
+        return ligar ? Cmd.LigaNegrito : Cmd.DesligaNegrito;
+    case ftSublinhado:
+        return ligar ? Cmd.LigaSublinhado : Cmd.DesligaSublinhado;
+    case ftInvertido:
+        return ligar ? Cmd.LigaInvertido : Cmd.DesligaInvertido;
+    case ftItalico:
+        return ligar ? Cmd.LigaItalico : Cmd.DesligaItalico;
+    case ftFonteB:
+        return ligar ? Cmd.FonteB : Cmd.FonteA;
+    case ftAlturaDupla:
+        return ligar ? Cmd.LigaAlturaDupla : Cmd.DesligaAlturaDupla;
+    case ftNormal:
+        break;
     }
     return QByteArray();
 }
@@ -116,9 +128,9 @@ QByteArray TVEZuPosPrinterClass::ComandoPosicionaModoPagina(const QPoint&)
     return QByteArray();
 }
 
-void TVEZuPosPrinterClass::Configurar() {}
+void TVEZuPosPrinterClass::Configurar() { }
 
-void TVEZuPosPrinterClass::LerStatus(TVEZuPosStatus&) {}
+void TVEZuPosPrinterClass::LerStatus(TVEZuPosStatus&) { }
 
 QString TVEZuPosPrinterClass::LerInfo()
 {
@@ -145,7 +157,8 @@ QByteArray TVEZuPosPrinterClass::ComandoApagarLogo()
     return QByteArray();
 }
 
-void TVEZuPosPrinterClass::ArquivoImagemToRasterStr(const QString& arquivo, QByteArray& raster, int& largura, int& altura)
+void TVEZuPosPrinterClass::ArquivoImagemToRasterStr(
+    const QString& arquivo, QByteArray& raster, int& largura, int& altura)
 {
     raster.clear();
     largura = 0;
@@ -200,7 +213,7 @@ void TVEZuPosPrinterClass::AddInfo(const QString& nome, const QString& valor)
             return;
         }
     }
-    Info.append({nome, v});
+    Info.append({ nome, v });
 }
 
 void TVEZuPosPrinterClass::AddInfo(const QString& nome, bool valor)

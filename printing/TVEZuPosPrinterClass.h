@@ -24,10 +24,10 @@ public:
 
     TVEZuPosComandos Cmd;
     TVEZuPosRazaoColunaFonte RazaoColunaFonte;
-    QStringList TagsNaoSuportadas;           // tags the dialect refuses; compared ignoring case
-    QList<QPair<QString, QString>> Info;     // name and value lines filled by LerInfo
+    QStringList TagsNaoSuportadas; // tags the dialect refuses; compared ignoring case
+    QList<QPair<QString, QString>> Info; // name and value lines filled by LerInfo
     QString ModeloStr = QStringLiteral("Texto");
-    TVEZuPosPrinter* PosPrinter;             // the owning component, read for its settings
+    TVEZuPosPrinter* PosPrinter; // the owning component, read for its settings
 
     bool RecusaTag(const QByteArray& tag) const;
 
@@ -66,6 +66,6 @@ public:
 
     void AddInfo(const QString& nome, const QString& valor);
     void AddInfo(const QString& nome, bool valor);
-    void AddInfo(const QString& nome, const char* valor) = delete;  // would pick the Boolean form
+    void AddInfo(const QString& nome, const char* valor) = delete; // would pick the Boolean form
     QString TextoInfo() const;
 };

@@ -14,7 +14,11 @@ namespace {
 // Puts the component's activation back as it was, however the exchange ends.
 class TRestauraAtivo {
 public:
-    explicit TRestauraAtivo(TVEZuPosPrinter& impressora) : impressora_(impressora), ativo_(impressora.Ativo()) {}
+    explicit TRestauraAtivo(TVEZuPosPrinter& impressora)
+        : impressora_(impressora)
+        , ativo_(impressora.Ativo())
+    {
+    }
     ~TRestauraAtivo()
     {
         try {
@@ -77,7 +81,7 @@ TVEZuPosStatus TVEZuPosPrinter::LerStatusImpressora(int tentativas)
     GravarLog("LerStatusImpressora( " + QByteArray::number(tentativas) + " )");
     TVEZuPosStatus status;
     if (!PodeLerDaPorta()) {
-        status = {stApenasEscrita};
+        status = { stApenasEscrita };
     } else {
         TRestauraAtivo restaura(*this);
         Ativar();
@@ -103,7 +107,7 @@ QString TVEZuPosPrinter::LerInfoImpressora()
     TRestauraAtivo restaura(*this);
     if (!PodeLerDaPorta())
         throw EPosPrinterException(QStringLiteral("Leitura de Informações não disponível na porta: ")
-                                   + NomeTipoDispositivo(Device.DeviceType()));
+            + NomeTipoDispositivo(Device.DeviceType()));
     Ativar();
     if (!Device.Ativo())
         Device.Ativar();
@@ -141,7 +145,19 @@ int TVEZuPosPrinter::Recurso(int indice)
     return tem_[indice];
 }
 
-int TVEZuPosPrinter::TemGuilhotina() { return Recurso(0); }
-int TVEZuPosPrinter::TemCheque() { return Recurso(1); }
-int TVEZuPosPrinter::TemAutenticacao() { return Recurso(2); }
-int TVEZuPosPrinter::TemMICR() { return Recurso(3); }
+int TVEZuPosPrinter::TemGuilhotina()
+{
+    return Recurso(0);
+}
+int TVEZuPosPrinter::TemCheque()
+{
+    return Recurso(1);
+}
+int TVEZuPosPrinter::TemAutenticacao()
+{
+    return Recurso(2);
+}
+int TVEZuPosPrinter::TemMICR()
+{
+    return Recurso(3);
+}

@@ -68,9 +68,8 @@ bool EhBase64(const QByteArray& texto)
 
 bool EhBarras(const QByteArray& tag)
 {
-    static const QList<QByteArray> barras = {"<ean8>", "<ean13>", "<std>",  "<inter>",   "<code11>", "<code39>",
-                                             "<code93>", "<code128>", "<upca>", "<upce>", "<codabar>", "<msi>",
-                                             "<code128a>", "<code128b>", "<code128c>"};
+    static const QList<QByteArray> barras = { "<ean8>", "<ean13>", "<std>", "<inter>", "<code11>", "<code39>",
+        "<code93>", "<code128>", "<upca>", "<upce>", "<codabar>", "<msi>", "<code128a>", "<code128b>", "<code128c>" };
     return barras.contains(tag);
 }
 
@@ -108,9 +107,8 @@ QByteArray TVEZuPosPrinter::AjustarCodBarras(const QByteArray& codigo, const QBy
         if (ajustado.size() % 2 != 0)
             ajustado.prepend('0');
     } else if (tag == "<code39>")
-        ajustado = SoPermitidos(codigo, [](char c) {
-            return Digito(c) || (c >= 'A' && c <= 'Z') || QByteArray(" $%*+-./").contains(c);
-        });
+        ajustado = SoPermitidos(
+            codigo, [](char c) { return Digito(c) || (c >= 'A' && c <= 'Z') || QByteArray(" $%*+-./").contains(c); });
     else if (tag == "<code93>")
         ajustado = SoPermitidos(codigo, [](char c) { return static_cast<quint8>(c) <= 0x7F; });
     else if (tag == "<codabar>")
@@ -146,45 +144,80 @@ QByteArray TVEZuPosPrinter::TraducaoTag(const QByteArray& tag)
 {
     TVEZuPosPrinterClass& d = *posPrinter_;
     const TVEZuPosComandos& c = d.Cmd;
-    if (tag == "<e>") return d.ComandoFonte(ftExpandido, true);
-    if (tag == "</e>") return d.ComandoFonte(ftExpandido, false);
-    if (tag == "<a>") return d.ComandoFonte(ftAlturaDupla, true);
-    if (tag == "</a>") return d.ComandoFonte(ftAlturaDupla, false);
-    if (tag == "<n>") return d.ComandoFonte(ftNegrito, true);
-    if (tag == "</n>") return d.ComandoFonte(ftNegrito, false);
-    if (tag == "<s>") return d.ComandoFonte(ftSublinhado, true);
-    if (tag == "</s>") return d.ComandoFonte(ftSublinhado, false);
-    if (tag == "<c>") return d.ComandoFonte(ftCondensado, true);
-    if (tag == "</c>") return d.ComandoFonte(ftCondensado, false);
-    if (tag == "<i>") return d.ComandoFonte(ftItalico, true);
-    if (tag == "</i>") return d.ComandoFonte(ftItalico, false);
-    if (tag == "</fn>") return c.FonteNormal;
-    if (tag == "</fa>") return d.ComandoFonte(ftFonteB, false);
-    if (tag == "</fb>") return d.ComandoFonte(ftFonteB, true);
-    if (tag == "<in>") return d.ComandoFonte(ftInvertido, true);
-    if (tag == "</in>") return d.ComandoFonte(ftInvertido, false);
-    if (tag == "</ae>") return c.AlinhadoEsquerda;
-    if (tag == "</ce>") return c.AlinhadoCentro;
-    if (tag == "</ad>") return c.AlinhadoDireita;
-    if (tag == "</linha_simples>") return QByteArray(qMax(0, Colunas()), '-');
-    if (tag == "</linha_dupla>") return QByteArray(qMax(0, Colunas()), '=');
-    if (tag == "</pular_linhas>") return d.ComandoPuloLinhas(LinhasEntreCupons);
-    if (tag == "</logo>") return ConfigLogo.IgnorarLogo ? QByteArray() : d.ComandoLogo();
-    if (tag == "</corte>") return TraducaoTag(TipoCorte == ctParcial ? "</corte_parcial>" : "</corte_total>");
+    if (tag == "<e>")
+        return d.ComandoFonte(ftExpandido, true);
+    if (tag == "</e>")
+        return d.ComandoFonte(ftExpandido, false);
+    if (tag == "<a>")
+        return d.ComandoFonte(ftAlturaDupla, true);
+    if (tag == "</a>")
+        return d.ComandoFonte(ftAlturaDupla, false);
+    if (tag == "<n>")
+        return d.ComandoFonte(ftNegrito, true);
+    if (tag == "</n>")
+        return d.ComandoFonte(ftNegrito, false);
+    if (tag == "<s>")
+        return d.ComandoFonte(ftSublinhado, true);
+    if (tag == "</s>")
+        return d.ComandoFonte(ftSublinhado, false);
+    if (tag == "<c>")
+        return d.ComandoFonte(ftCondensado, true);
+    if (tag == "</c>")
+        return d.ComandoFonte(ftCondensado, false);
+    if (tag == "<i>")
+        return d.ComandoFonte(ftItalico, true);
+    if (tag == "</i>")
+        return d.ComandoFonte(ftItalico, false);
+    if (tag == "</fn>")
+        return c.FonteNormal;
+    if (tag == "</fa>")
+        return d.ComandoFonte(ftFonteB, false);
+    if (tag == "</fb>")
+        return d.ComandoFonte(ftFonteB, true);
+    if (tag == "<in>")
+        return d.ComandoFonte(ftInvertido, true);
+    if (tag == "</in>")
+        return d.ComandoFonte(ftInvertido, false);
+    if (tag == "</ae>")
+        return c.AlinhadoEsquerda;
+    if (tag == "</ce>")
+        return c.AlinhadoCentro;
+    if (tag == "</ad>")
+        return c.AlinhadoDireita;
+    if (tag == "</linha_simples>")
+        return QByteArray(qMax(0, Colunas()), '-');
+    if (tag == "</linha_dupla>")
+        return QByteArray(qMax(0, Colunas()), '=');
+    if (tag == "</pular_linhas>")
+        return d.ComandoPuloLinhas(LinhasEntreCupons);
+    if (tag == "</logo>")
+        return ConfigLogo.IgnorarLogo ? QByteArray() : d.ComandoLogo();
+    if (tag == "</corte>")
+        return TraducaoTag(TipoCorte == ctParcial ? "</corte_parcial>" : "</corte_total>");
     if (tag == "</corte_parcial>")
         return d.ComandoPuloLinhas(LinhasEntreCupons) + (CortaPapel ? c.CorteParcial : QByteArray());
     if (tag == "</corte_total>")
         return d.ComandoPuloLinhas(LinhasEntreCupons) + (CortaPapel ? c.CorteTotal : QByteArray());
-    if (tag == "</abre_gaveta>") return d.ComandoGaveta(1);
-    if (tag == "</beep>") return c.Beep;
-    if (tag == "</zera>") return c.Zera + d.ComandoInicializa();
-    if (tag == "</lf>") return d.ComandoPuloLinhas(1);
-    if (tag == "</cr>") return QByteArray(1, '\x0D');
-    if (tag == "</reset>") return c.Zera;
-    if (tag == "<mp>") return c.LigaModoPagina;
-    if (tag == "</mp>") return c.ImprimePagina + c.DesligaModoPagina;
-    if (tag == "</mp_imprimir>") return c.ImprimePagina;
-    if (tag == "</mp_configurar>") return d.ComandoConfiguraModoPagina();
+    if (tag == "</abre_gaveta>")
+        return d.ComandoGaveta(1);
+    if (tag == "</beep>")
+        return c.Beep;
+    if (tag == "</zera>")
+        return c.Zera + d.ComandoInicializa();
+    if (tag == "</lf>")
+        return d.ComandoPuloLinhas(1);
+    if (tag == "</cr>")
+        return QByteArray(1, '\x0D');
+    if (tag == "</reset>")
+        return c.Zera;
+    if (tag == "<mp>")
+        return c.LigaModoPagina;
+    if (tag == "</mp>")
+        return c.ImprimePagina + c.DesligaModoPagina;
+    if (tag == "</mp_imprimir>")
+        return c.ImprimePagina;
+    if (tag == "</mp_configurar>")
+        return d.ComandoConfiguraModoPagina();
     return QByteArray();
 }
 
@@ -194,26 +227,35 @@ void TVEZuPosPrinter::AtualizarEstadoFonte(const QByteArray& tag)
         const char* liga;
         const char* desliga;
         TVEZuPosTipoFonte fonte;
-    } pares[] = {{"<e>", "</e>", ftExpandido},  {"<a>", "</a>", ftAlturaDupla}, {"<n>", "</n>", ftNegrito},
-                 {"<s>", "</s>", ftSublinhado}, {"<c>", "</c>", ftCondensado},  {"<i>", "</i>", ftItalico},
-                 {"<in>", "</in>", ftInvertido}};
+    } pares[] = { { "<e>", "</e>", ftExpandido }, { "<a>", "</a>", ftAlturaDupla }, { "<n>", "</n>", ftNegrito },
+        { "<s>", "</s>", ftSublinhado }, { "<c>", "</c>", ftCondensado }, { "<i>", "</i>", ftItalico },
+        { "<in>", "</in>", ftInvertido } };
     for (const auto& par : pares) {
         if (tag == par.liga)
             FonteStatus.Inclui(par.fonte);
         else if (tag == par.desliga)
             FonteStatus.Exclui(par.fonte);
     }
-    if (tag == "</fb>") FonteStatus.Inclui(ftFonteB);
-    else if (tag == "</fa>") FonteStatus.Exclui(ftFonteB);
-    else if (tag == "</ae>") Alinhamento = alEsquerda;
-    else if (tag == "</ce>") Alinhamento = alCentro;
-    else if (tag == "</ad>") Alinhamento = alDireita;
-    else if (tag == "<mp>") ModoPagina = true;
-    else if (tag == "</mp>") ModoPagina = false;
-    else if (tag == "</fn>") FonteStatus = {ftNormal};
+    if (tag == "</fb>")
+        FonteStatus.Inclui(ftFonteB);
+    else if (tag == "</fa>")
+        FonteStatus.Exclui(ftFonteB);
+    else if (tag == "</ae>")
+        Alinhamento = alEsquerda;
+    else if (tag == "</ce>")
+        Alinhamento = alCentro;
+    else if (tag == "</ad>")
+        Alinhamento = alDireita;
+    else if (tag == "<mp>")
+        ModoPagina = true;
+    else if (tag == "</mp>")
+        ModoPagina = false;
+    else if (tag == "</fn>")
+        FonteStatus = { ftNormal };
     else if (tag == "</zera>" || tag == "</reset>") {
         Inicializada = tag == "</zera>";
-        for (TVEZuPosTipoFonte f : {ftCondensado, ftExpandido, ftNegrito, ftSublinhado, ftInvertido, ftItalico, ftAlturaDupla})
+        for (TVEZuPosTipoFonte f :
+            { ftCondensado, ftExpandido, ftNegrito, ftSublinhado, ftInvertido, ftItalico, ftAlturaDupla })
             FonteStatus.Exclui(f);
     }
     FonteStatus.Inclui(ftNormal);
@@ -260,29 +302,45 @@ QByteArray TVEZuPosPrinter::TraducaoTagBloco(const QByteArray& tag, const QByteA
     }
 
     // Settings: they print nothing and stay for the rest of the text and later prints.
-    if (tag == "<barra_mostrar>") ConfigBarras.MostrarCodigo = LeBooleano(conteudo, ConfigBarras.MostrarCodigo);
-    else if (tag == "<barra_largura>") ConfigBarras.LarguraLinha = LeInteiro(conteudo, ConfigBarras.LarguraLinha);
-    else if (tag == "<barra_altura>") ConfigBarras.Altura = LeInteiro(conteudo, ConfigBarras.Altura);
-    else if (tag == "<qrcode_tipo>") ConfigQRCode.SetTipo(LeInteiro(conteudo, ConfigQRCode.Tipo()));
-    else if (tag == "<qrcode_largura>") ConfigQRCode.SetLarguraModulo(LeInteiro(conteudo, ConfigQRCode.LarguraModulo()));
-    else if (tag == "<qrcode_error>") ConfigQRCode.SetErrorLevel(LeInteiro(conteudo, ConfigQRCode.ErrorLevel()));
+    if (tag == "<barra_mostrar>")
+        ConfigBarras.MostrarCodigo = LeBooleano(conteudo, ConfigBarras.MostrarCodigo);
+    else if (tag == "<barra_largura>")
+        ConfigBarras.LarguraLinha = LeInteiro(conteudo, ConfigBarras.LarguraLinha);
+    else if (tag == "<barra_altura>")
+        ConfigBarras.Altura = LeInteiro(conteudo, ConfigBarras.Altura);
+    else if (tag == "<qrcode_tipo>")
+        ConfigQRCode.SetTipo(LeInteiro(conteudo, ConfigQRCode.Tipo()));
+    else if (tag == "<qrcode_largura>")
+        ConfigQRCode.SetLarguraModulo(LeInteiro(conteudo, ConfigQRCode.LarguraModulo()));
+    else if (tag == "<qrcode_error>")
+        ConfigQRCode.SetErrorLevel(LeInteiro(conteudo, ConfigQRCode.ErrorLevel()));
     else if (tag == "<mp_direcao>") {
         const int direcao = LeInteiro(conteudo, 0);
         ConfigModoPagina.Direcao = direcao >= dirEsquerdaParaDireita && direcao <= dirBaixoParaTopo
             ? static_cast<TVEZuPosDirecao>(direcao)
             : dirEsquerdaParaDireita;
-    } else if (tag == "<mp_esquerda>") ConfigModoPagina.Esquerda = LeInteiro(conteudo, ConfigModoPagina.Esquerda);
-    else if (tag == "<mp_topo>") ConfigModoPagina.Topo = LeInteiro(conteudo, ConfigModoPagina.Topo);
-    else if (tag == "<mp_largura>") ConfigModoPagina.Largura = LeInteiro(conteudo, ConfigModoPagina.Largura);
-    else if (tag == "<mp_altura>") ConfigModoPagina.Altura = LeInteiro(conteudo, ConfigModoPagina.Altura);
+    } else if (tag == "<mp_esquerda>")
+        ConfigModoPagina.Esquerda = LeInteiro(conteudo, ConfigModoPagina.Esquerda);
+    else if (tag == "<mp_topo>")
+        ConfigModoPagina.Topo = LeInteiro(conteudo, ConfigModoPagina.Topo);
+    else if (tag == "<mp_largura>")
+        ConfigModoPagina.Largura = LeInteiro(conteudo, ConfigModoPagina.Largura);
+    else if (tag == "<mp_altura>")
+        ConfigModoPagina.Altura = LeInteiro(conteudo, ConfigModoPagina.Altura);
     else if (tag == "<mp_espaco>")
         ConfigModoPagina.EspacoEntreLinhas = Byte(LeInteiro(conteudo, ConfigModoPagina.EspacoEntreLinhas));
-    else if (tag == "<logo_imprimir>") ConfigLogo.IgnorarLogo = !LeBooleano(conteudo, !ConfigLogo.IgnorarLogo);
-    else if (tag == "<logo_kc1>") ConfigLogo.KeyCode1 = Byte(LeInteiro(conteudo, ConfigLogo.KeyCode1));
-    else if (tag == "<logo_kc2>") ConfigLogo.KeyCode2 = Byte(LeInteiro(conteudo, ConfigLogo.KeyCode2));
-    else if (tag == "<logo_fatorx>") ConfigLogo.FatorX = Byte(LeInteiro(conteudo, ConfigLogo.FatorX));
-    else if (tag == "<logo_fatory>") ConfigLogo.FatorY = Byte(LeInteiro(conteudo, ConfigLogo.FatorY));
-    else return conteudo;
+    else if (tag == "<logo_imprimir>")
+        ConfigLogo.IgnorarLogo = !LeBooleano(conteudo, !ConfigLogo.IgnorarLogo);
+    else if (tag == "<logo_kc1>")
+        ConfigLogo.KeyCode1 = Byte(LeInteiro(conteudo, ConfigLogo.KeyCode1));
+    else if (tag == "<logo_kc2>")
+        ConfigLogo.KeyCode2 = Byte(LeInteiro(conteudo, ConfigLogo.KeyCode2));
+    else if (tag == "<logo_fatorx>")
+        ConfigLogo.FatorX = Byte(LeInteiro(conteudo, ConfigLogo.FatorX));
+    else if (tag == "<logo_fatory>")
+        ConfigLogo.FatorY = Byte(LeInteiro(conteudo, ConfigLogo.FatorY));
+    else
+        return conteudo;
     return QByteArray();
 }
 
@@ -317,7 +375,7 @@ QByteArray TVEZuPosPrinter::Alinha(const QByteArray& tag, const QByteArray& cont
     const int largura = ContaCaracteres(visivel);
     if (largura > colunas) {
         if (visivel != conteudo)
-            return conteudo;  // cutting would drop the commands inside (a font left switched on)
+            return conteudo; // cutting would drop the commands inside (a font left switched on)
         if (PaginaDeCodigo != pcUTF8)
             return conteudo.left(colunas);
         return QString::fromUtf8(conteudo).left(colunas).toUtf8();
@@ -354,13 +412,25 @@ QByteArray TVEZuPosPrinter::ImprimirBmpTag(const QByteArray& conteudo)
     // The text is already in the printer's code page: read the path back from it.
     QString caminho;
     switch (PaginaDeCodigo) {
-    case pcUTF8: caminho = QString::fromUtf8(imagem); break;
-    case pc437: caminho = DeCodePage(imagem, "CP437"); break;
-    case pc850: caminho = DeCodePage(imagem, "CP850"); break;
-    case pc852: caminho = DeCodePage(imagem, "CP852"); break;
-    case pc860: caminho = DeCodePage(imagem, "CP860"); break;
+    case pcUTF8:
+        caminho = QString::fromUtf8(imagem);
+        break;
+    case pc437:
+        caminho = DeCodePage(imagem, "CP437");
+        break;
+    case pc850:
+        caminho = DeCodePage(imagem, "CP850");
+        break;
+    case pc852:
+        caminho = DeCodePage(imagem, "CP852");
+        break;
+    case pc860:
+        caminho = DeCodePage(imagem, "CP860");
+        break;
     case pc1252:
-    case pcNone: caminho = DeWindows1252(imagem); break;
+    case pcNone:
+        caminho = DeWindows1252(imagem);
+        break;
     }
     return posPrinter_->ComandoImprimirImagemArquivo(caminho);
 }

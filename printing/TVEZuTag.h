@@ -14,7 +14,7 @@ public:
 
     QString Ajuda;
     bool EhBloco = false;
-    int Sequencia = 0;  // 1-based position in its list
+    int Sequencia = 0; // 1-based position in its list
 
 private:
     QByteArray nome_;

@@ -9,7 +9,11 @@ const QByteArray TagIgnorarTags = QByteArrayLiteral("<ignorar_tags>");
 // Lowers the depth again however the decoding ends.
 class TNivel {
 public:
-    explicit TNivel(int& profundidade) : profundidade_(profundidade) { ++profundidade_; }
+    explicit TNivel(int& profundidade)
+        : profundidade_(profundidade)
+    {
+        ++profundidade_;
+    }
     ~TNivel() { --profundidade_; }
     TNivel(const TNivel&) = delete;
     TNivel& operator=(const TNivel&) = delete;
@@ -61,7 +65,7 @@ QByteArray TVEZuTagProcessor::DecodificarTagsFormatacao(const QByteArray& texto)
     TNivel nivel(profundidade_);
 
     QByteArray resultado;
-    int consumido = 0;  // bytes of the text already handled
+    int consumido = 0; // bytes of the text already handled
     QByteArray tag;
     int posicao = AcharProximaTag(texto, 0, tag);
     while (posicao >= 0) {

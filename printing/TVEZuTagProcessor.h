@@ -15,12 +15,13 @@ class TVEZuTagProcessor {
 public:
     using TTraduzirTag = std::function<void(const QByteArray& tag, QByteArray& traduzido)>;
     // `traduzido` arrives holding the block's raw content; `conteudo` is the decoded content.
-    using TTraduzirTagBloco = std::function<void(const QByteArray& tag, const QByteArray& conteudo, QByteArray& traduzido)>;
+    using TTraduzirTagBloco
+        = std::function<void(const QByteArray& tag, const QByteArray& conteudo, QByteArray& traduzido)>;
     using TAdicionarBlocoResposta = std::function<void(const QByteArray& bloco)>;
 
     TVEZuTags Tags;
-    bool IgnorarTags = false;   // registered simple tags give nothing, blocks their raw content
-    bool TraduzirTags = true;   // false: decoding gives its input back unchanged
+    bool IgnorarTags = false; // registered simple tags give nothing, blocks their raw content
+    bool TraduzirTags = true; // false: decoding gives its input back unchanged
     TTraduzirTag OnTraduzirTag;
     TTraduzirTagBloco OnTraduzirTagBloco;
     TAdicionarBlocoResposta OnAdicionarBlocoResposta;

@@ -19,9 +19,9 @@ public:
     TVEZuUSBID& operator=(const TVEZuUSBID&) = delete;
 
     struct TResultado {
-        bool Encontrado = false;   // the vendor or the product is in the table
+        bool Encontrado = false; // the vendor or the product is in the table
         TVEZuUSBHardwareType Tipo = htUnknown;
-        int Protocolo = 0;         // for POS printers, the TVEZuPosPrinterModelo ordinal
+        int Protocolo = 0; // for POS printers, the TVEZuPosPrinterModelo ordinal
         QString Modelo;
         QString Fabricante;
     };

@@ -7,10 +7,9 @@ namespace {
 
 bool BlocoDeTexto(const QByteArray& tag)
 {
-    static const QList<QByteArray> texto = {"<ad>",     "<ae>",      "<ce>",      "<ean8>",    "<ean13>",
-                                            "<std>",    "<inter>",   "<code11>",  "<code39>",  "<code93>",
-                                            "<code128>", "<upca>",   "<upce>",    "<codabar>", "<msi>",
-                                            "<code128a>", "<code128b>", "<code128c>", "<qrcode>"};
+    static const QList<QByteArray> texto = { "<ad>", "<ae>", "<ce>", "<ean8>", "<ean13>", "<std>", "<inter>",
+        "<code11>", "<code39>", "<code93>", "<code128>", "<upca>", "<upce>", "<codabar>", "<msi>", "<code128a>",
+        "<code128b>", "<code128c>", "<qrcode>" };
     return texto.contains(tag);
 }
 

@@ -17,8 +17,9 @@ const char* const Origem
 
 QString TextoNaoAgrupado()
 {
-    return QStringLiteral("SELECT CMD_ITEM.DOCUMENTO, CMD_ITEM.AUTONUM, CMD_NOTA.CUPOM, CMD_ITEM.VLR_QTDE AS SomaDeQtde, "
-                          "CMD_ITEM.CHK_BAIXA, CMD_ITEM.NUM_ITEM, CMD_ITEM.ACRESCIMO, ")
+    return QStringLiteral(
+               "SELECT CMD_ITEM.DOCUMENTO, CMD_ITEM.AUTONUM, CMD_NOTA.CUPOM, CMD_ITEM.VLR_QTDE AS SomaDeQtde, "
+               "CMD_ITEM.CHK_BAIXA, CMD_ITEM.NUM_ITEM, CMD_ITEM.ACRESCIMO, ")
         + QLatin1String(ColunasDocumento) + QLatin1String(Origem)
         + QStringLiteral("AND (CMD_NOTA.CHK_BAIXA = 'F' OR CMD_NOTA.CHK_BAIXA IS NULL) "
                          "AND (CMD_ITEM.CHK_BAIXA = 'F' OR CMD_ITEM.CHK_BAIXA IS NULL)");
@@ -30,10 +31,11 @@ QString TextoAgrupado()
         + QStringLiteral(", CMD_ITEM.DATA, PRODUTO.FLG_UNIDADE_VENDA, CMD_ITEM.CMD_ORIGEM");
     const QString abertos = QStringLiteral("AND CMD_NOTA.CHK_BAIXA = 'F' AND CMD_ITEM.CHK_BAIXA = 'F' ");
     // The union is ordered from outside, by the product code of its rows.
-    return QStringLiteral("SELECT * FROM (SELECT CMD_ITEM.DOCUMENTO, 0 AS AUTONUM, SUM(CMD_ITEM.VLR_QTDE) AS SomaDeQtde, "
-                          "SUM(CMD_ITEM.ACRESCIMO) AS ACRESCIMO, MAX(CMD_ITEM.HORA) AS HORA, ")
-        + colunas + QLatin1String(Origem) + abertos + QStringLiteral("AND PRODUTO.FLG_UNIDADE_VENDA = 'UN' GROUP BY CMD_ITEM.DOCUMENTO, ")
-        + colunas
+    return QStringLiteral(
+               "SELECT * FROM (SELECT CMD_ITEM.DOCUMENTO, 0 AS AUTONUM, SUM(CMD_ITEM.VLR_QTDE) AS SomaDeQtde, "
+               "SUM(CMD_ITEM.ACRESCIMO) AS ACRESCIMO, MAX(CMD_ITEM.HORA) AS HORA, ")
+        + colunas + QLatin1String(Origem) + abertos
+        + QStringLiteral("AND PRODUTO.FLG_UNIDADE_VENDA = 'UN' GROUP BY CMD_ITEM.DOCUMENTO, ") + colunas
         + QStringLiteral(" UNION ALL SELECT CMD_ITEM.DOCUMENTO, CMD_ITEM.AUTONUM, CMD_ITEM.VLR_QTDE AS SomaDeQtde, "
                          "CMD_ITEM.ACRESCIMO, CMD_ITEM.HORA, ")
         + colunas + QLatin1String(Origem) + abertos

@@ -16,8 +16,8 @@ public:
 
     // Reports the order as done with the sale's document (BaixaPedidoDelivery) to the delivery
     // service (`delivery` True) or the menu service; True when the service reported success.
-    virtual bool BaixaPedidoDelivery(const QString& texto, int serie, int pedido, int venda, int numero, int modelo,
-                                     bool delivery);
+    virtual bool BaixaPedidoDelivery(
+        const QString& texto, int serie, int pedido, int venda, int numero, int modelo, bool delivery);
     // The delivery-notes window (TfmObsEntrega) of the open customer, shown modally.
     virtual void MostraObsEntrega();
     // Releases the delivery orders held by this till when the sales screen closes (LiberaPedidos).

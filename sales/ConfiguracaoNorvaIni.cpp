@@ -51,7 +51,8 @@ void LeSecaoNFC(TIniFile& ini, TConfigNFE& config)
         config.ResolucaoDanfe = LeInteiro(ini, NFC, QStringLiteral("ResolucaoDanfe"), QStringLiteral("295"));
         config.TamanhoQrCode = LeInteiro(ini, NFC, QStringLiteral("TamanhoQrCode"), QStringLiteral("3"));
         config.MargemDanfe = LeDecimal(ini, NFC, QStringLiteral("MargemDanfe"), QStringLiteral("0"));
-        config.MetodoContingenciaSat = LeInteiro(ini, NFC, QStringLiteral("MetodoContingenciaSat"), QStringLiteral("3"));
+        config.MetodoContingenciaSat
+            = LeInteiro(ini, NFC, QStringLiteral("MetodoContingenciaSat"), QStringLiteral("3"));
         config.WSCep = LeInteiro(ini, NFC, QStringLiteral("WSCep"), QStringLiteral("10"));
     } catch (const EConvertError&) {
         GravaErroIgnorado(QStringLiteral("Norva.ini [NFC]: valor inválido, resto da leitura ignorado"));
@@ -162,7 +163,8 @@ void LeSecaoCaixa(const TIniFile& ini)
     p.IdentificaCliente = sn("IdCliente", "Nao");
     p.UrlService = Texto(ini, CAIXA, QStringLiteral("UrlService"), QString()).trimmed();
 
-    p.DebitoCliRestAtivo = LeSimNao(ini, QStringLiteral("REST"), QStringLiteral("DebitoCliRestAtivo"), QStringLiteral("Nao"), false);
+    p.DebitoCliRestAtivo
+        = LeSimNao(ini, QStringLiteral("REST"), QStringLiteral("DebitoCliRestAtivo"), QStringLiteral("Nao"), false);
     const QString leitor = QStringLiteral("LMREADER");
     LeitorLM.Ativo = LeSimNao(ini, leitor, QStringLiteral("Ativo"), QStringLiteral("Nao"));
     LeitorLM.LerCpf = LeSimNao(ini, leitor, QStringLiteral("LerCpf"), QStringLiteral("Nao"));
@@ -196,7 +198,8 @@ void LeSecaoBalancaGaveta(const TIniFile& ini)
     p.GavetaDinheiro = snGaveta("SomenteDinheiro");
     p.ModeloGaveta = Texto(ini, gaveta, QStringLiteral("Modelo"), QStringLiteral("Bematech")).toUpper();
     p.PortaGaveta = Texto(ini, gaveta, QStringLiteral("Porta"), QStringLiteral("Compartilhada")).toUpper();
-    p.ComandoGaveta = Texto(ini, gaveta, QStringLiteral("ComandoGaveta"), QStringLiteral("0204001B163100")).toUpper().trimmed();
+    p.ComandoGaveta
+        = Texto(ini, gaveta, QStringLiteral("ComandoGaveta"), QStringLiteral("0204001B163100")).toUpper().trimmed();
     p.BotaoAbreGaveta = snGaveta("BotaoAbreGaveta");
     p.VerificarStatusGaveta = snGaveta("VerificarStatusGaveta");
     p.StatusGavetaInvertido = snGaveta("StatusGavetaInvertido");
@@ -220,9 +223,11 @@ void LeSecaoCartao(const TIniFile& ini)
     p.DivideConta = sn("DivideConta", "Nao");
     p.DesbloqueiaAcServico = sn("DesbloqueiaAcServico", "Nao");
     // Kept as a single-byte text: characters outside Windows-1252 are lost.
-    p.CaptionServico = QString::fromLatin1(Texto(ini, secao, QStringLiteral("CaptionServico"), QStringLiteral("Total servico")).toLatin1());
+    p.CaptionServico = QString::fromLatin1(
+        Texto(ini, secao, QStringLiteral("CaptionServico"), QStringLiteral("Total servico")).toLatin1());
     p.NaoMostraInfoCmd = sn("NaoMostraInfoCmd", "Nao");
-    p.TamanhoReferenciaComanda = LeInteiro(ini, secao, QStringLiteral("TamanhoReferenciaComanda"), QStringLiteral("10"));
+    p.TamanhoReferenciaComanda
+        = LeInteiro(ini, secao, QStringLiteral("TamanhoReferenciaComanda"), QStringLiteral("10"));
     p.ImportarItemCancelado = sn("ImportarItemCancelado", "Nao");
     p.NaoMostrarBotaoServico = sn("NaoMostrarBotaoServico", "Nao");
     p.ValidaComanda = sn("ValidaComanda", "Nao");
@@ -246,7 +251,9 @@ void LeSecaoTefRecebimentos(const TIniFile& ini)
     p.ModeloTEF = Texto(ini, tef, QStringLiteral("ModeloTef"), QString()).trimmed();
 
     const QString secao = QStringLiteral("RECEBIMENTOS");
-    auto valor = [&](const char* chave, const QString& padrao) { return Texto(ini, secao, QString::fromLatin1(chave), padrao).trimmed(); };
+    auto valor = [&](const char* chave, const QString& padrao) {
+        return Texto(ini, secao, QString::fromLatin1(chave), padrao).trimmed();
+    };
     TSessaoVenda& s = SessaoVenda;
     s.sDn = valor("Dinheiro", QStringLiteral("01"));
     s.sCh = valor("Cheque", QStringLiteral("02"));
@@ -295,8 +302,10 @@ void LeSecaoPromocaoBiometria(const TIniFile& ini)
         Promocao.ImprimeCupom = LeSimNao(ini, secao, QStringLiteral("ImprimeCupom"), QStringLiteral("Nao"));
         Promocao.MostraMensagem = LeSimNao(ini, secao, QStringLiteral("MostraMensagem"), QStringLiteral("Nao"));
         if (Promocao.ImprimeCupom) {
-            Promocao.TituloPromocao = TextoPromocao(ini, QStringLiteral("TituloPromocao"), QStringLiteral("Cupom Promocional"));
-            Promocao.TextoPromocao = TextoPromocao(ini, QStringLiteral("TextoPromocao"), QStringLiteral("Cupom Promocinal"));
+            Promocao.TituloPromocao
+                = TextoPromocao(ini, QStringLiteral("TituloPromocao"), QStringLiteral("Cupom Promocional"));
+            Promocao.TextoPromocao
+                = TextoPromocao(ini, QStringLiteral("TextoPromocao"), QStringLiteral("Cupom Promocinal"));
         }
     } catch (const std::exception&) {
         // The rest of the section stays unread.

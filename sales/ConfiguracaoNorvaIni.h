@@ -9,7 +9,8 @@ class TConfigNFE;
 class TIniFile;
 
 // Sim/Nao: true when the value, upper-cased and (with `apara`) trimmed, is "SIM".
-bool LeSimNao(const TIniFile& ini, const QString& secao, const QString& chave, const QString& padrao, bool apara = true);
+bool LeSimNao(
+    const TIniFile& ini, const QString& secao, const QString& chave, const QString& padrao, bool apara = true);
 // A whole number; raises EConvertError when the value is not one.
 int LeInteiro(const TIniFile& ini, const QString& secao, const QString& chave, const QString& padrao);
 // A number with a decimal comma; raises EConvertError when the value is not one.

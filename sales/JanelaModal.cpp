@@ -17,7 +17,7 @@ int MostraJanelaModal(QDialog* janela)
     bool mostrou = false;
     const TRespostaOperador resposta = PerguntaOperador(pedido, [&](const TPedidoOperador&) {
         mostrou = true;
-        return TRespostaOperador{janela->exec(), QString()};
+        return TRespostaOperador { janela->exec(), QString() };
     });
     if (mostrou)
         return resposta.Resultado;

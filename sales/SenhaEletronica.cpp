@@ -32,13 +32,13 @@ QStringList MontaSenhaEletronica(int numero)
            << QString(40, QLatin1Char('='))
            << QStringLiteral("Data: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Agora())
            << QStringLiteral("Operador: ") + Numero(operador ? operador->Codigo : 0, 6) + branco
-                  + (operador ? operador->Nome.left(25) : QString())
+            + (operador ? operador->Nome.left(25) : QString())
            << QString(40, QLatin1Char('-')) << brancos << titulo << brancos;
     if (ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos) {
         linhas << QStringLiteral("<e><a><n>") + Numero(numero, 3) + QStringLiteral("</n></a></e>")
                << QStringLiteral("</zera></lf></ce><barra_mostrar>1</barra_mostrar><barra_largura>3</barra_largura>"
                                  "<barra_altura>75</barra_altura></ce><code39>")
-                      + QString::number(numero) + QStringLiteral("</code39></lf>");
+                + QString::number(numero) + QStringLiteral("</code39></lf>");
     } else {
         linhas << titulo << QString(18, QLatin1Char(' ')) + Numero(numero, 3) << branco << branco;
     }

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-TBarraStatus::TBarraStatus(const QVector<int>& larguras, QWidget* parent) : QStatusBar(parent)
+TBarraStatus::TBarraStatus(const QVector<int>& larguras, QWidget* parent)
+    : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
     for (int i = 0; i < larguras.size(); ++i) {

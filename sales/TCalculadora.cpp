@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TCalculadora::TCalculadora(QWidget* parent) : QDialog(parent)
+TCalculadora::TCalculadora(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("rxCalc"));
     setWindowTitle(QStringLiteral("Calculadora"));
@@ -22,7 +23,7 @@ TCalculadora::TCalculadora(QWidget* parent) : QDialog(parent)
     fonte.setBold(true);
     edVisor->setFont(fonte);
     grade->addWidget(edVisor, 0, 0, 1, 4);
-    const char* const teclas[] = {"7", "8", "9", "/", "4", "5", "6", "*", "1", "2", "3", "-", "0", ",", "=", "+"};
+    const char* const teclas[] = { "7", "8", "9", "/", "4", "5", "6", "*", "1", "2", "3", "-", "0", ",", "=", "+" };
     int indice = 0;
     for (const char* tecla : teclas) {
         auto* botao = new QPushButton(QString::fromLatin1(tecla), this);
@@ -47,11 +48,20 @@ void TCalculadora::Mostra()
 void TCalculadora::Opera()
 {
     switch (operacao_.unicode()) {
-    case '+': valor_ = acumulado_ + valor_; break;
-    case '-': valor_ = acumulado_ - valor_; break;
-    case '*': valor_ = acumulado_ * valor_; break;
-    case '/': valor_ = valor_ != 0.0 ? acumulado_ / valor_ : 0.0; break;
-    default: break;
+    case '+':
+        valor_ = acumulado_ + valor_;
+        break;
+    case '-':
+        valor_ = acumulado_ - valor_;
+        break;
+    case '*':
+        valor_ = acumulado_ * valor_;
+        break;
+    case '/':
+        valor_ = valor_ != 0.0 ? acumulado_ / valor_ : 0.0;
+        break;
+    default:
+        break;
     }
     operacao_ = QChar();
 }

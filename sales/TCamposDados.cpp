@@ -17,12 +17,12 @@ const QString FormatoEdicao = QStringLiteral("0.00");
 
 void TCamposDados::Liga(QLineEdit* campo, const QString& coluna)
 {
-    campos_.append({campo, coluna, campo->maxLength(), QString()});
+    campos_.append({ campo, coluna, campo->maxLength(), QString() });
 }
 
 void TCamposDados::Liga(QLabel* rotulo, const QString& coluna)
 {
-    rotulos_.append({rotulo, coluna});
+    rotulos_.append({ rotulo, coluna });
 }
 
 bool TCamposDados::Ligado(const QLineEdit* campo)
@@ -86,8 +86,7 @@ void TCamposDados::Mostra(QLineEdit* campo)
 bool TCamposDados::Grava(QLineEdit* campo)
 {
     TCampo* ligado = Procura(campo);
-    if (!ligado || !campo->isModified() || !dataSet_
-        || (dataSet_->State() != dsEdit && dataSet_->State() != dsInsert))
+    if (!ligado || !campo->isModified() || !dataSet_ || (dataSet_->State() != dsEdit && dataSet_->State() != dsInsert))
         return true;
     double valor = 0.0;
     const QString texto = campo->text().trimmed();

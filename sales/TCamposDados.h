@@ -35,8 +35,8 @@ private:
     struct TCampo {
         QLineEdit* Edit;
         QString Coluna;
-        int Limite;  // the most characters that can be typed
-        QString Mostrado;  // the value shown last
+        int Limite; // the most characters that can be typed
+        QString Mostrado; // the value shown last
     };
     struct TRotulo {
         QLabel* Label;

@@ -26,7 +26,9 @@ void TDMDados::CarregaPerfilUsuario(int User)
     q.ParamByName(QStringLiteral("piUser")).Value = User;
     q.Open();
     if (!q.IsEmpty()) {
-        auto sim = [&q](const char* coluna) { return q.FieldByName(QString::fromLatin1(coluna)).AsString() == QLatin1String("T"); };
+        auto sim = [&q](const char* coluna) {
+            return q.FieldByName(QString::fromLatin1(coluna)).AsString() == QLatin1String("T");
+        };
         DireitosUsuario.CancelaItem = sim("chk_excluir_item");
         DireitosUsuario.CancelaNota = sim("chk_excluir_nota");
         DireitosUsuario.OperaCaixa = sim("chk_caixa");
@@ -60,16 +62,16 @@ bool TDMDados::AbreChkSts(int nota)
         "VLR_DINHEIRO, VLR_CHEQUE, ECF, NUM_SERIE, CHK_EXPORTADO, CHK_CUPOM_EXCLUIDO, FLG_CONFIRMADA "
         "FROM VND_NOTA WHERE COD_VND_NOTA = :piNot",
         this);
-    AtribuiParametros(q, {QStringLiteral("piNot")}, {nota});
+    AtribuiParametros(q, { QStringLiteral("piNot") }, { nota });
     q->Open();
     return !q->IsEmpty();
 }
 
 bool TDMDados::DepartamentoNaoVendeNegativo(int departamento)
 {
-    TConsultaBanco* q = ConsultaDoModulo(qrEstNeg, "qrEstNeg",
-        "SELECT CHK_NAO_VENDER_NEGATIVO FROM DEPARTAMENTO WHERE COD_DEPART = :piDep", this);
-    AtribuiParametros(q, {QStringLiteral("piDep")}, {departamento});
+    TConsultaBanco* q = ConsultaDoModulo(
+        qrEstNeg, "qrEstNeg", "SELECT CHK_NAO_VENDER_NEGATIVO FROM DEPARTAMENTO WHERE COD_DEPART = :piDep", this);
+    AtribuiParametros(q, { QStringLiteral("piDep") }, { departamento });
     q->Open();
     const bool proibe
         = !q->IsEmpty() && q->FieldByName(QStringLiteral("CHK_NAO_VENDER_NEGATIVO")).AsString() == QLatin1String("T");
@@ -79,8 +81,8 @@ bool TDMDados::DepartamentoNaoVendeNegativo(int departamento)
 
 void TDMDados::TotaisOperador(int funcionario, const QDate& dia, double& sangria, double& vendas)
 {
-    const QStringList nomes {QStringLiteral("piFun"), QStringLiteral("pdDat")};
-    const QVariantList valores {funcionario, dia};
+    const QStringList nomes { QStringLiteral("piFun"), QStringLiteral("pdDat") };
+    const QVariantList valores { funcionario, dia };
     qrSan->SetSQL(SQLTotalDinheiro);
     AtribuiParametros(qrSan, nomes, valores);
     qrSan->Open();
@@ -95,7 +97,7 @@ void TDMDados::TotaisOperador(int funcionario, const QDate& dia, double& sangria
         "WHERE SAIDA_CAIXA.COD_FUNC = :pFun AND SAIDA_CAIXA.MOVIMENTO = :pDate GROUP BY SAIDA_CAIXA.STATUS");
     if (qrSan2->SQL() != saidas)
         qrSan2->SetSQL(saidas);
-    AtribuiParametros(qrSan2, {QStringLiteral("pFun"), QStringLiteral("pDate")}, valores);
+    AtribuiParametros(qrSan2, { QStringLiteral("pFun"), QStringLiteral("pDate") }, valores);
     qrSan2->Open();
     for (qrSan2->First(); !qrSan2->Eof(); qrSan2->Next()) {
         const double valor = qrSan2->FieldByName(QStringLiteral("SomaDeVALOR")).AsFloat();

@@ -58,31 +58,35 @@ void TDMDados::PreparaConsultasProduto()
     if (qrIcms)
         return;
     qrEmb = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrEmb"), this);
-    qrEmb->SetSQL(QStringLiteral("SELECT VLR_FATOR_CONV_COMPRA, COD_PROD FROM PRODUTO WHERE BARRAS_EMBALAGEM = :psBar"));
+    qrEmb->SetSQL(
+        QStringLiteral("SELECT VLR_FATOR_CONV_COMPRA, COD_PROD FROM PRODUTO WHERE BARRAS_EMBALAGEM = :psBar"));
     qrIcms = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrIcms"), this);
     qrIcms->SetSQL(QStringLiteral("SELECT Cod_Icms, Percentual FROM ICMS WHERE Cod_Icms = :piCod"));
     qrDepImage = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrDepImage"), this);
     qrDepImage->SetSQL(QStringLiteral(
         "SELECT DEPARTAMENTO.COD_DEPART, DEPARTAMENTO.DESCRICAO, IMAGEM_DEPART.ICONE_DEPART FROM DEPARTAMENTO "
-        "LEFT JOIN IMAGEM_DEPART ON IMAGEM_DEPART.COD_DEPART = DEPARTAMENTO.COD_DEPART ORDER BY DEPARTAMENTO.DESCRICAO"));
+        "LEFT JOIN IMAGEM_DEPART ON IMAGEM_DEPART.COD_DEPART = DEPARTAMENTO.COD_DEPART ORDER BY "
+        "DEPARTAMENTO.DESCRICAO"));
 
     DefineTexto(qrProduto, SqlProduto());
-    qrProduto->DefineCamposCalculados({QStringLiteral("PrecoReal")},
+    qrProduto->DefineCamposCalculados({ QStringLiteral("PrecoReal") },
         [this](const TConjuntoDados& d, TLinhaDados& l) { qrProdutoCalcFields(d, l); });
     DefineTexto(qrRefer,
         QStringLiteral("SELECT COD_PROD, DESCRICAO, VLR_PRECO AS Preco FROM PRODUTO WHERE REFERENCIA_FORN = :psRefer "
                        "AND CHK_ATIVO = 'T'"));
     DefineTexto(qrBarrasVinc,
         QStringLiteral("SELECT COD_LOJA, COD_PROD, CODIGO_BARRAS FROM BARRAS_VINCULADA WHERE CODIGO_BARRAS = :psBar"));
-    DefineTexto(qrProd, QStringLiteral(
-        "SELECT PRODUTO.COD_LOJA, PRODUTO.COD_PROD, PRODUTO.CODIGO_BARRAS, PRODUTO.DESCRICAO, PRODUTO.CHK_ATIVO, "
-        "PRODUTO.FLG_UNIDADE_VENDA, PRODUTO.QTDE_DEPOSITO, PRODUTO.QTDE_ESTOQUE_LOJA, PRODUTO.VLR_PRECO, "
-        "PRODUTO.VLR_PRECO_PROMOCAO, PRODUTO.DATA_PROM_INICIAL, PRODUTO.DATA_PROM_FINAL, PRODUTO.FLG_SITUACAO_TRIB, "
-        "PRODUTO.COD_ICMS, PRODUTO.COD_DEPART, DEPARTAMENTO.CHK_PRODUCAO FROM PRODUTO "
-        "LEFT JOIN DEPARTAMENTO ON DEPARTAMENTO.COD_DEPART = PRODUTO.COD_DEPART "
-        "WHERE PRODUTO.CHK_ATIVO = 'T' AND PRODUTO.FLG_TIPO_PRODUTO = 'V' ORDER BY PRODUTO.DESCRICAO"));
-    cdsProd->DefineCamposCalculados(
-        {QStringLiteral("PrecoVenda"), QStringLiteral("Observacao"), QStringLiteral("Estoque"), QStringLiteral("SitTrib")},
+    DefineTexto(qrProd,
+        QStringLiteral(
+            "SELECT PRODUTO.COD_LOJA, PRODUTO.COD_PROD, PRODUTO.CODIGO_BARRAS, PRODUTO.DESCRICAO, PRODUTO.CHK_ATIVO, "
+            "PRODUTO.FLG_UNIDADE_VENDA, PRODUTO.QTDE_DEPOSITO, PRODUTO.QTDE_ESTOQUE_LOJA, PRODUTO.VLR_PRECO, "
+            "PRODUTO.VLR_PRECO_PROMOCAO, PRODUTO.DATA_PROM_INICIAL, PRODUTO.DATA_PROM_FINAL, "
+            "PRODUTO.FLG_SITUACAO_TRIB, "
+            "PRODUTO.COD_ICMS, PRODUTO.COD_DEPART, DEPARTAMENTO.CHK_PRODUCAO FROM PRODUTO "
+            "LEFT JOIN DEPARTAMENTO ON DEPARTAMENTO.COD_DEPART = PRODUTO.COD_DEPART "
+            "WHERE PRODUTO.CHK_ATIVO = 'T' AND PRODUTO.FLG_TIPO_PRODUTO = 'V' ORDER BY PRODUTO.DESCRICAO"));
+    cdsProd->DefineCamposCalculados({ QStringLiteral("PrecoVenda"), QStringLiteral("Observacao"),
+                                        QStringLiteral("Estoque"), QStringLiteral("SitTrib") },
         [this](const TConjuntoDados& d, TLinhaDados& l) { cdsProdCalcFields(d, l); });
     cdsProd->AddIndex(QStringLiteral("Descricao"), QStringLiteral("DESCRICAO"));
     cdsProd->AddIndex(QStringLiteral("Codigo_Barras"), QStringLiteral("CODIGO_BARRAS"));
@@ -159,9 +163,9 @@ void TDMDados::qrDepImageAfterScroll(TConjuntoDados* DataSet)
 int TDMDados::AchaCodigoProduto(const QString& Barras)
 {
     TConexaoBanco* venda = &ConexaoVenda();
-    for (const char* sql : {"SELECT COD_PROD FROM PRODUTO WHERE CODIGO_BARRAS = :psBar",
-             "SELECT cod_prod FROM BARRAS_VINCULADA WHERE codigo_barras = :psBar"}) {
-        const TResultadoSql r = venda->Consulta(QString::fromLatin1(sql), {QStringLiteral("psBar")}, {Barras});
+    for (const char* sql : { "SELECT COD_PROD FROM PRODUTO WHERE CODIGO_BARRAS = :psBar",
+             "SELECT cod_prod FROM BARRAS_VINCULADA WHERE codigo_barras = :psBar" }) {
+        const TResultadoSql r = venda->Consulta(QString::fromLatin1(sql), { QStringLiteral("psBar") }, { Barras });
         if (!r.Linhas.isEmpty())
             return r.Linhas.first().value(0).toInt();
     }
@@ -194,9 +198,9 @@ bool TDMDados::ConsultaBarras(const QString& Barras, int& cod_prod, int& cod_dep
         qr.ParamByName(QStringLiteral("psBar")).Value = Barras;
         qr.Open();
         if (qr.IsEmpty()) {
-            const TResultadoSql r = venda->Consulta(
-                QStringLiteral("SELECT cod_prod FROM BARRAS_VINCULADA WHERE codigo_barras = :psBar"),
-                {QStringLiteral("psBar")}, {Barras});
+            const TResultadoSql r
+                = venda->Consulta(QStringLiteral("SELECT cod_prod FROM BARRAS_VINCULADA WHERE codigo_barras = :psBar"),
+                    { QStringLiteral("psBar") }, { Barras });
             if (r.Linhas.isEmpty())
                 return false;
             porCodigo(r.Linhas.first().value(0));
@@ -230,7 +234,8 @@ double TDMDados::PrecoCondicao(double PrecoVenda, double PrecoCusto, int codcli,
                        "AND CONDICAO_PRECO_DEPART.COD_DEPART = :piDep "
                        "AND (ISNULL(CONDICAO_PRECO_DEPART.COD_SUBDEPART, 0) = :piSub "
                        "OR ISNULL(CONDICAO_PRECO_DEPART.COD_SUBDEPART, 0) = 0)"),
-        {QStringLiteral("piCli"), QStringLiteral("piDep"), QStringLiteral("piSub")}, {codcli, coddepart, codsubdepart});
+        { QStringLiteral("piCli"), QStringLiteral("piDep"), QStringLiteral("piSub") },
+        { codcli, coddepart, codsubdepart });
     if (r.Linhas.isEmpty())
         return 0.0;
     const TLinhaDados& linha = r.Linhas.first();
@@ -251,9 +256,9 @@ double TDMDados::PrecoCondicao(double PrecoVenda, double PrecoCusto, int codcli,
 
 double TDMDados::AchaCusto(int cod_prod)
 {
-    const TResultadoSql r = ConexaoVenda().Consulta(
-        QStringLiteral("SELECT VLR_ULTIMO_CUSTO FROM PRODUTO WHERE COD_PROD = :piPro"), {QStringLiteral("piPro")},
-        {cod_prod});
+    const TResultadoSql r
+        = ConexaoVenda().Consulta(QStringLiteral("SELECT VLR_ULTIMO_CUSTO FROM PRODUTO WHERE COD_PROD = :piPro"),
+            { QStringLiteral("piPro") }, { cod_prod });
     if (r.Linhas.isEmpty())
         return 0.0;
     return std::max(0.0, r.Linhas.first().value(0).toDouble());

@@ -47,7 +47,7 @@ size_t ItemDoResto(const std::vector<TItemRateio>& itens)
                 && std::abs(g.Icms - item.Icms) < 1e-9;
         });
         if (grupo == grupos.end())
-            grupos.push_back({item.SituacaoTrib, item.Icms, item.Total, i});
+            grupos.push_back({ item.SituacaoTrib, item.Icms, item.Total, i });
         else
             grupo->Total += item.Total;
     }
@@ -73,7 +73,7 @@ void TDMDados::GravaRateio()
     const TResultadoSql linhas = venda.Consulta(
         QStringLiteral("SELECT COD_VND_ITEM, VLR_PRECO_TOTAL, FLG_SITUACAO_TRIB, VLR_ICMS FROM VND_ITEM "
                        "WHERE COD_VND_NOTA = :piCup AND ISNULL(CHK_EXCLUIDO, 'F') = 'F' ORDER BY COD_VND_ITEM"),
-        {QStringLiteral("piCup")}, {cupom});
+        { QStringLiteral("piCup") }, { cupom });
     std::vector<TItemRateio> itens;
     qint64 soma = 0;
     for (const auto& linha : linhas.Linhas) {
@@ -94,14 +94,15 @@ void TDMDados::GravaRateio()
         itens[ItemDoResto(itens)].Parte += resto;
     const bool real = !SessaoVenda.DescontoFidelidade;
     const QString atualiza = real
-        ? QStringLiteral("UPDATE VND_ITEM SET VLR_RATEIO = :pnRat, VLR_RATEIO_REAL = :pnRat WHERE COD_VND_ITEM = :piIte")
+        ? QStringLiteral(
+            "UPDATE VND_ITEM SET VLR_RATEIO = :pnRat, VLR_RATEIO_REAL = :pnRat WHERE COD_VND_ITEM = :piIte")
         : QStringLiteral("UPDATE VND_ITEM SET VLR_RATEIO = :pnRat WHERE COD_VND_ITEM = :piIte");
     // All the items get their share, or none does.
     venda.BeginTrans();
     try {
         for (const TItemRateio& item : itens)
-            venda.Execute(atualiza, {QStringLiteral("pnRat"), QStringLiteral("piIte")},
-                          {static_cast<double>(item.Parte) / 100.0, item.Codigo});
+            venda.Execute(atualiza, { QStringLiteral("pnRat"), QStringLiteral("piIte") },
+                { static_cast<double>(item.Parte) / 100.0, item.Codigo });
         venda.CommitTrans();
     } catch (...) {
         venda.RollbackTrans();
@@ -114,7 +115,7 @@ void TDMDados::ZeraDescontoItem(int Cupom)
     try {
         ConexaoVenda().Execute(QStringLiteral("UPDATE VND_ITEM SET VLR_PRECO_CLI = 0, VLR_VALOR_LIST = 0, "
                                               "FLG_TIPO_PRECO = NULL WHERE COD_VND_NOTA = :piCup"),
-                               {QStringLiteral("piCup")}, {Cupom});
+            { QStringLiteral("piCup") }, { Cupom });
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
     }

@@ -42,27 +42,28 @@ void TDMDados::PreparaConsultasVenda()
         return;
     DefineTexto(tbNota, QStringLiteral("SELECT * FROM VND_NOTA WHERE COD_VND_NOTA = :piNot"));
     DefineTexto(tbItem, QStringLiteral("SELECT * FROM VND_ITEM WHERE COD_VND_NOTA = :piNot"));
-    DefineTexto(qrItem, QStringLiteral(
-        "SELECT VND_ITEM.COD_VND_ITEM, VND_ITEM.COD_LOJA, VND_ITEM.ITEM, VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_VEND, "
-        "VND_ITEM.COD_FUNC_CANCEL, VND_ITEM.COD_CLI, VND_ITEM.COD_PROD, VND_ITEM.COD_EXC_AUTORIZADO, "
-        "VND_ITEM.COD_DESCRICAO, VND_ITEM.COD_VENDA, VND_ITEM.NUM_COMANDA, VND_ITEM.ID_KIT, VND_ITEM.NF_ITEM, "
-        "VND_ITEM.DESCPROD, VND_ITEM.CHK_EXPORTADO, VND_ITEM.CHK_EXCLUIDO, VND_ITEM.NF_CSOSN, VND_ITEM.NF_CFOP, "
-        "VND_ITEM.NF_CST_ICMS, VND_ITEM.NF_CEST, VND_ITEM.NF_NCM, VND_ITEM.FLG_IMP, VND_ITEM.QTDE_SAIDA, "
-        "VND_ITEM.VLR_RATEIO, VND_ITEM.VLR_RATEIO_REAL, VND_ITEM.VLR_DESCONTO, VND_ITEM.VLR_ACRESCIMO, "
-        "VND_ITEM.VLR_PRECO_CUSTO, VND_ITEM.VLR_PRECO_TOTAL, VND_ITEM.VLR_PRECO_UNIT, VND_ITEM.VLR_TAXA_SERVICO, "
-        "VND_ITEM.VLR_ICMS, VND_ITEM.PERC_ICMS_INTERNO, VND_ITEM.VLR_PRECO_CLI, VND_ITEM.VLR_VALOR_LIST, "
-        "VND_ITEM.DATA_SAIDA, VND_ITEM.HORA_SAIDA, VND_ITEM.FLG_TIPO_PRECO, VND_ITEM.CHK_CANCELADO_ECF, "
-        "VND_ITEM.AUTENTICA, PRODUTO.DESCRICAO, PRODUTO.CODIGO_BARRAS, PRODUTO.FLG_UNIDADE_VENDA, "
-        "PRODUTO.FLG_SITUACAO_TRIB, PRODUTO.COD_ICMS, PRODUTO.COD_NCM, PRODUTO.COD_PIS, PRODUTO.COD_COFINS, "
-        "ICMS.PERCENTUAL, CASE WHEN VND_ITEM.CHK_EXCLUIDO = 'T' THEN 'CANCELADO' ELSE '' END AS STS_CANCEL, "
-        "CASE WHEN VND_ITEM.NUM_COMANDA > 0 THEN VND_ITEM.NUM_COMANDA END AS COMANDA "
-        "FROM VND_ITEM LEFT JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
-        "LEFT JOIN ICMS ON ICMS.COD_ICMS = PRODUTO.COD_ICMS "
-        "WHERE VND_ITEM.COD_VND_NOTA = :iCupom ORDER BY VND_ITEM.NF_ITEM, VND_ITEM.COD_VND_ITEM DESC"));
+    DefineTexto(qrItem,
+        QStringLiteral(
+            "SELECT VND_ITEM.COD_VND_ITEM, VND_ITEM.COD_LOJA, VND_ITEM.ITEM, VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_VEND, "
+            "VND_ITEM.COD_FUNC_CANCEL, VND_ITEM.COD_CLI, VND_ITEM.COD_PROD, VND_ITEM.COD_EXC_AUTORIZADO, "
+            "VND_ITEM.COD_DESCRICAO, VND_ITEM.COD_VENDA, VND_ITEM.NUM_COMANDA, VND_ITEM.ID_KIT, VND_ITEM.NF_ITEM, "
+            "VND_ITEM.DESCPROD, VND_ITEM.CHK_EXPORTADO, VND_ITEM.CHK_EXCLUIDO, VND_ITEM.NF_CSOSN, VND_ITEM.NF_CFOP, "
+            "VND_ITEM.NF_CST_ICMS, VND_ITEM.NF_CEST, VND_ITEM.NF_NCM, VND_ITEM.FLG_IMP, VND_ITEM.QTDE_SAIDA, "
+            "VND_ITEM.VLR_RATEIO, VND_ITEM.VLR_RATEIO_REAL, VND_ITEM.VLR_DESCONTO, VND_ITEM.VLR_ACRESCIMO, "
+            "VND_ITEM.VLR_PRECO_CUSTO, VND_ITEM.VLR_PRECO_TOTAL, VND_ITEM.VLR_PRECO_UNIT, VND_ITEM.VLR_TAXA_SERVICO, "
+            "VND_ITEM.VLR_ICMS, VND_ITEM.PERC_ICMS_INTERNO, VND_ITEM.VLR_PRECO_CLI, VND_ITEM.VLR_VALOR_LIST, "
+            "VND_ITEM.DATA_SAIDA, VND_ITEM.HORA_SAIDA, VND_ITEM.FLG_TIPO_PRECO, VND_ITEM.CHK_CANCELADO_ECF, "
+            "VND_ITEM.AUTENTICA, PRODUTO.DESCRICAO, PRODUTO.CODIGO_BARRAS, PRODUTO.FLG_UNIDADE_VENDA, "
+            "PRODUTO.FLG_SITUACAO_TRIB, PRODUTO.COD_ICMS, PRODUTO.COD_NCM, PRODUTO.COD_PIS, PRODUTO.COD_COFINS, "
+            "ICMS.PERCENTUAL, CASE WHEN VND_ITEM.CHK_EXCLUIDO = 'T' THEN 'CANCELADO' ELSE '' END AS STS_CANCEL, "
+            "CASE WHEN VND_ITEM.NUM_COMANDA > 0 THEN VND_ITEM.NUM_COMANDA END AS COMANDA "
+            "FROM VND_ITEM LEFT JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
+            "LEFT JOIN ICMS ON ICMS.COD_ICMS = PRODUTO.COD_ICMS "
+            "WHERE VND_ITEM.COD_VND_NOTA = :iCupom ORDER BY VND_ITEM.NF_ITEM, VND_ITEM.COD_VND_ITEM DESC"));
     // A row written without the exclusion flag counts as live.
-    DefineTexto(qrTotal, QStringLiteral(
-        "SELECT SUM(VLR_PRECO_TOTAL) AS Total, COUNT(COD_VND_ITEM) AS Itens FROM VND_ITEM "
-        "WHERE COD_VND_NOTA = :prNota AND ISNULL(CHK_EXCLUIDO, 'F') = 'F'"));
+    DefineTexto(qrTotal,
+        QStringLiteral("SELECT SUM(VLR_PRECO_TOTAL) AS Total, COUNT(COD_VND_ITEM) AS Itens FROM VND_ITEM "
+                       "WHERE COD_VND_NOTA = :prNota AND ISNULL(CHK_EXCLUIDO, 'F') = 'F'"));
     DefineTexto(qrIdCupom, QStringLiteral("SELECT * FROM ID_CUPOM WHERE CUPOM = :piCup"));
     qrGroupItens = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrGroupItens"), this);
     qrGroupItens->SetSQL(QStringLiteral(
@@ -97,10 +98,10 @@ void TDMDados::AtualizaEstoqueProduto(int Produto, double Qtde, bool Baixa)
     try {
         const QString sinal = Baixa ? QStringLiteral("-") : QStringLiteral("+");
         ConexaoVenda().Execute(QStringLiteral("UPDATE PRODUTO SET QTDE_ESTOQUE_LOJA = QTDE_ESTOQUE_LOJA %1 :pnQtd, "
-                                        "DATA_ULT_SAIDA = :pdDat WHERE COD_PROD = :piPro")
-                             .arg(sinal),
-            {QStringLiteral("pnQtd"), QStringLiteral("pdDat"), QStringLiteral("piPro")},
-            {Qtde, QDateTime(Hoje(), QTime(0, 0)), Produto});
+                                              "DATA_ULT_SAIDA = :pdDat WHERE COD_PROD = :piPro")
+                                   .arg(sinal),
+            { QStringLiteral("pnQtd"), QStringLiteral("pdDat"), QStringLiteral("piPro") },
+            { Qtde, QDateTime(Hoje(), QTime(0, 0)), Produto });
     } catch (const std::exception& erro) {
         const QString mensagem = MensagemDoErro(erro);
         if (ParametrosSistema.GravaLog)
@@ -126,8 +127,8 @@ void TDMDados::AtualizaGridItens()
     qrGroupItens->ParamByName(QStringLiteral("piCup")).Value = cupom;
     qrGroupItens->Open();
     if (cdsGroupItens->FieldCount() == 0)
-        cdsGroupItens->CreateDataSet({QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Qtde"),
-            QStringLiteral("Total"), QStringLiteral("Icone"), QStringLiteral("Indice")});
+        cdsGroupItens->CreateDataSet({ QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Qtde"),
+            QStringLiteral("Total"), QStringLiteral("Icone"), QStringLiteral("Indice") });
     cdsGroupItens->EmptyDataSet();
     for (qrGroupItens->First(); !qrGroupItens->Eof(); qrGroupItens->Next()) {
         qrPesquisaGeral->Close();
@@ -136,10 +137,14 @@ void TDMDados::AtualizaGridItens()
             = qrGroupItens->FieldByName(QStringLiteral("COD_DEPART")).Value();
         qrPesquisaGeral->Open();
         cdsGroupItens->Append();
-        cdsGroupItens->FieldByName(QStringLiteral("Codigo")).SetValue(qrGroupItens->FieldByName(QStringLiteral("COD_PROD")).Value());
-        cdsGroupItens->FieldByName(QStringLiteral("Descricao")).SetValue(qrGroupItens->FieldByName(QStringLiteral("DESCRICAO")).Value());
-        cdsGroupItens->FieldByName(QStringLiteral("Qtde")).SetValue(qrGroupItens->FieldByName(QStringLiteral("Qtde")).AsFloat());
-        cdsGroupItens->FieldByName(QStringLiteral("Total")).SetValue(qrGroupItens->FieldByName(QStringLiteral("Total")).AsFloat());
+        cdsGroupItens->FieldByName(QStringLiteral("Codigo"))
+            .SetValue(qrGroupItens->FieldByName(QStringLiteral("COD_PROD")).Value());
+        cdsGroupItens->FieldByName(QStringLiteral("Descricao"))
+            .SetValue(qrGroupItens->FieldByName(QStringLiteral("DESCRICAO")).Value());
+        cdsGroupItens->FieldByName(QStringLiteral("Qtde"))
+            .SetValue(qrGroupItens->FieldByName(QStringLiteral("Qtde")).AsFloat());
+        cdsGroupItens->FieldByName(QStringLiteral("Total"))
+            .SetValue(qrGroupItens->FieldByName(QStringLiteral("Total")).AsFloat());
         // A department without an icon shows none.
         if (!qrPesquisaGeral->IsEmpty())
             cdsGroupItens->FieldByName(QStringLiteral("Icone")).SetValue(qrPesquisaGeral->Fields(0).Value());
@@ -161,17 +166,19 @@ int TDMDados::ProximoCup(int Serie)
 {
     const qint64 base = static_cast<qint64>(Serie) * 1000000;
     qint64 resultado = base + 1;
-    const QVariant maior = PrimeiroValor(
-        QStringLiteral("SELECT MAX(COD_VND_NOTA) FROM VND_NOTA WHERE NF_SERIE = :piSer"), {QStringLiteral("piSer")}, {Serie});
+    const QVariant maior
+        = PrimeiroValor(QStringLiteral("SELECT MAX(COD_VND_NOTA) FROM VND_NOTA WHERE NF_SERIE = :piSer"),
+            { QStringLiteral("piSer") }, { Serie });
     if (maior.toLongLong() > 0)
         resultado = maior.toLongLong() + 1;
-    const QVariant tomado = PrimeiroValor(QStringLiteral("SELECT COD_VND_NOTA FROM VND_NOTA WHERE COD_VND_NOTA = :piCup"),
-        {QStringLiteral("piCup")}, {resultado});
+    const QVariant tomado
+        = PrimeiroValor(QStringLiteral("SELECT COD_VND_NOTA FROM VND_NOTA WHERE COD_VND_NOTA = :piCup"),
+            { QStringLiteral("piCup") }, { resultado });
     if (!tomado.isNull()) {
         // A code taken by another series or by hand: after the highest code of the block.
-        const QVariant bloco = PrimeiroValor(
-            QStringLiteral("SELECT MAX(COD_VND_NOTA) FROM VND_NOTA WHERE COD_VND_NOTA < :piFim"),
-            {QStringLiteral("piFim")}, {base + 1000000});
+        const QVariant bloco
+            = PrimeiroValor(QStringLiteral("SELECT MAX(COD_VND_NOTA) FROM VND_NOTA WHERE COD_VND_NOTA < :piFim"),
+                { QStringLiteral("piFim") }, { base + 1000000 });
         resultado = bloco.toLongLong() + 1;
     }
     return static_cast<int>(resultado);
@@ -180,16 +187,17 @@ int TDMDados::ProximoCup(int Serie)
 int TDMDados::UltimoItemGravado(int Cupom)
 {
     return PrimeiroValor(QStringLiteral("SELECT MAX(COD_VND_ITEM) FROM VND_ITEM WHERE COD_VND_NOTA = :piCup"),
-        {QStringLiteral("piCup")}, {Cupom})
+        { QStringLiteral("piCup") }, { Cupom })
         .toInt();
 }
 
 void TDMDados::AtualizaNumeroItem(int Cupom)
 {
     const TResultadoSql itens = ConexaoVenda().Consulta(
-        QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T' "
-                       "ORDER BY COD_VND_ITEM"),
-        {QStringLiteral("piCup")}, {Cupom});
+        QStringLiteral(
+            "SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T' "
+            "ORDER BY COD_VND_ITEM"),
+        { QStringLiteral("piCup") }, { Cupom });
     int numero = 0;
     for (const auto& item : itens.Linhas) {
         // A failure is logged by the statement.
@@ -200,8 +208,9 @@ void TDMDados::AtualizaNumeroItem(int Cupom)
 
 bool TDMDados::AchaItemCupom(int cupom, int cod_prod)
 {
-    return !PrimeiroValor(QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND COD_PROD = :piPro"),
-        {QStringLiteral("piCup"), QStringLiteral("piPro")}, {cupom, cod_prod})
+    return !PrimeiroValor(
+        QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND COD_PROD = :piPro"),
+        { QStringLiteral("piCup"), QStringLiteral("piPro") }, { cupom, cod_prod })
                 .isNull();
 }
 
@@ -227,8 +236,9 @@ bool TDMDados::AchaIDCupom(const QString& cnpj, QString& sNom, QString& sEm)
 {
     const TResultadoSql r = ConexaoVenda().Consulta(
         ConexaoVenda().Dialeto().PrimeirasLinhas(
-            QStringLiteral("SELECT NOME, EMAIL FROM ID_CUPOM WHERE DOCUMENTO = :psDoc ORDER BY COD_IDCUP_NOTA DESC"), 1),
-        {QStringLiteral("psDoc")}, {cnpj});
+            QStringLiteral("SELECT NOME, EMAIL FROM ID_CUPOM WHERE DOCUMENTO = :psDoc ORDER BY COD_IDCUP_NOTA DESC"),
+            1),
+        { QStringLiteral("psDoc") }, { cnpj });
     if (r.Linhas.isEmpty())
         return false;
     sNom = r.Linhas.first().value(0).toString();
@@ -306,9 +316,9 @@ void TDMDados::GravaKIT(int Cupom, int IdKit, int CodKit, const QString& NomeKit
                                        "VALUES (:piCup, :piId, :piKit, :psNom, :psTip)");
     try {
         ConexaoVenda().Execute(sql,
-            {QStringLiteral("piCup"), QStringLiteral("piId"), QStringLiteral("piKit"), QStringLiteral("psNom"),
-                QStringLiteral("psTip")},
-            {Cupom, IdKit, CodKit, NomeKit, Tipo});
+            { QStringLiteral("piCup"), QStringLiteral("piId"), QStringLiteral("piKit"), QStringLiteral("psNom"),
+                QStringLiteral("psTip") },
+            { Cupom, IdKit, CodKit, NomeKit, Tipo });
     } catch (const std::exception&) {
         MensagemEnter(QStringLiteral("Erro ao gravar dados\r") + sql);
     }
@@ -325,7 +335,7 @@ void TDMDados::GravaKitItem(int Cupom, int Kit, int UltItem)
 QString TDMDados::VerificaObsItem(int cod_vnd_item)
 {
     return PrimeiroValor(QStringLiteral("SELECT observacao FROM vnd_item_obs WHERE cod_vnd_item = :piIte"),
-        {QStringLiteral("piIte")}, {cod_vnd_item})
+        { QStringLiteral("piIte") }, { cod_vnd_item })
         .toString();
 }
 
@@ -335,7 +345,7 @@ void TDMDados::GravaObsItem(int cod_vnd_item, const QString& Text)
     bool existe = false;
     try {
         existe = !PrimeiroValor(QStringLiteral("SELECT cod_vnd_item FROM vnd_item_obs WHERE cod_vnd_item = :piIte"),
-            {QStringLiteral("piIte")}, {cod_vnd_item})
+            { QStringLiteral("piIte") }, { cod_vnd_item })
                       .isNull();
     } catch (const std::exception&) {
         existe = false;

@@ -10,7 +10,10 @@ class TConjuntoDados;
 class TDataSource {
 public:
     TDataSource() = default;
-    explicit TDataSource(TConjuntoDados* dataSet) : DataSet(dataSet) {}
+    explicit TDataSource(TConjuntoDados* dataSet)
+        : DataSet(dataSet)
+    {
+    }
 
     TConjuntoDados* DataSet = nullptr;
     bool Enabled = true;

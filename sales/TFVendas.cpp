@@ -12,7 +12,8 @@
 
 TFVendas* FVendas = nullptr;
 
-TFVendas::TFVendas(QWidget* parent, bool executaInicio) : QMainWindow(parent)
+TFVendas::TFVendas(QWidget* parent, bool executaInicio)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FVendas"));
     setWindowTitle(QStringLiteral("NorvaNFC"));
@@ -86,5 +87,5 @@ void TFVendas::RegistraTeclas(QWidget* componente, std::function<bool(QKeyEvent&
 
 void TFVendas::RegistraFoco(QWidget* componente, std::function<void()> aoEntrar, std::function<void()> aoSair)
 {
-    foco_.insert(componente, {std::move(aoEntrar), std::move(aoSair)});
+    foco_.insert(componente, { std::move(aoEntrar), std::move(aoSair) });
 }

@@ -116,7 +116,8 @@ bool TFVendas::CarregaConfig()
     QDir().mkpath(PastaPrograma() + QStringLiteral("DANFE_PDF"));
     if (ParametrosSistema.CodBalanca == 0)
         ParametrosSistema.CodBalanca = 4;
-    SessaoVenda.TipoPesquisa = ParametrosSistema.IniciaPesquisaReferencia ? QStringLiteral("REFERENCIA") : QStringLiteral("INICIO");
+    SessaoVenda.TipoPesquisa
+        = ParametrosSistema.IniciaPesquisaReferencia ? QStringLiteral("REFERENCIA") : QStringLiteral("INICIO");
     if (fmIni)
         SessaoVenda.sVersao = fmIni->Version->text();
     const int versao = GetVersaoArqInt(VersaoArquivo());
@@ -135,7 +136,8 @@ void TFVendas::ConfiguraImpressoraDanfe()
         return;
     try {
         if (!QPrinterInfo::availablePrinterNames().contains(config.Impressora_Danfe))
-            throw std::runtime_error(QStringLiteral("Impressora não encontrada: %1").arg(config.Impressora_Danfe).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("Impressora não encontrada: %1").arg(config.Impressora_Danfe).toStdString());
     } catch (const std::exception& erro) {
         MensagemEsc(QStringLiteral("Erro ao configurar impressora!\r") + Mensagem(erro));
     }
@@ -164,7 +166,8 @@ void TFVendas::CarregaConfigTef()
             ConfigTEF tef;
             tef.Caption = ini.ReadString(secao, QStringLiteral("Nome"), QStringLiteral("Sitef")).trimmed();
             tef.Path = ini.ReadString(secao, QStringLiteral("Pasta"), QStringLiteral("C:\\Client")).trimmed();
-            tef.Gerenciador = ini.ReadString(secao, QStringLiteral("Gerenciador"), QStringLiteral("ClientSitef.exe")).trimmed();
+            tef.Gerenciador
+                = ini.ReadString(secao, QStringLiteral("Gerenciador"), QStringLiteral("ClientSitef.exe")).trimmed();
             tef.SuprimeBco = LeSimNao(ini, secao, QStringLiteral("SuprimeBco"), QStringLiteral("Nao"));
             tef.SeparadorDecimal = ini.ReadString(secao, QStringLiteral("SeparadorDecimal"), QString()).trimmed();
             tef.CupomTef2v = LeSimNao(ini, secao, QStringLiteral("CupomTef2V"), QStringLiteral("Nao"));
@@ -186,7 +189,7 @@ void TFVendas::CarregaTabelaConfiguracao()
     TConsultaBanco* qrConfig = DMDados->qrConfig;
     try {
         qrConfig->SetSQL(QStringLiteral("SELECT * FROM CONFIGURACAO WHERE COD_LOJA = :piLoja"));
-        DMDados->AtribuiParametros(qrConfig, {QStringLiteral("piLoja")}, {p.Loja});
+        DMDados->AtribuiParametros(qrConfig, { QStringLiteral("piLoja") }, { p.Loja });
         qrConfig->Open();
         if (qrConfig->IsEmpty())
             return;

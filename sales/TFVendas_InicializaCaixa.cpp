@@ -56,10 +56,14 @@ QString MensagemErro(const std::exception& erro)
 QString NomeRegime(int regime)
 {
     switch (regime) {
-    case 1: return QStringLiteral("Simples Nacional");
-    case 2: return QStringLiteral("SN excesso sublimite");
-    case 3: return QStringLiteral("Regime Normal");
-    default: return QStringLiteral("Indefinido");
+    case 1:
+        return QStringLiteral("Simples Nacional");
+    case 2:
+        return QStringLiteral("SN excesso sublimite");
+    case 3:
+        return QStringLiteral("Regime Normal");
+    default:
+        return QStringLiteral("Indefinido");
     }
 }
 
@@ -80,8 +84,9 @@ bool SobDepurador()
 bool TFVendas::InicializaCaixa()
 {
     if (Hoje() < QDate(2021, 7, 7)) {
-        MensagemEsc(QStringLiteral("A data do computador está incorreta! (") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), Agora())
-                    + QStringLiteral(")\rAcerte o relógio nas configurações do computador e acesse novamente."));
+        MensagemEsc(QStringLiteral("A data do computador está incorreta! (")
+            + FormatDateTime(QStringLiteral("dd/mm/yyyy"), Agora())
+            + QStringLiteral(")\rAcerte o relógio nas configurações do computador e acesse novamente."));
         return false;
     }
     SessaoVenda.QtdeErroEnvio = 0;
@@ -138,10 +143,10 @@ bool TFVendas::InicializaCaixa()
         try {
             LinhaInicio(QStringLiteral("Carregando Itens ..."));
             DMDados->PreparaConsultasVenda();
-            DMDados->AtribuiParametros(DMDados->tbItem, {QStringLiteral("piNot")}, {1});
+            DMDados->AtribuiParametros(DMDados->tbItem, { QStringLiteral("piNot") }, { 1 });
             DMDados->tbItem->Open();
             LinhaInicio(QStringLiteral("Carregando Notas ..."));
-            DMDados->AtribuiParametros(DMDados->tbNota, {QStringLiteral("piNot")}, {1});
+            DMDados->AtribuiParametros(DMDados->tbNota, { QStringLiteral("piNot") }, { 1 });
             DMDados->tbNota->Open();
         } catch (const std::exception& erro) {
             GravaLog(MensagemErro(erro));
@@ -342,8 +347,8 @@ bool TFVendas::VerificaVersoes()
     const QDateTime servidor = DataHoraServidor();
     if (std::abs(agora.msecsTo(servidor)) > 12LL * 3600 * 1000) {
         MensagemEsc(QStringLiteral("A data/hora do computador está incorreta! (")
-                    + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora)
-                    + QStringLiteral(")\rAcerte o relógio nas configurações do computador e acesse novamente."));
+            + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora)
+            + QStringLiteral(")\rAcerte o relógio nas configurações do computador e acesse novamente."));
         return false;
     }
 
@@ -365,8 +370,8 @@ bool TFVendas::VerificaVersoes()
             if (!atualiza([this] { btVersaoClick(); }))
                 return false;
         } else if (tipo == 2
-                   && MensagemSat(QStringLiteral("Atualização Importante Disponível!\rAtualizar agora?"), 0, 1, 0, 0, 0) == 6
-                   && !atualiza([this] { btVersaoClick(); })) {
+            && MensagemSat(QStringLiteral("Atualização Importante Disponível!\rAtualizar agora?"), 0, 1, 0, 0, 0) == 6
+            && !atualiza([this] { btVersaoClick(); })) {
             return false;
         }
     }

@@ -37,7 +37,6 @@
 #include "sales/TGradeDados.h"
 #include "sales/TTrackBar.h"
 
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -170,7 +169,8 @@ void TFVendas::EscalaTela(double fator)
 
 void TFVendas::ConfiguraAmbiente()
 {
-    const QString formato = QStringLiteral("#0.") + QString(qBound(0, ParametrosSistema.Decimais, 10), QLatin1Char('0'));
+    const QString formato
+        = QStringLiteral("#0.") + QString(qBound(0, ParametrosSistema.Decimais, 10), QLatin1Char('0'));
     // The prices on the screen show `formato`; the datasets keep the values as they are.
     auto moeda = [formato](const QVariant& valor) {
         return valor.isNull() ? QString() : FormatFloat(formato, valor.toDouble());
@@ -186,9 +186,9 @@ void TFVendas::ConfiguraAmbiente()
 
     const QColor tema = CorWindows(VersaoSistema.Color);
     const QString moldura = QStringLiteral("QFrame { border: 2px solid %1; }").arg(tema.name());
-    for (QFrame* forma : {ShapeFormasPag, ShapeConvenio, ShapeTef})
+    for (QFrame* forma : { ShapeFormasPag, ShapeConvenio, ShapeTef })
         forma->setStyleSheet(moldura);
-    for (QWidget* rotulo : {static_cast<QWidget*>(rxPco), static_cast<QWidget*>(DBPro2)})
+    for (QWidget* rotulo : { static_cast<QWidget*>(rxPco), static_cast<QWidget*>(DBPro2) })
         rotulo->setStyleSheet(QStringLiteral("color: %1;").arg(tema.name()));
     GridCart->setStyleSheet(QStringLiteral("QHeaderView::section { color: %1; }").arg(tema.name()));
     sbStatus->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(tema.name()));
@@ -240,8 +240,8 @@ void TFVendas::VerificaCfgNorva()
         QFile::rename(pasta + QStringLiteral("DravoEcf.ini"), pasta + QStringLiteral("Norva.ini"));
     if (!QFile::exists(pasta + QStringLiteral("NorvaTef.ini")))
         QFile::rename(pasta + QStringLiteral("DravoTef.ini"), pasta + QStringLiteral("NorvaTef.ini"));
-    for (const char* antigo : {"DravoApi.dll", "DravoBal.dll", "DravoFls.dll", "DravoLes.dll", "DravoPar.dll",
-                               "DravoPzo.dll", "DravoSYS.dll", "DravoTEF.dll", "DravoUtl.dll", "DravoVal.dll"})
+    for (const char* antigo : { "DravoApi.dll", "DravoBal.dll", "DravoFls.dll", "DravoLes.dll", "DravoPar.dll",
+             "DravoPzo.dll", "DravoSYS.dll", "DravoTEF.dll", "DravoUtl.dll", "DravoVal.dll" })
         QFile::remove(pasta + QString::fromLatin1(antigo));
 }
 
@@ -256,7 +256,8 @@ void TFVendas::CarregaArquivoNCM()
         if (bytes.startsWith("\xEF\xBB\xBF"))
             texto = QString::fromUtf8(bytes.mid(3));
         else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-            texto = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+            texto
+                = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
         else
             texto = QString::fromLatin1(bytes);
         QStringList linhas = texto.split(QLatin1Char('\n'));
@@ -325,11 +326,11 @@ void TFVendas::ChkSan()
 
 bool TFVendas::ValidaCfopCst(const QString& cfop, const QString& cst)
 {
-    static const QStringList validos = {QStringLiteral("000"), QStringLiteral("020"), QStringLiteral("040"),
+    static const QStringList validos = { QStringLiteral("000"), QStringLiteral("020"), QStringLiteral("040"),
         QStringLiteral("041"), QStringLiteral("060"), QStringLiteral("102"), QStringLiteral("103"),
-        QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("500"), QStringLiteral("900")};
-    static const QStringList simples = {QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("300"),
-        QStringLiteral("400"), QStringLiteral("500"), QStringLiteral("900")};
+        QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("500"), QStringLiteral("900") };
+    static const QStringList simples = { QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("300"),
+        QStringLiteral("400"), QStringLiteral("500"), QStringLiteral("900") };
     if (cfop.size() != 4 || cst.size() != 3 || !validos.contains(cst))
         return false;
     const int regime = ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Regime_Trib : 0;
@@ -337,14 +338,14 @@ bool TFVendas::ValidaCfopCst(const QString& cfop, const QString& cst)
         return false;
     if (regime == 3 && simples.contains(cst))
         return false;
-    static const QStringList tributados = {QStringLiteral("000"), QStringLiteral("020"), QStringLiteral("040"),
-        QStringLiteral("041"), QStringLiteral("102"), QStringLiteral("300"), QStringLiteral("400")};
+    static const QStringList tributados = { QStringLiteral("000"), QStringLiteral("020"), QStringLiteral("040"),
+        QStringLiteral("041"), QStringLiteral("102"), QStringLiteral("300"), QStringLiteral("400") };
     if (tributados.contains(cst))
-        return QStringList({QStringLiteral("5101"), QStringLiteral("5102"), QStringLiteral("5103"),
-                            QStringLiteral("5104"), QStringLiteral("5115")})
+        return QStringList({ QStringLiteral("5101"), QStringLiteral("5102"), QStringLiteral("5103"),
+                               QStringLiteral("5104"), QStringLiteral("5115") })
             .contains(cfop);
     if (cst == QLatin1String("060") || cst == QLatin1String("500"))
-        return QStringList({QStringLiteral("5405"), QStringLiteral("5656"), QStringLiteral("5667")}).contains(cfop);
+        return QStringList({ QStringLiteral("5405"), QStringLiteral("5656"), QStringLiteral("5667") }).contains(cfop);
     return true;
 }
 
@@ -358,7 +359,8 @@ bool TFVendas::VerificaCasas(const QString& Text, int NumCasas)
 
 void TFVendas::ForcaAtualizacaoVersao()
 {
-    MensagemEnter(QStringLiteral("O Sistema será atualizado agora!\rNão se preocupe! Normalmente, leva menos de 3 minutos!"));
+    MensagemEnter(
+        QStringLiteral("O Sistema será atualizado agora!\rNão se preocupe! Normalmente, leva menos de 3 minutos!"));
     SessaoVenda.ForcaAtualizacao = true;
     btVersaoClick();
 }

@@ -83,7 +83,7 @@ void TFVendas::InsereNovoCupom()
     campo("NF_NUMERO").SetValue(dados.ProximaNfc(config ? config->Serie_NF : 0, true));
     campo("NF_CNF").SetValue(campo("COD_VND_NOTA").Value());
     campo("CNPJ").SetValue(SoNumeros(SessaoVenda.Empresa ? SessaoVenda.Empresa->CNPJ : QString()));
-    for (const char* zero : {"ECF", "CCF", "CRZ", "COD_VENDA"})
+    for (const char* zero : { "ECF", "CCF", "CRZ", "COD_VENDA" })
         campo(zero).SetValue(0);
     campo("COD_CLI").Clear();
     campo("FLG_FORMA_PAG").SetValue(QStringLiteral("V"));
@@ -159,8 +159,8 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
     int pis = 0;
     int cofins = 0;
     const QString situacao = doProduto("FLG_SITUACAO_TRIB").AsString();
-    dados.AchaCfopCstItem(doProduto("COD_PROD").AsInteger(), doProduto("COD_DEPART").AsInteger(), situacao, cfop, cst,
-        pis, cofins);
+    dados.AchaCfopCstItem(
+        doProduto("COD_PROD").AsInteger(), doProduto("COD_DEPART").AsInteger(), situacao, cfop, cst, pis, cofins);
     try {
         dados.qrIcms->Close();
         dados.qrIcms->ParamByName(QStringLiteral("piCod")).Value = doProduto("COD_ICMS").Value();
@@ -187,7 +187,8 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         if (Cmd > 0)
             doItem("NUM_COMANDA").SetValue(Cmd);
         doItem("VLR_PRECO_UNIT").SetValue(unitario);
-        doItem("VLR_PRECO_TOTAL").SetValue(ArredondaValor(ParametrosSistema.iArredonda, Moeda(Moeda(Quantidade) * unitario)));
+        doItem("VLR_PRECO_TOTAL")
+            .SetValue(ArredondaValor(ParametrosSistema.iArredonda, Moeda(Moeda(Quantidade) * unitario)));
         doItem("VLR_PRECO_CUSTO").SetValue(doProduto("VLR_ULTIMO_CUSTO").Value());
         doItem("HORA_SAIDA").SetValue(HoraAtual());
         doItem("FLG_SITUACAO_TRIB").SetValue(situacao);

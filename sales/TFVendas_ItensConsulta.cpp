@@ -100,8 +100,9 @@ void TFVendas::IniciaConsulta()
     lista->First();
     PageMeio->setTabEnabled(PageMeio->indexOf(PageCons), true);
     PageMeio->setCurrentIndex(1);
-    sbStatus->DefineTexto(0, RemoveBarraVertical(QStringLiteral(
-        "Digite a descrição do produto | [F7]-Consulta código barras | [F3]-Tipo consulta | [F5]-Atualiza produtos")));
+    sbStatus->DefineTexto(0,
+        RemoveBarraVertical(QStringLiteral("Digite a descrição do produto | [F7]-Consulta código barras | [F3]-Tipo "
+                                           "consulta | [F5]-Atualiza produtos")));
     edPesquisa->clear();
     AjustaPanelPesquisa(SessaoVenda.TipoPesquisa);
     SincronizaConsulta();
@@ -178,8 +179,9 @@ bool TFVendas::dbgConsKeyDown(QKeyEvent& Key)
         repaint();
         DMDados->AtualizaListaProdutos();
         SincronizaConsulta();
-        sbStatus->DefineTexto(0, RemoveBarraVertical(QStringLiteral(
-            "Digite a descrição do produto | [F7]-Consulta código barras | [F3]-Tipo consulta | [F5]-Atualiza produtos")));
+        sbStatus->DefineTexto(0,
+            RemoveBarraVertical(QStringLiteral("Digite a descrição do produto | [F7]-Consulta código barras | "
+                                               "[F3]-Tipo consulta | [F5]-Atualiza produtos")));
         return true;
     case Qt::Key_F7:
         IniciaConsultaBarras(QString());
@@ -261,7 +263,7 @@ void TFVendas::ConsultaBalanca(const QString& texto)
         const QDateTime vencimento = ValidadeEtiquetaBalanca(texto);
         const QString dia = FormatDateTime(QStringLiteral("dd/mm/yyyy"), vencimento);
         validade = vencimento.isValid() && Hoje() > vencimento.date() ? QStringLiteral("\r\rPRODUTO VENCIDO EM ") + dia
-                                                                     : QStringLiteral("\r\rData de Validade: ") + dia;
+                                                                      : QStringLiteral("\r\rData de Validade: ") + dia;
     }
     AbreProdutoPorCodigo(codigo);
     TConsultaBanco* produto = DMDados->qrProduto;
@@ -271,10 +273,11 @@ void TFVendas::ConsultaBalanca(const QString& texto)
         const double preco = produto->FieldByName(QStringLiteral("PrecoReal")).AsFloat();
         MensagemEsc(QStringLiteral("CONSULTA PRODUTOS BALANÇA\rProduto:| ")
             + CodigoProduto(produto->FieldByName(QStringLiteral("COD_PROD")).Value()) + QLatin1Char('-')
-            + produto->FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral("\r\r|Preço:| ") + Moeda(preco)
-            + QStringLiteral("\r|Qtde:| ") + FormatFloat(QStringLiteral("0.000"), preco > 0 ? valor / preco : 0.0)
-            + QLatin1Char(' ') + produto->FieldByName(QStringLiteral("FLG_UNIDADE_VENDA")).AsString()
-            + QStringLiteral("\r|Total:| ") + Moeda(valor) + validade);
+            + produto->FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral("\r\r|Preço:| ")
+            + Moeda(preco) + QStringLiteral("\r|Qtde:| ")
+            + FormatFloat(QStringLiteral("0.000"), preco > 0 ? valor / preco : 0.0) + QLatin1Char(' ')
+            + produto->FieldByName(QStringLiteral("FLG_UNIDADE_VENDA")).AsString() + QStringLiteral("\r|Total:| ")
+            + Moeda(valor) + validade);
     }
     VoltaConsulta(true);
 }
@@ -313,7 +316,8 @@ void TFVendas::EscolheProdutoConsulta()
     EdBarras->setText(QString::number(codigo));
     AbreProdutoPorCodigo(codigo);
     TConsultaBanco* produto = DMDados->qrProduto;
-    const QString unidade = produto->IsEmpty() ? QString() : produto->FieldByName(QStringLiteral("FLG_UNIDADE_VENDA")).AsString();
+    const QString unidade
+        = produto->IsEmpty() ? QString() : produto->FieldByName(QStringLiteral("FLG_UNIDADE_VENDA")).AsString();
     DBPro2->setText(produto->IsEmpty() ? QString() : produto->FieldByName(QStringLiteral("DESCRICAO")).AsString());
     DBPro2->show();
     DbUn2->setText(unidade);
@@ -340,7 +344,7 @@ void TFVendas::dbgConsDblClick()
     if (lista->IndexName() != IndiceBarras) {
         EscolheProdutoConsulta();
     } else if (lista->Active() && !lista->IsEmpty()
-               && lista->FieldByName(QStringLiteral("CODIGO_BARRAS")).AsString() == procura) {
+        && lista->FieldByName(QStringLiteral("CODIGO_BARRAS")).AsString() == procura) {
         MensagemEsc(QStringLiteral("CONSULTA CÓDIGO DE BARRAS\rProduto:| ")
             + CodigoProduto(lista->FieldByName(QStringLiteral("COD_PROD")).Value()) + QLatin1Char('-')
             + lista->FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral("\r\rPreço: ")

@@ -50,8 +50,8 @@ QDateTime TFVendas::ValidadeEtiquetaBalanca(const QString& etiqueta)
     bool dia = false;
     bool mes = false;
     bool ano = false;
-    const QDate data(2000 + etiqueta.mid(17, 2).toInt(&ano), etiqueta.mid(15, 2).toInt(&mes),
-        etiqueta.mid(13, 2).toInt(&dia));
+    const QDate data(
+        2000 + etiqueta.mid(17, 2).toInt(&ano), etiqueta.mid(15, 2).toInt(&mes), etiqueta.mid(13, 2).toInt(&dia));
     if (!dia || !mes || !ano || !data.isValid())
         return QDateTime();
     return QDateTime(data, QTime(0, 0));
@@ -146,7 +146,8 @@ bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
                 escolhido = escolha->Escolhe(referencia);
             }
             AbreProdutoPorCodigo(escolhido);
-            if (!produto->IsEmpty() && produto->FieldByName(QStringLiteral("CHK_CESTA")).AsString() == QLatin1String("T"))
+            if (!produto->IsEmpty()
+                && produto->FieldByName(QStringLiteral("CHK_CESTA")).AsString() == QLatin1String("T"))
                 SessaoVenda.IsBarras = false;
         } else if (texto.trimmed().size() > 7) {
             const QString barras = texto.trimmed();
@@ -162,8 +163,9 @@ bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
                 embalagem->Close();
                 embalagem->ParamByName(QStringLiteral("psBar")).Value = barras;
                 embalagem->Open();
-                const double fator
-                    = embalagem->IsEmpty() ? 0.0 : embalagem->FieldByName(QStringLiteral("VLR_FATOR_CONV_COMPRA")).AsFloat();
+                const double fator = embalagem->IsEmpty()
+                    ? 0.0
+                    : embalagem->FieldByName(QStringLiteral("VLR_FATOR_CONV_COMPRA")).AsFloat();
                 if (std::trunc(fator) == 0)
                     return RecusaProduto(QStringLiteral("Produto não encontrado!"));
                 dbQtde->setText(QString::number(static_cast<qint64>(std::trunc(fator))));

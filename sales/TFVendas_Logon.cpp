@@ -25,7 +25,8 @@
 
 bool TFVendas::TecladoNumericoDesligado(const QString& pastaLeds)
 {
-    const QStringList leds = QDir(pastaLeds).entryList({QStringLiteral("*numlock*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList leds
+        = QDir(pastaLeds).entryList({ QStringLiteral("*numlock*") }, QDir::Dirs | QDir::NoDotAndDotDot);
     bool algum = false;
     for (const QString& led : leds) {
         QFile brilho(pastaLeds + QLatin1Char('/') + led + QStringLiteral("/brightness"));
@@ -66,8 +67,9 @@ bool TFVendas::Logon()
 void TFVendas::AbandonaCaixa()
 {
     TConsultaBanco* total = DMDados->qrTotal;
-    const double valor
-        = total->Active() && total->FindField(QStringLiteral("Total")) ? total->FieldByName(QStringLiteral("Total")).AsFloat() : 0.0;
+    const double valor = total->Active() && total->FindField(QStringLiteral("Total"))
+        ? total->FieldByName(QStringLiteral("Total")).AsFloat()
+        : 0.0;
     if (SessaoVenda.iItem != 0 && valor != 0.0)
         return;
     if (MensagemSat(QStringLiteral("Sair?"), 0, 1, ParametrosSistema.SairNaoPadrao ? 1 : 0, 0, 0) != mrYes)

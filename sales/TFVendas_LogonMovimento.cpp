@@ -33,7 +33,7 @@ int OperadorLogado()
 // Reopens a query of the sale on that receipt.
 void ReabreVenda(TConsultaBanco* consulta, int nota)
 {
-    DMDados->AtribuiParametros(consulta, {QStringLiteral("piNot")}, {nota});
+    DMDados->AtribuiParametros(consulta, { QStringLiteral("piNot") }, { nota });
     consulta->Open();
 }
 
@@ -137,8 +137,7 @@ TFVendas::TUltimaVenda TFVendas::DecideUltimaVenda(int anterior)
         return TUltimaVenda::Nova;
     if (DMDados->qrChkSts->FieldByName(QStringLiteral("FLG_CONFIRMADA")).AsString() == QLatin1String("T"))
         return TUltimaVenda::Nova;
-    const bool temDocumento
-        = DMDados->AchaDocNfc(anterior, 1) != -777 || DMDados->AchaDocNfc(anterior, 9) != -777;
+    const bool temDocumento = DMDados->AchaDocNfc(anterior, 1) != -777 || DMDados->AchaDocNfc(anterior, 9) != -777;
     return DecisaoUltimaVenda(false, temDocumento, ParametrosSistema.Recupera, SessaoVenda.UF_CFe);
 }
 
@@ -216,7 +215,8 @@ bool TFVendas::VerificaQuantidade(const QString& Unidade, double Quantidade)
         TConsultaBanco* produto = DMDados->qrProduto;
         if (!DMDados->DepartamentoNaoVendeNegativo(produto->FieldByName(QStringLiteral("COD_DEPART")).AsInteger()))
             return true;
-        const double estoque = DMDados->ConsultaEstoqueServidor(produto->FieldByName(QStringLiteral("COD_PROD")).AsInteger());
+        const double estoque
+            = DMDados->ConsultaEstoqueServidor(produto->FieldByName(QStringLiteral("COD_PROD")).AsInteger());
         if (estoque < Quantidade) {
             MensagemEsc(QStringLiteral("Quantidade de estoque insuficiente!\rEstoque: ") + FloatToStr(estoque));
             return false;

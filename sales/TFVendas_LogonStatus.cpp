@@ -50,9 +50,10 @@ void TFVendas::AtualizaStatus()
         const int exportar = DMDados->QtdeNaoExportadas();
         const int pacotes = ContaArquivos(VersaoSistema.PastaMovimento + QStringLiteral("*.pak"));
         sbStatus->DefineTexto(2,
-            QStringLiteral("Cxa: ") + FormatFloat(QStringLiteral("00"), ParametrosSistema.Caixa) + QStringLiteral("  Mem: ")
-                + StsMem() + QStringLiteral("    Exp: ") + FormatFloat(QStringLiteral("0-CP"), exportar)
-                + QStringLiteral(" / ") + FormatFloat(QStringLiteral("0-PK"), pacotes));
+            QStringLiteral("Cxa: ") + FormatFloat(QStringLiteral("00"), ParametrosSistema.Caixa)
+                + QStringLiteral("  Mem: ") + StsMem() + QStringLiteral("    Exp: ")
+                + FormatFloat(QStringLiteral("0-CP"), exportar) + QStringLiteral(" / ")
+                + FormatFloat(QStringLiteral("0-PK"), pacotes));
     } catch (const std::exception&) {
         GravaErroIgnorado(QStringLiteral("AtualizaStatus: contadores de exportação não atualizados"));
     }
@@ -131,7 +132,7 @@ bool TFVendas::BuscaPesoBalanca()
     struct TEscondeBalanca {
         QLabel* imagem;
         ~TEscondeBalanca() { imagem->hide(); }
-    } esconde {imBalanca};
+    } esconde { imBalanca };
 
     if (ParametrosSistema.EnviaPco) {
         TConsultaBanco* produto = DMDados->qrProduto;

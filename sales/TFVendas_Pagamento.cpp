@@ -33,8 +33,8 @@
 namespace {
 
 // The payments and adjustments of the sale row, zeroed when the closing starts.
-const char* const ColunasZeradas[] = {"VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_PRAZO",
-                                       "VLR_VALE", "VLR_ACRESCIMO", "VLR_DESCONTO"};
+const char* const ColunasZeradas[] = { "VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_PRAZO",
+    "VLR_VALE", "VLR_ACRESCIMO", "VLR_DESCONTO" };
 
 QString Moeda(double valor)
 {
@@ -47,8 +47,7 @@ bool Dentro(const QWidget* controle, const QWidget* foco)
 }
 
 // An exception of a handler is shown to the operator and the handler ends there.
-template <class F>
-bool Protegido(F&& acao)
+template <class F> bool Protegido(F&& acao)
 {
     try {
         return acao();
@@ -90,21 +89,33 @@ TEstadoPagamento& TFVendas::EstadoPagamento()
     // only shown here, give theirs when they are confirmed).
     auto grava = [this](QLineEdit* campo) { return [this, campo] { estadoPagamento_->Campos.Grava(campo); }; };
     estado.Focos = {
-        {PnTroco, [this] { PnTrocoEnter(); }, [this] { PnTrocoExit(); }},
-        {TabCliente, [this] { PnCliEnter(); }, [this] { PnCliExit(); }},
-        {PageMeio, [this] { PageMeioEnter(); }, {}},
-        {DbDnh, [this] { DbDnhEnter(); }, [this, grava] { grava(DbDnh)(); DbDnhExit(); }},
-        {DbTkt, [this] { DbTktEnter(); }, [this, grava] { grava(DbTkt)(); DbTktExit(); }},
-        {DbChq, [this] { DbChqEnter(); }, [this, grava] { grava(DbChq)(); DbChqExit(); }},
-        {DbCrt, [this] { DbCrtEnter(); }, grava(DbCrt)},
-        {DbVtk, [this] { DbVtkEnter(); }, grava(DbVtk)},
-        {edTot, [this] { edTotEnter(); }, {}},
-        {dbCkPz, [this] { dbCkPzEnter(); }, {}},
-        {dbCkVt, [this] { dbCkVtEnter(); }, [this] { dbCkVtExit(); }},
+        { PnTroco, [this] { PnTrocoEnter(); }, [this] { PnTrocoExit(); } },
+        { TabCliente, [this] { PnCliEnter(); }, [this] { PnCliExit(); } },
+        { PageMeio, [this] { PageMeioEnter(); }, {} },
+        { DbDnh, [this] { DbDnhEnter(); },
+            [this, grava] {
+                grava(DbDnh)();
+                DbDnhExit();
+            } },
+        { DbTkt, [this] { DbTktEnter(); },
+            [this, grava] {
+                grava(DbTkt)();
+                DbTktExit();
+            } },
+        { DbChq, [this] { DbChqEnter(); },
+            [this, grava] {
+                grava(DbChq)();
+                DbChqExit();
+            } },
+        { DbCrt, [this] { DbCrtEnter(); }, grava(DbCrt) },
+        { DbVtk, [this] { DbVtkEnter(); }, grava(DbVtk) },
+        { edTot, [this] { edTotEnter(); }, {} },
+        { dbCkPz, [this] { dbCkPzEnter(); }, {} },
+        { dbCkVt, [this] { dbCkVtEnter(); }, [this] { dbCkVtExit(); } },
     };
     estado.Foco = QApplication::focusWidget();
     QObject::connect(qApp, &QApplication::focusChanged, estadoPagamento_,
-                     [this](QWidget*, QWidget* novo) { TrocaFocoPagamento(novo); });
+        [this](QWidget*, QWidget* novo) { TrocaFocoPagamento(novo); });
 
     auto teclas = [this](QWidget* campo, std::function<bool(QKeyEvent&)> tratador) {
         RegistraTeclas(campo, [tratador](QKeyEvent& tecla) { return Protegido([&] { return tratador(tecla); }); });
@@ -116,7 +127,8 @@ TEstadoPagamento& TFVendas::EstadoPagamento()
     teclas(DbVtk, [this](QKeyEvent& k) { return DbVtkKeyDown(k) || DbVtkKeyPress(k); });
     teclas(dbCkPz, [this](QKeyEvent& k) { return dbCkPzKeyDown(k) || dbCkPzKeyPress(k); });
     teclas(dbCkVt, [this](QKeyEvent& k) { return dbCkVtKeyPress(k); });
-    QObject::connect(btPagarPre, &QPushButton::clicked, estadoPagamento_, [this] { Executa([this] { btPagarPreClick(); }); });
+    QObject::connect(
+        btPagarPre, &QPushButton::clicked, estadoPagamento_, [this] { Executa([this] { btPagarPreClick(); }); });
     QObject::connect(BitBtn2, &QPushButton::clicked, estadoPagamento_, [this] { Executa([this] { BitBtn2Click(); }); });
     QObject::connect(PageMeio, &QTabWidget::currentChanged, estadoPagamento_, [this](int) { PageMeioPageChanging(); });
     return estado;
@@ -125,11 +137,11 @@ TEstadoPagamento& TFVendas::EstadoPagamento()
 void TFVendas::TrocaFocoPagamento(QWidget* novo)
 {
     if (!novo || novo->window() != this)
-        return;  // the focus went to another window, or the window lost it
+        return; // the focus went to another window, or the window lost it
     TEstadoPagamento& estado = *estadoPagamento_;
     QWidget* anterior = estado.Foco;
     if (anterior == novo)
-        return;  // the window got the focus back
+        return; // the window got the focus back
     estado.Foco = novo;
     // Leaving: the control, then the containers from the innermost.
     for (qsizetype i = estado.Focos.size() - 1; i >= 0; --i) {
@@ -137,7 +149,7 @@ void TFVendas::TrocaFocoPagamento(QWidget* novo)
         if (foco.AoSair && Dentro(foco.Controle, anterior) && !Dentro(foco.Controle, novo))
             Executa(foco.AoSair);
         if (estado.Foco != novo)
-            return;  // a handler moved the focus again: that move ran the rest
+            return; // a handler moved the focus again: that move ran the rest
     }
     // Entering a bound field selects its text, so that typing replaces it.
     if (auto* campo = qobject_cast<QLineEdit*>(novo); campo && estado.Campos.Ligado(campo))
@@ -230,7 +242,7 @@ void TFVendas::IniciaFechamento()
     const int cupom = nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger();
     if (!DescontosAplicados[1]) {
         GravaLog(QStringLiteral("Verificando descontos..."));
-        for (const char* tipo : {"F", "J", "S", "P", "L", "D", "R"})
+        for (const char* tipo : { "F", "J", "S", "P", "L", "D", "R" })
             DescontosVenda().DescontoPromocao(QLatin1String(tipo));
         GravaLog(QStringLiteral("Calculando descontos..."));
         TotaisDesconto.TotalDesconto = DescontosVenda().CalculaDescontoPromocao(cupom);
@@ -284,7 +296,8 @@ void TFVendas::IniciaFechamento()
         if (ValorMaior(descontos, 0))
             MensagemEnter(QStringLiteral("Esta compra terá desconto de ") + Moeda(descontos));
         else
-            MensagemEnter(QStringLiteral("Esta compra terá acréscimo de ") + Moeda(std::abs(TotaisDesconto.TotalDesconto)));
+            MensagemEnter(
+                QStringLiteral("Esta compra terá acréscimo de ") + Moeda(std::abs(TotaisDesconto.TotalDesconto)));
     }
 
     DMDados->AbreTaxaCrt(cupom);
@@ -295,8 +308,9 @@ void TFVendas::IniciaFechamento()
         pnDesc->show();
     }
 
-    DefineValorNota("VLR_TROCO", totalItens - ValorNota("VLR_DESCONTO") + ValorNota("VLR_ACRESCIMO")
-                                     - TotaisDesconto.TotalDesconto + ValorNota("VLR_TAXA_ENTREGA"));
+    DefineValorNota("VLR_TROCO",
+        totalItens - ValorNota("VLR_DESCONTO") + ValorNota("VLR_ACRESCIMO") - TotaisDesconto.TotalDesconto
+            + ValorNota("VLR_TAXA_ENTREGA"));
     EstadoPagamento().Campos.MostraTudo();
 
     AjustaFormas('N');
@@ -327,8 +341,9 @@ void TFVendas::AjustaFormas(char sSts)
         QLabel* Rotulo;
         QFrame* Moldura;
     };
-    const TLinha dinheiro{Dnh, shpDnh}, pos{Tkt, shpTkt}, cheque{Chq, shpChq}, tef{Crt, shpCrt}, vale{Vtk, shpVtk};
-    const TLinha ordem[] = {sSts == 'N' ? dinheiro : vale, pos, cheque, tef, sSts == 'N' ? vale : dinheiro};
+    const TLinha dinheiro { Dnh, shpDnh }, pos { Tkt, shpTkt }, cheque { Chq, shpChq }, tef { Crt, shpCrt },
+        vale { Vtk, shpVtk };
+    const TLinha ordem[] = { sSts == 'N' ? dinheiro : vale, pos, cheque, tef, sSts == 'N' ? vale : dinheiro };
     int linha = 0;
     for (const TLinha& forma : ordem) {
         grade->removeWidget(forma.Rotulo);
@@ -355,7 +370,8 @@ void TFVendas::PnTrocoEnter()
     dbQtde->setText(QStringLiteral("1"));
     StatusPagamento(QStringLiteral("[*]-|Convênio|      [/]-|Ordem Recebimento|     [Esc]-|Volta|"));
     const double troco = ValorNota("VLR_TROCO");
-    lbFalta->setText(ValoresIguais(troco, 1) || ValorMenor(troco, 0.02) ? QStringLiteral("Falta:") : QStringLiteral("Faltam:"));
+    lbFalta->setText(
+        ValoresIguais(troco, 1) || ValorMenor(troco, 0.02) ? QStringLiteral("Falta:") : QStringLiteral("Faltam:"));
     DBText12->setStyleSheet(QStringLiteral("color: white;"));
     lbTipoDesc->clear();
 }

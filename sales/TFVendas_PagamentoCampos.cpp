@@ -71,8 +71,8 @@ bool TFVendas::EnterPagamento(QLineEdit* campo, QWidget* foco, const std::functi
     return true;
 }
 
-bool TFVendas::TeclaFormaPagamento(QLineEdit* campo, QKeyEvent& Key, QWidget* foco,
-                                   const std::function<void()>& aindaFalta)
+bool TFVendas::TeclaFormaPagamento(
+    QLineEdit* campo, QKeyEvent& Key, QWidget* foco, const std::function<void()>& aindaFalta)
 {
     if (TeclaCampoPagamento(campo, Key))
         return true;
@@ -146,7 +146,7 @@ void TFVendas::DbCrtEnter()
     if (ParametrosSistema.RecebeCartao)
         return;
     if (SessaoVenda.IsIniVale)
-        ZeraPagamentos({"VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_DINHEIRO"});
+        ZeraPagamentos({ "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_DINHEIRO" });
     DbVtk->setFocus();
 }
 
@@ -159,7 +159,7 @@ void TFVendas::DbVtkEnter()
         DbTkt->setFocus();
         return;
     }
-    ZeraPagamentos({"VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE"});
+    ZeraPagamentos({ "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE" });
     DbDnh->setFocus();
 }
 
@@ -175,7 +175,7 @@ bool TFVendas::DbDnhKeyPress(QKeyEvent& Key)
     if (EhEnter(Key)) {
         return EnterPagamento(DbDnh, PnTroco, [this] {
             if (SessaoVenda.IsIniVale) {
-                ZeraPagamentos({"VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_DINHEIRO"});
+                ZeraPagamentos({ "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_DINHEIRO" });
                 DbVtk->setFocus();
             } else
                 DbTkt->setFocus();
@@ -192,7 +192,7 @@ bool TFVendas::DbDnhKeyPress(QKeyEvent& Key)
         return true;
     }
     if (caractere == u'*') {
-        for (const char* coluna : {"VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE"})
+        for (const char* coluna : { "VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE" })
             DefineValorNota(coluna, 0);
         MostraPagamento();
         SessaoVenda.IsBarras = false;
@@ -245,7 +245,7 @@ bool TFVendas::DbVtkKeyPress(QKeyEvent& Key)
     if (EhEnter(Key)) {
         return EnterPagamento(DbVtk, PnTroco, [this] {
             if (!SessaoVenda.IsIniVale) {
-                ZeraPagamentos({"VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE"});
+                ZeraPagamentos({ "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE" });
                 DbDnh->setFocus();
                 LimpaVoucher();
             } else

@@ -75,8 +75,8 @@ bool TFVendas::dbCkPzKeyPress(QKeyEvent& Key)
         TConsultaBanco& nota = NotaPagamento();
         const double total = DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat();
         if (!AutorizaOperacao(QStringLiteral("CHK_LIMITE_CLIENTE"), QStringLiteral("LC"),
-                              nota.FieldByName(QStringLiteral("COD_FUNC")).AsInteger(), 0,
-                              nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger(), total))
+                nota.FieldByName(QStringLiteral("COD_FUNC")).AsInteger(), 0,
+                nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger(), total))
             return true;
     }
     ChangePageTroco(0);

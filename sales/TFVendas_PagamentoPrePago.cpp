@@ -60,11 +60,11 @@ bool TFVendas::DbVtkKeyDown(QKeyEvent& Key)
         SessaoPrePago.ValorDebito = valor;
         const QString cnpj = SessaoVenda.Empresa ? SoNumeros(SessaoVenda.Empresa->CNPJ) : QString();
         ServicosPagamento().PagaPrePago(NotaPagamento().FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger(), cnpj,
-                                        ValorNota("VLR_TOTAL"), valor);
+            ValorNota("VLR_TOTAL"), valor);
         if (SessaoPrePago.DebitoAutorizado) {
             if (ValorMaior(SessaoPrePago.ValorDesconto, 0))
                 MensagemEnter(QStringLiteral("Esta compra terá desconto de ")
-                              + FormatFloat(QStringLiteral("R$ #0.00"), SessaoPrePago.ValorDesconto));
+                    + FormatFloat(QStringLiteral("R$ #0.00"), SessaoPrePago.ValorDesconto));
             // The card pays what was debited, beside what was already paid in the field.
             DefineValorNota("VLR_VALE", ValorNota("VLR_VALE") + valor);
             CalculaTroco();
@@ -151,7 +151,7 @@ void TFVendas::btPagarPreClick()
         return;
     }
     MensagemCartao(QStringLiteral("Saldo no cartão: ")
-                   + FormatFloat(QStringLiteral("R$ #0,000.00"), static_cast<double>(novoSaldo) / 100.0));
+        + FormatFloat(QStringLiteral("R$ #0,000.00"), static_cast<double>(novoSaldo) / 100.0));
     // What was debited is the prepaid card's payment.
     TConsultaBanco& nota = NotaPagamento();
     if (nota.State() != dsEdit && nota.State() != dsInsert)

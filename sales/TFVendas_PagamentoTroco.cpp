@@ -26,7 +26,7 @@ void TFVendas::CalculaTroco()
     const double troco = ArredondaValor(2, devido - pago);
     DefineValorNota("VLR_TROCO", troco);
     AtualizaLabel(lbFalta,
-                  ValoresIguais(troco, 1) || ValorMenor(troco, 0.02) ? QStringLiteral("Falta:") : QStringLiteral("Faltam:"));
+        ValoresIguais(troco, 1) || ValorMenor(troco, 0.02) ? QStringLiteral("Falta:") : QStringLiteral("Faltam:"));
     MostraPagamento();
 }
 

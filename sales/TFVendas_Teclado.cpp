@@ -27,8 +27,7 @@ namespace {
 
 // A handler's failure is shown to the operator and the key counts as handled: nothing crosses
 // the event loop.
-template <typename F>
-bool Protegido(F&& tratador)
+template <typename F> bool Protegido(F&& tratador)
 {
     try {
         return tratador();
@@ -38,8 +37,7 @@ bool Protegido(F&& tratador)
     }
 }
 
-template <typename F>
-void Executa(F&& acao)
+template <typename F> void Executa(F&& acao)
 {
     Protegido([&acao] {
         acao();
@@ -57,22 +55,24 @@ void TFVendas::LigaTeclado()
     RegistraTeclas(EdBarras, [this](QKeyEvent& tecla) {
         return Protegido([&] { return EdBarrasKeyDown(tecla) || EdBarrasKeyPress(tecla); });
     });
-    RegistraFoco(EdBarras, [this] { Executa([this] { EdBarrasEnter(); }); }, [this] { EdBarrasExit(); });
+    RegistraFoco(
+        EdBarras, [this] { Executa([this] { EdBarrasEnter(); }); }, [this] { EdBarrasExit(); });
     RegistraTeclas(dbgItem, [this](QKeyEvent& tecla) {
         return Protegido([&] { return dbgItemKeyDown(tecla) || dbgItemKeyPress(tecla); });
     });
     RegistraFoco(dbgItem, [this] { Executa([this] { dbgItemEnter(); }); }, {});
     dbgItem->setItemDelegate(new TDelegadoItens([this](int linha) { return dbgItemDrawColumnCell(linha); }, dbgItem));
     RegistraTeclas(dbQtde, [this](QKeyEvent& tecla) { return Protegido([&] { return DBQtdeKeyPress(tecla); }); });
-    RegistraFoco(dbQtde, [this] { Executa([this] { DBQtdeEnter(); }); }, [this] { dbQtdeExit(); });
+    RegistraFoco(
+        dbQtde, [this] { Executa([this] { DBQtdeEnter(); }); }, [this] { dbQtdeExit(); });
     QObject::connect(dbQtde, &QLineEdit::textEdited, dbQtde, [this] { Executa([this] { dbQtdeKeyUp(); }); });
     RegistraTeclas(dbAcr, [this](QKeyEvent& tecla) { return Protegido([&] { return dbAcrKeyPress(tecla); }); });
     RegistraFoco(dbAcr, [this] { Executa([this] { dbAcrEnter(); }); }, {});
     QObject::connect(dbAcr, &QLineEdit::textChanged, dbAcr, [this] { Executa([this] { dbAcrChange(); }); });
-    RegistraTeclas(dbDsc, [this](QKeyEvent& tecla) {
-        return Protegido([&] { return dbDscKeyDown(tecla) || dbDscKeyPress(tecla); });
-    });
-    RegistraFoco(dbDsc, [this] { Executa([this] { dbDscEnter(); }); }, [this] { Executa([this] { dbDscExit(); }); });
+    RegistraTeclas(dbDsc,
+        [this](QKeyEvent& tecla) { return Protegido([&] { return dbDscKeyDown(tecla) || dbDscKeyPress(tecla); }); });
+    RegistraFoco(
+        dbDsc, [this] { Executa([this] { dbDscEnter(); }); }, [this] { Executa([this] { dbDscExit(); }); });
     QObject::connect(dbDsc, &QLineEdit::textChanged, dbDsc, [this] { Executa([this] { dbDscChange(); }); });
     QObject::connect(PageCabec, &QTabWidget::currentChanged, PageCabec, [this](int) {
         if (PageCabec->currentWidget() == TabFiscal)
@@ -108,7 +108,7 @@ void TFVendas::FocusQtde()
     dbQtde->setFocus();
     if (ParametrosSistema.Balanca && ParametrosSistema.NaoAlterarQtdeBalanca && DMDados && DMDados->qrProduto->Active()
         && DMDados->qrProduto->FieldByName(QStringLiteral("FLG_UNIDADE_VENDA")).AsString() == QLatin1String("KG"))
-        dbQtde->setReadOnly(true);  // the weight comes from the scale
+        dbQtde->setReadOnly(true); // the weight comes from the scale
 }
 
 int TFVendas::MostraFormModal(QDialog* Form)
@@ -121,7 +121,8 @@ int TFVendas::MostraFormModal(QDialog* Form)
 
 void TFVendas::MostraTaxa(bool Mostra)
 {
-    if (Mostra && DMDados && DMDados->tbNota->Active() && DMDados->tbNota->FindField(QStringLiteral("VLR_TAXA_ENTREGA")))
+    if (Mostra && DMDados && DMDados->tbNota->Active()
+        && DMDados->tbNota->FindField(QStringLiteral("VLR_TAXA_ENTREGA")))
         lbValorTaxa->setText(ValorCampo(DMDados->tbNota->FieldByName(QStringLiteral("VLR_TAXA_ENTREGA")).AsFloat()));
     // Beside the sale total: the label, then the fee.
     lbTaxaEntrega->setVisible(Mostra);

@@ -142,7 +142,8 @@ void TFVendas::EdBarrasReturn()
     }
     InsereNovoItem();
     TConsultaBanco* produto = DMDados->qrProduto;
-    if (produto->FindField(QStringLiteral("IMAGEM")) && !produto->FieldByName(QStringLiteral("IMAGEM")).AsString().isEmpty())
+    if (produto->FindField(QStringLiteral("IMAGEM"))
+        && !produto->FieldByName(QStringLiteral("IMAGEM")).AsString().isEmpty())
         ExibeImagemProduto(ParametrosSistema.LocalImage + produto->FieldByName(QStringLiteral("IMAGEM")).AsString());
     DBPro2->setText(produto->FieldByName(QStringLiteral("DESCRICAO")).AsString());
     DbUn2->setText(produto->FieldByName(QStringLiteral("FLG_UNIDADE_VENDA")).AsString());
@@ -225,7 +226,7 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
             return true;
         }
         // The receipt not yet posted and its open item go; the next operator starts anew.
-        for (TConsultaBanco* tabela : {DMDados->tbItem, DMDados->tbNota})
+        for (TConsultaBanco* tabela : { DMDados->tbItem, DMDados->tbNota })
             if (tabela->State() == dsInsert || tabela->State() == dsEdit)
                 tabela->Cancel();
         if (!Logon())

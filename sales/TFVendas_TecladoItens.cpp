@@ -146,7 +146,8 @@ void TFVendas::CancelaItem()
     DMDados->AtualizaTotal();
     if (nota->State() != dsEdit && nota->State() != dsInsert)
         nota->Edit();
-    nota->FieldByName(QStringLiteral("VLR_TOTAL")).SetValue(DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat());
+    nota->FieldByName(QStringLiteral("VLR_TOTAL"))
+        .SetValue(DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat());
     if (!DMDados->GravaRegistro(nota, QStringLiteral("Notas")))
         GravaLog(QStringLiteral("Total da venda não gravado"));
     nota->Close();

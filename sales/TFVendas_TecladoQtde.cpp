@@ -61,8 +61,7 @@ void TFVendas::DBQtdeEnter()
     if (GrvItem(0, ValorDigitado(dbQtde->text()), 0, 0, 0, 0, QStringLiteral("F"), 0)) {
         AtualizaGradeTotal();
         VoltaBarras(false);
-    }
-    else
+    } else
         VoltaBarras(true);
 }
 
@@ -70,7 +69,8 @@ void TFVendas::dbQtdeKeyUp()
 {
     if (ParametrosSistema.NaoCalcularPrecoTotal || dbQtde->text().isEmpty() || !EhValorDigitado(dbQtde->text()))
         return;
-    rxPco->setText(MoedaTela(ArredondaValor(ParametrosSistema.iArredonda, PrecoProduto() * QuantidadeDigitada(dbQtde->text()))));
+    rxPco->setText(
+        MoedaTela(ArredondaValor(ParametrosSistema.iArredonda, PrecoProduto() * QuantidadeDigitada(dbQtde->text()))));
 }
 
 bool TFVendas::DBQtdeKeyPress(QKeyEvent& Key)

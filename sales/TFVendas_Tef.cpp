@@ -93,20 +93,20 @@ void TFVendas::ChecarPendenciaTef()
             if (DMDados)
                 DMDados->AtualizaStatusTEF(cupom, QStringLiteral("C"), QStringLiteral("T"));
             MensagemEsc(QStringLiteral("As transaçõe abaixo foram confirmadas:\r") + lista
-                        + QStringLiteral("\r\rFAVOR REIMPRIMIR OS CUPONS!"));
+                + QStringLiteral("\r\rFAVOR REIMPRIMIR OS CUPONS!"));
             break;
         case 2:
             if (DMDados)
                 DMDados->AtualizaStatusTEF(cupom, QStringLiteral("N"), QStringLiteral("T"));
             MensagemEsc(QStringLiteral("As transaçõe abaixo foram canceladas:\r") + lista
-                        + QStringLiteral("\r\rFAVOR RETER OS CUPONS!"));
+                + QStringLiteral("\r\rFAVOR RETER OS CUPONS!"));
             break;
         case 3:
             // The manager still holds them: their rows stay pending, and so do their copies and the
             // marker, so that the question comes again at the next start.
             MensagemEsc(QStringLiteral("As transaçõe abaixo ficaram PENDENTES e devem ser resolvidas com URGENCIA no "
                                        "servidor TEF:\r")
-                        + lista);
+                + lista);
             ficouPendente = true;
             continue;
         default:
@@ -142,8 +142,7 @@ void TFVendas::ExecutaTefADM()
     }
     bool impresso = DMDados && DMDados->PrintTEF_NF(tef.PathTEF, tef.CupomTef2V, vTOTAL);
     while (!impresso && DMDados
-           && MensagemBox(QStringLiteral("ERRO NO CUPOM TEF, Tenta novamente?"), QStringLiteral("TEF"), MB_YESNO)
-               == IDYES)
+        && MensagemBox(QStringLiteral("ERRO NO CUPOM TEF, Tenta novamente?"), QStringLiteral("TEF"), MB_YESNO) == IDYES)
         impresso = DMDados->PrintTEF_NF(tef.PathTEF, tef.CupomTef2V, vTOTAL);
     if (impresso) {
         EnviaConfirmacaoTef(tef.Numero, QStringLiteral("S"), tef.PathTEF, true, resposta);
@@ -163,8 +162,8 @@ void TFVendas::AtualizaGrideTEF()
     grade->setRowCount(0);
     GravaLog(QStringLiteral("Fim 1. Loop AtualizaGridTEF"));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    grade->setHorizontalHeaderLabels({QStringLiteral("Documento"), QStringLiteral("Valor"), QStringLiteral("Mensagem"),
-                                      QStringLiteral("Status"), QStringLiteral("Impr")});
+    grade->setHorizontalHeaderLabels({ QStringLiteral("Documento"), QStringLiteral("Valor"), QStringLiteral("Mensagem"),
+        QStringLiteral("Status"), QStringLiteral("Impr") });
     GravaLog(QStringLiteral("Inicio 1. Loop AtualizaGridTEF"));
     const TTef& tef = Tef();
     for (const auto& item : tef.Itens) {
@@ -244,14 +243,15 @@ void TFVendas::ConfirmaTransacoesTEF()
         } else {
             // Left pending: its card row and its pending answer stay for the settlement at the next
             // start, and the confirmation goes again before the next transaction.
-            MensagemEsc(QStringLiteral("O TEF não confirmou o recebimento da confirmação! Verifique se a transação ficou "
-                                       "pendente!"));
+            MensagemEsc(
+                QStringLiteral("O TEF não confirmou o recebimento da confirmação! Verifique se a transação ficou "
+                               "pendente!"));
         }
         Espera(100);
         if (confirmado)
             SessaoVenda.ColorTef = CorAzul;
         EscreveCelula(grade, static_cast<int>(i), ColunaStatus,
-                      confirmado ? QStringLiteral("Confirmada") : QStringLiteral("Pendente"));
+            confirmado ? QStringLiteral("Confirmada") : QStringLiteral("Pendente"));
         grade->repaint();
     }
 }

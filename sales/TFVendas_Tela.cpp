@@ -31,7 +31,7 @@
 
 namespace {
 
-const quint32 CorBanda = 3815994;  // the dark title band of the program's windows
+const quint32 CorBanda = 3815994; // the dark title band of the program's windows
 
 QFont Fonte(int pontos, bool negrito = false)
 {
@@ -103,7 +103,8 @@ QTabWidget* Paginas(QWidget* pai, const char* nome, bool mostraAbas)
 
 QString Moeda(const QVariant& valor)
 {
-    return valor.isNull() ? QString() : QString::number(valor.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return valor.isNull() ? QString()
+                          : QString::number(valor.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 } // namespace
@@ -150,13 +151,13 @@ void TFVendas::CriaComponentes()
     colunaLateral->addLayout(alarme);
     corpo->addWidget(lateral);
     coluna->addLayout(corpo, 1);
-    for (QLabel* rotulo : {imPrFun, DBSubtotal, lbTaxaEntrega, lbValorTaxa, imSan})
+    for (QLabel* rotulo : { imPrFun, DBSubtotal, lbTaxaEntrega, lbValorTaxa, imSan })
         rotulo->setParent(lateral);
     tbVal->setParent(lateral);
 
     CriaPnTroco();
 
-    sbStatus = new TBarraStatus({580, 20, 300, 0}, this);
+    sbStatus = new TBarraStatus({ 580, 20, 300, 0 }, this);
     sbStatus->setObjectName(QStringLiteral("sbStatus"));
     sbStatus->setFont(Fonte(10, true));
     setStatusBar(sbStatus);
@@ -315,13 +316,15 @@ void TFVendas::CriaPageMeio()
     dbgItem->DefineFonte(&dsGrItem);
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
     dbgItem->DefineColunas({
-        {QStringLiteral("ITEM"), QStringLiteral("Item"), 50, direita, {}},
-        {QStringLiteral("CODIGO_BARRAS"), QStringLiteral("Código Barras"), 140, Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 330, Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("QTDE_SAIDA"), QStringLiteral("Qtde"), 80, direita,
-            [](const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 3).replace('.', ','); }},
-        {QStringLiteral("VLR_PRECO_UNIT"), QStringLiteral("Unitário"), 100, direita, Moeda},
-        {QStringLiteral("VLR_PRECO_TOTAL"), QStringLiteral("Total"), 100, direita, Moeda},
+        { QStringLiteral("ITEM"), QStringLiteral("Item"), 50, direita, {} },
+        { QStringLiteral("CODIGO_BARRAS"), QStringLiteral("Código Barras"), 140, Qt::AlignLeft | Qt::AlignVCenter, {} },
+        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 330, Qt::AlignLeft | Qt::AlignVCenter, {} },
+        { QStringLiteral("QTDE_SAIDA"), QStringLiteral("Qtde"), 80, direita,
+            [](const QVariant& v) {
+                return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 3).replace('.', ',');
+            } },
+        { QStringLiteral("VLR_PRECO_UNIT"), QStringLiteral("Unitário"), 100, direita, Moeda },
+        { QStringLiteral("VLR_PRECO_TOTAL"), QStringLiteral("Total"), 100, direita, Moeda },
     });
     // The description takes what the other columns leave: the item total is always in sight.
     dbgItem->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -331,10 +334,10 @@ void TFVendas::CriaPageMeio()
     GridCart->setObjectName(QStringLiteral("GridCart"));
     GridCart->DefineFonte(&dsComanda);
     GridCart->DefineColunas({
-        {QStringLiteral("COD_PROD"), QStringLiteral("Código"), 60, direita, {}},
-        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 160, Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("VLR_QTDE"), QStringLiteral("Qtde"), 60, direita, {}},
-        {QStringLiteral("PRECO_TOTAL"), QStringLiteral("Total"), 80, direita, Moeda},
+        { QStringLiteral("COD_PROD"), QStringLiteral("Código"), 60, direita, {} },
+        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 160, Qt::AlignLeft | Qt::AlignVCenter, {} },
+        { QStringLiteral("VLR_QTDE"), QStringLiteral("Qtde"), 60, direita, {} },
+        { QStringLiteral("PRECO_TOTAL"), QStringLiteral("Total"), 80, direita, Moeda },
     });
     GridCart->hide();
     lbTotComanda = Rotulo(TabItens, "lbTotComanda", QString(), 12, true);
@@ -348,7 +351,7 @@ void TFVendas::CriaPageMeio()
     auto* tipos = new QHBoxLayout;
     pnInicio = Rotulo(PageCons, "pnInicio", QStringLiteral("CONSULTA POR INÍCIO"), 10, true);
     pnReferencia = Rotulo(PageCons, "pnReferencia", QStringLiteral("CONSULTA POR REFERÊNCIA"), 10, true);
-    for (QLabel* painel : {pnInicio, pnReferencia}) {
+    for (QLabel* painel : { pnInicio, pnReferencia }) {
         painel->setAlignment(Qt::AlignCenter);
         painel->setFrameShape(QFrame::Panel);
         painel->setFixedHeight(28);
@@ -363,12 +366,14 @@ void TFVendas::CriaPageMeio()
     dbgCons->setFont(Fonte(11));
     dbgCons->DefineFonte(&DsProd);
     dbgCons->DefineColunas({
-        {QStringLiteral("COD_PROD"), QStringLiteral("Código"), 70, direita,
-            [](const QVariant& v) { return v.isNull() ? QString() : QStringLiteral("%1").arg(v.toInt(), 6, 10, QLatin1Char('0')); }},
-        {QStringLiteral("CODIGO_BARRAS"), QStringLiteral("Código Barras"), 140, Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 380, Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("FLG_UNIDADE_VENDA"), QStringLiteral("Un"), 40, Qt::AlignCenter, {}},
-        {QStringLiteral("VLR_PRECO"), QStringLiteral("Preço"), 100, direita, Moeda},
+        { QStringLiteral("COD_PROD"), QStringLiteral("Código"), 70, direita,
+            [](const QVariant& v) {
+                return v.isNull() ? QString() : QStringLiteral("%1").arg(v.toInt(), 6, 10, QLatin1Char('0'));
+            } },
+        { QStringLiteral("CODIGO_BARRAS"), QStringLiteral("Código Barras"), 140, Qt::AlignLeft | Qt::AlignVCenter, {} },
+        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 380, Qt::AlignLeft | Qt::AlignVCenter, {} },
+        { QStringLiteral("FLG_UNIDADE_VENDA"), QStringLiteral("Un"), 40, Qt::AlignCenter, {} },
+        { QStringLiteral("VLR_PRECO"), QStringLiteral("Preço"), 100, direita, Moeda },
     });
     consulta->addWidget(dbgCons, 1);
     PageMeio->setTabEnabled(PageMeio->indexOf(PageCons), false);
@@ -446,11 +451,14 @@ void TFVendas::CriaPaginaTroco()
     edTot->setReadOnly(true);
     lbAcrescimo = Rotulo(pnDesc, "lbAcrescimo", QString(), 9);
     lbDesconto = Rotulo(pnDesc, "lbDesconto", QString(), 9);
-    desconto->addRow(Rotulo(pnDesc, "lbTituloAcrescimo", QStringLiteral("Acréscimo:"), 12, true), emMoldura(shpAcr, dbAcr));
+    desconto->addRow(
+        Rotulo(pnDesc, "lbTituloAcrescimo", QStringLiteral("Acréscimo:"), 12, true), emMoldura(shpAcr, dbAcr));
     desconto->addRow(QString(), lbAcrescimo);
-    desconto->addRow(Rotulo(pnDesc, "lbTituloDesconto", QStringLiteral("Desconto:"), 12, true), emMoldura(shpDsc, dbDsc));
+    desconto->addRow(
+        Rotulo(pnDesc, "lbTituloDesconto", QStringLiteral("Desconto:"), 12, true), emMoldura(shpDsc, dbDsc));
     desconto->addRow(QString(), lbDesconto);
-    desconto->addRow(Rotulo(pnDesc, "lbTituloTotalGeral", QStringLiteral("Total Geral:"), 12, true), emMoldura(shpTot, edTot));
+    desconto->addRow(
+        Rotulo(pnDesc, "lbTituloTotalGeral", QStringLiteral("Total Geral:"), 12, true), emMoldura(shpTot, edTot));
     pnDesc->hide();
     coluna->addWidget(pnDesc);
 
@@ -471,11 +479,11 @@ void TFVendas::CriaPaginaTroco()
         const char* NomeMoldura;
     };
     const TForma lista[] = {
-        {&Dnh, "Dnh", "Dinheiro:", &DbDnh, "DbDnh", &shpDnh, "shpDnh"},
-        {&Tkt, "Tkt", "Cartão POS:", &DbTkt, "DbTkt", &shpTkt, "shpTkt"},
-        {&Chq, "Chq", "Cheque:", &DbChq, "DbChq", &shpChq, "shpChq"},
-        {&Crt, "Crt", "Cartão TEF:", &DbCrt, "DbCrt", &shpCrt, "shpCrt"},
-        {&Vtk, "Vtk", "Voucher:", &DbVtk, "DbVtk", &shpVtk, "shpVtk"},
+        { &Dnh, "Dnh", "Dinheiro:", &DbDnh, "DbDnh", &shpDnh, "shpDnh" },
+        { &Tkt, "Tkt", "Cartão POS:", &DbTkt, "DbTkt", &shpTkt, "shpTkt" },
+        { &Chq, "Chq", "Cheque:", &DbChq, "DbChq", &shpChq, "shpChq" },
+        { &Crt, "Crt", "Cartão TEF:", &DbCrt, "DbCrt", &shpCrt, "shpCrt" },
+        { &Vtk, "Vtk", "Voucher:", &DbVtk, "DbVtk", &shpVtk, "shpVtk" },
     };
     int linha = 0;
     for (const TForma& forma : lista) {
@@ -559,8 +567,8 @@ void TFVendas::CriaPaginasCartao()
     auto* dentro = new QVBoxLayout(ShapeTef);
     sgTef = new QTableWidget(0, 5, ShapeTef);
     sgTef->setObjectName(QStringLiteral("sgTef"));
-    sgTef->setHorizontalHeaderLabels(
-        {QStringLiteral("Documento"), QStringLiteral("Valor"), QStringLiteral("Mensagem"), QStringLiteral("Status"), QStringLiteral("Impr")});
+    sgTef->setHorizontalHeaderLabels({ QStringLiteral("Documento"), QStringLiteral("Valor"), QStringLiteral("Mensagem"),
+        QStringLiteral("Status"), QStringLiteral("Impr") });
     sgTef->verticalHeader()->hide();
     sgTef->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgTef->horizontalHeader()->setStretchLastSection(true);

@@ -64,7 +64,9 @@ void TModeloGrade::Recarrega()
     endResetModel();
 }
 
-TGradeDados::TGradeDados(QWidget* parent) : QTableView(parent), modelo_(new TModeloGrade(this))
+TGradeDados::TGradeDados(QWidget* parent)
+    : QTableView(parent)
+    , modelo_(new TModeloGrade(this))
 {
     setModel(modelo_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

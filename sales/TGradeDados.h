@@ -21,7 +21,10 @@ struct TColunaGrade {
 
 class TModeloGrade : public QAbstractTableModel {
 public:
-    explicit TModeloGrade(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    explicit TModeloGrade(QObject* parent = nullptr)
+        : QAbstractTableModel(parent)
+    {
+    }
 
     TDataSource* DataSource = nullptr;
     QVector<TColunaGrade> Colunas;
@@ -40,7 +43,11 @@ public:
     explicit TGradeDados(QWidget* parent = nullptr);
 
     TModeloGrade* Modelo() const { return modelo_; }
-    void DefineFonte(TDataSource* fonte) { modelo_->DataSource = fonte; Recarrega(); }
+    void DefineFonte(TDataSource* fonte)
+    {
+        modelo_->DataSource = fonte;
+        Recarrega();
+    }
     TDataSource* DataSource() const { return modelo_->DataSource; }
     void DefineColunas(const QVector<TColunaGrade>& colunas);
     void Recarrega();

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-TTrackBar::TTrackBar(QWidget* parent) : QWidget(parent)
+TTrackBar::TTrackBar(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("tbVal"));
 }

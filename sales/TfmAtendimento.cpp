@@ -33,7 +33,8 @@ TConsultaBanco* Funcionario()
 
 } // namespace
 
-TfmAtendimento::TfmAtendimento(QWidget* parent) : QDialog(parent)
+TfmAtendimento::TfmAtendimento(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmAtendimento"));
     setWindowTitle(QStringLiteral("Vendedor"));
@@ -74,7 +75,8 @@ TfmAtendimento::~TfmAtendimento()
 void TfmAtendimento::FormActivate()
 {
     // The edit shows the item's seller, as a field of the item.
-    const int vendedor = DMDados->qrItem->Active() ? DMDados->qrItem->FieldByName(QStringLiteral("COD_VEND")).AsInteger() : 0;
+    const int vendedor
+        = DMDados->qrItem->Active() ? DMDados->qrItem->FieldByName(QStringLiteral("COD_VEND")).AsInteger() : 0;
     dbVend->setText(vendedor > 0 ? QString::number(vendedor) : QString());
     dbVend->setFocus();
     dbVend->selectAll();

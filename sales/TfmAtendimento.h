@@ -17,9 +17,9 @@ public:
     // The global pointer forgets a window that goes with its owner.
     ~TfmAtendimento() override;
 
-    QLabel* lbTitulo = nullptr;  // "Identificação do vendedor"
+    QLabel* lbTitulo = nullptr; // "Identificação do vendedor"
     QLineEdit* dbVend = nullptr;
-    QLabel* lbVend = nullptr;    // the employee's name
+    QLabel* lbVend = nullptr; // the employee's name
     QPushButton* btVend = nullptr;
 
     void FormActivate();

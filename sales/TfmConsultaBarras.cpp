@@ -24,7 +24,8 @@ QLineEdit* Campo(QWidget* pai, const char* nome, bool leitura = true)
 
 } // namespace
 
-TfmConsultaBarras::TfmConsultaBarras(QWidget* parent) : QDialog(parent)
+TfmConsultaBarras::TfmConsultaBarras(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmConsultaBarras"));
     setWindowTitle(QStringLiteral("Código de Barras"));
@@ -73,7 +74,7 @@ void TfmConsultaBarras::Mostra(const QString& texto)
     pedido.Valor = texto;
     PerguntaOperador(pedido, [this](const TPedidoOperador&) {
         edBarras->setFocus();
-        return TRespostaOperador {exec(), QString()};
+        return TRespostaOperador { exec(), QString() };
     });
 }
 
@@ -92,7 +93,7 @@ void TfmConsultaBarras::keyPressEvent(QKeyEvent* evento)
 
 void TfmConsultaBarras::Consulta()
 {
-    for (QLineEdit* campo : {edCod, edDesc, edUni, edDepto, edPreco, edQtde, edTot})
+    for (QLineEdit* campo : { edCod, edDesc, edUni, edDepto, edPreco, edQtde, edTot })
         campo->clear();
     lbMsg->clear();
     pnBal->hide();

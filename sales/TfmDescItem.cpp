@@ -50,7 +50,9 @@ QLineEdit* Campo(QWidget* pai, const char* nome, bool somenteLeitura)
 
 } // namespace
 
-TfmDescItem::TfmDescItem(bool acrescimo, QWidget* parent) : QDialog(parent), acrescimo_(acrescimo)
+TfmDescItem::TfmDescItem(bool acrescimo, QWidget* parent)
+    : QDialog(parent)
+    , acrescimo_(acrescimo)
 {
     setObjectName(QStringLiteral("fmDescItem"));
     setWindowTitle(acrescimo ? QString::fromUtf8("Acréscimo no item") : QStringLiteral("Desconto no item"));
@@ -59,7 +61,7 @@ TfmDescItem::TfmDescItem(bool acrescimo, QWidget* parent) : QDialog(parent), acr
     lbTitulo->setObjectName(QStringLiteral("lbTitulo"));
     lbOperacao = new QLabel(this);
     lbOperacao->setObjectName(QStringLiteral("lbOperacao"));
-    for (QLabel* rotulo : {lbTitulo, lbOperacao}) {
+    for (QLabel* rotulo : { lbTitulo, lbOperacao }) {
         QFont fonte = rotulo->font();
         fonte.setPointSize(rotulo == lbTitulo ? 12 : 16);
         fonte.setBold(true);
@@ -97,7 +99,7 @@ TfmDescItem::TfmDescItem(bool acrescimo, QWidget* parent) : QDialog(parent), acr
     btConfirma->setObjectName(QStringLiteral("btConfirma"));
     btCancela = new QPushButton(QStringLiteral("Cancelar"), this);
     btCancela->setObjectName(QStringLiteral("btCancela"));
-    for (QPushButton* botao : {btConfirma, btCancela}) {
+    for (QPushButton* botao : { btConfirma, btCancela }) {
         botao->setAutoDefault(false);
         botao->installEventFilter(this);
         botoes->addWidget(botao);

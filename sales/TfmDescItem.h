@@ -16,19 +16,19 @@ public:
     // `acrescimo` chooses the surcharge mode; otherwise the discount mode.
     explicit TfmDescItem(bool acrescimo, QWidget* parent = nullptr);
 
-    QLabel* lbTitulo = nullptr;     // "Desconto no preço unitário"
-    QLabel* lbOperacao = nullptr;   // "DESCONTO" or "ACRÉSCIMO"
-    QLabel* lbStatus = nullptr;     // the window's status bar
+    QLabel* lbTitulo = nullptr; // "Desconto no preço unitário"
+    QLabel* lbOperacao = nullptr; // "DESCONTO" or "ACRÉSCIMO"
+    QLabel* lbStatus = nullptr; // the window's status bar
     QLineEdit* dbCodProd = nullptr;
     QLineEdit* dbDescricao = nullptr;
     QLineEdit* dbPrecoUnit = nullptr;
     QLineEdit* dbQtde = nullptr;
     QLineEdit* dbPrecoTotal = nullptr;
-    QLineEdit* dbDesconto = nullptr;   // VLR_DESCONTO per unit, discount mode only
-    QLineEdit* dbAcrescimo = nullptr;  // VLR_ACRESCIMO per unit, surcharge mode only
+    QLineEdit* dbDesconto = nullptr; // VLR_DESCONTO per unit, discount mode only
+    QLineEdit* dbAcrescimo = nullptr; // VLR_ACRESCIMO per unit, surcharge mode only
     QLineEdit* edPerc = nullptr;
-    QLineEdit* edPreco = nullptr;      // the new unit price
-    QLineEdit* edTotal = nullptr;      // the new item total
+    QLineEdit* edPreco = nullptr; // the new unit price
+    QLineEdit* edTotal = nullptr; // the new item total
     QPushButton* btConfirma = nullptr;
     QPushButton* btCancela = nullptr;
 

@@ -36,7 +36,8 @@ QLineEdit* Campo(QWidget* pai, const char* nome, bool somenteLeitura)
 
 } // namespace
 
-TfmDescontoTotal::TfmDescontoTotal(QWidget* parent) : QDialog(parent)
+TfmDescontoTotal::TfmDescontoTotal(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmDescontoTotal"));
     setWindowTitle(QStringLiteral("Descontos e acréscimos"));
@@ -70,7 +71,7 @@ TfmDescontoTotal::TfmDescontoTotal(QWidget* parent) : QDialog(parent)
     btConfirma->setObjectName(QStringLiteral("btConfirma"));
     BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    for (QPushButton* botao : {btConfirma, BitBtn2}) {
+    for (QPushButton* botao : { btConfirma, BitBtn2 }) {
         QFont negrito = botao->font();
         negrito.setBold(true);
         botao->setFont(negrito);
@@ -83,8 +84,8 @@ TfmDescontoTotal::TfmDescontoTotal(QWidget* parent) : QDialog(parent)
     connect(edPerc, &QLineEdit::textEdited, this, [this] { edPercChange(); });
     connect(btConfirma, &QPushButton::clicked, this, [this] { btConfirmaClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    for (QWidget* componente : {static_cast<QWidget*>(edValor), static_cast<QWidget*>(edPerc),
-             static_cast<QWidget*>(btConfirma), static_cast<QWidget*>(BitBtn2)})
+    for (QWidget* componente : { static_cast<QWidget*>(edValor), static_cast<QWidget*>(edPerc),
+             static_cast<QWidget*>(btConfirma), static_cast<QWidget*>(BitBtn2) })
         componente->installEventFilter(this);
     setTabOrder(edValor, edPerc);
     setTabOrder(edPerc, btConfirma);

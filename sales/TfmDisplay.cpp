@@ -69,7 +69,7 @@ void TfmDisplay::keyPressEvent(QKeyEvent* evento)
 
 bool GeraQrCode(int largura, int altura, int nivel, const QString& texto, QByteArray& stream)
 {
-    static const QRecLevel niveis[] = {QR_ECLEVEL_L, QR_ECLEVEL_M, QR_ECLEVEL_Q, QR_ECLEVEL_H};
+    static const QRecLevel niveis[] = { QR_ECLEVEL_L, QR_ECLEVEL_M, QR_ECLEVEL_Q, QR_ECLEVEL_H };
     const QRecLevel correcao = niveis[qBound(0, nivel, 3)];
     const QByteArray dados = texto.toUtf8();
     std::unique_ptr<QRinput, decltype(&QRinput_free)> entrada(QRinput_new2(0, correcao), &QRinput_free);
@@ -80,7 +80,8 @@ bool GeraQrCode(int largura, int altura, int nivel, const QString& texto, QByteA
     const bool soAscii = std::all_of(dados.cbegin(), dados.cend(), [](char c) { return (c & 0x80) == 0; });
     if (!soAscii && QRinput_appendECIheader(entrada.get(), 26) != 0)
         return false;
-    if (QRinput_append(entrada.get(), QR_MODE_8, dados.size(), reinterpret_cast<const unsigned char*>(dados.constData()))
+    if (QRinput_append(
+            entrada.get(), QR_MODE_8, dados.size(), reinterpret_cast<const unsigned char*>(dados.constData()))
         != 0)
         return false;
     std::unique_ptr<QRcode, decltype(&QRcode_free)> codigo(QRcode_encodeInput(entrada.get()), &QRcode_free);

@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfmFicha::TfmFicha(QWidget* parent) : QDialog(parent)
+TfmFicha::TfmFicha(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmFicha"));
     setWindowTitle(QStringLiteral("Ficha"));
@@ -38,7 +39,7 @@ TfmFicha::TfmFicha(QWidget* parent) : QDialog(parent)
     btGravar->setObjectName(QStringLiteral("btGravar"));
     btCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     btCancelar->setObjectName(QStringLiteral("btCancelar"));
-    for (QPushButton* botao : {btGravar, btCancelar}) {
+    for (QPushButton* botao : { btGravar, btCancelar }) {
         botao->setAutoDefault(false);
         botao->installEventFilter(this);
         botoes->addWidget(botao);

@@ -39,7 +39,8 @@ bool Sim(const TCampoBanco& campo)
 
 } // namespace
 
-TfmLogon::TfmLogon(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TfmLogon::TfmLogon(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("fmLogon"));
     setWindowTitle(QStringLiteral("Logon"));
@@ -115,9 +116,11 @@ TfmLogon::TfmLogon(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     connect(Timer1, &QTimer::timeout, this, &TfmLogon::Timer1Timer);
 
     auto* foco = new TFocoDialogo(this);
-    foco->Registra(EdFunCod, [this] { EdFunCodEnter(); }, [this] { EdFunCodExit(); },
+    foco->Registra(
+        EdFunCod, [this] { EdFunCodEnter(); }, [this] { EdFunCodExit(); },
         [this](QKeyEvent& tecla) { return FormKeyDown(tecla) || EdFunCodKeyPress(tecla); });
-    foco->Registra(EdFunSen, [this] { EdFunSenEnter(); }, [this] { EdFunSenExit(); },
+    foco->Registra(
+        EdFunSen, [this] { EdFunSenEnter(); }, [this] { EdFunSenExit(); },
         [this](QKeyEvent& tecla) { return FormKeyDown(tecla) || EdFunSenKeyPress(tecla); });
     foco->Registra(Edit1, nullptr, nullptr, [this](QKeyEvent& tecla) { return FormKeyDown(tecla); });
 
@@ -351,7 +354,7 @@ int TfmLogon::Mostra()
     bool mostrou = false;
     const TRespostaOperador resposta = PerguntaOperador(pedido, [&](const TPedidoOperador&) {
         mostrou = true;
-        return TRespostaOperador {exec(), QString()};
+        return TRespostaOperador { exec(), QString() };
     });
     const int resultado = mostrou ? resposta.Resultado : Roteiro(resposta);
     SessaoVenda.FormAtiva = anterior;

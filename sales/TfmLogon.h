@@ -26,7 +26,7 @@ public:
     QLabel* lbDica = nullptr;
     QToolButton* btBio = nullptr;
     QLabel* lbNotBio = nullptr;
-    QLineEdit* Edit1 = nullptr;  // off screen: takes the focus after the password, so that it is checked
+    QLineEdit* Edit1 = nullptr; // off screen: takes the focus after the password, so that it is checked
     QTimer* Timer1 = nullptr;
     bool IsNotFecha = false;
 

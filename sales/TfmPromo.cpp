@@ -10,7 +10,8 @@
 
 TfmPromo* fmPromo = nullptr;
 
-TfmPromo::TfmPromo(QWidget* parent) : QDialog(parent)
+TfmPromo::TfmPromo(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmPromo"));
     setWindowTitle(QString::fromUtf8("Promoção"));

@@ -12,7 +12,7 @@ public:
 
     QLabel* lbParabens = nullptr;
     QLabel* lbContemplado = nullptr;
-    QLabel* imPromo = nullptr;  // the picture, empty when the file is missing or unreadable
+    QLabel* imPromo = nullptr; // the picture, empty when the file is missing or unreadable
     QLabel* lbStatus = nullptr;
 };
 

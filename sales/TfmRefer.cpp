@@ -22,7 +22,8 @@ QString Preco(const QVariant& valor)
 
 } // namespace
 
-TfmRefer::TfmRefer(QWidget* parent) : QDialog(parent)
+TfmRefer::TfmRefer(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmRefer"));
     setWindowTitle(QStringLiteral("Referência"));
@@ -34,9 +35,9 @@ TfmRefer::TfmRefer(QWidget* parent) : QDialog(parent)
     dbgRefer = new TGradeDados(this);
     dbgRefer->setObjectName(QStringLiteral("dbgRefer"));
     dbgRefer->DefineColunas({
-        {QStringLiteral("COD_PROD"), QStringLiteral("Código"), 70, Qt::AlignRight | Qt::AlignVCenter, {}},
-        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 330, Qt::AlignLeft | Qt::AlignVCenter, {}},
-        {QStringLiteral("Preco"), QStringLiteral("Preco"), 90, Qt::AlignRight | Qt::AlignVCenter, Preco},
+        { QStringLiteral("COD_PROD"), QStringLiteral("Código"), 70, Qt::AlignRight | Qt::AlignVCenter, {} },
+        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 330, Qt::AlignLeft | Qt::AlignVCenter, {} },
+        { QStringLiteral("Preco"), QStringLiteral("Preco"), 90, Qt::AlignRight | Qt::AlignVCenter, Preco },
     });
     lbDescricao = new QLabel(this);
     lbPreco = new QLabel(this);

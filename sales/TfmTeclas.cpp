@@ -32,7 +32,8 @@ const char* const Teclas[] = {
 
 } // namespace
 
-TfmTeclas::TfmTeclas(QWidget* parent) : QDialog(parent)
+TfmTeclas::TfmTeclas(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmTeclas"));
     setWindowTitle(QStringLiteral("Teclas de Funções / Status do Integrador"));
@@ -59,13 +60,13 @@ TfmTeclas::TfmTeclas(QWidget* parent) : QDialog(parent)
         const char* Rotulo;
     };
     const TCampo lista[] = {
-        {&edIpServidor, "edIpServidor", "IP Servidor:"},
-        {&edPortaServidor, "edPortaServidor", "Porta Servidor:"},
-        {&edTempoImportacao, "edTempoImportacao", "Tempo de importação:"},
-        {&edTempoExportacao, "edTempoExportacao", "Tempo de exportação:"},
-        {&edUltimaImportacao, "edUltimaImportacao", "Ultima atual. de produtos:"},
-        {&edUltimaExportacao, "edUltimaExportacao", "Ultima exp. de vendas:"},
-        {&edUltimaMensagem, "edUltimaMensagem", "Ultima mensagem:"},
+        { &edIpServidor, "edIpServidor", "IP Servidor:" },
+        { &edPortaServidor, "edPortaServidor", "Porta Servidor:" },
+        { &edTempoImportacao, "edTempoImportacao", "Tempo de importação:" },
+        { &edTempoExportacao, "edTempoExportacao", "Tempo de exportação:" },
+        { &edUltimaImportacao, "edUltimaImportacao", "Ultima atual. de produtos:" },
+        { &edUltimaExportacao, "edUltimaExportacao", "Ultima exp. de vendas:" },
+        { &edUltimaMensagem, "edUltimaMensagem", "Ultima mensagem:" },
     };
     for (const TCampo& item : lista) {
         *item.Campo = new QLineEdit(status);

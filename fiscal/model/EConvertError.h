@@ -8,7 +8,11 @@
 
 class EConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+    explicit EConvertError(const QString& mensagem)
+        : std::runtime_error(mensagem.toStdString())
+        , mensagem_(mensagem)
+    {
+    }
     const QString& Mensagem() const { return mensagem_; }
 
 private:

@@ -7,7 +7,11 @@
 
 class EVEZuXmlException : public std::runtime_error {
 public:
-    explicit EVEZuXmlException(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+    explicit EVEZuXmlException(const QString& mensagem)
+        : std::runtime_error(mensagem.toStdString())
+        , mensagem_(mensagem)
+    {
+    }
     const QString& Mensagem() const { return mensagem_; }
 
 private:

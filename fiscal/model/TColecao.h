@@ -9,8 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-template <class T>
-class TColecao {
+template <class T> class TColecao {
 public:
     TColecao() = default;
     TColecao(const TColecao& outra) { CopiaDe(outra); }
@@ -51,13 +50,19 @@ public:
     void Assign(const TColecao& origem) { *this = origem; }
 
     // Range-for over the items.
-    template <class Base, class Item>
-    class Iterador {
+    template <class Base, class Item> class Iterador {
     public:
-        explicit Iterador(Base it) : it_(it) {}
+        explicit Iterador(Base it)
+            : it_(it)
+        {
+        }
         Item& operator*() const { return **it_; }
         Item* operator->() const { return it_->get(); }
-        Iterador& operator++() { ++it_; return *this; }
+        Iterador& operator++()
+        {
+            ++it_;
+            return *this;
+        }
         bool operator==(const Iterador& outro) const { return it_ == outro.it_; }
         bool operator!=(const Iterador& outro) const { return it_ != outro.it_; }
 
@@ -89,7 +94,6 @@ private:
 };
 
 // Assign(Source) of the model's groups: a deep copy of every property, nested groups and lists included.
-template <class T>
-struct TAtribuivel {
+template <class T> struct TAtribuivel {
     void Assign(const T& Source) { static_cast<T&>(*this) = Source; }
 };

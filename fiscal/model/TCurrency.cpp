@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-TCurrency::TCurrency(double valor) : bruto_(std::llround(valor * static_cast<double>(Escala))) {}
+TCurrency::TCurrency(double valor)
+    : bruto_(std::llround(valor * static_cast<double>(Escala)))
+{
+}
 
 TCurrency TCurrency::Arredondado(int casas) const
 {

@@ -15,8 +15,11 @@ public:
 
     constexpr TCurrency() = default;
     // Implicit, so that model fields take plain numbers: Prod.qCom = 2.5.
-    TCurrency(double valor);  // NOLINT(google-explicit-constructor)
-    constexpr TCurrency(int valor) : bruto_(static_cast<std::int64_t>(valor) * Escala) {}  // NOLINT
+    TCurrency(double valor); // NOLINT(google-explicit-constructor)
+    constexpr TCurrency(int valor)
+        : bruto_(static_cast<std::int64_t>(valor) * Escala)
+    {
+    } // NOLINT
 
     static constexpr TCurrency DeBruto(std::int64_t bruto)
     {
@@ -36,8 +39,16 @@ public:
     QString Texto(int casas, QChar separador = u'.') const;
 
     constexpr TCurrency operator-() const { return DeBruto(-bruto_); }
-    constexpr TCurrency& operator+=(TCurrency outro) { bruto_ += outro.bruto_; return *this; }
-    constexpr TCurrency& operator-=(TCurrency outro) { bruto_ -= outro.bruto_; return *this; }
+    constexpr TCurrency& operator+=(TCurrency outro)
+    {
+        bruto_ += outro.bruto_;
+        return *this;
+    }
+    constexpr TCurrency& operator-=(TCurrency outro)
+    {
+        bruto_ -= outro.bruto_;
+        return *this;
+    }
     friend constexpr TCurrency operator+(TCurrency a, TCurrency b) { return a += b; }
     friend constexpr TCurrency operator-(TCurrency a, TCurrency b) { return a -= b; }
     friend constexpr bool operator==(TCurrency a, TCurrency b) { return a.bruto_ == b.bruto_; }

@@ -70,17 +70,23 @@ struct TCampoRenderizado {
 QString FormataData(const QDateTime& m, TnfTipoCampo tipo)
 {
     switch (tipo) {
-    case TnfTipoCampo::tcDat: return m.toString(QStringLiteral("yyyy-MM-dd"));
-    case TnfTipoCampo::tcDatCFe: return m.toString(QStringLiteral("yyyyMMdd"));
-    case TnfTipoCampo::tcDatVcto: return m.toString(QStringLiteral("dd/MM/yyyy"));
-    case TnfTipoCampo::tcDatBol: return m.toString(QStringLiteral("ddMMyyyy"));
-    case TnfTipoCampo::tcDatHor: return m.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    default: return m.toString(QStringLiteral("yyyyMMddHHmmss"));  // tcDatHorCFe
+    case TnfTipoCampo::tcDat:
+        return m.toString(QStringLiteral("yyyy-MM-dd"));
+    case TnfTipoCampo::tcDatCFe:
+        return m.toString(QStringLiteral("yyyyMMdd"));
+    case TnfTipoCampo::tcDatVcto:
+        return m.toString(QStringLiteral("dd/MM/yyyy"));
+    case TnfTipoCampo::tcDatBol:
+        return m.toString(QStringLiteral("ddMMyyyy"));
+    case TnfTipoCampo::tcDatHor:
+        return m.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    default:
+        return m.toString(QStringLiteral("yyyyMMddHHmmss")); // tcDatHorCFe
     }
 }
 
-TCampoRenderizado Renderiza(TnfTipoCampo tipo, const TValorCampo& valor, int min, int max, int ocorrencias,
-                            const TGeradorOpcoes& opcoes)
+TCampoRenderizado Renderiza(
+    TnfTipoCampo tipo, const TValorCampo& valor, int min, int max, int ocorrencias, const TGeradorOpcoes& opcoes)
 {
     TCampoRenderizado r;
     r.minimo = min;
@@ -104,8 +110,9 @@ TCampoRenderizado Renderiza(TnfTipoCampo tipo, const TValorCampo& valor, int min
     case TnfTipoCampo::tcInt:
     case TnfTipoCampo::tcInt64: {
         qint64 inteiro = 0;
-        if (!valor.Inteiro(inteiro) || (tipo == TnfTipoCampo::tcInt && (inteiro < std::numeric_limits<qint32>::min()
-                                                                         || inteiro > std::numeric_limits<qint32>::max())))
+        if (!valor.Inteiro(inteiro)
+            || (tipo == TnfTipoCampo::tcInt
+                && (inteiro < std::numeric_limits<qint32>::min() || inteiro > std::numeric_limits<qint32>::max())))
             inteiro = 0;
         r.conteudo = QString::number(inteiro);
         r.vazio = inteiro == 0 && ocorrencias == 0;
@@ -128,8 +135,9 @@ TCampoRenderizado Renderiza(TnfTipoCampo tipo, const TValorCampo& valor, int min
     case TnfTipoCampo::tcHorCFe: {
         const QTime hora = valor.Hora();
         r.vazio = hora.hour() == 0 && hora.minute() == 0 && hora.second() == 0;
-        r.conteudo = r.vazio ? QString()
-                             : hora.toString(tipo == TnfTipoCampo::tcHor ? QStringLiteral("HH:mm:ss") : QStringLiteral("HHmmss"));
+        r.conteudo = r.vazio
+            ? QString()
+            : hora.toString(tipo == TnfTipoCampo::tcHor ? QStringLiteral("HH:mm:ss") : QStringLiteral("HHmmss"));
         break;
     }
     case TnfTipoCampo::tcBoolStr:
@@ -157,7 +165,10 @@ TCampoRenderizado Renderiza(TnfTipoCampo tipo, const TValorCampo& valor, int min
 
 } // namespace
 
-TGerador::TGerador() : Opcoes(std::make_unique<TGeradorOpcoes>()) {}
+TGerador::TGerador()
+    : Opcoes(std::make_unique<TGeradorOpcoes>())
+{
+}
 
 TGerador::~TGerador() = default;
 
@@ -213,7 +224,7 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
 }
 
 void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, int min, int max, int ocorrencias,
-                      const TValorCampo& valor, const QString& Descricao, bool ParseTextoXML, const QString& Atributo)
+    const TValorCampo& valor, const QString& Descricao, bool ParseTextoXML, const QString& Atributo)
 {
     if (ocorrencias < 0)
         return;
@@ -246,15 +257,15 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
         Escreve(Opcoes->TagVaziaNoFormatoResumido ? '<' + tag + atributo + QStringLiteral("/>")
                                                   : '<' + tag + atributo + QStringLiteral("></") + tag + '>');
     } else if (ocorrencias == 1 || !r.vazio) {
-        const QString conteudo = ParseTextoXML ? NormalizarTextoXML(Opcoes->RetirarEspacos, r.conteudo, Opcoes->RetirarAcentos,
-                                                                    true, Opcoes->QuebraLinha)
-                                               : TextoSemTratamento(r.conteudo);
+        const QString conteudo = ParseTextoXML
+            ? NormalizarTextoXML(Opcoes->RetirarEspacos, r.conteudo, Opcoes->RetirarAcentos, true, Opcoes->QuebraLinha)
+            : TextoSemTratamento(r.conteudo);
         Escreve('<' + tag + atributo + '>' + conteudo + QStringLiteral("</") + tag + '>');
     }
 }
 
-void TGerador::wCampoCNPJCPF(const QString& ID1, const QString& ID2, const QString& CNPJCPF, bool obrigatorio,
-                             bool PreencheZeros)
+void TGerador::wCampoCNPJCPF(
+    const QString& ID1, const QString& ID2, const QString& CNPJCPF, bool obrigatorio, bool PreencheZeros)
 {
     QString digitos = ApenasDigitos(AparaTexto(CNPJCPF));
     qsizetype n = digitos.size();
@@ -281,10 +292,10 @@ void TGerador::wCampoCNPJCPF(const QString& ID1, const QString& ID2, const QStri
 }
 
 void TGerador::CampoDocumento(const QString& ID, const QString& TAG, const QString& numero, int tamanho,
-                              const QString& Descricao, int cPais, bool obrigatorio, bool (*valido)(const QString&))
+    const QString& Descricao, int cPais, bool obrigatorio, bool (*valido)(const QString&))
 {
     if (cPais != 1058) {
-        wCampo(TnfTipoCampo::tcStr, ID, TAG, 0, 0, 1, QString());  // a foreign party: an empty element
+        wCampo(TnfTipoCampo::tcStr, ID, TAG, 0, 0, 1, QString()); // a foreign party: an empty element
         return;
     }
     const QString digitos = ApenasDigitos(AparaTexto(numero));
@@ -326,7 +337,7 @@ bool TGerador::SalvarArquivo(const QString& CaminhoArquivo, TnfFormatoGravacao F
     QFile arquivo(CaminhoArquivo);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("Não foi possível gravar o arquivo " + CaminhoArquivo.toStdString() + ": "
-                                 + arquivo.errorString().toStdString());
+            + arquivo.errorString().toStdString());
     const QString& texto = FormatoGravacao == TnfFormatoGravacao::fgTXT ? ArquivoFormatoTXT : ArquivoFormatoXML;
     arquivo.write((texto + '\n').toUtf8());
     return true;

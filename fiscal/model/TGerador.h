@@ -21,13 +21,13 @@ public:
     TGerador(const TGerador&) = delete;
     TGerador& operator=(const TGerador&) = delete;
 
-    QString ArquivoFormatoXML;        // the XML written so far
-    QString ArquivoFormatoTXT;        // the TXT rendering (TXT layout only)
-    QString IDNivel;                  // field id of the group last opened, upper case
+    QString ArquivoFormatoXML; // the XML written so far
+    QString ArquivoFormatoTXT; // the TXT rendering (TXT layout only)
+    QString IDNivel; // field id of the group last opened, upper case
     QStringList ListaDeAlertas;
-    QStringList LayoutArquivoTXT;     // empty unless a writer loads a layout
+    QStringList LayoutArquivoTXT; // empty unless a writer loads a layout
     std::unique_ptr<TGeradorOpcoes> Opcoes;
-    QString Prefixo;                  // namespace prefix put in front of every tag
+    QString Prefixo; // namespace prefix put in front of every tag
 
     // Tag beginnings as "|a|b|": groups never added to the tag path of alerts, and groups written
     // one indentation level less. The message writers set them.
@@ -39,10 +39,10 @@ public:
     void wGrupo(const QString& TAG, const QString& ID = QString(), bool Identar = true);
     // One field. ocorrencias: 1 mandatory, 0 optional, negative not written at all.
     void wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, int min, int max, int ocorrencias,
-                const TValorCampo& valor, const QString& Descricao = QString(), bool ParseTextoXML = true,
-                const QString& Atributo = QString());
+        const TValorCampo& valor, const QString& Descricao = QString(), bool ParseTextoXML = true,
+        const QString& Atributo = QString());
     void wCampoCNPJCPF(const QString& ID1, const QString& ID2, const QString& CNPJCPF, bool obrigatorio = true,
-                       bool PreencheZeros = true);
+        bool PreencheZeros = true);
     void wCampoCNPJ(const QString& ID, const QString& CNPJ, int cPais, bool obrigatorio);
     void wCampoCPF(const QString& ID, const QString& CPF, int cPais, bool obrigatorio);
     void wAlerta(const QString& ID, const QString& TAG, const QString& Descricao, const QString& Alerta);
@@ -57,10 +57,10 @@ public:
 
 private:
     void Escreve(const QString& elemento);
-    void CampoDocumento(const QString& ID, const QString& TAG, const QString& numero, int tamanho, const QString& Descricao,
-                        int cPais, bool obrigatorio, bool (*valido)(const QString&));
+    void CampoDocumento(const QString& ID, const QString& TAG, const QString& numero, int tamanho,
+        const QString& Descricao, int cPais, bool obrigatorio, bool (*valido)(const QString&));
 
-    QString caminhoTags_;  // <a><b>... of the groups opened, shown in alerts
+    QString caminhoTags_; // <a><b>... of the groups opened, shown in alerts
 };
 
 // The text of one attribute for a start tag: a blank, the name, "=" and the value escaped in

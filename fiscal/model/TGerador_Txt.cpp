@@ -7,7 +7,7 @@
 
 namespace {
 
-const QChar kMarca(0x00A8);  // "¨" closes a field place that is still empty
+const QChar kMarca(0x00A8); // "¨" closes a field place that is still empty
 
 QStringList Linhas(const QString& texto)
 {
@@ -70,7 +70,7 @@ void TGerador::gtAjustarRegistros(const QString& ID)
     QStringList resultado;
     for (QString linha : Linhas(ArquivoFormatoTXT)) {
         if (linha.contains(kMarca) && LayoutArquivoTXT.contains(linha))
-            continue;  // a record that received no value
+            continue; // a record that received no value
         const qsizetype id = linha.indexOf(QLatin1String("^ID^"), 1);
         if (id > 0)
             linha.replace(id, 4, ID);

@@ -60,7 +60,8 @@ QDate Data(const QString& tag, const QString& c, int posAno, int posMes, int pos
     return data;
 }
 
-QTime Hora(const QString& tag, const QString& c, int posHora, int posMinuto, int posSegundo, bool segundoOpcional = false)
+QTime Hora(
+    const QString& tag, const QString& c, int posHora, int posMinuto, int posSegundo, bool segundoOpcional = false)
 {
     int segundo = 0;
     const QString textoSegundo = c.mid(posSegundo - 1, 2);
@@ -193,24 +194,37 @@ QVariant TLeitor::rCampo(TnfTipoCampo Tipo, const QString& TAG, const QString& T
     }
 
     switch (Tipo) {
-    case TnfTipoCampo::tcStr: return DecodificarTextoXML(conteudo);
-    case TnfTipoCampo::tcEsp: return conteudo;
-    default: break;
+    case TnfTipoCampo::tcStr:
+        return DecodificarTextoXML(conteudo);
+    case TnfTipoCampo::tcEsp:
+        return conteudo;
+    default:
+        break;
     }
     const bool vazio = conteudo.isEmpty();
     switch (Tipo) {
-    case TnfTipoCampo::tcInt: return vazio ? QVariant(0) : Inteiro(tag, conteudo, false);
-    case TnfTipoCampo::tcInt64: return vazio ? QVariant(qint64(0)) : Inteiro(tag, conteudo, true);
-    case TnfTipoCampo::tcDat: return vazio ? QDateTime() : QDateTime(Data(tag, conteudo, 1, 6, 9), QTime(0, 0));
-    case TnfTipoCampo::tcDatHor: return vazio ? QDateTime() : DataHora(tag, conteudo);
-    case TnfTipoCampo::tcHor: return vazio ? QTime(0, 0) : Hora(tag, conteudo, 1, 4, 7);
-    case TnfTipoCampo::tcDatCFe: return vazio ? QDateTime() : QDateTime(Data(tag, conteudo, 1, 5, 7), QTime(0, 0));
-    case TnfTipoCampo::tcHorCFe: return vazio ? QTime(0, 0) : Hora(tag, conteudo, 1, 3, 5);
-    case TnfTipoCampo::tcDatVcto: return vazio ? QDateTime() : QDateTime(Data(tag, conteudo, 7, 4, 1), QTime(0, 0));
+    case TnfTipoCampo::tcInt:
+        return vazio ? QVariant(0) : Inteiro(tag, conteudo, false);
+    case TnfTipoCampo::tcInt64:
+        return vazio ? QVariant(qint64(0)) : Inteiro(tag, conteudo, true);
+    case TnfTipoCampo::tcDat:
+        return vazio ? QDateTime() : QDateTime(Data(tag, conteudo, 1, 6, 9), QTime(0, 0));
+    case TnfTipoCampo::tcDatHor:
+        return vazio ? QDateTime() : DataHora(tag, conteudo);
+    case TnfTipoCampo::tcHor:
+        return vazio ? QTime(0, 0) : Hora(tag, conteudo, 1, 4, 7);
+    case TnfTipoCampo::tcDatCFe:
+        return vazio ? QDateTime() : QDateTime(Data(tag, conteudo, 1, 5, 7), QTime(0, 0));
+    case TnfTipoCampo::tcHorCFe:
+        return vazio ? QTime(0, 0) : Hora(tag, conteudo, 1, 3, 5);
+    case TnfTipoCampo::tcDatVcto:
+        return vazio ? QDateTime() : QDateTime(Data(tag, conteudo, 7, 4, 1), QTime(0, 0));
     case TnfTipoCampo::tcDatHorCFe:
         return vazio ? QDateTime() : QDateTime(Data(tag, conteudo, 1, 5, 7), Hora(tag, conteudo, 9, 11, 13));
-    case TnfTipoCampo::tcDatBol: return vazio ? QDateTime() : QDateTime(Data(tag, conteudo, 5, 3, 1), QTime(0, 0));
-    default: break;
+    case TnfTipoCampo::tcDatBol:
+        return vazio ? QDateTime() : QDateTime(Data(tag, conteudo, 5, 3, 1), QTime(0, 0));
+    default:
+        break;
     }
     const int casas = CasasDecimaisDoTipo(Tipo);
     if (casas < 0 || Tipo == TnfTipoCampo::tcDe1)

@@ -15,9 +15,9 @@ class TLeitor {
 public:
     TLeitor();
 
-    QString Arquivo;                // the whole text: level 0
-    QString Grupo;                  // the current group, where fields and attributes are read
-    bool FloatIsIntString = false;  // decimal fields hold integers with implied decimals
+    QString Arquivo; // the whole text: level 0
+    QString Grupo; // the current group, where fields and attributes are read
+    bool FloatIsIntString = false; // decimal fields hold integers with implied decimals
 
     // Loads a text file (UTF-8, or Windows-1252 when it is not UTF-8), its lines joined with line
     // breaks; a missing file raises std::runtime_error.
@@ -44,6 +44,6 @@ public:
     QString Nivel(int nivel) const { return nivel >= 0 && nivel < FNivel.size() ? FNivel.at(nivel) : QString(); }
 
 private:
-    QStringList FNivel;  // levels 0 to 10
-    QStringList FGroup;  // the stack of GroupStore
+    QStringList FNivel; // levels 0 to 10
+    QStringList FGroup; // the stack of GroupStore
 };

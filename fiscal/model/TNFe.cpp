@@ -6,26 +6,26 @@
 #include "fiscal/model/TSignature.h"
 
 template <class T>
-TParteExterna<T>::TParteExterna() : parte_(new T())
+TParteExterna<T>::TParteExterna()
+    : parte_(new T())
 {
 }
 
 template <class T>
-TParteExterna<T>::TParteExterna(const TParteExterna& outra) : parte_(new T())
+TParteExterna<T>::TParteExterna(const TParteExterna& outra)
+    : parte_(new T())
 {
     parte_->Assign(*outra.parte_);
 }
 
-template <class T>
-TParteExterna<T>& TParteExterna<T>::operator=(const TParteExterna& outra)
+template <class T> TParteExterna<T>& TParteExterna<T>::operator=(const TParteExterna& outra)
 {
     if (this != &outra)
         parte_->Assign(*outra.parte_);
     return *this;
 }
 
-template <class T>
-TParteExterna<T>::~TParteExterna()
+template <class T> TParteExterna<T>::~TParteExterna()
 {
     delete parte_;
 }

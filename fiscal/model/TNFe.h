@@ -23,8 +23,7 @@ class TProcNFe;
 // A group whose class carries a writer of its own (the signature block, the protocol): held by
 // pointer, always present, copied through its Assign (the values, not the writer). Its members are
 // defined beside TNFe, the only holder.
-template <class T>
-class TParteExterna {
+template <class T> class TParteExterna {
 public:
     TParteExterna();
     TParteExterna(const TParteExterna& outra);

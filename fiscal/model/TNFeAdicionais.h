@@ -24,8 +24,8 @@ using TobsFiscoCollection = TColecao<TobsFiscoCollectionItem>;
 // A referenced process.
 struct TprocRefCollectionItem : TAtribuivel<TprocRefCollectionItem> {
     QString nProc;
-    TnfIndicadorProcesso indProc{};
-    TtpAto tpAto{};
+    TnfIndicadorProcesso indProc {};
+    TtpAto tpAto {};
 };
 using TprocRefCollection = TColecao<TprocRefCollectionItem>;
 

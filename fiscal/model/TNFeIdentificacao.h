@@ -56,7 +56,7 @@ using TNFrefCollection = TColecao<TNFrefCollectionItem>;
 // ide. Dates are the zero date (a null QDateTime) until set; dEmi is dhEmi from layout 3.10.
 struct TIde : TAtribuivel<TIde> {
     int cUF = 0;
-    int cNF = 0;  // the writer takes it back from the key it computes
+    int cNF = 0; // the writer takes it back from the key it computes
     QString natOp;
     TnfIndicadorPagamento indPag = TnfIndicadorPagamento::ipVista;
     int modelo = 0;

@@ -12,15 +12,15 @@
 
 // Coded fields start at their first value (CST cst00, CSOSN csosnVazio) unless said otherwise.
 struct TICMS : TAtribuivel<TICMS> {
-    TnfOrigemMercadoria orig{};
-    TnfCSTIcms CST{};
-    TnfCSOSNIcms CSOSN{};
-    TnfDeterminacaoBaseIcms modBC{};
+    TnfOrigemMercadoria orig {};
+    TnfCSTIcms CST {};
+    TnfCSOSNIcms CSOSN {};
+    TnfDeterminacaoBaseIcms modBC {};
     TCurrency pRedBC;
     TCurrency vBC;
     TCurrency pICMS;
     TCurrency vICMS;
-    TnfDeterminacaoBaseIcmsST modBCST{};
+    TnfDeterminacaoBaseIcmsST modBCST {};
     TCurrency pMVAST;
     TCurrency pRedBCST;
     TCurrency vBCST;
@@ -30,7 +30,7 @@ struct TICMS : TAtribuivel<TICMS> {
     TCurrency pBCOp;
     TCurrency vBCSTRet;
     TCurrency vICMSSTRet;
-    TnfMotivoDesoneracaoICMS motDesICMS{};
+    TnfMotivoDesoneracaoICMS motDesICMS {};
     TCurrency pCredSN;
     TCurrency vCredICMSSN;
     TCurrency vBCSTDest;
@@ -55,7 +55,7 @@ struct TICMS : TAtribuivel<TICMS> {
     TCurrency vICMSEfet;
     TCurrency vICMSSubstituto;
     TCurrency vICMSSTDeson;
-    TnfMotivoDesoneracaoICMS motDesICMSST{};
+    TnfMotivoDesoneracaoICMS motDesICMSST {};
     TCurrency pFCPDif;
     TCurrency vFCPDif;
     TCurrency vFCPEfet;
@@ -66,7 +66,7 @@ struct TICMS : TAtribuivel<TICMS> {
     TCurrency vICMSMonoReten;
     TCurrency qBCMonoReten;
     TCurrency pRedAdRem;
-    TmotRedAdRem motRedAdRem{};
+    TmotRedAdRem motRedAdRem {};
     TCurrency vICMSMonoOp;
     TCurrency vICMSMonoDif;
     TCurrency adRemICMSRet;
@@ -82,7 +82,7 @@ struct TIPI : TAtribuivel<TIPI> {
     QString cSelo;
     int qSelo = 0;
     QString cEnq;
-    TnfCstIpi CST{};
+    TnfCstIpi CST {};
     TCurrency vBC;
     TCurrency qUnid;
     TCurrency vUnid;
@@ -99,7 +99,7 @@ struct TII : TAtribuivel<TII> {
 };
 
 struct TPIS : TAtribuivel<TPIS> {
-    TnfCstPis CST{};
+    TnfCstPis CST {};
     TCurrency vBC;
     TCurrency pPIS;
     TCurrency vPIS;
@@ -113,11 +113,11 @@ struct TPISST : TAtribuivel<TPISST> {
     TCurrency qBCProd;
     TCurrency vAliqProd;
     TCurrency vPIS;
-    TIndSomaPISST indSomaPISST{};
+    TIndSomaPISST indSomaPISST {};
 };
 
 struct TCOFINS : TAtribuivel<TCOFINS> {
-    TnfCstCofins CST{};
+    TnfCstCofins CST {};
     TCurrency vBC;
     TCurrency pCOFINS;
     TCurrency vCOFINS;
@@ -132,7 +132,7 @@ struct TCOFINSST : TAtribuivel<TCOFINSST> {
     TCurrency qBCProd;
     TCurrency vAliqProd;
     TCurrency vCOFINS;
-    TIndSomaCOFINSST indSomaCOFINSST{};
+    TIndSomaCOFINSST indSomaCOFINSST {};
 };
 
 // The service tax of a service item; the writer decides from cSitTrib and cListServ whether the
@@ -143,19 +143,19 @@ struct TISSQN : TAtribuivel<TISSQN> {
     TCurrency vISSQN;
     int cMunFG = 0;
     QString cListServ;
-    TnfISSQNcSitTrib cSitTrib{};
+    TnfISSQNcSitTrib cSitTrib {};
     TCurrency vDeducao;
     TCurrency vOutro;
     TCurrency vDescIncond;
     TCurrency vDescCond;
-    TnfindISSRet indISSRet{};
+    TnfindISSRet indISSRet {};
     TCurrency vISSRet;
-    TnfindISS indISS{};
+    TnfindISS indISS {};
     QString cServico;
     int cMun = 0;
     int cPais = 0;
     QString nProcesso;
-    TnfindIncentivo indIncentivo{};
+    TnfindIncentivo indIncentivo {};
 };
 
 // ICMS sharing with the consumer's state; written only when pICMSInterPart is above 0.
@@ -172,7 +172,7 @@ struct TICMSUFDest : TAtribuivel<TICMSUFDest> {
 };
 
 struct TImposto : TAtribuivel<TImposto> {
-    TCurrency vTotTrib;  // approximate total of the item's taxes
+    TCurrency vTotTrib; // approximate total of the item's taxes
     TICMS ICMS;
     TIPI IPI;
     TII II;

@@ -31,7 +31,7 @@ struct TpagCollectionItem : TAtribuivel<TpagCollectionItem> {
 // The payments; copying a list copies vTroco and every payment into new items.
 class TpagCollection : public TColecao<TpagCollectionItem> {
 public:
-    TCurrency vTroco;  // the change given
+    TCurrency vTroco; // the change given
 
     void Assign(const TpagCollection& origem) { *this = origem; }
 };

@@ -18,17 +18,17 @@ struct TCamposEndereco {
     QString xBairro;
     int cMun = 0;
     QString xMun;
-    QString UF;  // "EX" marks a foreign address
+    QString UF; // "EX" marks a foreign address
     int CEP = 0;
     int cPais = 0;
     QString xPais;
     QString fone;
 };
-struct TenderEmit : TCamposEndereco, TAtribuivel<TenderEmit> {};
-struct TenderDest : TCamposEndereco, TAtribuivel<TenderDest> {};
+struct TenderEmit : TCamposEndereco, TAtribuivel<TenderEmit> { };
+struct TenderDest : TCamposEndereco, TAtribuivel<TenderDest> { };
 
 struct TEmit : TAtribuivel<TEmit> {
-    QString CNPJCPF;  // written as CNPJ or CPF by its number of digits
+    QString CNPJCPF; // written as CNPJ or CPF by its number of digits
     QString xNome;
     QString xFant;
     TenderEmit EnderEmit;
@@ -85,8 +85,8 @@ struct TCamposLocal {
     QString Email;
     QString IE;
 };
-struct TRetirada : TCamposLocal, TAtribuivel<TRetirada> {};
-struct TEntrega : TCamposLocal, TAtribuivel<TEntrega> {};
+struct TRetirada : TCamposLocal, TAtribuivel<TRetirada> { };
+struct TEntrega : TCamposLocal, TAtribuivel<TEntrega> { };
 
 struct TautXMLCollectionItem : TAtribuivel<TautXMLCollectionItem> {
     QString CNPJCPF;

@@ -23,7 +23,7 @@ QString TveicProd::CombDescricao() const
         "18 - GASOLINA/ELETRICO",
     };
     bool numero = false;
-    const int codigo = tpComb.trimmed().toInt(&numero);  // a text that is no number counts as 0
+    const int codigo = tpComb.trimmed().toInt(&numero); // a text that is no number counts as 0
     if (numero && codigo >= 1 && codigo <= 18)
         return QString::fromLatin1(descricoes[codigo - 1]);
     return tpComb;

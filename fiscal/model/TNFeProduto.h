@@ -40,7 +40,7 @@ struct TDICollectionItem : TAtribuivel<TDICollectionItem> {
     QString xLocDesemb;
     QString UFDesemb;
     QDateTime dDesemb;
-    TnfTipoViaTransp tpViaTransp{};
+    TnfTipoViaTransp tpViaTransp {};
     TCurrency vAFRMM;
     TnfTipoIntermedio tpIntermedio = TnfTipoIntermedio::tiContaPropria;
     QString CNPJ;

@@ -11,7 +11,11 @@
 #include <QDate>
 #include <QTime>
 
-TNFeR::TNFeR(TNFe* AOwner) : Leitor(std::make_unique<TLeitor>()), NFe(AOwner) {}
+TNFeR::TNFeR(TNFe* AOwner)
+    : Leitor(std::make_unique<TLeitor>())
+    , NFe(AOwner)
+{
+}
 
 TNFeR::~TNFeR() = default;
 
@@ -231,8 +235,7 @@ void TNFeR::LerEmitente()
 }
 
 // The fields that the issuer's and recipient's addresses share with the pick-up and delivery places.
-template <class T>
-void TNFeR::LerCamposEndereco(T& e)
+template <class T> void TNFeR::LerCamposEndereco(T& e)
 {
     e.xLgr = Texto(QStringLiteral("xLgr"));
     e.nro = Texto(QStringLiteral("nro"));

@@ -31,7 +31,7 @@ public:
     TNFeR(const TNFeR&) = delete;
     TNFeR& operator=(const TNFeR&) = delete;
 
-    std::unique_ptr<TLeitor> Leitor;  // the caller puts the whole XML text into Leitor->Arquivo
+    std::unique_ptr<TLeitor> Leitor; // the caller puts the whole XML text into Leitor->Arquivo
     TNFe* const NFe;
 
     // Fills NFe from Leitor->Arquivo and returns true. A text without an infNFe Id holding a digit,
@@ -50,14 +50,12 @@ private:
     QDateTime Data(const QString& tag);
     QDateTime DataHora(const QString& tag);
     QDateTime Hora(const QString& tag);
-    template <class E>
-    E Codigo(E (*Conversor)(bool&, const QString&), const QString& tag)
+    template <class E> E Codigo(E (*Conversor)(bool&, const QString&), const QString& tag)
     {
         bool ok = false;
         return Conversor(ok, Texto(tag));
     }
-    template <class E>
-    static E CodigoDe(E (*Conversor)(bool&, const QString&), const QString& texto)
+    template <class E> static E CodigoDe(E (*Conversor)(bool&, const QString&), const QString& texto)
     {
         bool ok = false;
         return Conversor(ok, texto);
@@ -75,8 +73,7 @@ private:
     void LerEmitente();
     void LerAvulsa();
     void LerDestinatario();
-    template <class T>
-    void LerCamposEndereco(T& endereco);
+    template <class T> void LerCamposEndereco(T& endereco);
     void LerEndereco(TCamposEndereco& endereco);
     void LerLocal(TCamposLocal& local);
     void LerAutXML();
@@ -103,5 +100,5 @@ private:
     void LerAssinatura();
     void LerSuplementoEProtocolo();
 
-    QChar Aspas_ = u'"';  // the quote character of the document's attributes
+    QChar Aspas_ = u'"'; // the quote character of the document's attributes
 };

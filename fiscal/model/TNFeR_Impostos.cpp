@@ -85,9 +85,9 @@ void TNFeR::LerICMS(TICMS& icms)
     icms.vICMSMonoOp = Valor(QStringLiteral("vICMSMonoOp"));
     icms.vICMSSubstituto = Valor(QStringLiteral("vICMSSubstituto"));
     const QString deduz = Texto(QStringLiteral("indDeduzDeson"));
-    icms.indDeduzDeson = deduz == QLatin1String("1")   ? TIndicadorEx::tieSim
-                         : deduz == QLatin1String("0") ? TIndicadorEx::tieNao
-                                                       : TIndicadorEx::tieNenhum;
+    icms.indDeduzDeson = deduz == QLatin1String("1") ? TIndicadorEx::tieSim
+        : deduz == QLatin1String("0")                ? TIndicadorEx::tieNao
+                                                     : TIndicadorEx::tieNenhum;
     icms.cBenefRBC = Texto(QStringLiteral("cBenefRBC"));
 
     // The partilha and the retained-ST groups share their CST with ICMS10/90 and ICMS41/60.

@@ -57,7 +57,9 @@ void TNFeR::LerItens()
         l.Arquivo = QStringLiteral("Item ") + elemento;
         const int numero = InteiroEstrito(NumeroItem(elemento, Aspas_));
         // An item number written otherwise (01 for 1) still reads the item from its own element.
-        if (l.rExtrai(1, QStringLiteral("det nItem=") + Aspas_ + QString::number(numero) + Aspas_, QStringLiteral("det")).isEmpty())
+        if (l.rExtrai(
+                 1, QStringLiteral("det nItem=") + Aspas_ + QString::number(numero) + Aspas_, QStringLiteral("det"))
+                .isEmpty())
             l.rExtrai(1, QStringLiteral("det"));
         TDetCollectionItem& item = NFe->Det.New();
         item.Prod.nItem = numero;
@@ -78,8 +80,8 @@ void TNFeR::LerItem(TDetCollectionItem& item)
             item.vIPIDevol = Valor(QStringLiteral("vIPIDevol"));
     }
     if (Grupo(2, QStringLiteral("obsItem"))) {
-        for (auto [tag, obs] : {std::pair{QStringLiteral("obsCont"), &item.obsCont},
-                                std::pair{QStringLiteral("obsFisco"), &item.obsFisco}}) {
+        for (auto [tag, obs] : { std::pair { QStringLiteral("obsCont"), &item.obsCont },
+                 std::pair { QStringLiteral("obsFisco"), &item.obsFisco } }) {
             if (Grupo(3, tag))
                 LerObservacao(obs->xCampo, obs->xTexto);
         }

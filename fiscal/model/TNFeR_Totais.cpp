@@ -284,7 +284,7 @@ void TNFeR::LerSuplementoEProtocolo()
 {
     if (Grupo(1, QStringLiteral("infNFeSupl"))) {
         QString qrCode = Texto(QStringLiteral("qrCode"));
-        for (const QString& marca : {QStringLiteral("<![CDATA["), QStringLiteral("]]>")}) {
+        for (const QString& marca : { QStringLiteral("<![CDATA["), QStringLiteral("]]>") }) {
             const qsizetype p = qrCode.indexOf(marca);
             if (p >= 0)
                 qrCode.remove(p, marca.size());

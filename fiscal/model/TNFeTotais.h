@@ -52,7 +52,7 @@ struct TISSQNtot : TAtribuivel<TISSQNtot> {
     TCurrency vDescIncond;
     TCurrency vDescCond;
     TCurrency vISSRet;
-    TnfRegTribISSQN cRegTrib{};
+    TnfRegTribISSQN cRegTrib {};
 };
 
 // Federal withholdings.

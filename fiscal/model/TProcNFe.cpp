@@ -38,8 +38,8 @@ QString Entre(const QString& texto, const QString& abre, const QString& fecha)
 
 QString Elemento(const QString& nome, const QString& fonte)
 {
-    return '<' + nome + '>' + Entre(fonte, '<' + nome + '>', QStringLiteral("</") + nome + '>') + QStringLiteral("</") + nome
-        + '>';
+    return '<' + nome + '>' + Entre(fonte, '<' + nome + '>', QStringLiteral("</") + nome + '>') + QStringLiteral("</")
+        + nome + '>';
 }
 
 QString Campo(const QString& nome, const QString& valor)
@@ -49,7 +49,11 @@ QString Campo(const QString& nome, const QString& valor)
 
 } // namespace
 
-TProcNFe::TProcNFe() : Gerador(std::make_unique<TGerador>()), tpAmb(TnfTipoAmbiente::taProducao) {}
+TProcNFe::TProcNFe()
+    : Gerador(std::make_unique<TGerador>())
+    , tpAmb(TnfTipoAmbiente::taProducao)
+{
+}
 
 TProcNFe::~TProcNFe() = default;
 
@@ -75,7 +79,8 @@ void TProcNFe::Assign(const TProcNFe& Source)
 
 QString TProcNFe::ProtocoloDosCampos() const
 {
-    const QString uf = verAplic.startsWith(QLatin1String("SV")) ? SiglaUF(ApenasDigitos(chNFe).left(2).toInt()) : verAplic.left(2);
+    const QString uf
+        = verAplic.startsWith(QLatin1String("SV")) ? SiglaUF(ApenasDigitos(chNFe).left(2).toInt()) : verAplic.left(2);
     const QString id = nProt.contains(QLatin1String("ID")) ? nProt : QStringLiteral("ID") + nProt;
     QString recebimento;
     if (dhRecbto.isValid()) {
@@ -112,7 +117,8 @@ QString TProcNFe::ProtocoloDoRecibo()
                 return protocolo;
             }
         }
-        Gerador->wAlerta(QStringLiteral("XR01"), QStringLiteral("PROTOCOLO/NFe"), QStringLiteral("Numero do protocolo"), kNenhumValor);
+        Gerador->wAlerta(QStringLiteral("XR01"), QStringLiteral("PROTOCOLO/NFe"), QStringLiteral("Numero do protocolo"),
+            kNenhumValor);
     }
 }
 
@@ -121,17 +127,19 @@ QString TProcNFe::ProtocoloDaSituacao()
     QString a;
     LeArquivo(PathRetConsSitNFe, a);
     const QString status = Entre(a, QStringLiteral("<cStat>"), QStringLiteral("</cStat>")).trimmed();
-    const bool cancelada = status == QLatin1String("101") || status == QLatin1String("151") || status == QLatin1String("155");
+    const bool cancelada
+        = status == QLatin1String("101") || status == QLatin1String("151") || status == QLatin1String("155");
     const QString b = cancelada ? Entre(a, QStringLiteral("<infCanc"), QStringLiteral("</infCanc>"))
                                 : Entre(a, QStringLiteral("<infProt"), QStringLiteral("</infProt>"));
     return QStringLiteral("<protNFe versao=\"") + EscaparTextoXML(Versao) + QStringLiteral("\"><infProt Id=\"ID")
         + Entre(b, QStringLiteral("<nProt>"), QStringLiteral("</nProt>")) + QStringLiteral("\">")
-        + Elemento(QStringLiteral("tpAmb"), a) + Elemento(QStringLiteral("verAplic"), a) + Elemento(QStringLiteral("chNFe"), a)
-        + Elemento(QStringLiteral("dhRecbto"), b) + Elemento(QStringLiteral("nProt"), b) + Elemento(QStringLiteral("digVal"), a)
+        + Elemento(QStringLiteral("tpAmb"), a) + Elemento(QStringLiteral("verAplic"), a)
+        + Elemento(QStringLiteral("chNFe"), a) + Elemento(QStringLiteral("dhRecbto"), b)
+        + Elemento(QStringLiteral("nProt"), b) + Elemento(QStringLiteral("digVal"), a)
         + Elemento(QStringLiteral("cStat"), a) + Elemento(QStringLiteral("xMotivo"), a)
         + (Entre(a, QStringLiteral("<xMsg>"), QStringLiteral("</xMsg>")).trimmed().isEmpty()
-               ? QString()
-               : Elemento(QStringLiteral("cMsg"), a) + Elemento(QStringLiteral("xMsg"), a))
+                ? QString()
+                : Elemento(QStringLiteral("cMsg"), a) + Elemento(QStringLiteral("xMsg"), a))
         + QStringLiteral("</infProt></protNFe>");
 }
 
@@ -152,7 +160,8 @@ bool TProcNFe::GerarXML()
             g.wAlerta(QStringLiteral("XR04"), QStringLiteral("NFE"), QStringLiteral("NFE"), kArquivoNaoEncontrado);
         chNFe = Entre(documento, QStringLiteral("Id=\"NFe"), QStringLiteral("\""));
         if (AparaTexto(chNFe).isEmpty())
-            g.wAlerta(QStringLiteral("XR01"), QStringLiteral("ID/NFE"), QStringLiteral("Numero da chave da NFe"), kNenhumValor);
+            g.wAlerta(QStringLiteral("XR01"), QStringLiteral("ID/NFE"), QStringLiteral("Numero da chave da NFe"),
+                kNenhumValor);
 
         QString protocolo;
         bool proprios = false;
@@ -161,15 +170,17 @@ bool TProcNFe::GerarXML()
                 proprios = true;
             else
                 g.wAlerta(QStringLiteral("XR06"), QStringLiteral("RECIBO/SITUAÇÃO"), QStringLiteral("RECIBO/SITUAÇÃO"),
-                          kArquivoNaoEncontrado);
+                    kArquivoNaoEncontrado);
         } else if (!PathRetConsReciNFe.isEmpty() && PathRetConsSitNFe.isEmpty()) {
             if (!QFile::exists(PathRetConsReciNFe))
-                g.wAlerta(QStringLiteral("XR06"), QStringLiteral("PROTOCOLO"), QStringLiteral("PROTOCOLO"), kArquivoNaoEncontrado);
+                g.wAlerta(QStringLiteral("XR06"), QStringLiteral("PROTOCOLO"), QStringLiteral("PROTOCOLO"),
+                    kArquivoNaoEncontrado);
             else
                 protocolo = ProtocoloDoRecibo();
         } else if (!PathRetConsSitNFe.isEmpty() && PathRetConsReciNFe.isEmpty()) {
             if (!QFile::exists(PathRetConsSitNFe))
-                g.wAlerta(QStringLiteral("XR06"), QStringLiteral("SITUAÇÃO"), QStringLiteral("SITUAÇÃO"), kArquivoNaoEncontrado);
+                g.wAlerta(QStringLiteral("XR06"), QStringLiteral("SITUAÇÃO"), QStringLiteral("SITUAÇÃO"),
+                    kArquivoNaoEncontrado);
             else
                 protocolo = ProtocoloDaSituacao();
         }
@@ -185,13 +196,14 @@ bool TProcNFe::GerarXML()
     const qsizetype inicio = XML_NFe.indexOf(QLatin1String("<NFe xmlns"));
     const qsizetype fim = inicio < 0 ? -1 : XML_NFe.indexOf(QLatin1String("</NFe>"), inicio);
     if (fim < 0) {
-        g.wAlerta(QStringLiteral("XR04"), QStringLiteral("NFE"), QStringLiteral("NFE"), QStringLiteral("Conteúdo inválido"));
+        g.wAlerta(
+            QStringLiteral("XR04"), QStringLiteral("NFE"), QStringLiteral("NFE"), QStringLiteral("Conteúdo inválido"));
         return false;
     }
     g.ArquivoFormatoXML.clear();
     g.wGrupo(QStringLiteral("?xml version=\"1.0\" encoding=\"UTF-8\"?"), QString(), false);
     g.wGrupo(QStringLiteral("nfeProc versao=\"") + EscaparTextoXML(Versao) + QStringLiteral("\" xmlns=\"")
-             + QLatin1String(NAMESPACE_NFE) + '"');
+        + QLatin1String(NAMESPACE_NFE) + '"');
     g.wTexto(XML_NFe.mid(inicio, fim + 6 - inicio));
     g.wTexto(XML_prot);
     g.wGrupo(QStringLiteral("/nfeProc"));

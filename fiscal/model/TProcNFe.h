@@ -17,7 +17,7 @@ public:
     TProcNFe(const TProcNFe&) = delete;
     TProcNFe& operator=(const TProcNFe&) = delete;
 
-    std::unique_ptr<TGerador> Gerador;  // holds the result XML and the alert list
+    std::unique_ptr<TGerador> Gerador; // holds the result XML and the alert list
     QString PathNFe;
     QString PathRetConsReciNFe;
     QString PathRetConsSitNFe;
@@ -25,7 +25,7 @@ public:
     QString verAplic;
     QString chNFe;
     QDateTime dhRecbto;
-    QString nProt;                      // empty: there is no protocol
+    QString nProt; // empty: there is no protocol
     QString digVal;
     int cStat = 0;
     QString xMotivo;

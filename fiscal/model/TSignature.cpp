@@ -19,11 +19,15 @@ const bool kModeloRegistrado = (RegistraModeloAssinatura(ModeloAssinaturaFiscal)
 
 } // namespace
 
-TSignature::TSignature() : Gerador(std::make_unique<TGerador>()) {}
+TSignature::TSignature()
+    : Gerador(std::make_unique<TGerador>())
+{
+}
 
 TSignature::~TSignature() = default;
 
-TSignature::TSignature(const TSignature& outra) : Gerador(std::make_unique<TGerador>())
+TSignature::TSignature(const TSignature& outra)
+    : Gerador(std::make_unique<TGerador>())
 {
     Assign(outra);
 }
@@ -55,11 +59,12 @@ bool TSignature::GerarXML()
     (void)kModeloRegistrado;
     TGerador& g = *Gerador;
     g.ArquivoFormatoXML.clear();
-    g.ListaDeAlertas.clear();  // the result speaks of this block only
+    g.ListaDeAlertas.clear(); // the result speaks of this block only
     g.Opcoes->TagVaziaNoFormatoResumido = false;
     const QString c14n = QString::fromLatin1(kC14N);
     const QString dsig = QString::fromLatin1(kDsig);
-    g.ListaTagsSemIdentacao = QStringLiteral("|Reference URI|SignatureMethod|Transform Algorithm=\"http://www.w3.org/TR|/Transforms|/Reference|");
+    g.ListaTagsSemIdentacao = QStringLiteral(
+        "|Reference URI|SignatureMethod|Transform Algorithm=\"http://www.w3.org/TR|/Transforms|/Reference|");
 
     g.wGrupo(QStringLiteral("Signature xmlns=\"") + dsig + '"', QStringLiteral("XS01"));
     g.wGrupo(QStringLiteral("SignedInfo"), QStringLiteral("XS02"));
@@ -72,15 +77,15 @@ bool TSignature::GerarXML()
     g.wGrupo(QStringLiteral("/Transforms"));
     g.wGrupo(Algoritmo("DigestMethod", dsig + QStringLiteral("sha1")), QStringLiteral("XS15"));
     g.wCampo(TnfTipoCampo::tcStr, QStringLiteral("XS17"), QStringLiteral("DigestValue"), 0, 999, 1, DigestValue,
-             QStringLiteral("Digest Value"), false);
+        QStringLiteral("Digest Value"), false);
     g.wGrupo(QStringLiteral("/Reference"));
     g.wGrupo(QStringLiteral("/SignedInfo"));
     g.wCampo(TnfTipoCampo::tcStr, QStringLiteral("XS18"), QStringLiteral("SignatureValue"), 0, 999, 1, SignatureValue,
-             QStringLiteral("Signature Value"), false);
+        QStringLiteral("Signature Value"), false);
     g.wGrupo(QStringLiteral("KeyInfo"), QStringLiteral("XS19"));
     g.wGrupo(QStringLiteral("X509Data"), QStringLiteral("XS20"));
     g.wCampo(TnfTipoCampo::tcStr, QStringLiteral("XS21"), QStringLiteral("X509Certificate"), 0, 999, 1, X509Certificate,
-             QStringLiteral("X509 Certificate"), false);
+        QStringLiteral("X509 Certificate"), false);
     g.wGrupo(QStringLiteral("/X509Data"));
     g.wGrupo(QStringLiteral("/KeyInfo"));
     g.wGrupo(QStringLiteral("/Signature"));

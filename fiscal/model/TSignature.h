@@ -16,8 +16,8 @@ public:
     TSignature(const TSignature& outra);
     TSignature& operator=(const TSignature& outra);
 
-    std::unique_ptr<TGerador> Gerador;  // the block's own writer; its XML is the block
-    QString URI;                        // "#" + the Id of the signed element
+    std::unique_ptr<TGerador> Gerador; // the block's own writer; its XML is the block
+    QString URI; // "#" + the Id of the signed element
     QString DigestValue;
     QString SignatureValue;
     QString X509Certificate;

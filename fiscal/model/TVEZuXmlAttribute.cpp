@@ -12,7 +12,11 @@ QString Utf8(const xmlChar* texto)
 }
 } // namespace
 
-TVEZuXmlAttribute::TVEZuXmlAttribute(TVEZuXmlNode* ParentNode, xmlAttr* AAttribute) : node_(ParentNode), atributo_(AAttribute) {}
+TVEZuXmlAttribute::TVEZuXmlAttribute(TVEZuXmlNode* ParentNode, xmlAttr* AAttribute)
+    : node_(ParentNode)
+    , atributo_(AAttribute)
+{
+}
 
 TVEZuXmlAttribute::~TVEZuXmlAttribute()
 {

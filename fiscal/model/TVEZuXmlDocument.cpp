@@ -116,7 +116,8 @@ QString TVEZuXmlDocument::Xml() const
     const bool ok = contexto && xmlSaveDoc(contexto, doc_) >= 0;
     if (contexto)
         xmlSaveClose(contexto);
-    const QString texto = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+    const QString texto
+        = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
     xmlBufferFree(buffer);
     if (!ok)
         throw EVEZuXmlException(UltimaMensagem(coletor, "Erro ao gravar o XML"));
@@ -138,10 +139,11 @@ void TVEZuXmlDocument::SaveToStream(QIODevice& AStream) const
     AStream.write(Xml().toUtf8());
 }
 
-std::unique_ptr<TVEZuXmlNode> TVEZuXmlDocument::CreateElement(const QString& AName, const QString& ANamespace,
-                                                              const QString& APrefix)
+std::unique_ptr<TVEZuXmlNode> TVEZuXmlDocument::CreateElement(
+    const QString& AName, const QString& ANamespace, const QString& APrefix)
 {
-    auto elemento = std::make_unique<TVEZuXmlNode>(this, xmlNewDocNode(doc_, nullptr, BAD_CAST AName.toUtf8().constData(), nullptr));
+    auto elemento = std::make_unique<TVEZuXmlNode>(
+        this, xmlNewDocNode(doc_, nullptr, BAD_CAST AName.toUtf8().constData(), nullptr));
     if (!ANamespace.isEmpty())
         elemento->SetNamespace(ANamespace, APrefix);
     return elemento;
@@ -150,5 +152,6 @@ std::unique_ptr<TVEZuXmlNode> TVEZuXmlDocument::CreateElement(const QString& ANa
 std::unique_ptr<TVEZuXmlNode> TVEZuXmlDocument::CreateCDATA(const QString& AContent)
 {
     const QByteArray texto = AContent.toUtf8();
-    return std::make_unique<TVEZuXmlNode>(this, xmlNewCDataBlock(doc_, BAD_CAST texto.constData(), static_cast<int>(texto.size())));
+    return std::make_unique<TVEZuXmlNode>(
+        this, xmlNewCDataBlock(doc_, BAD_CAST texto.constData(), static_cast<int>(texto.size())));
 }

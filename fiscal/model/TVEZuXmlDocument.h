@@ -14,8 +14,8 @@ typedef struct _xmlDoc xmlDoc;
 class TVEZuXmlDocument {
 public:
     // With a name, the document gets a root element of that name, with `ANamespace` declared on it.
-    explicit TVEZuXmlDocument(const QString& AName = QString(), const QString& ANamespace = QString(),
-                              const QString& APrefix = QString());
+    explicit TVEZuXmlDocument(
+        const QString& AName = QString(), const QString& ANamespace = QString(), const QString& APrefix = QString());
     ~TVEZuXmlDocument();
     TVEZuXmlDocument(const TVEZuXmlDocument&) = delete;
     TVEZuXmlDocument& operator=(const TVEZuXmlDocument&) = delete;
@@ -24,7 +24,7 @@ public:
     TVEZuXmlNode* Root() const { return root_.get(); }
     void SetRoot(std::unique_ptr<TVEZuXmlNode> ARoot);
     // libxml2 save flags; the options passed are their sum (1 formatted, 32 as XML by default).
-    QSet<int> SaveOptions = {1, 32};
+    QSet<int> SaveOptions = { 1, 32 };
     QString Xml() const;
 
     // Each raises EVEZuXmlException with libxml2's message when the text does not parse; the
@@ -35,8 +35,8 @@ public:
     void SaveToFile(const QString& AFilename) const;
     void SaveToStream(QIODevice& AStream) const;
 
-    std::unique_ptr<TVEZuXmlNode> CreateElement(const QString& AName, const QString& ANamespace = QString(),
-                                                const QString& APrefix = QString());
+    std::unique_ptr<TVEZuXmlNode> CreateElement(
+        const QString& AName, const QString& ANamespace = QString(), const QString& APrefix = QString());
     std::unique_ptr<TVEZuXmlNode> CreateCDATA(const QString& AContent);
     void Clear();
 

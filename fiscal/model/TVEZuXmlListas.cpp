@@ -7,20 +7,17 @@
 
 #include <libxml/tree.h>
 
-template <class T>
-TVEZuXMLLista<T>::~TVEZuXMLLista()
+template <class T> TVEZuXMLLista<T>::~TVEZuXMLLista()
 {
     Limpa();
 }
 
-template <class T>
-T* TVEZuXMLLista<T>::GetItem(int Index) const
+template <class T> T* TVEZuXMLLista<T>::GetItem(int Index) const
 {
     return Index >= 0 && Index < Count() ? itens_[static_cast<size_t>(Index)].get() : nullptr;
 }
 
-template <class T>
-int TVEZuXMLLista<T>::IndexOf(const T* Item) const
+template <class T> int TVEZuXMLLista<T>::IndexOf(const T* Item) const
 {
     for (size_t i = 0; i < itens_.size(); ++i)
         if (itens_[i].get() == Item)
@@ -28,8 +25,7 @@ int TVEZuXMLLista<T>::IndexOf(const T* Item) const
     return -1;
 }
 
-template <class T>
-void TVEZuXMLLista<T>::Remove(T* Item)
+template <class T> void TVEZuXMLLista<T>::Remove(T* Item)
 {
     const int indice = IndexOf(Item);
     if (indice < 0)
@@ -39,15 +35,13 @@ void TVEZuXMLLista<T>::Remove(T* Item)
     removido.reset();
 }
 
-template <class T>
-T* TVEZuXMLLista<T>::Adiciona(std::unique_ptr<T> item)
+template <class T> T* TVEZuXMLLista<T>::Adiciona(std::unique_ptr<T> item)
 {
     itens_.push_back(std::move(item));
     return itens_.back().get();
 }
 
-template <class T>
-std::unique_ptr<T> TVEZuXMLLista<T>::Solta(T* Item)
+template <class T> std::unique_ptr<T> TVEZuXMLLista<T>::Solta(T* Item)
 {
     const int indice = IndexOf(Item);
     if (indice < 0)
@@ -57,8 +51,7 @@ std::unique_ptr<T> TVEZuXMLLista<T>::Solta(T* Item)
     return solto;
 }
 
-template <class T>
-void TVEZuXMLLista<T>::Limpa()
+template <class T> void TVEZuXMLLista<T>::Limpa()
 {
     // In order: each wrapper takes its part out of the tree as it goes.
     for (std::unique_ptr<T>& item : itens_)

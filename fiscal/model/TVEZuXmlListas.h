@@ -11,10 +11,12 @@ class TVEZuXmlNode;
 class TVEZuXmlAttribute;
 class TVEZuXmlNamespace;
 
-template <class T>
-class TVEZuXMLLista {
+template <class T> class TVEZuXMLLista {
 public:
-    explicit TVEZuXMLLista(TVEZuXmlNode* parent) : parent_(parent) {}
+    explicit TVEZuXMLLista(TVEZuXmlNode* parent)
+        : parent_(parent)
+    {
+    }
     ~TVEZuXMLLista();
     TVEZuXMLLista(const TVEZuXMLLista&) = delete;
     TVEZuXMLLista& operator=(const TVEZuXMLLista&) = delete;
@@ -40,10 +42,12 @@ private:
 
 // A position in a list: -1 before the first item. MoveNext is false at the end and goes back
 // before the first item.
-template <class T>
-class TVEZuXMLListEnumerator {
+template <class T> class TVEZuXMLListEnumerator {
 public:
-    explicit TVEZuXMLListEnumerator(const TVEZuXMLLista<T>& lista) : lista_(lista) {}
+    explicit TVEZuXMLListEnumerator(const TVEZuXMLLista<T>& lista)
+        : lista_(lista)
+    {
+    }
     bool MoveNext()
     {
         if (posicao_ + 1 < lista_.Count()) {
@@ -77,8 +81,8 @@ public:
 
 class TVEZuXMLAttributeList : public TVEZuXMLLista<TVEZuXmlAttribute> {
 public:
-    using TVEZuXMLLista::TVEZuXMLLista;
     using TVEZuXMLLista::GetItem;
+    using TVEZuXMLLista::TVEZuXMLLista;
     // The first attribute of that exact name; nullptr when none.
     TVEZuXmlAttribute* GetItem(const QString& AName) const;
     std::unique_ptr<TVEZuXMLAttributeListEnumerator> GetEnumerator() const;

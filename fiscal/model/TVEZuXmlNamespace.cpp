@@ -55,7 +55,11 @@ void TrocaNaCadeia(xmlNode* no, xmlNs* antigo, xmlNs* novo)
 
 } // namespace
 
-TVEZuXmlNamespace::TVEZuXmlNamespace(TVEZuXmlNode* ParentNode, xmlNs* ANamespace) : node_(ParentNode), ns_(ANamespace) {}
+TVEZuXmlNamespace::TVEZuXmlNamespace(TVEZuXmlNode* ParentNode, xmlNs* ANamespace)
+    : node_(ParentNode)
+    , ns_(ANamespace)
+{
+}
 
 TVEZuXmlNamespace::~TVEZuXmlNamespace()
 {

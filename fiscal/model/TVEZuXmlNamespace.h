@@ -17,7 +17,7 @@ public:
     TVEZuXmlNode* Node() const { return node_; }
     QString Prefixo() const;
     void SetPrefixo(const QString& valor);
-    QString Content() const;  // the namespace URI
+    QString Content() const; // the namespace URI
     void SetContent(const QString& valor);
 
     xmlNs* XmlNs() const { return ns_; }

@@ -11,7 +11,6 @@
 
 #include <libxml/tree.h>
 
-
 namespace {
 
 QString Utf8(const xmlChar* texto)
@@ -28,7 +27,11 @@ bool TemFilhosProprios(const xmlNode* no)
 } // namespace
 
 TVEZuXmlNode::TVEZuXmlNode(TVEZuXmlDocument* ADocument, xmlNode* AXmlNode)
-    : document_(ADocument), node_(AXmlNode), childrens_(this), attributes_(this), namespaces_(this)
+    : document_(ADocument)
+    , node_(AXmlNode)
+    , childrens_(this)
+    , attributes_(this)
+    , namespaces_(this)
 {
     if (!ADocument)
         throw EVEZuXmlException(QStringLiteral("XmlDocument não pode ser nulo."));
@@ -109,7 +112,8 @@ void TVEZuXmlNode::SetContent(const QString& valor)
         return;
     }
     const QByteArray texto = valor.toUtf8();
-    AppendChild(std::make_unique<TVEZuXmlNode>(document_, xmlNewDocText(document_->XmlDoc(), BAD_CAST texto.constData())));
+    AppendChild(
+        std::make_unique<TVEZuXmlNode>(document_, xmlNewDocText(document_->XmlDoc(), BAD_CAST texto.constData())));
 }
 
 QString TVEZuXmlNode::OuterXml() const
@@ -189,7 +193,8 @@ void TVEZuXmlNode::SetNamespace(const QString& AHref, const QString& APrefix)
     if (href.isEmpty())
         throw EVEZuXmlException(QStringLiteral("Erro Namespace não pode ser vazio ou nulo"));
     const QByteArray prefixo = APrefix.trimmed().toUtf8();
-    xmlNs* ns = xmlNewNs(node_, BAD_CAST href.toUtf8().constData(), prefixo.isEmpty() ? nullptr : BAD_CAST prefixo.constData());
+    xmlNs* ns = xmlNewNs(
+        node_, BAD_CAST href.toUtf8().constData(), prefixo.isEmpty() ? nullptr : BAD_CAST prefixo.constData());
     if (!ns)
         throw EVEZuXmlException(QStringLiteral("Erro ao adicionar namespace"));
     namespaces_.Adiciona(std::make_unique<TVEZuXmlNamespace>(this, ns));

@@ -17,9 +17,28 @@ typedef struct _xmlNode xmlNode;
 
 // Ordinals 1 to 21 are libxml2's node types.
 enum class TVEZuXmlNodeType {
-    ntUnknown, ntElement, ntAttribute, ntText, ntCData, ntEntityRef, ntEntity, ntProcessingInstr, ntComment,
-    ntDocument, ntDocType, ntDocFragment, ntNotation, ntHtmlDocument, ntDtd, ntElementDeclaration,
-    ntAttributeDeclaration, ntEntityDeclaration, ntNamespaceDeclaration, ntXIncludeStart, ntXIncludeEnd, ntDocbDocument
+    ntUnknown,
+    ntElement,
+    ntAttribute,
+    ntText,
+    ntCData,
+    ntEntityRef,
+    ntEntity,
+    ntProcessingInstr,
+    ntComment,
+    ntDocument,
+    ntDocType,
+    ntDocFragment,
+    ntNotation,
+    ntHtmlDocument,
+    ntDtd,
+    ntElementDeclaration,
+    ntAttributeDeclaration,
+    ntEntityDeclaration,
+    ntNamespaceDeclaration,
+    ntXIncludeStart,
+    ntXIncludeEnd,
+    ntDocbDocument
 };
 
 class TVEZuXmlNode {
@@ -31,7 +50,7 @@ public:
     TVEZuXmlNode& operator=(const TVEZuXmlNode&) = delete;
 
     TVEZuXmlDocument* Document() const { return document_; }
-    QString Name() const;                 // prefix included
+    QString Name() const; // prefix included
     void SetName(const QString& valor);
     QString LocalName() const;
     TVEZuXMLNamespaceList& Namespaces() { return namespaces_; }
@@ -48,7 +67,8 @@ public:
     bool FloatIsIntString = false;
     TVEZuXmlNodeType NodeType() const;
 
-    TVEZuXmlNode* AddChild(const QString& AName, const QString& ANamespace = QString(), const QString& APrefix = QString());
+    TVEZuXmlNode* AddChild(
+        const QString& AName, const QString& ANamespace = QString(), const QString& APrefix = QString());
     // Attaches the node as the last child and takes it over; returns the wrapper kept (adjacent
     // text merged by the library keeps the wrapper that was there).
     TVEZuXmlNode* AppendChild(std::unique_ptr<TVEZuXmlNode> ANode);
@@ -62,9 +82,9 @@ public:
     bool GetNextNamespace(TVEZuXmlNamespace*& ANamespace);
 
     QString AsString() const { return Content(); }
-    int AsInteger() const;                              // EConvertError when not an integer
-    double AsDouble() const;                            // "." or "," as decimal mark
-    QDateTime AsDateTime(const QString& Format) const;  // Format as "YYYY/MM/DD", "DD/MM/YYYY" ...
+    int AsInteger() const; // EConvertError when not an integer
+    double AsDouble() const; // "." or "," as decimal mark
+    QDateTime AsDateTime(const QString& Format) const; // Format as "YYYY/MM/DD", "DD/MM/YYYY" ...
     QDate AsDate(const QString& Format) const;
     QTime AsTime(const QString& Format) const;
 

@@ -8,7 +8,6 @@
 
 #include <QRegularExpression>
 
-
 namespace {
 
 [[noreturn]] void Invalido(const QString& texto)
@@ -34,7 +33,8 @@ QVariant Inteiro(const QString& texto, bool longo, const TVEZuXmlNode* no)
 {
     qint64 valor = 0;
     if (LeInteiro(texto, longo, valor) == TLeituraInteiro::ForaDoLimite)
-        throw EConvertError(QStringLiteral("Node <") + no->Name() + QStringLiteral("> com conteúdo inválido. ") + texto);
+        throw EConvertError(
+            QStringLiteral("Node <") + no->Name() + QStringLiteral("> com conteúdo inválido. ") + texto);
     return longo ? QVariant(valor) : QVariant(static_cast<int>(valor));
 }
 
@@ -124,25 +124,36 @@ QVariant ObterConteudoTag(const TVEZuXmlNode* ANode, int ATipo)
     case 0:
     case 5:
     case 20:
-    case 21: return c;
-    case 1: return vazio ? QVariant(0) : Inteiro(c, false, ANode);
-    case 2: return vazio ? QVariant(qint64(0)) : Inteiro(c, true, ANode);
+    case 21:
+        return c;
+    case 1:
+        return vazio ? QVariant(0) : Inteiro(c, false, ANode);
+    case 2:
+        return vazio ? QVariant(qint64(0)) : Inteiro(c, true, ANode);
     case 3:
     case 4:
     case 15:
-    case 18: return TextoParaDataHoraXml(c, QStringLiteral("YYYY/MM/DD"));
-    case 14: return vazio ? QTime(0, 0) : QTime(c.mid(0, 2).toInt(), c.mid(3, 2).toInt(), c.mid(6, 2).toInt());
-    case 16: return vazio ? QTime(0, 0) : QTime(c.mid(0, 2).toInt(), c.mid(2, 2).toInt(), c.mid(4, 2).toInt());
-    case 17: return TextoParaDataHoraXml(c, QStringLiteral("DD/MM/YYYY"));
-    case 19: return !vazio && c.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    case 22: return TextoParaDataHoraXml(c, QStringLiteral("MM/DD/YYYY"));
-    default: break;
+    case 18:
+        return TextoParaDataHoraXml(c, QStringLiteral("YYYY/MM/DD"));
+    case 14:
+        return vazio ? QTime(0, 0) : QTime(c.mid(0, 2).toInt(), c.mid(3, 2).toInt(), c.mid(6, 2).toInt());
+    case 16:
+        return vazio ? QTime(0, 0) : QTime(c.mid(0, 2).toInt(), c.mid(2, 2).toInt(), c.mid(4, 2).toInt());
+    case 17:
+        return TextoParaDataHoraXml(c, QStringLiteral("DD/MM/YYYY"));
+    case 19:
+        return !vazio && c.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    case 22:
+        return TextoParaDataHoraXml(c, QStringLiteral("MM/DD/YYYY"));
+    default:
+        break;
     }
     if (ATipo >= 6 && ATipo <= 13) {
-        static const int casas[] = {2, 3, 4, 5, 6, 7, 8, 10};
+        static const int casas[] = { 2, 3, 4, 5, 6, 7, 8, 10 };
         return vazio ? 0.0 : Decimal(c, casas[ATipo - 6], ANode->FloatIsIntString);
     }
-    throw EConvertError(QStringLiteral("Node <") + (ANode ? ANode->Name() : QString()) + QStringLiteral("> com conteúdo inválido. ") + c);
+    throw EConvertError(QStringLiteral("Node <") + (ANode ? ANode->Name() : QString())
+        + QStringLiteral("> com conteúdo inválido. ") + c);
 }
 
 QString ObterCNPJCPF(const TVEZuXmlNode* ANode)
@@ -170,7 +181,8 @@ void LerSignature(const TVEZuXmlNode* ANode, TSignature& ASignature)
         return;
     const TVEZuXmlNode* info = Filho(ANode, "SignedInfo");
     const TVEZuXmlNode* referencia = Filho(info, "Reference");
-    ASignature.URI = referencia ? ObterConteudoAtributo(referencia->Attributes().GetItem(QStringLiteral("URI"))) : QString();
+    ASignature.URI
+        = referencia ? ObterConteudoAtributo(referencia->Attributes().GetItem(QStringLiteral("URI"))) : QString();
     ASignature.DigestValue = Texto(Filho(referencia, "DigestValue"));
     ASignature.SignatureValue = Texto(Filho(ANode, "SignatureValue"));
     ASignature.X509Certificate = Texto(Filho(Filho(Filho(ANode, "KeyInfo"), "X509Data"), "X509Certificate"));

@@ -108,7 +108,7 @@ QDateTime LeDataHora(const QString& texto)
 TValorCampo TValorCampo::Decimal(qint64 escalado, int casas)
 {
     TValorCampo v;
-    v.valor_ = TDecimal{escalado, casas};
+    v.valor_ = TDecimal { escalado, casas };
     return v;
 }
 
@@ -180,7 +180,7 @@ bool TValorCampo::DecimalComCasas(int casas, QString& texto) const
             if (casas == 0)
                 texto.remove('.');
             if (texto.startsWith('-') && QString(texto).remove('-').remove('0').remove('.').isEmpty())
-                texto.remove(0, 1);  // a value that rounds to zero has no sign
+                texto.remove(0, 1); // a value that rounds to zero has no sign
             return true;
         }
     } else if (std::holds_alternative<std::monostate>(valor_))
@@ -235,7 +235,8 @@ bool TValorCampo::Logico() const
     if (const auto* b = std::get_if<bool>(&valor_))
         return *b;
     if (const auto* t = std::get_if<QString>(&valor_))
-        return t->trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t->trimmed() == QLatin1String("1");
+        return t->trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+            || t->trimmed() == QLatin1String("1");
     qint64 inteiro = 0;
     return Inteiro(inteiro) && inteiro != 0;
 }

@@ -14,21 +14,45 @@
 class TValorCampo {
 public:
     struct TDecimal {
-        qint64 Escalado = 0;  // the value times 10^Casas
+        qint64 Escalado = 0; // the value times 10^Casas
         int Casas = 0;
     };
 
     TValorCampo() = default;
-    TValorCampo(const QString& texto) : valor_(texto) {}
-    TValorCampo(const char* texto) : valor_(QString::fromUtf8(texto)) {}
+    TValorCampo(const QString& texto)
+        : valor_(texto)
+    {
+    }
+    TValorCampo(const char* texto)
+        : valor_(QString::fromUtf8(texto))
+    {
+    }
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
-    TValorCampo(T inteiro) : valor_(static_cast<qint64>(inteiro)) {}
+    TValorCampo(T inteiro)
+        : valor_(static_cast<qint64>(inteiro))
+    {
+    }
     template <class T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
-    TValorCampo(T numero) : valor_(static_cast<double>(numero)) {}
-    TValorCampo(bool logico) : valor_(logico) {}
-    TValorCampo(const QDateTime& momento) : valor_(momento) {}
-    TValorCampo(const QDate& data) : valor_(data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime()) {}
-    TValorCampo(const QTime& hora) : valor_(hora) {}
+    TValorCampo(T numero)
+        : valor_(static_cast<double>(numero))
+    {
+    }
+    TValorCampo(bool logico)
+        : valor_(logico)
+    {
+    }
+    TValorCampo(const QDateTime& momento)
+        : valor_(momento)
+    {
+    }
+    TValorCampo(const QDate& data)
+        : valor_(data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime())
+    {
+    }
+    TValorCampo(const QTime& hora)
+        : valor_(hora)
+    {
+    }
     static TValorCampo Decimal(qint64 escalado, int casas);
 
     bool Atribuido() const { return !std::holds_alternative<std::monostate>(valor_); }

@@ -54,7 +54,7 @@ bool DecodificaEntidade(const QString& nome, QString& texto)
     static const struct {
         const char* nome;
         char16_t caractere;
-    } predefinidas[] = {{"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}};
+    } predefinidas[] = { { "amp", u'&' }, { "lt", u'<' }, { "gt", u'>' }, { "quot", u'"' }, { "apos", u'\'' } };
     for (const auto& e : predefinidas)
         if (nome == QLatin1String(e.nome)) {
             texto = QChar(e.caractere);
@@ -112,12 +112,23 @@ QString EscaparTextoXML(const QString& Texto)
     r.reserve(Texto.size() + 16);
     for (const QChar c : Texto) {
         switch (c.unicode()) {
-        case '&': r += QLatin1String("&amp;"); break;
-        case '<': r += QLatin1String("&lt;"); break;
-        case '>': r += QLatin1String("&gt;"); break;
-        case '"': r += QLatin1String("&quot;"); break;
-        case '\'': r += QLatin1String("&#39;"); break;
-        default: r += c;
+        case '&':
+            r += QLatin1String("&amp;");
+            break;
+        case '<':
+            r += QLatin1String("&lt;");
+            break;
+        case '>':
+            r += QLatin1String("&gt;");
+            break;
+        case '"':
+            r += QLatin1String("&quot;");
+            break;
+        case '\'':
+            r += QLatin1String("&#39;");
+            break;
+        default:
+            r += c;
         }
     }
     return r;
@@ -147,7 +158,7 @@ QString PreencherEsquerda(const QString& Texto, int Tamanho, QChar Caractere)
 }
 
 QString NormalizarTextoXML(bool RetirarEspacos, const QString& Texto, bool RetirarAcentos, bool SubstituirQuebras,
-                           const QString& QuebraDeLinha)
+    const QString& QuebraDeLinha)
 {
     QString r = RetirarAcentos ? TiraAcentos(Texto) : Texto;
     r = EscaparTextoXML(PorCodePage(r));
@@ -215,7 +226,7 @@ bool DigitoVerificadorChave(int& Digito, const QString& Chave43)
     int soma = 0;
     const qsizetype lidos = qMin<qsizetype>(digitos.size(), 43);
     for (qsizetype i = 0; i < lidos; ++i) {
-        const int peso = static_cast<int>((42 - i) % 8) + 2;  // 4, 3, 2, 9, 8 ... 2 towards the right
+        const int peso = static_cast<int>((42 - i) % 8) + 2; // 4, 3, 2, 9, 8 ... 2 towards the right
         soma += (digitos.at(i).unicode() - '0') * peso;
     }
     const int resto = soma % 11;
@@ -225,8 +236,8 @@ bool DigitoVerificadorChave(int& Digito, const QString& Chave43)
 
 bool CodigoUFChaveValido(int Codigo)
 {
-    static const int codigos[] = {12, 27, 16, 13, 29, 23, 53, 32, 52, 21, 51, 50, 31, 15, 25,
-                                  41, 26, 22, 33, 24, 43, 11, 14, 42, 35, 28, 17, 90, 91};
+    static const int codigos[] = { 12, 27, 16, 13, 29, 23, 53, 32, 52, 21, 51, 50, 31, 15, 25, 41, 26, 22, 33, 24, 43,
+        11, 14, 42, 35, 28, 17, 90, 91 };
     for (int c : codigos)
         if (c == Codigo)
             return true;
@@ -267,9 +278,14 @@ QString CNPJCPFDaChave(const QString& Chave)
     case 65:
         cpf = tipo == 3 ? Trecho(Chave, 30, 1) == QLatin1String("2") : serie >= 910 && serie <= 969;
         break;
-    case 57: cpf = tipo == 3; break;
-    case 58: cpf = serie >= 920 && serie <= 969; break;
-    default: break;
+    case 57:
+        cpf = tipo == 3;
+        break;
+    case 58:
+        cpf = serie >= 920 && serie <= 969;
+        break;
+    default:
+        break;
     }
     return cpf ? Trecho(Chave, 10, 11) : Trecho(Chave, 7, 14);
 }
@@ -355,15 +371,25 @@ bool LeDecimalImplicito(const QString& Texto, int Casas, double& Valor)
 int CasasDecimaisDoTipo(TnfTipoCampo Tipo)
 {
     switch (Tipo) {
-    case TnfTipoCampo::tcDe1: return 1;
-    case TnfTipoCampo::tcDe2: return 2;
-    case TnfTipoCampo::tcDe3: return 3;
-    case TnfTipoCampo::tcDe4: return 4;
-    case TnfTipoCampo::tcDe5: return 5;
-    case TnfTipoCampo::tcDe6: return 6;
-    case TnfTipoCampo::tcDe7: return 7;
-    case TnfTipoCampo::tcDe8: return 8;
-    case TnfTipoCampo::tcDe10: return 10;
-    default: return -1;
+    case TnfTipoCampo::tcDe1:
+        return 1;
+    case TnfTipoCampo::tcDe2:
+        return 2;
+    case TnfTipoCampo::tcDe3:
+        return 3;
+    case TnfTipoCampo::tcDe4:
+        return 4;
+    case TnfTipoCampo::tcDe5:
+        return 5;
+    case TnfTipoCampo::tcDe6:
+        return 6;
+    case TnfTipoCampo::tcDe7:
+        return 7;
+    case TnfTipoCampo::tcDe8:
+        return 8;
+    case TnfTipoCampo::tcDe10:
+        return 10;
+    default:
+        return -1;
     }
 }

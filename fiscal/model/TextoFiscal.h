@@ -11,7 +11,7 @@
 // single-byte Western-European set (other characters become "?"), escaped for XML, runs of blanks
 // collapsed (when asked), line breaks replaced by `QuebraDeLinha` (when asked), trimmed.
 QString NormalizarTextoXML(bool RetirarEspacos, const QString& Texto, bool RetirarAcentos, bool SubstituirQuebras,
-                           const QString& QuebraDeLinha);
+    const QString& QuebraDeLinha);
 // The reverse of the escaping: every CDATA section is unwrapped as it stands, every entity and
 // character reference outside them is decoded once (numeric references as Unicode characters);
 // the result is trimmed.
@@ -37,10 +37,10 @@ bool CPFValido(const QString& Texto);
 bool TextoNumerico(const QString& Texto);
 
 // Text routines under the ones above.
-QString TiraAcentos(const QString& Texto);             // accented Latin letters become plain ones
-QString EscaparTextoXML(const QString& Texto);         // & < > " ' as entities
-QString AparaTexto(const QString& Texto);              // drops control characters and blanks at both ends
-QString ApenasDigitos(const QString& Texto);           // the characters 0-9, in order
+QString TiraAcentos(const QString& Texto); // accented Latin letters become plain ones
+QString EscaparTextoXML(const QString& Texto); // & < > " ' as entities
+QString AparaTexto(const QString& Texto); // drops control characters and blanks at both ends
+QString ApenasDigitos(const QString& Texto); // the characters 0-9, in order
 // Numbers read from XML texts: a whole number is an optional sign and digits (anything else is not
 // one); a decimal takes every "." and "," as the decimal mark, the earlier ones dropped
 // ("1.234,56" is 1234.56); an implied-decimal text is a whole number whose last `casas` digits are

@@ -21,15 +21,17 @@ public:
 TFonteAleatoria* fonteDefinida = nullptr;
 
 // The twenty codes that the tax authorities refuse as cNF, as integers (leading zeros do not count).
-constexpr std::array<int, 20> kProibidos8 = {0,        11111111, 22222222, 33333333, 44444444, 55555555, 66666666,
-                                             77777777, 88888888, 99999999, 12345678, 23456789, 34567890, 45678901,
-                                             56789012, 67890123, 78901234, 89012345, 90123456, 1234567};
-constexpr std::array<int, 20> kProibidos7 = {0,       1111111, 2222222, 3333333, 4444444, 5555555, 6666666,
-                                             7777777, 8888888, 9999999, 1234567, 2345678, 3456789, 4567890,
-                                             5678901, 6789012, 7890123, 8901234, 9012345, 123456};
+constexpr std::array<int, 20> kProibidos8
+    = { 0, 11111111, 22222222, 33333333, 44444444, 55555555, 66666666, 77777777, 88888888, 99999999, 12345678, 23456789,
+          34567890, 45678901, 56789012, 67890123, 78901234, 89012345, 90123456, 1234567 };
+constexpr std::array<int, 20> kProibidos7 = { 0, 1111111, 2222222, 3333333, 4444444, 5555555, 6666666, 7777777, 8888888,
+    9999999, 1234567, 2345678, 3456789, 4567890, 5678901, 6789012, 7890123, 8901234, 9012345, 123456 };
 
 // A number as text of exactly `largura` characters: zero-filled, or its leftmost characters.
-QString Campo(qint64 valor, int largura) { return PreencheEsquerda(QString::number(valor), largura); }
+QString Campo(qint64 valor, int largura)
+{
+    return PreencheEsquerda(QString::number(valor), largura);
+}
 
 // Integer value of a text of digits; `ok` false when it is empty or not numeric.
 int Numero(const QString& texto, bool* ok = nullptr)
@@ -49,7 +51,10 @@ TFonteAleatoria& FonteAleatoria()
     return fonteDefinida ? *fonteDefinida : sistema;
 }
 
-void DefineFonteAleatoria(TFonteAleatoria* fonte) { fonteDefinida = fonte; }
+void DefineFonteAleatoria(TFonteAleatoria* fonte)
+{
+    fonteDefinida = fonte;
+}
 
 bool ValidarCodigoNumerico(int ACodigo, int ANumero, int ADigitos)
 {
@@ -64,7 +69,7 @@ bool ValidarCodigoNumerico(int ACodigo, int ANumero, int ADigitos)
 
 int GerarCodigoNumerico(int ANumero, int ADigitos)
 {
-    const std::uint32_t limite = ADigitos == 7 ? 9999999u : 99999999u;  // 0 .. 10^d - 2
+    const std::uint32_t limite = ADigitos == 7 ? 9999999u : 99999999u; // 0 .. 10^d - 2
     int codigo = 0;
     do
         codigo = static_cast<int>(FonteAleatoria().Sorteia(limite));
@@ -90,16 +95,16 @@ bool CalcularDigitoChave(int& Digito, const QString& AChave)
 }
 
 QString GerarChaveAcesso(int AUF, const QDateTime& ADataEmissao, const QString& ACNPJ, int ASerie, int ANumero,
-                         int AtpEmi, int ACodigo, int AModelo, int ASiteAutoriz)
+    int AtpEmi, int ACodigo, int AModelo, int ASiteAutoriz)
 {
     // Any code that is not a real one (0, -1, or the "absent" marks below -1 that a read document
     // carries) gets a fresh draw: writing 00000000 would put a refused code in the key.
     if (ACodigo <= 0)
         ACodigo = GerarCodigoNumerico(ANumero, 8);
 
-    QString chave = Campo(AUF, 2) + ADataEmissao.toString(QStringLiteral("yyMM")) +
-                    PreencheEsquerda(VEZuValidador::Digitos(ACNPJ), 14) + Campo(AModelo, 2) + Campo(ASerie, 3) +
-                    Campo(ANumero, 9) + Campo(AtpEmi, 1);
+    QString chave = Campo(AUF, 2) + ADataEmissao.toString(QStringLiteral("yyMM"))
+        + PreencheEsquerda(VEZuValidador::Digitos(ACNPJ), 14) + Campo(AModelo, 2) + Campo(ASerie, 3) + Campo(ANumero, 9)
+        + Campo(AtpEmi, 1);
     if (ASiteAutoriz == -1)
         chave += Campo(ACodigo, 8);
     else
@@ -136,9 +141,15 @@ bool ValidarChave(const QString& AChave)
     return documento.size() == 11 ? ValidarCPF(documento) : ValidarCNPJ(documento);
 }
 
-int ExtrairUFChaveAcesso(const QString& AChave) { return Numero(VEZuValidador::Digitos(AChave).left(2)); }
+int ExtrairUFChaveAcesso(const QString& AChave)
+{
+    return Numero(VEZuValidador::Digitos(AChave).left(2));
+}
 
-QString ExtrairModeloChaveAcesso(const QString& AChave) { return AChave.mid(20, 2); }
+QString ExtrairModeloChaveAcesso(const QString& AChave)
+{
+    return AChave.mid(20, 2);
+}
 
 int ExtrairSerieChaveAcesso(const QString& AChave)
 {

@@ -14,7 +14,7 @@
 // The key of a document. ACodigo of 0, -1 or below draws a fresh numeric code; ASiteAutoriz -1
 // means "no site of authorisation".
 QString GerarChaveAcesso(int AUF, const QDateTime& ADataEmissao, const QString& ACNPJ, int ASerie, int ANumero,
-                         int AtpEmi, int ACodigo, int AModelo, int ASiteAutoriz = -1);
+    int AtpEmi, int ACodigo, int AModelo, int ASiteAutoriz = -1);
 // The digits in groups of four separated by one blank (printed layouts).
 QString FormatarChaveAcesso(const QString& AChave);
 // The check digit of the first 43 digits; false when the text does not hold exactly 43 digits.

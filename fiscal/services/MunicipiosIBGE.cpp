@@ -35,7 +35,7 @@ Lista LeRegistros(const QByteArray& bytes)
     for (const QString& bruta : linhas) {
         const QString linha = bruta.trimmed();
         if (linha.isEmpty() || linha.startsWith(u'#') || linha.indexOf(u'|') == 2)
-            continue;  // blank, comment or state record
+            continue; // blank, comment or state record
         const QStringList campos = linha.split(u'|');
         if (campos.size() < 4)
             continue;
@@ -52,7 +52,10 @@ Lista LeRegistros(const QByteArray& bytes)
     return lista;
 }
 
-QString NomeComparavel(const QString& nome) { return TiraAcentos(nome).toUpper().simplified(); }
+QString NomeComparavel(const QString& nome)
+{
+    return TiraAcentos(nome).toUpper().simplified();
+}
 
 } // namespace
 
@@ -88,16 +91,21 @@ struct TMunicipiosIBGE::Dados {
     }
 };
 
-TMunicipiosIBGE::TMunicipiosIBGE() : dados_(std::make_unique<Dados>()) {}
+TMunicipiosIBGE::TMunicipiosIBGE()
+    : dados_(std::make_unique<Dados>())
+{
+}
 
 TMunicipiosIBGE::~TMunicipiosIBGE() = default;
 
-void TMunicipiosIBGE::DefinePasta(const QString& pasta) { dados_->pasta = pasta; }
-
+void TMunicipiosIBGE::DefinePasta(const QString& pasta)
+{
+    dados_->pasta = pasta;
+}
 
 bool TMunicipiosIBGE::BuscarPorCodigo(int codigo, Municipio& municipio)
 {
-    for (const Lista* lista : {&dados_->Cache(NomeArquivoCache), &dados_->Embutida()})
+    for (const Lista* lista : { &dados_->Cache(NomeArquivoCache), &dados_->Embutida() })
         for (const Municipio& m : *lista)
             if (m.codigo == codigo) {
                 municipio = m;
@@ -110,7 +118,7 @@ bool TMunicipiosIBGE::BuscarPorNome(const QString& nome, const QString& UF, Muni
 {
     const QString procurado = NomeComparavel(nome);
     const QString uf = UF.trimmed().toUpper();
-    for (const Lista* lista : {&dados_->Cache(NomeArquivoCache), &dados_->Embutida()})
+    for (const Lista* lista : { &dados_->Cache(NomeArquivoCache), &dados_->Embutida() })
         for (const Municipio& m : *lista)
             if (m.UF == uf && NomeComparavel(m.nome) == procurado) {
                 municipio = m;
@@ -143,8 +151,8 @@ QString ObterNomeMunicipio(int ACodMun, QString& xUF, const QString& APath, bool
     TMunicipiosIBGE::Municipio municipio;
     if (!MunicipiosIBGE().BuscarPorCodigo(ACodMun, municipio)) {
         if (ARaiseException)
-            throw EVEZuDFeException(QStringLiteral("Município de código %1 não encontrado na tabela do IBGE.")
-                                        .arg(ACodMun));
+            throw EVEZuDFeException(
+                QStringLiteral("Município de código %1 não encontrado na tabela do IBGE.").arg(ACodMun));
         return QString();
     }
     xUF = municipio.UF;

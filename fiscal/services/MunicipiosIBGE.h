@@ -43,7 +43,6 @@ TMunicipiosIBGE& MunicipiosIBGE();
 // Name and state abbreviation of the municipality ACodMun; empty when the state part of the code
 // is not a state or the code is unknown (with ARaiseException an unknown code raises
 // EVEZuDFeException). APath is the folder of the cache file (the terminal's folder when empty).
-QString ObterNomeMunicipio(int ACodMun, QString& xUF, const QString& APath = QString(),
-                           bool ARaiseException = false);
+QString ObterNomeMunicipio(int ACodMun, QString& xUF, const QString& APath = QString(), bool ARaiseException = false);
 // IBGE code of the municipality of that name in that state, 0 when none.
 int ObterCodigoMunicipio(const QString& xMun, const QString& xUF, const QString& APath = QString());

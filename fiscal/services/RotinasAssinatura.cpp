@@ -24,10 +24,13 @@ qsizetype InicioTag(const QString& xml, const QString& grupo, qsizetype desde = 
 
 } // namespace
 
-bool XmlEstaAssinado(const QString& AXML) { return AXML.contains(QStringLiteral("<signature"), Qt::CaseInsensitive); }
+bool XmlEstaAssinado(const QString& AXML)
+{
+    return AXML.contains(QStringLiteral("<signature"), Qt::CaseInsensitive);
+}
 
-QString SignatureElement(const QString& URI, bool AddX509Data, const QString& IdSignature,
-                         const QString& IdSignatureValue, TSSLDgst Digest)
+QString SignatureElement(
+    const QString& URI, bool AddX509Data, const QString& IdSignature, const QString& IdSignatureValue, TSSLDgst Digest)
 {
     QString metodoAssinatura = QStringLiteral("http://www.w3.org/2000/09/xmldsig#rsa-sha1");
     QString metodoDigest = QStringLiteral("http://www.w3.org/2000/09/xmldsig#sha1");
@@ -39,17 +42,17 @@ QString SignatureElement(const QString& URI, bool AddX509Data, const QString& Id
         metodoDigest = QStringLiteral("http://www.w3.org/2001/04/xmlenc#sha512");
     }
     const QString uri = URI.isEmpty() ? QString() : u'#' + URI;
-    return QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"") + IdSignature + u'>' +
-           QStringLiteral("<SignedInfo><CanonicalizationMethod Algorithm=\"") + kC14N + QStringLiteral("\" />") +
-           QStringLiteral("<SignatureMethod Algorithm=\"") + metodoAssinatura + QStringLiteral("\" />") +
-           QStringLiteral("<Reference URI=\"") + uri + QStringLiteral("\"><Transforms>") +
-           QStringLiteral("<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\" />") +
-           QStringLiteral("<Transform Algorithm=\"") + kC14N + QStringLiteral("\" /></Transforms>") +
-           QStringLiteral("<DigestMethod Algorithm=\"") + metodoDigest + QStringLiteral("\" />") +
-           QStringLiteral("<DigestValue></DigestValue></Reference></SignedInfo>") + QStringLiteral("<SignatureValue") +
-           IdSignatureValue + QStringLiteral("></SignatureValue><KeyInfo>") +
-           (AddX509Data ? QStringLiteral("<X509Data><X509Certificate></X509Certificate></X509Data>") : QString()) +
-           QStringLiteral("</KeyInfo></Signature>");
+    return QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"") + IdSignature + u'>'
+        + QStringLiteral("<SignedInfo><CanonicalizationMethod Algorithm=\"") + kC14N + QStringLiteral("\" />")
+        + QStringLiteral("<SignatureMethod Algorithm=\"") + metodoAssinatura + QStringLiteral("\" />")
+        + QStringLiteral("<Reference URI=\"") + uri + QStringLiteral("\"><Transforms>")
+        + QStringLiteral("<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\" />")
+        + QStringLiteral("<Transform Algorithm=\"") + kC14N + QStringLiteral("\" /></Transforms>")
+        + QStringLiteral("<DigestMethod Algorithm=\"") + metodoDigest + QStringLiteral("\" />")
+        + QStringLiteral("<DigestValue></DigestValue></Reference></SignedInfo>") + QStringLiteral("<SignatureValue")
+        + IdSignatureValue + QStringLiteral("></SignatureValue><KeyInfo>")
+        + (AddX509Data ? QStringLiteral("<X509Data><X509Certificate></X509Certificate></X509Data>") : QString())
+        + QStringLiteral("</KeyInfo></Signature>");
 }
 
 QString EncontrarURI(const QString& AXML, const QString& docElement, const QString& IdAttr)
@@ -95,8 +98,8 @@ QString ExtrairElementoDocumento(const QString& AXML, const QString& AGrupo, con
     if (f < 0)
         return QString();
     const QString conteudo = AXML.mid(fimAbertura + 1, f - fimAbertura - 1);
-    return declaracao + u'<' + AGrupo + QStringLiteral(" xmlns=\"") + ANameSpace + QStringLiteral("\">") + conteudo +
-           fechamento;
+    return declaracao + u'<' + AGrupo + QStringLiteral(" xmlns=\"") + ANameSpace + QStringLiteral("\">") + conteudo
+        + fechamento;
 }
 
 QString CalcularHashCSRT(const QString& ACSRT, const QString& AChave)

@@ -14,7 +14,7 @@ bool XmlEstaAssinado(const QString& AXML);
 // Digest) referring to "#" + URI, written without blanks between elements. IdSignature and
 // IdSignatureValue are written unchanged inside the Signature and SignatureValue start tags.
 QString SignatureElement(const QString& URI, bool AddX509Data, const QString& IdSignature = QString(),
-                         const QString& IdSignatureValue = QString(), TSSLDgst Digest = TSSLDgst::dgstSHA1);
+    const QString& IdSignatureValue = QString(), TSSLDgst Digest = TSSLDgst::dgstSHA1);
 // The value of the IdAttr attribute ("Id" when empty) of the first docElement of the text; empty
 // when absent. Raises EVEZuDFeException when its quotes are missing.
 QString EncontrarURI(const QString& AXML, const QString& docElement = QString(), const QString& IdAttr = QString());

@@ -14,4 +14,7 @@ inline QString PreencheEsquerda(const QString& texto, int largura, QChar caracte
 }
 
 // Value of the digit at the 1-based position of a text of digits.
-inline int DigitoEm(const QString& digitos, int posicao) { return digitos.at(posicao - 1).unicode() - u'0'; }
+inline int DigitoEm(const QString& digitos, int posicao)
+{
+    return digitos.at(posicao - 1).unicode() - u'0';
+}

@@ -9,14 +9,14 @@
 namespace {
 
 // GS1 prefixes (three digits of the GTIN-13 form) in use for trade items and publications.
-constexpr std::pair<int, int> kPrefixosGS1[] = {
-    {0, 19},    {30, 39},   {60, 139},  {300, 380}, {383, 383}, {385, 385}, {387, 387}, {389, 390},
-    {400, 440}, {450, 459}, {460, 471}, {474, 499}, {500, 509}, {520, 521}, {528, 531}, {535, 535},
-    {539, 549}, {560, 560}, {569, 579}, {590, 590}, {594, 594}, {599, 601}, {603, 604}, {608, 609},
-    {611, 611}, {613, 613}, {615, 629}, {640, 649}, {690, 709}, {729, 746}, {750, 750}, {754, 755},
-    {759, 771}, {773, 773}, {775, 775}, {777, 780}, {784, 784}, {786, 786}, {789, 790}, {800, 850},
-    {858, 860}, {865, 865}, {867, 880}, {884, 885}, {888, 888}, {890, 890}, {893, 893}, {896, 896},
-    {899, 919}, {930, 951}, {955, 955}, {958, 958}, {960, 969}, {977, 979}};
+constexpr std::pair<int, int> kPrefixosGS1[] = { { 0, 19 }, { 30, 39 }, { 60, 139 }, { 300, 380 }, { 383, 383 },
+    { 385, 385 }, { 387, 387 }, { 389, 390 }, { 400, 440 }, { 450, 459 }, { 460, 471 }, { 474, 499 }, { 500, 509 },
+    { 520, 521 }, { 528, 531 }, { 535, 535 }, { 539, 549 }, { 560, 560 }, { 569, 579 }, { 590, 590 }, { 594, 594 },
+    { 599, 601 }, { 603, 604 }, { 608, 609 }, { 611, 611 }, { 613, 613 }, { 615, 629 }, { 640, 649 }, { 690, 709 },
+    { 729, 746 }, { 750, 750 }, { 754, 755 }, { 759, 771 }, { 773, 773 }, { 775, 775 }, { 777, 780 }, { 784, 784 },
+    { 786, 786 }, { 789, 790 }, { 800, 850 }, { 858, 860 }, { 865, 865 }, { 867, 880 }, { 884, 885 }, { 888, 888 },
+    { 890, 890 }, { 893, 893 }, { 896, 896 }, { 899, 919 }, { 930, 951 }, { 955, 955 }, { 958, 958 }, { 960, 969 },
+    { 977, 979 } };
 
 bool PrefixoAtribuido(int prefixo)
 {
@@ -28,9 +28,15 @@ bool PrefixoAtribuido(int prefixo)
 
 } // namespace
 
-bool ValidarCNPJ(const QString& ACNPJ) { return VEZuValidador::ValidarCNPJ(ACNPJ).isEmpty(); }
+bool ValidarCNPJ(const QString& ACNPJ)
+{
+    return VEZuValidador::ValidarCNPJ(ACNPJ).isEmpty();
+}
 
-bool ValidarCPF(const QString& ACPF) { return VEZuValidador::ValidarCPF(ACPF).isEmpty(); }
+bool ValidarCPF(const QString& ACPF)
+{
+    return VEZuValidador::ValidarCPF(ACPF).isEmpty();
+}
 
 bool ValidarCNPJouCPF(const QString& ADocumento)
 {

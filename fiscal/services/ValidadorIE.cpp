@@ -45,9 +45,15 @@ int Mod11Complemento(int soma)
     return d >= 10 ? 0 : d;
 }
 
-int Mod10(int soma) { return (10 - soma % 10) % 10; }
+int Mod10(int soma)
+{
+    return (10 - soma % 10) % 10;
+}
 
-bool Digito(const QString& d, int posicao, int esperado) { return DigitoEm(d, posicao) == esperado; }
+bool Digito(const QString& d, int posicao, int esperado)
+{
+    return DigitoEm(d, posicao) == esperado;
+}
 
 // States whose number has nine digits and one check digit over weights 9 to 2.
 bool NoveDigitos(const QString& d, int (*regra)(int))
@@ -57,9 +63,9 @@ bool NoveDigitos(const QString& d, int (*regra)(int))
 
 bool ValidaAC(const QString& d)
 {
-    return d.size() == 13 && d.startsWith(QStringLiteral("01")) &&
-           Digito(d, 12, Mod11Complemento(Soma(d, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}))) &&
-           Digito(d, 13, Mod11Complemento(Soma(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+    return d.size() == 13 && d.startsWith(QStringLiteral("01"))
+        && Digito(d, 12, Mod11Complemento(Soma(d, { 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2 })))
+        && Digito(d, 13, Mod11Complemento(Soma(d, { 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2 })));
 }
 
 bool ValidaAL(const QString& d)
@@ -127,9 +133,9 @@ bool ValidaBA(const QString& d)
 
 bool ValidaDF(const QString& d)
 {
-    return d.size() == 13 && d.startsWith(u'0') &&
-           Digito(d, 12, Mod11Complemento(Soma(d, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}))) &&
-           Digito(d, 13, Mod11Complemento(Soma(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+    return d.size() == 13 && d.startsWith(u'0')
+        && Digito(d, 12, Mod11Complemento(Soma(d, { 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2 })))
+        && Digito(d, 13, Mod11Complemento(Soma(d, { 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2 })));
 }
 
 bool ValidaGO(const QString& d)
@@ -163,7 +169,7 @@ bool ValidaMG(const QString& d)
         const int produto = DigitoEm(comZero, i + 1) * (i % 2 == 0 ? 1 : 2);
         soma += produto / 10 + produto % 10;
     }
-    return Digito(d, 12, Mod10(soma)) && Digito(d, 13, Mod11(Soma(d, {3, 2, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2})));
+    return Digito(d, 12, Mod10(soma)) && Digito(d, 13, Mod11(Soma(d, { 3, 2, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2 })));
 }
 
 bool ValidaMT(const QString& digitos)
@@ -171,7 +177,7 @@ bool ValidaMT(const QString& digitos)
     if (digitos.size() > 11)
         return false;
     const QString d = PreencheEsquerda(digitos, 11);
-    return Digito(d, 11, Mod11(Soma(d, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+    return Digito(d, 11, Mod11(Soma(d, { 3, 2, 9, 8, 7, 6, 5, 4, 3, 2 })));
 }
 
 bool ValidaMS(const QString& d)
@@ -185,8 +191,8 @@ bool ValidaMS(const QString& d)
 
 bool ValidaPR(const QString& d)
 {
-    return d.size() == 10 && Digito(d, 9, Mod11(Soma(d, {3, 2, 7, 6, 5, 4, 3, 2}))) &&
-           Digito(d, 10, Mod11(Soma(d, {4, 3, 2, 7, 6, 5, 4, 3, 2})));
+    return d.size() == 10 && Digito(d, 9, Mod11(Soma(d, { 3, 2, 7, 6, 5, 4, 3, 2 })))
+        && Digito(d, 10, Mod11(Soma(d, { 4, 3, 2, 7, 6, 5, 4, 3, 2 })));
 }
 
 bool ValidaPE(const QString& d)
@@ -194,7 +200,7 @@ bool ValidaPE(const QString& d)
     if (d.size() == 9)
         return Digito(d, 8, Mod11(SomaDecrescente(d, 8))) && Digito(d, 9, Mod11(SomaDecrescente(d, 9)));
     if (d.size() == 14) {
-        int dv = 11 - Soma(d, {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+        int dv = 11 - Soma(d, { 5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2 }) % 11;
         if (dv > 9)
             dv -= 10;
         return Digito(d, 14, dv);
@@ -202,7 +208,10 @@ bool ValidaPE(const QString& d)
     return false;
 }
 
-bool ValidaRJ(const QString& d) { return d.size() == 8 && Digito(d, 8, Mod11(Soma(d, {2, 7, 6, 5, 4, 3, 2}))); }
+bool ValidaRJ(const QString& d)
+{
+    return d.size() == 8 && Digito(d, 8, Mod11(Soma(d, { 2, 7, 6, 5, 4, 3, 2 })));
+}
 
 bool ValidaRN(const QString& d)
 {
@@ -215,7 +224,7 @@ bool ValidaRN(const QString& d)
 
 bool ValidaRS(const QString& d)
 {
-    return d.size() == 10 && Digito(d, 10, Mod11Complemento(Soma(d, {2, 9, 8, 7, 6, 5, 4, 3, 2})));
+    return d.size() == 10 && Digito(d, 10, Mod11Complemento(Soma(d, { 2, 9, 8, 7, 6, 5, 4, 3, 2 })));
 }
 
 bool ValidaRO(const QString& d)
@@ -225,28 +234,26 @@ bool ValidaRO(const QString& d)
         return dv >= 10 ? dv - 10 : dv;
     };
     if (d.size() == 14)
-        return Digito(d, 14, digito(Soma(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
-    if (d.size() == 9)  // the former layout: municipality, company, check digit
-        return Digito(d, 9, digito(Soma(d.mid(3), {6, 5, 4, 3, 2})));
+        return Digito(d, 14, digito(Soma(d, { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2 })));
+    if (d.size() == 9) // the former layout: municipality, company, check digit
+        return Digito(d, 9, digito(Soma(d.mid(3), { 6, 5, 4, 3, 2 })));
     return false;
 }
 
 bool ValidaRR(const QString& d)
 {
-    return d.size() == 9 && d.startsWith(QStringLiteral("24")) &&
-           Digito(d, 9, Soma(d, {1, 2, 3, 4, 5, 6, 7, 8}) % 9);
+    return d.size() == 9 && d.startsWith(QStringLiteral("24")) && Digito(d, 9, Soma(d, { 1, 2, 3, 4, 5, 6, 7, 8 }) % 9);
 }
 
 bool ValidaSP(const QString& texto)
 {
-    if (texto.startsWith(u'P', Qt::CaseInsensitive)) {  // rural producer: P, 8 digits, check digit, 3 digits
+    if (texto.startsWith(u'P', Qt::CaseInsensitive)) { // rural producer: P, 8 digits, check digit, 3 digits
         const QString d = texto.mid(1);
-        return d.size() == 12 && TextoNumerico(d) &&
-               Digito(d, 9, Soma(d, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10);
+        return d.size() == 12 && TextoNumerico(d) && Digito(d, 9, Soma(d, { 1, 3, 4, 5, 6, 7, 8, 10 }) % 11 % 10);
     }
     const QString d = VEZuValidador::Digitos(texto);
-    return d.size() == 12 && Digito(d, 9, Soma(d, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10) &&
-           Digito(d, 12, Soma(d, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}) % 11 % 10);
+    return d.size() == 12 && Digito(d, 9, Soma(d, { 1, 3, 4, 5, 6, 7, 8, 10 }) % 11 % 10)
+        && Digito(d, 12, Soma(d, { 3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2 }) % 11 % 10);
 }
 
 bool ValidaTO(const QString& d)
@@ -282,27 +289,49 @@ bool ValidarIE(const QString& AIE, const QString& AUF)
     }
     if (d.isEmpty())
         return false;
-    if (uf == u"AC") return ValidaAC(d);
-    if (uf == u"AL") return ValidaAL(d);
-    if (uf == u"AP") return ValidaAP(d);
-    if (uf == u"AM") return ValidaAM(d);
-    if (uf == u"BA") return ValidaBA(d);
-    if (uf == u"CE" || uf == u"PB" || uf == u"PI" || uf == u"SE") return NoveDigitos(d, Mod11Complemento);
-    if (uf == u"DF") return ValidaDF(d);
-    if (uf == u"ES" || uf == u"SC") return NoveDigitos(d, Mod11);
-    if (uf == u"GO") return ValidaGO(d);
-    if (uf == u"MA") return d.startsWith(QStringLiteral("12")) && NoveDigitos(d, Mod11);
-    if (uf == u"MT") return ValidaMT(d);
-    if (uf == u"MS") return ValidaMS(d);
-    if (uf == u"MG") return ValidaMG(d);
-    if (uf == u"PA") return d.startsWith(QStringLiteral("15")) && NoveDigitos(d, Mod11);
-    if (uf == u"PR") return ValidaPR(d);
-    if (uf == u"PE") return ValidaPE(d);
-    if (uf == u"RJ") return ValidaRJ(d);
-    if (uf == u"RN") return ValidaRN(d);
-    if (uf == u"RS") return ValidaRS(d);
-    if (uf == u"RO") return ValidaRO(d);
-    if (uf == u"RR") return ValidaRR(d);
-    if (uf == u"TO") return ValidaTO(d);
+    if (uf == u"AC")
+        return ValidaAC(d);
+    if (uf == u"AL")
+        return ValidaAL(d);
+    if (uf == u"AP")
+        return ValidaAP(d);
+    if (uf == u"AM")
+        return ValidaAM(d);
+    if (uf == u"BA")
+        return ValidaBA(d);
+    if (uf == u"CE" || uf == u"PB" || uf == u"PI" || uf == u"SE")
+        return NoveDigitos(d, Mod11Complemento);
+    if (uf == u"DF")
+        return ValidaDF(d);
+    if (uf == u"ES" || uf == u"SC")
+        return NoveDigitos(d, Mod11);
+    if (uf == u"GO")
+        return ValidaGO(d);
+    if (uf == u"MA")
+        return d.startsWith(QStringLiteral("12")) && NoveDigitos(d, Mod11);
+    if (uf == u"MT")
+        return ValidaMT(d);
+    if (uf == u"MS")
+        return ValidaMS(d);
+    if (uf == u"MG")
+        return ValidaMG(d);
+    if (uf == u"PA")
+        return d.startsWith(QStringLiteral("15")) && NoveDigitos(d, Mod11);
+    if (uf == u"PR")
+        return ValidaPR(d);
+    if (uf == u"PE")
+        return ValidaPE(d);
+    if (uf == u"RJ")
+        return ValidaRJ(d);
+    if (uf == u"RN")
+        return ValidaRN(d);
+    if (uf == u"RS")
+        return ValidaRS(d);
+    if (uf == u"RO")
+        return ValidaRO(d);
+    if (uf == u"RR")
+        return ValidaRR(d);
+    if (uf == u"TO")
+        return ValidaTO(d);
     return false;
 }

@@ -33,9 +33,8 @@ bool GravaLinhasTef(const QString& caminho, const QStringList& linhas, QString* 
     for (const QString& linha : linhas)
         conteudo += ParaWindows1252(linha) + "\r\n";
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || (privado && !arquivo.setPermissions(SoDono)) || arquivo.write(conteudo) != conteudo.size()
-        || !arquivo.flush()) {
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || (privado && !arquivo.setPermissions(SoDono))
+        || arquivo.write(conteudo) != conteudo.size() || !arquivo.flush()) {
         if (erro)
             *erro = arquivo.errorString();
         return false;
@@ -93,7 +92,8 @@ void ApagaArquivoTef(const QString& caminho)
 
 void GravaStsCupom(int documento)
 {
-    GravaLinhasTef(ArquivoStsCupom(), {QStringLiteral("000-000 = ABT"), QStringLiteral("000-001 = ") + QString::number(documento)});
+    GravaLinhasTef(ArquivoStsCupom(),
+        { QStringLiteral("000-000 = ABT"), QStringLiteral("000-001 = ") + QString::number(documento) });
 }
 
 void ApagaStsCupom()
@@ -109,8 +109,8 @@ bool ExisteStsCupom()
 void CopiaLogTef(int documento, const QString& pastaOrigem, const QString& arquivo)
 {
     const QDateTime agora = Agora();
-    const QString pasta = PastaTerminal() + QStringLiteral("LOGTEF/TEF_") + FormatDateTime(QStringLiteral("yymmdd"), agora)
-        + QLatin1Char('/');
+    const QString pasta = PastaTerminal() + QStringLiteral("LOGTEF/TEF_")
+        + FormatDateTime(QStringLiteral("yymmdd"), agora) + QLatin1Char('/');
     QString origem = pastaOrigem;
     if (!origem.endsWith(QLatin1Char('/')))
         origem += QLatin1Char('/');

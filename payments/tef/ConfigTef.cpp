@@ -19,12 +19,17 @@ int LeInteiro(const QString& secao, const QString& chave, const QString& padrao)
 
 void LeConfigTef()
 {
-    ParametrosSistema.SeparadorDecimal = LeIni(ArquivoTef, QStringLiteral("TEF1"), QStringLiteral("SeparadorDecimal"), QStringLiteral(",")).trimmed();
-    ParametrosSistema.Capacidades = LeInteiro(QStringLiteral("Automacao"), QStringLiteral("Capacidades"), QStringLiteral("0"));
+    ParametrosSistema.SeparadorDecimal
+        = LeIni(ArquivoTef, QStringLiteral("TEF1"), QStringLiteral("SeparadorDecimal"), QStringLiteral(",")).trimmed();
+    ParametrosSistema.Capacidades
+        = LeInteiro(QStringLiteral("Automacao"), QStringLiteral("Capacidades"), QStringLiteral("0"));
     if (ParametrosSistema.Capacidades == 0)
-        ParametrosSistema.Capacidades = LeInteiro(QStringLiteral("TEF1"), QStringLiteral("Capacidades"), QStringLiteral("0"));
-    ParametrosSistema.GravaTransacoes = SimNaoToBool(LeIni(ArquivoTef, QStringLiteral("TEF1"), QStringLiteral("GravaTransacoes"), QStringLiteral("Sim")));
-    ParametrosSistema.TefNaoParcela = SimNaoToBool(LeIni(ArquivoTef, QStringLiteral("TEF1"), QStringLiteral("TefNaoParcela"), QStringLiteral("Nao")));
+        ParametrosSistema.Capacidades
+            = LeInteiro(QStringLiteral("TEF1"), QStringLiteral("Capacidades"), QStringLiteral("0"));
+    ParametrosSistema.GravaTransacoes = SimNaoToBool(
+        LeIni(ArquivoTef, QStringLiteral("TEF1"), QStringLiteral("GravaTransacoes"), QStringLiteral("Sim")));
+    ParametrosSistema.TefNaoParcela = SimNaoToBool(
+        LeIni(ArquivoTef, QStringLiteral("TEF1"), QStringLiteral("TefNaoParcela"), QStringLiteral("Nao")));
     ParametrosSistema.Moeda = 0;
     ParametrosSistema.Configurado = true;
 }

@@ -16,7 +16,11 @@ bool entradaBloqueada = false;
 // Releases the input while a dialog is shown and puts the block back afterwards.
 class TLiberaEntrada {
 public:
-    TLiberaEntrada() : estava_(entradaBloqueada) { BloqueiaEntradaTef(false); }
+    TLiberaEntrada()
+        : estava_(entradaBloqueada)
+    {
+        BloqueiaEntradaTef(false);
+    }
     ~TLiberaEntrada()
     {
         if (estava_)
@@ -64,12 +68,12 @@ int EscolhaOpcaoTef(const QString& texto, int menor, int maior)
 {
     TLiberaEntrada libera;
     GravaLog(texto);
-    const TPedidoOperador pedido{QStringLiteral("EscolhaOpcaoTef"), QStringLiteral("Atenção"), texto, {}, QString()};
+    const TPedidoOperador pedido { QStringLiteral("EscolhaOpcaoTef"), QStringLiteral("Atenção"), texto, {}, QString() };
     for (;;) {
         const TRespostaOperador resposta = PerguntaOperador(pedido, [](const TPedidoOperador& p) {
             TfmEscolhaOpcaoTef janela(p.Texto);
             const bool aceito = janela.exec() == QDialog::Accepted;
-            return TRespostaOperador{aceito ? mrOk : mrCancel, janela.Opcao()};
+            return TRespostaOperador { aceito ? mrOk : mrCancel, janela.Opcao() };
         });
         if (resposta.Resultado != mrOk) {
             GravaLog(QStringLiteral("Opção TEF: 0"));

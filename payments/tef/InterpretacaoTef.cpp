@@ -40,7 +40,7 @@ TResultadoTef AvaliaRespostaTef(const QString& texto, const QString& comando)
         GravaLog(QStringLiteral("IsCanceladoOperador"));
         resultado.Aprovada = false;
     }
-    for (const char* chave : {"028-000", "710-000", "712-000"}) {
+    for (const char* chave : { "028-000", "710-000", "712-000" }) {
         const QString linhas = CampoAparado(chave, texto);
         if (!linhas.isEmpty() && linhas != QLatin1String("0")) {
             resultado.LinhasCupom = linhas.toInt();
@@ -67,9 +67,26 @@ double ValorCampoTef(const QString& valor)
 QString LetraTipoCartaoTef(int tipoCartao)
 {
     switch (tipoCartao) {
-    case 1: case 10: case 11: case 12: case 48: case 50: case 56:
+    case 1:
+    case 10:
+    case 11:
+    case 12:
+    case 48:
+    case 50:
+    case 56:
         return QStringLiteral("C");
-    case 2: case 20: case 21: case 22: case 24: case 32: case 33: case 34: case 36: case 38: case 42: case 60:
+    case 2:
+    case 20:
+    case 21:
+    case 22:
+    case 24:
+    case 32:
+    case 33:
+    case 34:
+    case 36:
+    case 38:
+    case 42:
+    case 60:
         return QStringLiteral("D");
     case 220:
         return QStringLiteral("P");

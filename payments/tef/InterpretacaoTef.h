@@ -7,9 +7,9 @@ class TItemTEF;
 
 struct TResultadoTef {
     bool Aprovada = false;
-    QString Status;        // 009-000
-    QString Mensagem;      // 030-000, the operator message
-    int LinhasCupom = 0;   // receipt lines: 028-000, else 710-000, else 712-000
+    QString Status; // 009-000
+    QString Mensagem; // 030-000, the operator message
+    int LinhasCupom = 0; // receipt lines: 028-000, else 710-000, else 712-000
 };
 
 // Approved when 009-000 is "0"; a points operation finished by the operator counts as refused.

@@ -22,7 +22,7 @@ QString NomeBackup(const QString& pasta, int indice)
 QString ValorMoeda(const QString& lido)
 {
     QString digitos = lido;
-    for (const QChar marca : {QLatin1Char('.'), QLatin1Char(',')}) {
+    for (const QChar marca : { QLatin1Char('.'), QLatin1Char(',') }) {
         const qsizetype posicao = digitos.indexOf(marca);
         if (posicao >= 0)
             digitos.remove(posicao, 1);
@@ -67,8 +67,8 @@ TResumoPendenciaTef ResumoPendenciaTef(const QString& arquivo, const QString& pa
     return resumo;
 }
 
-int ResolvePendenciaTef(QString& opcao, const QString& pasta, const QString& programa, int& documento, int tamanho,
-                        QString& resumo)
+int ResolvePendenciaTef(
+    QString& opcao, const QString& pasta, const QString& programa, int& documento, int tamanho, QString& resumo)
 {
     Q_UNUSED(programa);
     const QString raiz = CaminhoPastaTef(pasta);
@@ -86,13 +86,13 @@ int ResolvePendenciaTef(QString& opcao, const QString& pasta, const QString& pro
 
     int escolha = 0;
     if (opcao == QLatin1String("N")) {
-        const TResumoPendenciaTef primeira = ResumoPendenciaTef(raiz + QStringLiteral("Resp/") + pendentes.first(), pasta);
+        const TResumoPendenciaTef primeira
+            = ResumoPendenciaTef(raiz + QStringLiteral("Resp/") + pendentes.first(), pasta);
         escolha = EscolhaOpcaoTef(QStringLiteral("A Última Transação TEF Não foi finalizada!\rRede: ") + primeira.Rede
-                                      + QStringLiteral("  Documento: ") + primeira.Nsu + QStringLiteral("  Valor:")
-                                      + primeira.Valor
-                                      + QStringLiteral("\rEscolha uma opção:\r\r1-Confirmar a transação\r2-CANCELAR a "
-                                                       "transação\r3-Resolver depois"),
-                                  1, 3);
+                + QStringLiteral("  Documento: ") + primeira.Nsu + QStringLiteral("  Valor:") + primeira.Valor
+                + QStringLiteral("\rEscolha uma opção:\r\r1-Confirmar a transação\r2-CANCELAR a "
+                                 "transação\r3-Resolver depois"),
+            1, 3);
         documento = primeira.Documento;
         // A box closed without a choice leaves the transactions pending, as "resolve later" does.
         if (escolha == 0)

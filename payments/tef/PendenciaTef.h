@@ -14,11 +14,11 @@ void ApagaPendenciasTef(const QString& pasta);
 void ApagaPendenciaTef(const QString& pasta, int indice);
 
 struct TResumoPendenciaTef {
-    int Documento = 0;  // 001-000
-    QString Valor;      // 003-000 as currency, or as read when it is no number
-    QString Rede;       // 010-000
-    QString Nsu;        // 012-000, its last 6 characters
-    QString Texto;      // the whole answer
+    int Documento = 0; // 001-000
+    QString Valor; // 003-000 as currency, or as read when it is no number
+    QString Rede; // 010-000
+    QString Nsu; // 012-000, its last 6 characters
+    QString Texto; // the whole answer
 };
 // The summary of one pending answer file; "Não foi possível corfirmar pendência!" when it cannot be
 // read (its values then stay empty).
@@ -29,5 +29,5 @@ TResumoPendenciaTef ResumoPendenciaTef(const QString& arquivo, const QString& pa
 // number goes to `documento`. Each answer adds a line (network, NSU, amount) to `resumo`, kept to
 // `tamanho` characters. Returns the operator's choice, 0 when nothing was pending or nothing was
 // asked. Choosing to resolve later sends nothing and keeps the pending answers.
-int ResolvePendenciaTef(QString& opcao, const QString& pasta, const QString& programa, int& documento, int tamanho,
-                        QString& resumo);
+int ResolvePendenciaTef(
+    QString& opcao, const QString& pasta, const QString& programa, int& documento, int tamanho, QString& resumo);

@@ -8,10 +8,10 @@
 
 class TAdquirente {
 public:
-    QString cod_rede;    // network code of the TEF answers
-    QString chave_rede;  // network key name
-    QString nome_rede;   // display name
-    QString cnpj_rede;   // 14-digit CNPJ
+    QString cod_rede; // network code of the TEF answers
+    QString chave_rede; // network key name
+    QString nome_rede; // display name
+    QString cnpj_rede; // 14-digit CNPJ
 };
 
 class TAdquirentes {

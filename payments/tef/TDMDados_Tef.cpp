@@ -74,24 +74,22 @@ QString Corta(const QString& valor, int largura)
 } // namespace
 
 void TDMDados::GravaTEF(int Cupom, int Ccd, int Grg, int TipoCartao, double Valor, const QString& Rede,
-                        const QString& CodRede, const QString& DebCre, const QString& Nsu, const QString& Aut,
-                        const QString& Adquirente, const QString& status, const QString& cnpj,
-                        const QString& numcartao, int Parcelas)
+    const QString& CodRede, const QString& DebCre, const QString& Nsu, const QString& Aut, const QString& Adquirente,
+    const QString& status, const QString& cnpj, const QString& numcartao, int Parcelas)
 {
     const QString sql = QStringLiteral(
         "INSERT INTO Cad_TEF (COD_VND_NOTA, CCD, GRG, TIPO_CARTAO, VLR_VALOR, REDE_CARTAO, COD_REDE, FLG_DC, NSU, "
         "AUTORIZACAO, REDE_ADQUIRENTE, STS_TRANSACAO, CNPJ, NUM_CARTAO, PARCELAS, ID) VALUES (:piCupom, :piCcd, "
         ":piGrg, :piTipo, :pnValor, :psRede, :psCodRede, :psDc, :psNsu, :psAut, :psAdquirente, :psSts, :psCnpj, "
         ":psCartao, :piParcelas, :piId)");
-    const QStringList nomes{QStringLiteral("piCupom"), QStringLiteral("piCcd"), QStringLiteral("piGrg"),
-                            QStringLiteral("piTipo"), QStringLiteral("pnValor"), QStringLiteral("psRede"),
-                            QStringLiteral("psCodRede"), QStringLiteral("psDc"), QStringLiteral("psNsu"),
-                            QStringLiteral("psAut"), QStringLiteral("psAdquirente"), QStringLiteral("psSts"),
-                            QStringLiteral("psCnpj"), QStringLiteral("psCartao"), QStringLiteral("piParcelas"),
-                            QStringLiteral("piId")};
-    const QVariantList valores{Cupom, Ccd, Grg, TipoCartao, Valor, RemoveAcentos(Rede.trimmed()), CodRede,
-                               Corta(DebCre, 1), Corta(Nsu, 25), Corta(Aut, 10), Corta(Adquirente, 30), status,
-                               Corta(cnpj, 14), Corta(numcartao, 16), Parcelas, CodigoHoraCiclo()};
+    const QStringList nomes { QStringLiteral("piCupom"), QStringLiteral("piCcd"), QStringLiteral("piGrg"),
+        QStringLiteral("piTipo"), QStringLiteral("pnValor"), QStringLiteral("psRede"), QStringLiteral("psCodRede"),
+        QStringLiteral("psDc"), QStringLiteral("psNsu"), QStringLiteral("psAut"), QStringLiteral("psAdquirente"),
+        QStringLiteral("psSts"), QStringLiteral("psCnpj"), QStringLiteral("psCartao"), QStringLiteral("piParcelas"),
+        QStringLiteral("piId") };
+    const QVariantList valores { Cupom, Ccd, Grg, TipoCartao, Valor, RemoveAcentos(Rede.trimmed()), CodRede,
+        Corta(DebCre, 1), Corta(Nsu, 25), Corta(Aut, 10), Corta(Adquirente, 30), status, Corta(cnpj, 14),
+        Corta(numcartao, 16), Parcelas, CodigoHoraCiclo() };
     if (!ExecutaComandoSql(sql, nomes, valores, false))
         MensagemEnter(QStringLiteral("Erro ao gravar dados\r") + sql);
 }
@@ -102,15 +100,15 @@ void TDMDados::GerarCadTEF()
         return;
     for (const auto& item : SessaoVenda.TEF->Itens)
         GravaTEF(item->ID, item->CcdImp, item->GrgImp, item->TipoCartao, item->Valor, item->Rede, item->CodRede,
-                 item->DC, item->NSU, item->Autorizacao, item->Adquirente, QStringLiteral("P"), item->CNPJ,
-                 item->NumCartao, item->Parcelas);
+            item->DC, item->NSU, item->Autorizacao, item->Adquirente, QStringLiteral("P"), item->CNPJ, item->NumCartao,
+            item->Parcelas);
 }
 
 void TDMDados::AtualizaStatusTEF(int Cupom, const QString& Sts, const QString& Nsu)
 {
     QString sql = QStringLiteral("UPDATE cad_tef SET sts_transacao = :psSts WHERE cod_vnd_nota = :piCupom");
-    QStringList nomes{QStringLiteral("psSts"), QStringLiteral("piCupom")};
-    QVariantList valores{Sts, Cupom};
+    QStringList nomes { QStringLiteral("psSts"), QStringLiteral("piCupom") };
+    QVariantList valores { Sts, Cupom };
     if (Nsu != QLatin1String("T")) {
         sql += QStringLiteral(" AND nsu = :psNsu");
         nomes << QStringLiteral("psNsu");
@@ -121,23 +119,22 @@ void TDMDados::AtualizaStatusTEF(int Cupom, const QString& Sts, const QString& N
 }
 
 void TDMDados::GravaTEFAvulso(int TipoCartao, const QString& Rede, const QString& Adquirente, const QString& Nsu,
-                              const QString& DebCre, const QString& CodRede, double Valor)
+    const QString& DebCre, const QString& CodRede, double Valor)
 {
     const QString sql = QStringLiteral(
         "INSERT INTO CAD_TEF_AVULSO (COD_LOJA, DATA_LANCAMENTO, DATA_OPERACAO, DATAHORA, COD_FUNC_LANCAMENTO, "
         "COD_FUNC_OPERACAO, VLR_VALOR, NSU, TIPO_CARTAO, REDE_CARTAO, COD_REDE, FLG_DC, REDE_ADQUIRENTE) VALUES "
         "(:piLoja, :pdLancamento, :pdOperacao, :pdDataHora, :piFuncLancamento, :piFuncOperacao, :pnValor, :psNsu, "
         ":piTipo, :psRede, :psCodRede, :psDc, :psAdquirente)");
-    const QStringList nomes{QStringLiteral("piLoja"), QStringLiteral("pdLancamento"), QStringLiteral("pdOperacao"),
-                            QStringLiteral("pdDataHora"), QStringLiteral("piFuncLancamento"),
-                            QStringLiteral("piFuncOperacao"), QStringLiteral("pnValor"), QStringLiteral("psNsu"),
-                            QStringLiteral("piTipo"), QStringLiteral("psRede"), QStringLiteral("psCodRede"),
-                            QStringLiteral("psDc"), QStringLiteral("psAdquirente")};
+    const QStringList nomes { QStringLiteral("piLoja"), QStringLiteral("pdLancamento"), QStringLiteral("pdOperacao"),
+        QStringLiteral("pdDataHora"), QStringLiteral("piFuncLancamento"), QStringLiteral("piFuncOperacao"),
+        QStringLiteral("pnValor"), QStringLiteral("psNsu"), QStringLiteral("piTipo"), QStringLiteral("psRede"),
+        QStringLiteral("psCodRede"), QStringLiteral("psDc"), QStringLiteral("psAdquirente") };
     const QDateTime agora = Agora();
     const int operador = CodigoOperadorTef();
-    const QVariantList valores{ParametrosSistema.Loja, QDateTime(agora.date(), QTime(0, 0)), agora.date(), agora,
-                               operador, operador, Valor, Corta(Nsu, 25), TipoCartao, Corta(Rede.trimmed(), 30),
-                               Corta(CodRede, 2), Corta(DebCre, 1), Corta(Adquirente, 30)};
+    const QVariantList valores { ParametrosSistema.Loja, QDateTime(agora.date(), QTime(0, 0)), agora.date(), agora,
+        operador, operador, Valor, Corta(Nsu, 25), TipoCartao, Corta(Rede.trimmed(), 30), Corta(CodRede, 2),
+        Corta(DebCre, 1), Corta(Adquirente, 30) };
     if (!ExecutaComandoSql(sql, nomes, valores, false))
         MensagemEnter(QStringLiteral("Erro ao gravar dados\r") + sql);
 }
@@ -146,8 +143,9 @@ QString TDMDados::TipoTef(int Cupom)
 {
     if (!DMConnect || !DMConnect->DBVenda)
         return QStringLiteral("F");
-    const TResultadoSql linhas = DMConnect->DBVenda->Consulta(
-        QStringLiteral("SELECT flg_dc FROM cad_tef WHERE cod_vnd_nota = :piCupom"), {QStringLiteral("piCupom")}, {Cupom});
+    const TResultadoSql linhas
+        = DMConnect->DBVenda->Consulta(QStringLiteral("SELECT flg_dc FROM cad_tef WHERE cod_vnd_nota = :piCupom"),
+            { QStringLiteral("piCupom") }, { Cupom });
     if (linhas.Linhas.isEmpty())
         return QStringLiteral("F");
     return linhas.Linhas.first().value(0).toString();
@@ -171,7 +169,7 @@ bool TDMDados::PrintTEF_NF_Texto(const QString& Resposta, bool DuasVias, int Via
     if (linhas.isEmpty())
         return true;
     if (DuasVias)
-        linhas = linhas + QStringList{QString()} + linhas;
+        linhas = linhas + QStringList { QString() } + linhas;
     ApagaStsCupom();
     return ImprimeLinhasTef(linhas, 4);
 }
@@ -199,15 +197,16 @@ bool TDMDados::PrintTEF_NF_TK(int Index, const QString& PathTEF, int ViaTef)
     return true;
 }
 
-void TDMDados::SalvaComprovanteTef(int Documento, int Index, const QStringList& Estabelecimento,
-                                   const QStringList& Cliente)
+void TDMDados::SalvaComprovanteTef(
+    int Documento, int Index, const QStringList& Estabelecimento, const QStringList& Cliente)
 {
     // Named after the whole document number: receipts of different sales never replace each other.
     const QString pasta = PastaTerminal() + QStringLiteral("LogTef/");
     QString nome = QString::number(Documento);
     if (Index > 0)
         nome += QLatin1Char('_') + QString::number(Index);
-    QStringList linhas{QStringLiteral("Referente ao cupom ") + QString::number(Documento), QString(40, QLatin1Char('-'))};
+    QStringList linhas { QStringLiteral("Referente ao cupom ") + QString::number(Documento),
+        QString(40, QLatin1Char('-')) };
     linhas << Estabelecimento << QString() << QString() << QStringLiteral("</corte_total>") << QString() << Cliente
            << QString();
     if (!CriaPastaPrivadaTef(pasta) || !GravaLinhasTef(pasta + nome + QStringLiteral(".cpv"), linhas, nullptr, true))

@@ -5,9 +5,9 @@
 
 class TProdutoTEF {
 public:
-    int ID = 0;  // not set by any operation
+    int ID = 0; // not set by any operation
     int Codigo = 0;
-    QString Descricao;  // at most 14 characters of Windows-1252 text
+    QString Descricao; // at most 14 characters of Windows-1252 text
     double Qtde = 0.0;
     double Total = 0.0;
 };

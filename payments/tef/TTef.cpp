@@ -73,8 +73,10 @@ void TTef::CarregaProdutos(TConjuntoDados& dataSet)
 {
     ClearProd();
     for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        AddProd(dataSet.FieldByName(QStringLiteral("COD_PROD")).AsInteger(), dataSet.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
-                dataSet.FieldByName(QStringLiteral("VLR_TOTAL")).AsFloat(), dataSet.FieldByName(QStringLiteral("VLR_QTDE")).AsFloat());
+        AddProd(dataSet.FieldByName(QStringLiteral("COD_PROD")).AsInteger(),
+            dataSet.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+            dataSet.FieldByName(QStringLiteral("VLR_TOTAL")).AsFloat(),
+            dataSet.FieldByName(QStringLiteral("VLR_QTDE")).AsFloat());
 }
 
 QString TTef::LinhaProd() const

@@ -23,17 +23,17 @@ public:
     TTef& operator=(const TTef&) = delete;
 
     int Funcao = 0;
-    int Numero = 0;  // document number sent as 001-000
+    int Numero = 0; // document number sent as 001-000
     QString Operador;
     int Coo = 0;
-    std::vector<std::unique_ptr<TItemTEF>> Itens;  // approved card answers, in arrival order
+    std::vector<std::unique_ptr<TItemTEF>> Itens; // approved card answers, in arrival order
     std::vector<std::unique_ptr<TProdutoTEF>> Produtos;
-    double Desconto = 0.0;       // sum of the items' Desconto
-    double Valor = 0.0;          // amount to pay through TEF
-    double ValorAprovado = 0.0;  // sum of the approved items' Valor
+    double Desconto = 0.0; // sum of the items' Desconto
+    double Valor = 0.0; // amount to pay through TEF
+    double ValorAprovado = 0.0; // sum of the approved items' Valor
     bool TransacaoAprovada = false;
     int Documento = 0;
-    QString SeparadorDecimal;  // decimal separator of the selected manager
+    QString SeparadorDecimal; // decimal separator of the selected manager
     bool SuprimeBco = false;
     bool AutoAtendimento = false;
     bool ColetaPadrao = false;
@@ -42,12 +42,12 @@ public:
     QString Rede;
     QString TipoTransacao;
     QString CNPJ;
-    QString InfoRede;  // answer field that names the network
-    QString PathTEF;   // folder of the selected manager
-    QString GerTEF;    // its program
-    QString Tipo;      // "CRT", "CARTDIGI", "DOTZ", "CEL", "ADM", "CHQ"
-    double Dinheiro = 0.0;  // amount settled in cash after some cards were approved
-    QString Forma;          // payment-means code of that cash amount
+    QString InfoRede; // answer field that names the network
+    QString PathTEF; // folder of the selected manager
+    QString GerTEF; // its program
+    QString Tipo; // "CRT", "CARTDIGI", "DOTZ", "CEL", "ADM", "CHQ"
+    double Dinheiro = 0.0; // amount settled in cash after some cards were approved
+    QString Forma; // payment-means code of that cash amount
     bool CupomTef2V = false;
     std::function<void(TTef*, int)> OnFase;
 

@@ -8,7 +8,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-TfmEscolhaOpcaoTef::TfmEscolhaOpcaoTef(const QString& texto, QWidget* parent) : QDialog(parent)
+TfmEscolhaOpcaoTef::TfmEscolhaOpcaoTef(const QString& texto, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmEscolhaOpcaoTef"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfmRestaTEF::TfmRestaTEF(double resto, QWidget* parent) : QDialog(parent), resto_(resto)
+TfmRestaTEF::TfmRestaTEF(double resto, QWidget* parent)
+    : QDialog(parent)
+    , resto_(resto)
 {
     setObjectName(QStringLiteral("fmRestaTEF"));
     setWindowTitle(QStringLiteral("Formas de Pagamento"));
@@ -19,7 +21,7 @@ TfmRestaTEF::TfmRestaTEF(double resto, QWidget* parent) : QDialog(parent), resto
     edValor = new QLineEdit(FormatFloat(QStringLiteral("#0.00"), resto), this);
     edValor->setReadOnly(true);
     cbForma = new QComboBox(this);
-    cbForma->addItems({QStringLiteral("Dinheiro"), QStringLiteral("POS")});
+    cbForma->addItems({ QStringLiteral("Dinheiro"), QStringLiteral("POS") });
     cbForma->setEnabled(false);
     layout->addRow(QStringLiteral("Valor:"), edValor);
     layout->addRow(QStringLiteral("Forma:"), cbForma);
@@ -44,12 +46,12 @@ void TfmRestaTEF::edValorExit()
 
 bool TfmRestaTEF::Confirma(double resto)
 {
-    const TPedidoOperador pedido{QStringLiteral("TfmRestaTEF"), QStringLiteral("Formas de Pagamento"),
-                                 QStringLiteral("Dinheiro"), {QStringLiteral("OK"), QStringLiteral("&Cancelar")},
-                                 FormatFloat(QStringLiteral("#0.00"), resto)};
+    const TPedidoOperador pedido { QStringLiteral("TfmRestaTEF"), QStringLiteral("Formas de Pagamento"),
+        QStringLiteral("Dinheiro"), { QStringLiteral("OK"), QStringLiteral("&Cancelar") },
+        FormatFloat(QStringLiteral("#0.00"), resto) };
     const TRespostaOperador resposta = PerguntaOperador(pedido, [resto](const TPedidoOperador&) {
         TfmRestaTEF janela(resto);
-        return TRespostaOperador{janela.exec(), QString()};
+        return TRespostaOperador { janela.exec(), QString() };
     });
     return resposta.Resultado == mrYes;
 }

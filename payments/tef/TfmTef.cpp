@@ -49,7 +49,8 @@ QLineEdit* Campo(QWidget* pai, bool soLeitura = true)
 
 } // namespace
 
-TfmTef::TfmTef(QWidget* parent) : QDialog(parent)
+TfmTef::TfmTef(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmTef"));
     setWindowTitle(QStringLiteral("TEF"));
@@ -109,7 +110,7 @@ void TfmTef::CriaComponentes()
     btCancelar = Botao(QStringLiteral("Cancelar"), tsUmCartao);
     btDotzEstorno = Botao(QStringLiteral("Estorno"), tsUmCartao);
     btDotzEstorno->setVisible(false);
-    for (QPushButton* botao : {btExec, btDig, btCancelar, btDotzEstorno})
+    for (QPushButton* botao : { btExec, btDig, btCancelar, btDotzEstorno })
         botoes->addWidget(botao);
     um->addLayout(botoes, 6, 0, 1, 2);
     pgTef->addTab(tsUmCartao, QStringLiteral("Pagar com um cartão"));
@@ -130,11 +131,12 @@ void TfmTef::CriaComponentes()
     btCancelarTudo = Botao(QStringLiteral("Cancelar tudo"), tsVariosCartoes);
     btDinheiro = Botao(QStringLiteral("Finaliza em dinheiro"), tsVariosCartoes);
     btDinheiro->setVisible(false);
-    for (QPushButton* botao : {btEnviar, btDigMultiplo, btDotz, btCancelarTudo, btDinheiro})
+    for (QPushButton* botao : { btEnviar, btDigMultiplo, btDotz, btCancelarTudo, btDinheiro })
         acoes->addWidget(botao);
     varios->addLayout(acoes, 2, 0, 1, 2);
     sgCartoes = new QTableWidget(0, 3, tsVariosCartoes);
-    sgCartoes->setHorizontalHeaderLabels({QStringLiteral("Cartão"), QStringLiteral("Valor"), QStringLiteral("Status")});
+    sgCartoes->setHorizontalHeaderLabels(
+        { QStringLiteral("Cartão"), QStringLiteral("Valor"), QStringLiteral("Status") });
     sgCartoes->verticalHeader()->setVisible(false);
     sgCartoes->setColumnWidth(2, 140);
     sgCartoes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -226,7 +228,7 @@ void TfmTef::InicializaTelaTef()
     tef.ValorAprovado = 0;
     btDinheiro->setVisible(false);
     // The window is reused: every button that a previous payment turned off is back.
-    for (QPushButton* botao : {btDig, btEnviar, btExec, btCancelar, btDigMultiplo, btDotz, btCancelarTudo})
+    for (QPushButton* botao : { btDig, btEnviar, btExec, btCancelar, btDigMultiplo, btDotz, btCancelarTudo })
         botao->setEnabled(true);
     MostraStatus(QString());
     mmRead->clear();

@@ -53,27 +53,27 @@ public:
 
     QFrame* pnCabecalho = nullptr;
     QTabWidget* pgTef = nullptr;
-    QWidget* tsUmCartao = nullptr;       // "Pagar com um cartão"
-    QWidget* tsVariosCartoes = nullptr;  // "F5  - Pagar com mais de um cartão"
+    QWidget* tsUmCartao = nullptr; // "Pagar com um cartão"
+    QWidget* tsVariosCartoes = nullptr; // "F5  - Pagar com mais de um cartão"
     QLineEdit* edTipo = nullptr;
     QLineEdit* edNumero = nullptr;
     QLineEdit* edValor = nullptr;
     QTabBar* tbGerenciadores = nullptr;
     QLabel* lbStatus = nullptr;
     QLabel* lbContagem = nullptr;
-    QPushButton* btExec = nullptr;  // "Continuar"
-    QPushButton* btDig = nullptr;   // "Carteira digital"
+    QPushButton* btExec = nullptr; // "Continuar"
+    QPushButton* btDig = nullptr; // "Carteira digital"
     QPushButton* btCancelar = nullptr;
-    QPushButton* btDotzEstorno = nullptr;  // "Estorno"
+    QPushButton* btDotzEstorno = nullptr; // "Estorno"
     QLineEdit* edValorCartao = nullptr;
     QLineEdit* edValorRestante = nullptr;
     QPushButton* btEnviar = nullptr;
     QPushButton* btDigMultiplo = nullptr;
     QPushButton* btDotz = nullptr;
     QPushButton* btCancelarTudo = nullptr;
-    QPushButton* btDinheiro = nullptr;  // "Finaliza em dinheiro"
+    QPushButton* btDinheiro = nullptr; // "Finaliza em dinheiro"
     QTableWidget* sgCartoes = nullptr;
-    QPlainTextEdit* mmRead = nullptr;  // the manager's last answer
+    QPlainTextEdit* mmRead = nullptr; // the manager's last answer
     QTimer* tmAuto = nullptr;
     QTimer* tmContagem = nullptr;
 

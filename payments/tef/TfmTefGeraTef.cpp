@@ -27,7 +27,8 @@ bool ImprimeCartao(TItemTEF& item)
             ApagaArquivoTef(CaminhoPastaTef(SessaoVenda.TEF->PathTEF) + QStringLiteral("Resp/IntPos.sts"));
             return true;
         }
-        if (MensagemBox(QStringLiteral("ERRO NO CUPOM TEF, Tenta novamente?"), QStringLiteral("TEF"), MB_YESNO | MB_ICONSTOP)
+        if (MensagemBox(
+                QStringLiteral("ERRO NO CUPOM TEF, Tenta novamente?"), QStringLiteral("TEF"), MB_YESNO | MB_ICONSTOP)
             != IDYES)
             return false;
     }
@@ -63,8 +64,8 @@ bool TfmTef::GeraTEF(int documento, const QString& operacao, double valor)
         for (const auto& item : tef.Itens) {
             EnviaConfirmacaoTef(item->ID, QStringLiteral("S"), item->Path, true, item->Texto());
             if (DMDados)
-                DMDados->GravaTEFAvulso(item->TipoCartao, item->Rede, item->Adquirente, item->NSU, item->DC,
-                                        item->CodRede, item->Valor);
+                DMDados->GravaTEFAvulso(
+                    item->TipoCartao, item->Rede, item->Adquirente, item->NSU, item->DC, item->CodRede, item->Valor);
         }
         return true;
     }

@@ -38,7 +38,11 @@ constexpr quint32 CorVermelha = 255;
 // Marks the window busy for the length of a transaction: no handler runs meanwhile.
 class TOcupado {
 public:
-    explicit TOcupado(bool& ocupado) : ocupado_(ocupado) { ocupado_ = true; }
+    explicit TOcupado(bool& ocupado)
+        : ocupado_(ocupado)
+    {
+        ocupado_ = true;
+    }
     ~TOcupado() { ocupado_ = false; }
     TOcupado(const TOcupado&) = delete;
     TOcupado& operator=(const TOcupado&) = delete;
@@ -139,8 +143,10 @@ void TfmTef::ExecutaTef()
     mmRead->setPlainText(QStringLiteral("Aguardando Resposta ..."));
 
     TBloqueioTransacao bloqueio;
-    const bool maisCartoes = tef.ValorAprovado > 0 && ParametrosSistema.ModeloTEF.trimmed().toUpper() != QLatin1String("AUTTAR");
-    const TEnvioTef envio = EnviaTransacaoTef(tef, valor, maisCartoes, [this](const QString& texto) { MostraStatus(texto); });
+    const bool maisCartoes
+        = tef.ValorAprovado > 0 && ParametrosSistema.ModeloTEF.trimmed().toUpper() != QLatin1String("AUTTAR");
+    const TEnvioTef envio
+        = EnviaTransacaoTef(tef, valor, maisCartoes, [this](const QString& texto) { MostraStatus(texto); });
     if (envio != TEnvioTef::Aceito) {
         bloqueio.Libera();
         tmContagem->stop();
@@ -271,7 +277,7 @@ void TfmTef::btCancelarTudoClick()
         return;
     }
     if (MensagemBox(QStringLiteral("Todos os cartões aprovados serão cancelados! Continuar?"), QStringLiteral("TEF"),
-                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
         != IDYES)
         return;
     for (size_t i = 0; i < tef.Itens.size(); ++i) {

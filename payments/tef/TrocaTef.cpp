@@ -53,9 +53,9 @@ bool EhGerenciadorClient(const QString& pasta)
 
 QStringList LinhasIdentificacao()
 {
-    return {QStringLiteral("701-000 = ") + VersaoSistema.NomeVersao,
-            QStringLiteral("706-000 = ") + QString::number(ParametrosSistema.Capacidades),
-            QStringLiteral("716-000 = ") + SoftwareHouse.Razao, QStringLiteral("999-999 = 0")};
+    return { QStringLiteral("701-000 = ") + VersaoSistema.NomeVersao,
+        QStringLiteral("706-000 = ") + QString::number(ParametrosSistema.Capacidades),
+        QStringLiteral("716-000 = ") + SoftwareHouse.Razao, QStringLiteral("999-999 = 0") };
 }
 
 // Writes Req/IntPos.sat and renames it to Req/IntPos.001.
@@ -89,7 +89,7 @@ QString ExtraiCampoTef(const QString& chave, const QString& texto)
 QString FormataValorTef(const QString& separador, double valor)
 {
     QString texto = FormatFloat(QStringLiteral("#0.00"), valor);
-    for (const QChar marca : {QLatin1Char('.'), QLatin1Char(',')}) {
+    for (const QChar marca : { QLatin1Char('.'), QLatin1Char(',') }) {
         const qsizetype posicao = texto.indexOf(marca);
         if (posicao < 0)
             continue;
@@ -101,8 +101,8 @@ QString FormataValorTef(const QString& separador, double valor)
     return texto;
 }
 
-bool GravaRequisicaoTef(int documento, const QString& pasta, const QString& comando, const QString& valor,
-                        bool maisCartoes)
+bool GravaRequisicaoTef(
+    int documento, const QString& pasta, const QString& comando, const QString& valor, bool maisCartoes)
 {
     GaranteConfigTef();
     QString montante = valor;
@@ -115,13 +115,16 @@ bool GravaRequisicaoTef(int documento, const QString& pasta, const QString& coma
     const bool client = EhGerenciadorClient(pasta);
     const int capacidades = ParametrosSistema.Capacidades;
     const bool cartao = comando == QLatin1String("CRT") || comando == QLatin1String("CARTDIGI");
-    QStringList linhas{QStringLiteral("000-000 = ") + comando, QStringLiteral("001-000 = ") + QString::number(documento)};
+    QStringList linhas { QStringLiteral("000-000 = ") + comando,
+        QStringLiteral("001-000 = ") + QString::number(documento) };
     if (cartao)
-        linhas << QStringLiteral("003-000 = ") + montante << QStringLiteral("004-000 = ") + QString::number(ParametrosSistema.Moeda);
+        linhas << QStringLiteral("003-000 = ") + montante
+               << QStringLiteral("004-000 = ") + QString::number(ParametrosSistema.Moeda);
     if (comando == QLatin1String("DOTZ")) {
         const QString operador = QString::number(CodigoOperadorTef());
         const QDateTime agora = Agora();
-        linhas << QStringLiteral("202-001 = 0224") << QStringLiteral("204-001 = ") + QString::number(SessaoVenda.NFCE.DOCUMENTO)
+        linhas << QStringLiteral("202-001 = 0224")
+               << QStringLiteral("204-001 = ") + QString::number(SessaoVenda.NFCE.DOCUMENTO)
                << QStringLiteral("204-002 = ") + FormatDateTime(QStringLiteral("ddmmyyyy"), agora)
                << QStringLiteral("210-024 = ") + FormatDateTime(QStringLiteral("hhnnss"), agora)
                << QStringLiteral("210-025 = ") + operador << QStringLiteral("210-041 = ") + operador;
@@ -173,7 +176,8 @@ bool AtivaGerenciadorTef(int documento, const QString& pasta)
 {
     GaranteConfigTef();
     ApagaArquivoTef(Resp(pasta, "IntPos.sts"));
-    const QStringList linhas = QStringList{QStringLiteral("000-000 = ATV"), QStringLiteral("001-000 = ") + QString::number(documento)}
+    const QStringList linhas
+        = QStringList { QStringLiteral("000-000 = ATV"), QStringLiteral("001-000 = ") + QString::number(documento) }
         + LinhasIdentificacao();
     if (!EntregaRequisicao(documento, pasta, linhas, false))
         return false;
@@ -198,8 +202,8 @@ bool IniciaGerenciadorTef(int documento, const QString& pasta, const QString& pr
     return AtivaGerenciadorTef(documento, pasta);
 }
 
-TEnvioTef EnviaTransacaoTef(const TTef& tef, double valor, bool maisCartoes,
-                            const std::function<void(const QString&)>& status)
+TEnvioTef EnviaTransacaoTef(
+    const TTef& tef, double valor, bool maisCartoes, const std::function<void(const QString&)>& status)
 {
     const QString& pasta = tef.PathTEF;
     const QString pendente = Req(pasta, "IntPos.Pen");
@@ -254,17 +258,18 @@ bool AguardaRespostaTef(int documento, const QString& pasta, int limiteSegundos,
     return false;
 }
 
-void EnviaConfirmacaoTef(int documento, const QString& confirma, const QString& pasta, bool limpa,
-                         const QString& resposta)
+void EnviaConfirmacaoTef(
+    int documento, const QString& confirma, const QString& pasta, bool limpa, const QString& resposta)
 {
     GaranteConfigTef();
     ApagaArquivoTef(Resp(pasta, "IntPos.sts"));
     ApagaArquivoTef(Req(pasta, "IntPos.001"));
     ApagaArquivoTef(Req(pasta, "IntPos.sat"));
     const QString comando = confirma == QLatin1String("S") ? QStringLiteral("CNF") : QStringLiteral("NCN");
-    QStringList linhas{QStringLiteral("000-000 = ") + comando};
-    for (const char* chave : {"001-000", "010-000", "012-000", "027-000"})
-        linhas << QLatin1String(chave) + QStringLiteral(" = ") + ExtraiCampoTef(QLatin1String(chave), resposta).trimmed();
+    QStringList linhas { QStringLiteral("000-000 = ") + comando };
+    for (const char* chave : { "001-000", "010-000", "012-000", "027-000" })
+        linhas << QLatin1String(chave) + QStringLiteral(" = ")
+                + ExtraiCampoTef(QLatin1String(chave), resposta).trimmed();
     linhas += LinhasIdentificacao();
 
     // The pending answers are deleted only once the request that settles them is written.

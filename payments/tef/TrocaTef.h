@@ -22,8 +22,8 @@ QString FormataValorTef(const QString& separador, double valor);
 
 // Writes and hands over one transaction request; false (after the system's error text) when the
 // request file cannot be created.
-bool GravaRequisicaoTef(int documento, const QString& pasta, const QString& comando, const QString& valor,
-                        bool maisCartoes);
+bool GravaRequisicaoTef(
+    int documento, const QString& pasta, const QString& comando, const QString& valor, bool maisCartoes);
 // Waits up to 100 x 100 ms for the acknowledgement of that document and command; `processa` keeps
 // the windows painted meanwhile. The acknowledgement file is left in place.
 bool AguardaStsTef(int documento, const QString& comando, const QString& pasta, bool processa);
@@ -33,20 +33,20 @@ bool AtivaGerenciadorTef(int documento, const QString& pasta);
 bool IniciaGerenciadorTef(int documento, const QString& pasta, const QString& programa);
 
 enum class TEnvioTef {
-    Aceito,        // the manager acknowledged the request
-    NaoGravado,    // the request file could not be written
-    TempoEsgotado  // no acknowledgement: the manager start was tried
+    Aceito, // the manager acknowledged the request
+    NaoGravado, // the request file could not be written
+    TempoEsgotado // no acknowledgement: the manager start was tried
 };
 // One card transaction up to its acknowledgement, for the TEF's selected manager, operation and
 // document number: an unacknowledged confirmation first, then the request for the amount.
 // `status` receives the texts for the operator's status line.
-TEnvioTef EnviaTransacaoTef(const TTef& tef, double valor, bool maisCartoes,
-                            const std::function<void(const QString&)>& status);
+TEnvioTef EnviaTransacaoTef(
+    const TTef& tef, double valor, bool maisCartoes, const std::function<void(const QString&)>& status);
 // Polls for the answer of the document once a second, up to `limiteSegundos`; an answer of another
 // document is deleted and the wait goes on. True with the answer's text.
 bool AguardaRespostaTef(int documento, const QString& pasta, int limiteSegundos, QString& resposta);
 
 // Confirms ("S": CNF) or undoes (NCN) one answered transaction; `limpa` deletes the folder's
 // pending answers first. Not acknowledged, the request is kept as Req/IntPos.Pen.
-void EnviaConfirmacaoTef(int documento, const QString& confirma, const QString& pasta, bool limpa,
-                         const QString& resposta);
+void EnviaConfirmacaoTef(
+    int documento, const QString& confirma, const QString& pasta, bool limpa, const QString& resposta);

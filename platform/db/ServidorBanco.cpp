@@ -20,7 +20,7 @@ bool ServidorBancoResponde(const QString& dataSource, int milissegundos)
     QElapsedTimer tempo;
     tempo.start();
     while (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState
-           && tempo.elapsed() < milissegundos) {
+        && tempo.elapsed() < milissegundos) {
         socket.waitForConnected(50);
         QCoreApplication::processEvents();
     }

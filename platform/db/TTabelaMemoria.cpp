@@ -46,7 +46,7 @@ int ComparaValoresIndice(const QVariant& a, const QVariant& b)
 
 void TTabelaMemoria::AddIndex(const QString& nome, const QString& campo)
 {
-    indices_.append({nome, campo});
+    indices_.append({ nome, campo });
 }
 
 int TTabelaMemoria::CampoDoIndice() const
@@ -88,8 +88,10 @@ void TTabelaMemoria::FindNearest(const QVariant& valor)
     if (campo < 0 || IsEmpty())
         return;
     const QList<TLinhaDados>& linhas = Linhas();
-    const auto alvo = std::lower_bound(linhas.begin(), linhas.end(), valor,
-        [campo](const TLinhaDados& linha, const QVariant& v) { return ComparaValoresIndice(linha.value(campo), v) < 0; });
+    const auto alvo
+        = std::lower_bound(linhas.begin(), linhas.end(), valor, [campo](const TLinhaDados& linha, const QVariant& v) {
+              return ComparaValoresIndice(linha.value(campo), v) < 0;
+          });
     const qsizetype posicao = std::min<qsizetype>(alvo - linhas.begin(), linhas.size() - 1);
     for (qsizetype i = 0; i < posicao; ++i)
         Next();

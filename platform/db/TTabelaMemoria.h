@@ -49,8 +49,8 @@ private:
 
     QStringList definicao_;
     TConjuntoDados* origem_ = nullptr;
-    QList<TLinhaDados> todas_;  // every row, whatever the index and the filter
-    QVector<int> mostradas_;    // the row of todas_ behind each row shown
+    QList<TLinhaDados> todas_; // every row, whatever the index and the filter
+    QVector<int> mostradas_; // the row of todas_ behind each row shown
     QList<QPair<QString, QString>> indices_;
     QString indice_;
     TFiltroLinha filtro_;

@@ -41,8 +41,9 @@ bool IdentificaUsb(const QString& caminhoDispositivo, TIdUsb& id)
         classe = QStringLiteral("tty");
     else
         return false;
-    const QString dispositivo = QFileInfo(Raiz() + QStringLiteral("/class/") + classe + '/' + nome + QStringLiteral("/device"))
-                                    .canonicalFilePath();
+    const QString dispositivo
+        = QFileInfo(Raiz() + QStringLiteral("/class/") + classe + '/' + nome + QStringLiteral("/device"))
+              .canonicalFilePath();
     if (dispositivo.isEmpty())
         return false;
     // The interface's folder lies inside the device's; the IDs are in the device's.

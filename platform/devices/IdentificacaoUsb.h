@@ -5,8 +5,8 @@
 #include <QString>
 
 struct TIdUsb {
-    QString Vendor;   // four hexadecimal digits, lower case ("04b8")
-    QString Produto;  // four hexadecimal digits, lower case ("0e03")
+    QString Vendor; // four hexadecimal digits, lower case ("04b8")
+    QString Produto; // four hexadecimal digits, lower case ("0e03")
 };
 
 // The IDs of the USB device behind the device path; false when it is no USB device.

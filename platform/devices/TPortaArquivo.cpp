@@ -6,7 +6,10 @@
 #include <poll.h>
 #include <unistd.h>
 
-TPortaArquivo::TPortaArquivo(const QString& caminho) : arquivo_(caminho) {}
+TPortaArquivo::TPortaArquivo(const QString& caminho)
+    : arquivo_(caminho)
+{
+}
 
 bool TPortaArquivo::Abre()
 {
@@ -51,7 +54,7 @@ QByteArray TPortaArquivo::Le(int maximo, int tempoLimiteMs)
     // block in read() on a printer that stays silent.
     if (!arquivo_.isReadable() || maximo <= 0)
         return QByteArray();
-    pollfd espera{arquivo_.handle(), POLLIN, 0};
+    pollfd espera { arquivo_.handle(), POLLIN, 0 };
     if (poll(&espera, 1, qMax(0, tempoLimiteMs)) <= 0 || !(espera.revents & POLLIN))
         return QByteArray();
     QByteArray lido(maximo, Qt::Uninitialized);

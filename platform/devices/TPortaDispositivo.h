@@ -20,8 +20,8 @@
 #include <memory>
 
 struct TConfigPorta {
-    QString Nome;           // as the settings write it: "COM1", "/dev/usb/lp0", "RAW:Caixa", ...
-    int Velocidade = 9600;  // serial ports only
+    QString Nome; // as the settings write it: "COM1", "/dev/usb/lp0", "RAW:Caixa", ...
+    int Velocidade = 9600; // serial ports only
     int TempoLimiteMs = 1000;
 };
 
@@ -38,7 +38,7 @@ public:
     // Reads what arrives within the time limit, at most `maximo` bytes.
     virtual QByteArray Le(int maximo, int tempoLimiteMs) = 0;
     // Drops what arrived and was not read yet.
-    virtual void DescartaEntrada() {}
+    virtual void DescartaEntrada() { }
     virtual QString UltimoErro() const = 0;
 };
 

@@ -7,7 +7,11 @@ namespace {
 constexpr int TempoMinimoSpoolerMs = 10000;
 } // namespace
 
-TPortaFilaRaw::TPortaFilaRaw(const QString& fila, const TConfigPorta& config) : fila_(fila), config_(config) {}
+TPortaFilaRaw::TPortaFilaRaw(const QString& fila, const TConfigPorta& config)
+    : fila_(fila)
+    , config_(config)
+{
+}
 
 bool TPortaFilaRaw::NomeValido(const QString& fila)
 {
@@ -39,8 +43,8 @@ bool TPortaFilaRaw::Escreve(const QByteArray& bytes)
         return true;
     // The queue goes in the same argument as its option, so that no name can pass for an option.
     QProcess lp;
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-d") + fila_, QStringLiteral("-o"), QStringLiteral("raw"),
-                                    QStringLiteral("-s")});
+    lp.start(QStringLiteral("lp"),
+        { QStringLiteral("-d") + fila_, QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-s") });
     const int limite = qMax(TempoMinimoSpoolerMs, config_.TempoLimiteMs);
     if (!lp.waitForStarted(limite)) {
         erro_ = QStringLiteral("Não foi possível executar lp: ") + lp.errorString();

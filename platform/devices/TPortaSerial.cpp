@@ -2,7 +2,8 @@
 
 #include "platform/devices/EntradaSaida.h"
 
-TPortaSerial::TPortaSerial(const QString& dispositivo, const TConfigPorta& config) : config_(config)
+TPortaSerial::TPortaSerial(const QString& dispositivo, const TConfigPorta& config)
+    : config_(config)
 {
     porta_.setPortName(dispositivo);
     porta_.setBaudRate(config.Velocidade);

@@ -3,7 +3,9 @@
 #include "platform/devices/EntradaSaida.h"
 
 TPortaTcp::TPortaTcp(const QString& host, quint16 porta, const TConfigPorta& config)
-    : host_(host), porta_(porta), config_(config)
+    : host_(host)
+    , porta_(porta)
+    , config_(config)
 {
 }
 

@@ -28,8 +28,8 @@ QString StsMem()
     qint64 total = 0;
     qint64 livre = -1;
     const QString texto = QString::fromLatin1(arquivo.readAll());
-    static const QRegularExpression linha(QStringLiteral("^(MemTotal|MemAvailable):\\s+(\\d+)"),
-                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression linha(
+        QStringLiteral("^(MemTotal|MemAvailable):\\s+(\\d+)"), QRegularExpression::MultilineOption);
     auto lidos = linha.globalMatch(texto);
     while (lidos.hasNext()) {
         const auto lido = lidos.next();

@@ -37,7 +37,7 @@ QString DispositivoDaPorta(const QString& digitos)
 
 int VelocidadeDoCodigo(const QString& codigo)
 {
-    static const int velocidades[] = {1200, 2400, 4800, 9600, 14400, 19200};
+    static const int velocidades[] = { 1200, 2400, 4800, 9600, 14400, 19200 };
     bool ok = false;
     const int n = codigo.toInt(&ok);
     return ok && n >= 3 && n <= 8 ? velocidades[n - 3] : 9600;
@@ -45,7 +45,10 @@ int VelocidadeDoCodigo(const QString& codigo)
 
 class TBalancaSerial final : public TBalanca {
 public:
-    explicit TBalancaSerial(int tempoLimiteMs) : tempoLimite_(tempoLimiteMs) {}
+    explicit TBalancaSerial(int tempoLimiteMs)
+        : tempoLimite_(tempoLimiteMs)
+    {
+    }
     ~TBalancaSerial() override { FinalizaBalanca(); }
 
     QString LeBalanca() override

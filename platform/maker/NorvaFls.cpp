@@ -26,7 +26,7 @@ QString TextoLog(const QString& texto)
 QString ArquivoLog()
 {
     return PastaTerminal() + QStringLiteral("LOG/NorvaNFC-") + Agora().toString(QStringLiteral("yyyyMMdd"))
-           + QStringLiteral(".log");
+        + QStringLiteral(".log");
 }
 
 void CapturaLog(QStringList* destino)

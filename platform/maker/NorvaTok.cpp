@@ -8,7 +8,7 @@
 QString ID_Token(const QString& macAddress)
 {
     QByteArray identidade;
-    for (const char* caminho : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+    for (const char* caminho : { "/etc/machine-id", "/var/lib/dbus/machine-id" }) {
         QFile arquivo(QString::fromLatin1(caminho));
         if (arquivo.open(QIODevice::ReadOnly)) {
             identidade = arquivo.readAll().trimmed();

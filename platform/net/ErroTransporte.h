@@ -7,14 +7,14 @@
 
 enum class TErroTransporte {
     Nenhum,
-    EnderecoInvalido,      // 12005: the address cannot be used
-    NomeNaoResolvido,      // 12007: the server's name was not resolved
-    ConexaoRecusada,       // 12029: no connection to the server
-    TempoEsgotado,         // 12002: the server did not answer in time
-    Seguranca,             // 12175: TLS failed (the server's certificate was not trusted, ...)
-    ConexaoInterrompida,   // 12030: the connection ended before the answer
-    CredenciaisRecusadas,  // 12042: credentials would have travelled unencrypted; nothing was sent
-    Outro                  // 12004: any other failure
+    EnderecoInvalido, // 12005: the address cannot be used
+    NomeNaoResolvido, // 12007: the server's name was not resolved
+    ConexaoRecusada, // 12029: no connection to the server
+    TempoEsgotado, // 12002: the server did not answer in time
+    Seguranca, // 12175: TLS failed (the server's certificate was not trusted, ...)
+    ConexaoInterrompida, // 12030: the connection ended before the answer
+    CredenciaisRecusadas, // 12042: credentials would have travelled unencrypted; nothing was sent
+    Outro // 12004: any other failure
 };
 
 // The Windows-style number of a failure; 0 for `Nenhum`.

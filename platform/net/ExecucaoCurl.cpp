@@ -20,14 +20,14 @@ void AplicaOpcoesTls(CURL* curl, const TOpcoesTls& opcoes)
     if (!opcoes.PacoteCa.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, opcoes.PacoteCa.toLocal8Bit().constData());
     if (!opcoes.CertificadoCliente.isEmpty()) {
-        curl_blob certificado{const_cast<char*>(opcoes.CertificadoCliente.constData()),
-                              static_cast<size_t>(opcoes.CertificadoCliente.size()), CURL_BLOB_COPY};
+        curl_blob certificado { const_cast<char*>(opcoes.CertificadoCliente.constData()),
+            static_cast<size_t>(opcoes.CertificadoCliente.size()), CURL_BLOB_COPY };
         curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &certificado);
         curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, opcoes.TipoCertificado.constData());
     }
     if (!opcoes.ChaveCliente.isEmpty()) {
-        curl_blob chave{const_cast<char*>(opcoes.ChaveCliente.constData()),
-                        static_cast<size_t>(opcoes.ChaveCliente.size()), CURL_BLOB_COPY};
+        curl_blob chave { const_cast<char*>(opcoes.ChaveCliente.constData()),
+            static_cast<size_t>(opcoes.ChaveCliente.size()), CURL_BLOB_COPY };
         curl_easy_setopt(curl, CURLOPT_SSLKEY_BLOB, &chave);
         curl_easy_setopt(curl, CURLOPT_SSLKEYTYPE, "PEM");
     }
@@ -142,14 +142,14 @@ TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura)
     if (esgotado) {
         resultado.Codigo = CURLE_OPERATION_TIMEDOUT;
         resultado.Erro = TErroTransporte::TempoEsgotado;
-        resultado.TextoErro = TextoErroTransporte(resultado.Erro,
-            QStringLiteral("nenhum dado em %1 ms").arg(tempoLimiteLeitura));
+        resultado.TextoErro
+            = TextoErroTransporte(resultado.Erro, QStringLiteral("nenhum dado em %1 ms").arg(tempoLimiteLeitura));
         return resultado;
     }
     resultado.Erro = ErroDeCodigoCurl(resultado.Codigo);
     if (resultado.Erro != TErroTransporte::Nenhum) {
-        const QString texto = detalhe[0] ? QString::fromUtf8(detalhe)
-                                         : QString::fromUtf8(curl_easy_strerror(resultado.Codigo));
+        const QString texto
+            = detalhe[0] ? QString::fromUtf8(detalhe) : QString::fromUtf8(curl_easy_strerror(resultado.Codigo));
         resultado.TextoErro = TextoErroTransporte(resultado.Erro, texto);
     }
     return resultado;

@@ -14,7 +14,7 @@ struct TOpcoesTls;
 struct TResultadoCurl {
     CURLcode Codigo = CURLE_OK;
     TErroTransporte Erro = TErroTransporte::Nenhum;
-    QString TextoErro;  // TextoErroTransporte() with curl's own detail
+    QString TextoErro; // TextoErroTransporte() with curl's own detail
 };
 
 // Makes curl ready for use (once per process).

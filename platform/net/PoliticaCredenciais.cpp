@@ -16,8 +16,8 @@ bool HostRedeLoja(const QString& host)
             return true;
         if (endereco.protocol() == QAbstractSocket::IPv4Protocol) {
             return endereco.isInSubnet(QHostAddress(QStringLiteral("10.0.0.0")), 8)
-                   || endereco.isInSubnet(QHostAddress(QStringLiteral("172.16.0.0")), 12)
-                   || endereco.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16);
+                || endereco.isInSubnet(QHostAddress(QStringLiteral("172.16.0.0")), 12)
+                || endereco.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16);
         }
         return endereco.isUniqueLocalUnicast();
     }
@@ -28,7 +28,7 @@ bool PermiteCredenciais(const QString& endereco)
 {
     const QString texto = endereco.trimmed();
     if (!texto.contains(QStringLiteral("://")))
-        return true;  // the transport takes it as https
+        return true; // the transport takes it as https
     const QUrl url(texto);
     const QString esquema = url.scheme().toLower();
     if (esquema == QLatin1String("https"))

@@ -10,7 +10,7 @@ struct TOpcoesTls {
     QString PacoteCa;
     // The client certificate, kept in memory: PEM text or PKCS#12 bytes, as `TipoCertificado` says.
     QByteArray CertificadoCliente;
-    QByteArray TipoCertificado = "PEM";  // "PEM" or "P12"
+    QByteArray TipoCertificado = "PEM"; // "PEM" or "P12"
     // The private key in PEM when it is not inside `CertificadoCliente`.
     QByteArray ChaveCliente;
     // Password of the PKCS#12 file or of the key; a secret, never logged.

@@ -12,8 +12,8 @@ using TCabecalhosHttp = QList<QPair<QByteArray, QByteArray>>;
 
 enum class TAutenticacaoHttp {
     Nenhuma,
-    Basica,   // "Authorization: Basic" with `Usuario` and `Senha`, also when both are empty
-    Portador  // "Authorization: Bearer" with `Token`
+    Basica, // "Authorization: Basic" with `Usuario` and `Senha`, also when both are empty
+    Portador // "Authorization: Bearer" with `Token`
 };
 
 // One part of a multipart/form-data body: a value, or a file read from disk when `CaminhoArquivo`
@@ -21,13 +21,13 @@ enum class TAutenticacaoHttp {
 struct TParteFormulario {
     QByteArray Nome;
     QByteArray Conteudo;
-    QByteArray TipoConteudo;  // empty: the transport's default
+    QByteArray TipoConteudo; // empty: the transport's default
     QString CaminhoArquivo;
-    QString NomeArquivo;      // the file name sent; empty: the name of `CaminhoArquivo`
+    QString NomeArquivo; // the file name sent; empty: the name of `CaminhoArquivo`
 };
 
 struct TRequisicaoHttp {
-    QByteArray Metodo = "GET";  // GET, POST, PUT, PATCH, DELETE, HEAD ...
+    QByteArray Metodo = "GET"; // GET, POST, PUT, PATCH, DELETE, HEAD ...
     // An address without a scheme is taken as https.
     QString Url;
     // Sent as they stand; a name or value holding a line break is dropped.
@@ -42,11 +42,11 @@ struct TRequisicaoHttp {
     // otherwise nothing is sent (see PoliticaCredenciais.h).
     TAutenticacaoHttp Autenticacao = TAutenticacaoHttp::Nenhuma;
     QString Usuario;
-    QString Senha;  // a secret, never logged
-    QString Token;  // a secret, never logged
+    QString Senha; // a secret, never logged
+    QString Token; // a secret, never logged
 
-    int TempoLimiteConexao = 60000;  // ms to connect; 0: no limit of our own
-    int TempoLimiteLeitura = 60000;  // ms without any byte sent or received; 0: no limit
-    bool SegueRedirecionamentos = true;  // an https request is only redirected to https
+    int TempoLimiteConexao = 60000; // ms to connect; 0: no limit of our own
+    int TempoLimiteLeitura = 60000; // ms without any byte sent or received; 0: no limit
+    bool SegueRedirecionamentos = true; // an https request is only redirected to https
     TOpcoesTls Tls;
 };

@@ -9,8 +9,8 @@
 
 struct TRespostaHttp {
     // The status line, the headers and the body of the last answer (after redirections).
-    int Status = 0;  // 0: no answer
-    QString TextoStatus;  // the reason phrase, such as "Not Found"
+    int Status = 0; // 0: no answer
+    QString TextoStatus; // the reason phrase, such as "Not Found"
     TCabecalhosHttp Cabecalhos;
     QByteArray Corpo;
 

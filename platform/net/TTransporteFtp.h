@@ -13,13 +13,13 @@ struct TEnvioFtp {
     // The server: a name or address with an optional ":port"; "ftps://" asks for TLS from the start.
     QString Host;
     QString Usuario;
-    QString Senha;   // a secret, never logged
+    QString Senha; // a secret, never logged
     // The file's name on the server, relative to the folder of the login ("/" starts at the root).
     // Missing folders of the path are created.
     QString Remoto;
-    QString Local;   // the file sent
-    int TempoLimiteConexao = 60000;  // ms to connect; 0: no limit of our own
-    int TempoLimiteLeitura = 60000;  // ms without any byte sent or received; 0: no limit
+    QString Local; // the file sent
+    int TempoLimiteConexao = 60000; // ms to connect; 0: no limit of our own
+    int TempoLimiteLeitura = 60000; // ms without any byte sent or received; 0: no limit
     TOpcoesTls Tls;
 };
 

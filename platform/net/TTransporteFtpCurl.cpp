@@ -33,7 +33,7 @@ QString Endereco(const QString& host, const QString& remoto, bool& tlsImplicito)
     for (const QString& parte : remoto.split(QLatin1Char('/')))
         partes << QString::fromLatin1(QUrl::toPercentEncoding(parte));
     return (tlsImplicito ? QStringLiteral("ftps://") : QStringLiteral("ftp://")) + servidor + QLatin1Char('/')
-           + partes.join(QLatin1Char('/'));
+        + partes.join(QLatin1Char('/'));
 }
 
 TRespostaFtp Falha(TErroTransporte erro, const QString& detalhe)
@@ -75,7 +75,8 @@ TRespostaFtp TTransporteFtpCurl::Envia(const TEnvioFtp& envio)
     if (envio.TempoLimiteConexao > 0)
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(envio.TempoLimiteConexao));
     if (envio.TempoLimiteLeitura > 0)
-        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>((envio.TempoLimiteLeitura + 999) / 1000));
+        curl_easy_setopt(
+            c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>((envio.TempoLimiteLeitura + 999) / 1000));
 
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(arquivo.size()));

@@ -43,7 +43,7 @@ size_t RecebeCabecalho(char* dados, size_t tamanho, size_t quantidade, void* res
     } else {
         const int separador = linha.indexOf(':');
         if (separador > 0)
-            destino->Cabecalhos.push_back({linha.left(separador).trimmed(), linha.mid(separador + 1).trimmed()});
+            destino->Cabecalhos.push_back({ linha.left(separador).trimmed(), linha.mid(separador + 1).trimmed() });
     }
     return tamanho * quantidade;
 }
@@ -65,9 +65,12 @@ bool TemCabecalho(const TCabecalhosHttp& cabecalhos, const char* nome)
 bool TemCredenciais(const TRequisicaoHttp& requisicao)
 {
     switch (requisicao.Autenticacao) {
-    case TAutenticacaoHttp::Nenhuma: return false;
-    case TAutenticacaoHttp::Basica: return !requisicao.Usuario.isEmpty() || !requisicao.Senha.isEmpty();
-    case TAutenticacaoHttp::Portador: return !requisicao.Token.isEmpty();
+    case TAutenticacaoHttp::Nenhuma:
+        return false;
+    case TAutenticacaoHttp::Basica:
+        return !requisicao.Usuario.isEmpty() || !requisicao.Senha.isEmpty();
+    case TAutenticacaoHttp::Portador:
+        return !requisicao.Token.isEmpty();
     }
     return false;
 }
@@ -84,7 +87,7 @@ curl_slist* MontaCabecalhos(const TRequisicaoHttp& requisicao)
         const QByteArray par = (requisicao.Usuario + QLatin1Char(':') + requisicao.Senha).toUtf8();
         lista = curl_slist_append(lista, ("Authorization: Basic " + par.toBase64()).constData());
     } else if (requisicao.Autenticacao == TAutenticacaoHttp::Portador && !requisicao.Token.isEmpty()
-               && !TemQuebra(requisicao.Token.toUtf8())) {
+        && !TemQuebra(requisicao.Token.toUtf8())) {
         lista = curl_slist_append(lista, ("Authorization: Bearer " + requisicao.Token.toUtf8()).constData());
     }
     // No type of curl's own for a body, and no "Expect: 100-continue" round trip.
@@ -154,7 +157,7 @@ TRespostaHttp TTransporteHttpCurl::Executa(const TRequisicaoHttp& requisicao)
     }
     CURL* c = curl.get();
     const bool seguro = !endereco.contains(QStringLiteral("://"))
-                        || endereco.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+        || endereco.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
     curl_easy_setopt(c, CURLOPT_URL, endereco.toUtf8().constData());
     curl_easy_setopt(c, CURLOPT_DEFAULT_PROTOCOL, "https");
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -11,8 +11,8 @@ namespace {
 
 // Runs iconv over the whole input; an input sequence that cannot be converted is replaced by
 // the replacement bytes and the conversion goes on.
-QByteArray Converte(const QByteArray& entrada, const char* para, const char* de,
-                    int larguraEntrada, const QByteArray& substituto)
+QByteArray Converte(
+    const QByteArray& entrada, const char* para, const char* de, int larguraEntrada, const QByteArray& substituto)
 {
     QByteArray saida;
     if (entrada.isEmpty())

@@ -8,5 +8,11 @@
 QByteArray ParaCodePage(const QString& texto, const char* codePage);
 QString DeCodePage(const QByteArray& bytes, const char* codePage);
 
-inline QByteArray ParaWindows1252(const QString& texto) { return ParaCodePage(texto, "CP1252"); }
-inline QString DeWindows1252(const QByteArray& bytes) { return DeCodePage(bytes, "CP1252"); }
+inline QByteArray ParaWindows1252(const QString& texto)
+{
+    return ParaCodePage(texto, "CP1252");
+}
+inline QString DeWindows1252(const QByteArray& bytes)
+{
+    return DeCodePage(bytes, "CP1252");
+}

@@ -23,7 +23,7 @@ Decimal DecompoeValor(double valor)
     Decimal d;
     if (valor == 0.0 || !std::isfinite(valor))
         return d;
-    const QString cientifico = QString::number(std::fabs(valor), 'e', 14);  // d.dddddddddddddde±xx
+    const QString cientifico = QString::number(std::fabs(valor), 'e', 14); // d.dddddddddddddde±xx
     const qsizetype e = cientifico.indexOf('e');
     QString mantissa = cientifico.left(e);
     mantissa.remove('.');
@@ -112,26 +112,26 @@ QVector<Elemento> Elementos(const QString& secao)
         if (c == '"' || c == '\'') {
             const qsizetype fim = secao.indexOf(c, i + 1);
             const qsizetype ate = fim < 0 ? secao.size() : fim;
-            elementos.push_back({Elemento::Literal, secao.mid(i + 1, ate - i - 1)});
+            elementos.push_back({ Elemento::Literal, secao.mid(i + 1, ate - i - 1) });
             i = ate;
         } else if (c == '0') {
-            elementos.push_back({Elemento::Zero, {}});
+            elementos.push_back({ Elemento::Zero, {} });
         } else if (c == '#') {
-            elementos.push_back({Elemento::Cerquilha, {}});
+            elementos.push_back({ Elemento::Cerquilha, {} });
         } else if (c == '.') {
-            elementos.push_back({Elemento::Ponto, {}});
+            elementos.push_back({ Elemento::Ponto, {} });
         } else if (c == ',') {
-            elementos.push_back({Elemento::Virgula, {}});
+            elementos.push_back({ Elemento::Virgula, {} });
         } else {
-            elementos.push_back({Elemento::Literal, QString(c)});
+            elementos.push_back({ Elemento::Literal, QString(c) });
         }
     }
     return elementos;
 }
 
 struct Forma {
-    int casas = 0;         // decimal placeholders
-    int casasMinimas = 0;  // up to the last "0" after the point
+    int casas = 0; // decimal placeholders
+    int casasMinimas = 0; // up to the last "0" after the point
     int inteirosMinimos = 0;
     bool milhar = false;
     bool temPonto = false;
@@ -206,8 +206,8 @@ QString Monta(const QVector<Elemento>& elementos, const Forma& f, QString inteir
 
     QString saida;
     bool depoisDoPonto = false;
-    int lugar = 0;      // integer placeholder being filled, from the left
-    int casa = 0;       // decimal placeholder being filled
+    int lugar = 0; // integer placeholder being filled, from the left
+    int casa = 0; // decimal placeholder being filled
     const QString inteiroFormatado = f.milhar ? ComMilhar(inteiro) : QString();
     for (const Elemento& e : elementos) {
         switch (e.tipo) {
@@ -235,7 +235,7 @@ QString Monta(const QVector<Elemento>& elementos, const Forma& f, QString inteir
                 ++lugar;
             } else {
                 // Digits fill the placeholders from the right; the first one takes the surplus.
-                const int daDireita = lugaresInteiros - lugar;  // 1 for the last placeholder
+                const int daDireita = lugaresInteiros - lugar; // 1 for the last placeholder
                 const qsizetype n = inteiro.size();
                 if (lugar == 0) {
                     const qsizetype sobra = n - (lugaresInteiros - 1);
@@ -269,7 +269,7 @@ QString FormatFloat(const QString& mascara, double valor)
     if (zero && secoes.size() >= 3 && !secoes.at(2).isEmpty()) {
         const QVector<Elemento> terceira = Elementos(secoes.at(2));
         const Forma f = AnalisaForma(terceira);
-        ArredondaDecimal(Decimal{}, f.casas, inteiro, fracao);
+        ArredondaDecimal(Decimal {}, f.casas, inteiro, fracao);
         return Monta(terceira, f, inteiro, fracao);
     }
     if (valor < 0 && !zero && secoes.size() >= 2 && !secoes.at(1).isEmpty()) {
@@ -336,13 +336,13 @@ double StrToFloatDef(const QString& texto, double padrao)
 
 namespace {
 
-const char* const kMesesCurtos[] = {"jan", "fev", "mar", "abr", "mai", "jun",
-                                    "jul", "ago", "set", "out", "nov", "dez"};
-const char* const kMesesLongos[] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho",
-                                    "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"};
-const char* const kDiasCurtos[] = {"seg", "ter", "qua", "qui", "sex", "sáb", "dom"};
-const char* const kDiasLongos[] = {"segunda-feira", "terça-feira", "quarta-feira", "quinta-feira",
-                                   "sexta-feira", "sábado", "domingo"};
+const char* const kMesesCurtos[]
+    = { "jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez" };
+const char* const kMesesLongos[] = { "janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto",
+    "setembro", "outubro", "novembro", "dezembro" };
+const char* const kDiasCurtos[] = { "seg", "ter", "qua", "qui", "sex", "sáb", "dom" };
+const char* const kDiasLongos[]
+    = { "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira", "sábado", "domingo" };
 
 int Repeticoes(const QString& m, qsizetype i, QChar c)
 {
@@ -372,12 +372,18 @@ QString FormatDateTime(const QString& mascara, const QDateTime& momento)
         }
         if (l == 'd') {
             const int n = Repeticoes(mascara, i, 'd');
-            if (n == 1) saida += QString::number(data.day());
-            else if (n == 2) saida += QString::number(data.day()).rightJustified(2, '0');
-            else if (n == 3) saida += QString::fromUtf8(kDiasCurtos[data.dayOfWeek() - 1]);
-            else if (n == 4) saida += QString::fromUtf8(kDiasLongos[data.dayOfWeek() - 1]);
-            else if (n == 5) saida += FormatDateTime(QStringLiteral("dd/mm/yyyy"), momento);
-            else saida += FormatDateTime(QStringLiteral("dddd, d 'de' mmmm 'de' yyyy"), momento);
+            if (n == 1)
+                saida += QString::number(data.day());
+            else if (n == 2)
+                saida += QString::number(data.day()).rightJustified(2, '0');
+            else if (n == 3)
+                saida += QString::fromUtf8(kDiasCurtos[data.dayOfWeek() - 1]);
+            else if (n == 4)
+                saida += QString::fromUtf8(kDiasLongos[data.dayOfWeek() - 1]);
+            else if (n == 5)
+                saida += FormatDateTime(QStringLiteral("dd/mm/yyyy"), momento);
+            else
+                saida += FormatDateTime(QStringLiteral("dddd, d 'de' mmmm 'de' yyyy"), momento);
             i += n;
             depoisDeHora = false;
             continue;
@@ -385,11 +391,16 @@ QString FormatDateTime(const QString& mascara, const QDateTime& momento)
         if (l == 'm') {
             const int n = Repeticoes(mascara, i, 'm');
             if (depoisDeHora && n <= 2) {
-                saida += n == 1 ? QString::number(hora.minute()) : QString::number(hora.minute()).rightJustified(2, '0');
-            } else if (n == 1) saida += QString::number(data.month());
-            else if (n == 2) saida += QString::number(data.month()).rightJustified(2, '0');
-            else if (n == 3) saida += QString::fromUtf8(kMesesCurtos[data.month() - 1]);
-            else saida += QString::fromUtf8(kMesesLongos[data.month() - 1]);
+                saida
+                    += n == 1 ? QString::number(hora.minute()) : QString::number(hora.minute()).rightJustified(2, '0');
+            } else if (n == 1)
+                saida += QString::number(data.month());
+            else if (n == 2)
+                saida += QString::number(data.month()).rightJustified(2, '0');
+            else if (n == 3)
+                saida += QString::fromUtf8(kMesesCurtos[data.month() - 1]);
+            else
+                saida += QString::fromUtf8(kMesesLongos[data.month() - 1]);
             i += n;
             depoisDeHora = false;
             continue;
@@ -426,7 +437,7 @@ QString FormatDateTime(const QString& mascara, const QDateTime& momento)
             i += n;
             continue;
         }
-        saida += c;  // "/" and ":" are the Brazilian separators themselves
+        saida += c; // "/" and ":" are the Brazilian separators themselves
         ++i;
     }
     return saida;

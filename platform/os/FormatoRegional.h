@@ -21,9 +21,9 @@ double StrToFloatDef(const QString& texto, double padrao);
 // Date formatting with the masks d, dd, ddd, dddd, m, mm, mmm, mmmm, yy, yyyy, h, hh, n, nn, s, ss,
 // z, zzz, "/" and ":" and quoted literals; "m" and "mm" after an hour mean minutes.
 QString FormatDateTime(const QString& mascara, const QDateTime& momento);
-QString DateToStr(const QDate& data);          // dd/mm/yyyy
-QString TimeToStr(const QTime& hora);          // hh:nn:ss
-QString DateTimeToStr(const QDateTime& momento);  // the date, and the time when it is not midnight
+QString DateToStr(const QDate& data); // dd/mm/yyyy
+QString TimeToStr(const QTime& hora); // hh:nn:ss
+QString DateTimeToStr(const QDateTime& momento); // the date, and the time when it is not midnight
 
 // Date-times as the number of days since 30 December 1899 plus the fraction of the day.
 double DateTimeParaDias(const QDateTime& momento);

@@ -21,7 +21,8 @@ QString ValorDaLinha(const QString& texto)
 } // namespace
 
 TIniFile::TIniFile(const QString& arquivo, Codificacao codificacao)
-    : arquivo_(arquivo), codificacao_(codificacao)
+    : arquivo_(arquivo)
+    , codificacao_(codificacao)
 {
     QFile arquivoIni(arquivo);
     if (!arquivoIni.open(QIODevice::ReadOnly))
@@ -113,8 +114,8 @@ int TIniFile::ReadInteger(const QString& secao, const QString& chave, int padrao
 {
     bool ok = false;
     const QString texto = ReadString(secao, chave, QString());
-    const int valor = texto.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive)
-                          ? texto.mid(2).toInt(&ok, 16) : texto.toInt(&ok);
+    const int valor
+        = texto.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? texto.mid(2).toInt(&ok, 16) : texto.toInt(&ok);
     return ok ? valor : padrao;
 }
 
@@ -181,7 +182,7 @@ void TIniFile::WriteString(const QString& secao, const QString& chave, const QSt
     // After the last key of the section, before the blank lines that separate it from the next.
     int posicao = FimSecao(inicio);
     while (posicao > inicio + 1 && linhas_[posicao - 1].tipo == Linha::Outra
-           && linhas_[posicao - 1].bruta.trimmed().isEmpty())
+        && linhas_[posicao - 1].bruta.trimmed().isEmpty())
         --posicao;
     linhas_.insert(posicao, nova);
 }

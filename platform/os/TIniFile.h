@@ -25,7 +25,7 @@ public:
     bool SectionExists(const QString& secao) const;
     bool ValueExists(const QString& secao, const QString& chave) const;
     QStringList ReadSections() const;
-    QStringList ReadSection(const QString& secao) const;  // the keys of the section, in order
+    QStringList ReadSection(const QString& secao) const; // the keys of the section, in order
 
     void WriteString(const QString& secao, const QString& chave, const QString& valor);
     void WriteInteger(const QString& secao, const QString& chave, int valor);
@@ -40,15 +40,15 @@ public:
 private:
     struct Linha {
         enum Tipo { Secao, Chave, Outra } tipo = Outra;
-        QString bruta;  // the line as read, without its line end
-        QString nome;   // section name or key
-        QString valor;  // value of a key, trimmed and unquoted
+        QString bruta; // the line as read, without its line end
+        QString nome; // section name or key
+        QString valor; // value of a key, trimmed and unquoted
     };
 
     TIniFile() = default;
     void Interpreta(const QString& texto);
-    int InicioSecao(const QString& secao) const;  // index of the section line, -1 when missing
-    int FimSecao(int inicio) const;              // index after the last line of the section
+    int InicioSecao(const QString& secao) const; // index of the section line, -1 when missing
+    int FimSecao(int inicio) const; // index after the last line of the section
     int AchaChave(int inicio, const QString& chave) const;
 
     QString arquivo_;

@@ -11,7 +11,10 @@ namespace {
 const QByteArray kPedidoAtivacao("ATIVA\n");
 }
 
-TInstanciaUnica::TInstanciaUnica(QObject* parent) : QObject(parent) {}
+TInstanciaUnica::TInstanciaUnica(QObject* parent)
+    : QObject(parent)
+{
+}
 
 TInstanciaUnica::~TInstanciaUnica() = default;
 
@@ -19,7 +22,7 @@ QString TInstanciaUnica::NomeCanal()
 {
     const QByteArray chave = (qEnvironmentVariable("USER") + '|' + PastaTerminal()).toUtf8();
     return QStringLiteral("NorvaNFC-")
-           + QString::fromLatin1(QCryptographicHash::hash(chave, QCryptographicHash::Sha1).toHex().left(16));
+        + QString::fromLatin1(QCryptographicHash::hash(chave, QCryptographicHash::Sha1).toHex().left(16));
 }
 
 bool TInstanciaUnica::ExisteOutraInstancia()

@@ -112,7 +112,8 @@ QString RegistraId(xmlDoc* documento, xmlNode* elemento, const QString& nomeId, 
         return QString();
     }
     const QByteArray valor = id.toUtf8();
-    if (ContaId(xmlDocGetRootElement(documento), atributo, valor) != 1 || xmlGetID(documento, BAD_CAST valor.constData())) {
+    if (ContaId(xmlDocGetRootElement(documento), atributo, valor) != 1
+        || xmlGetID(documento, BAD_CAST valor.constData())) {
         erro = QStringLiteral("O Id %1 se repete no documento").arg(id);
         return QString();
     }
@@ -163,12 +164,13 @@ xmlNode* InsereModelo(xmlDoc* documento, xmlNode* pai, const QString& modelo)
 
 void RestringeTransformacoes(xmlSecDSigCtx* contexto)
 {
-    for (xmlSecTransformId id : {xmlSecTransformEnvelopedId, xmlSecTransformInclC14NId, xmlSecTransformInclC14NWithCommentsId,
-                                 xmlSecTransformExclC14NId, xmlSecTransformExclC14NWithCommentsId, xmlSecTransformSha1Id,
-                                 xmlSecTransformSha256Id})
+    for (xmlSecTransformId id : { xmlSecTransformEnvelopedId, xmlSecTransformInclC14NId,
+             xmlSecTransformInclC14NWithCommentsId, xmlSecTransformExclC14NId, xmlSecTransformExclC14NWithCommentsId,
+             xmlSecTransformSha1Id, xmlSecTransformSha256Id })
         xmlSecDSigCtxEnableReferenceTransform(contexto, id);
-    for (xmlSecTransformId id : {xmlSecTransformInclC14NId, xmlSecTransformInclC14NWithCommentsId, xmlSecTransformExclC14NId,
-                                 xmlSecTransformExclC14NWithCommentsId, xmlSecTransformRsaSha1Id, xmlSecTransformRsaSha256Id})
+    for (xmlSecTransformId id :
+        { xmlSecTransformInclC14NId, xmlSecTransformInclC14NWithCommentsId, xmlSecTransformExclC14NId,
+            xmlSecTransformExclC14NWithCommentsId, xmlSecTransformRsaSha1Id, xmlSecTransformRsaSha256Id })
         xmlSecDSigCtxEnableSignatureTransform(contexto, id);
     contexto->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
 }
@@ -203,7 +205,7 @@ bool ReferenciaCorreta(xmlNode* assinatura, const QString& id)
 } // namespace
 
 QString AssinarXml(const QString& xml, const TParametrosAssinatura& p, const TCertificadoA1& certificado,
-                   const TModeloAssinatura& modelo)
+    const TModeloAssinatura& modelo)
 {
     IniciaBibliotecasSeguranca();
     ErrosXmlSec();
@@ -216,7 +218,9 @@ QString AssinarXml(const QString& xml, const TParametrosAssinatura& p, const TCe
     QList<xmlNode*> candidatos;
     Procura(xmlDocGetRootElement(documento.get()), p.infElement.trimmed(), candidatos);
     if (!p.docElement.trimmed().isEmpty())
-        candidatos.removeIf([&](xmlNode* n) { return !n->parent || n->parent->type != XML_ELEMENT_NODE || Nome(n->parent) != p.docElement.trimmed(); });
+        candidatos.removeIf([&](xmlNode* n) {
+            return !n->parent || n->parent->type != XML_ELEMENT_NODE || Nome(n->parent) != p.docElement.trimmed();
+        });
     if (candidatos.isEmpty())
         throw EVEZuDFeException(QStringLiteral("Elemento %1 não encontrado no XML").arg(p.infElement));
     xmlNode* info = candidatos.first();
@@ -264,7 +268,7 @@ QString AssinarXml(const QString& xml, const TParametrosAssinatura& p, const TCe
 }
 
 bool VerificarAssinaturaXml(const QString& xml, QString& mensagem, const QString& infElement,
-                            const QString& SignatureNode, const QString& IdAttr)
+    const QString& SignatureNode, const QString& IdAttr)
 {
     IniciaBibliotecasSeguranca();
     ErrosXmlSec();

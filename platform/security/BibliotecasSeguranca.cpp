@@ -24,7 +24,7 @@ QStringList& ErrosColetados()
 
 // xmlsec reports through this callback instead of writing to stderr.
 void ColetaErroXmlSec(const char* /*file*/, int /*line*/, const char* func, const char* errorObject,
-                      const char* errorSubject, int reason, const char* msg)
+    const char* errorSubject, int reason, const char* msg)
 {
     QString texto = QString::fromUtf8(msg ? msg : "");
     if (texto.isEmpty()) {

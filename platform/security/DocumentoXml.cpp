@@ -7,7 +7,7 @@
 
 namespace {
 
-void IgnoraErroGenerico(void*, const char*, ...) {}
+void IgnoraErroGenerico(void*, const char*, ...) { }
 
 QString UltimoErro(const TColetorErrosXml& coletor)
 {
@@ -32,8 +32,10 @@ void TColetorErrosXml::Coleta(void* coletor, xmlError* erro)
 }
 
 TColetorErrosXml::TColetorErrosXml()
-    : errosAnteriores_(reinterpret_cast<void*>(xmlStructuredError)), contextoAnterior_(xmlStructuredErrorContext),
-      genericoAnterior_(reinterpret_cast<void*>(xmlGenericError)), contextoGenericoAnterior_(xmlGenericErrorContext)
+    : errosAnteriores_(reinterpret_cast<void*>(xmlStructuredError))
+    , contextoAnterior_(xmlStructuredErrorContext)
+    , genericoAnterior_(reinterpret_cast<void*>(xmlGenericError))
+    , contextoGenericoAnterior_(xmlGenericErrorContext)
 {
     xmlSetStructuredErrorFunc(this, TColetorErrosXml::Coleta);
     xmlSetGenericErrorFunc(nullptr, IgnoraErroGenerico);
@@ -55,7 +57,8 @@ xmlDoc* LeDocumentoXml(const QString& xml, QString& erro)
     const QByteArray utf8 = xml.toUtf8();
     TColetorErrosXml coletor;
     xmlResetLastError();
-    xmlDoc* documento = xmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", OpcoesLeituraXml());
+    xmlDoc* documento
+        = xmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", OpcoesLeituraXml());
     if (!documento)
         erro = UltimoErro(coletor);
     return documento;
@@ -65,7 +68,8 @@ xmlDoc* LeDocumentoXmlBytes(const QByteArray& bytes, QString& erro)
 {
     TColetorErrosXml coletor;
     xmlResetLastError();
-    xmlDoc* documento = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr, OpcoesLeituraXml());
+    xmlDoc* documento
+        = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr, OpcoesLeituraXml());
     if (!documento)
         erro = UltimoErro(coletor);
     return documento;
@@ -91,8 +95,8 @@ QString TextoNoXml(xmlDoc* documento, xmlNode* no)
         return QString();
     xmlBufferPtr buffer = xmlBufferCreate();
     xmlNodeDump(buffer, documento, no, 0, 0);
-    const QString resultado =
-        QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+    const QString resultado
+        = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
     xmlBufferFree(buffer);
     return resultado;
 }

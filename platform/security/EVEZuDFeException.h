@@ -7,12 +7,21 @@
 class EVEZuDFeException : public EVEZuException {
 public:
     // Messages are Unicode text already: the message is kept as given.
-    explicit EVEZuDFeException(const QString& mensagem) : EVEZuException(mensagem) {}
+    explicit EVEZuDFeException(const QString& mensagem)
+        : EVEZuException(mensagem)
+    {
+    }
     // The form that stores the message unchanged; the number only tells the two apart.
-    EVEZuDFeException(const QString& mensagem, int /*Dummy*/) : EVEZuException(mensagem) {}
+    EVEZuDFeException(const QString& mensagem, int /*Dummy*/)
+        : EVEZuException(mensagem)
+    {
+    }
 
     static EVEZuDFeException Create(const QString& mensagem) { return EVEZuDFeException(mensagem); }
-    static EVEZuDFeException CreateDef(const QString& mensagem, int dummy) { return EVEZuDFeException(mensagem, dummy); }
+    static EVEZuDFeException CreateDef(const QString& mensagem, int dummy)
+    {
+        return EVEZuDFeException(mensagem, dummy);
+    }
 };
 
 // A certificate whose private key cannot be used for signing.

@@ -8,7 +8,10 @@
 class EVEZuException : public std::runtime_error {
 public:
     explicit EVEZuException(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+        : std::runtime_error(mensagem.toStdString())
+        , mensagem_(mensagem)
+    {
+    }
     // The message as it was given (what() holds its UTF-8 form).
     const QString& Mensagem() const { return mensagem_; }
 

@@ -12,7 +12,6 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509v3.h>
 
-
 namespace {
 
 const char* const kOidCnpjIcpBrasil = "2.16.76.1.3.3";
@@ -80,8 +79,7 @@ QDateTime Momento(const ASN1_TIME* tempo)
     struct tm t = {};
     if (!tempo || ASN1_TIME_to_tm(tempo, &t) != 1)
         return QDateTime();
-    return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), QTime(t.tm_hour, t.tm_min, t.tm_sec),
-                     Qt::UTC)
+    return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), QTime(t.tm_hour, t.tm_min, t.tm_sec), Qt::UTC)
         .toLocalTime();
 }
 
@@ -97,7 +95,7 @@ QByteArray TextoBio(BIO* bio)
 struct TPkcs12Lido {
     EVP_PKEY* chave = nullptr;
     X509* certificado = nullptr;
-    STACK_OF(X509)* cadeia = nullptr;
+    STACK_OF(X509) * cadeia = nullptr;
     QString erro;
     bool semChave = false;
 };

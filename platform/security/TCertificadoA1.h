@@ -27,7 +27,7 @@ public:
 
     QString CNPJ() const { return cnpj_; }
     QString RazaoSocial() const { return razaoSocial_; }
-    QString NumeroSerie() const { return numeroSerie_; }   // hexadecimal, upper case
+    QString NumeroSerie() const { return numeroSerie_; } // hexadecimal, upper case
     QString SubjectName() const { return subject_; }
     QString IssuerName() const { return issuer_; }
     QDateTime DataInicio() const { return inicio_; }

@@ -39,7 +39,8 @@ void Apaga(QByteArray& segredo)
 } // namespace
 
 TDFeSSL::TDFeSSL()
-    : Transporte(TransporteHTTPSRegistrado()), ModeloAssinatura(ModeloAssinaturaRegistrado())
+    : Transporte(TransporteHTTPSRegistrado())
+    , ModeloAssinatura(ModeloAssinaturaRegistrado())
 {
 }
 
@@ -95,11 +96,12 @@ bool TDFeSSL::CertificadoInformado() const
 
 QByteArray TDFeSSL::ProcuraPorNumeroSerie()
 {
-    const QString pasta = pastaCertificados_.isEmpty() ? PastaTerminal() + QStringLiteral("Certificados/") : pastaCertificados_;
+    const QString pasta
+        = pastaCertificados_.isEmpty() ? PastaTerminal() + QStringLiteral("Certificados/") : pastaCertificados_;
     const QString procurada = SerieNormalizada(numeroSerie_);
-    const QStringList arquivos =
-        QDir(pasta).entryList({QStringLiteral("*.pfx"), QStringLiteral("*.p12"), QStringLiteral("*.PFX"), QStringLiteral("*.P12")},
-                              QDir::Files, QDir::Name);
+    const QStringList arquivos = QDir(pasta).entryList(
+        { QStringLiteral("*.pfx"), QStringLiteral("*.p12"), QStringLiteral("*.PFX"), QStringLiteral("*.P12") },
+        QDir::Files, QDir::Name);
     for (const QString& nome : arquivos) {
         QFile arquivo(QDir(pasta).filePath(nome));
         if (!arquivo.open(QIODevice::ReadOnly))
@@ -109,7 +111,8 @@ QByteArray TDFeSSL::ProcuraPorNumeroSerie()
             return dados;
         Apaga(dados);
     }
-    throw EVEZuDFeException(QStringLiteral("Certificado digital de número de série %1 não encontrado em %2").arg(numeroSerie_, pasta));
+    throw EVEZuDFeException(
+        QStringLiteral("Certificado digital de número de série %1 não encontrado em %2").arg(numeroSerie_, pasta));
 }
 
 QByteArray TDFeSSL::LeDadosCertificado()
@@ -121,7 +124,8 @@ QByteArray TDFeSSL::LeDadosCertificado()
     if (!numeroSerie_.trimmed().isEmpty())
         return ProcuraPorNumeroSerie();
     if (!urlPfx_.trimmed().isEmpty())
-        throw EVEZuDFeException(QStringLiteral("Certificado digital por endereço (URLPFX) não é suportado: informe o arquivo PFX"));
+        throw EVEZuDFeException(
+            QStringLiteral("Certificado digital por endereço (URLPFX) não é suportado: informe o arquivo PFX"));
     throw EVEZuDFeException(QStringLiteral("Certificado digital não informado"));
 }
 
@@ -197,8 +201,8 @@ void TDFeSSL::ValidarCNPJCertificado(const QString& CNPJDocumento)
 }
 
 QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, const QString& infElement,
-                         const QString& SignatureNode, const QString& SelectionNamespaces, const QString& IdSignature,
-                         const QString& IdAttr, const QString& IdSignatureValue)
+    const QString& SignatureNode, const QString& SelectionNamespaces, const QString& IdSignature, const QString& IdAttr,
+    const QString& IdSignatureValue)
 {
     if (AntesDeAssinar) {
         QString texto = ConteudoXML;
@@ -220,14 +224,14 @@ bool TDFeSSL::Validar(const QString& ConteudoXML, const QString& ArqSchema, QStr
 }
 
 bool TDFeSSL::VerificarAssinatura(const QString& ConteudoXML, QString& MsgErro, const QString& infElement,
-                                  const QString& SignatureNode, const QString& /*SelectionNamespaces*/,
-                                  const QString& /*IdSignature*/, const QString& IdAttr)
+    const QString& SignatureNode, const QString& /*SelectionNamespaces*/, const QString& /*IdSignature*/,
+    const QString& IdAttr)
 {
     return VerificarAssinaturaXml(ConteudoXML, MsgErro, infElement, SignatureNode, IdAttr);
 }
 
 QString TDFeSSL::Enviar(QString& ConteudoXML, const QString& URL, const QString& SoapAction, const QString& MimeType,
-                        const QString& AuthorizationHeader, bool ValidateReturnCode)
+    const QString& AuthorizationHeader, bool ValidateReturnCode)
 {
     httpResultCode_ = 0;
     internalErrorCode_ = 0;

@@ -17,9 +17,9 @@ class TCertificadoA1;
 class TTransporteHTTPS;
 
 // A host that signs by itself: it receives the XML and leaves the signed text in it.
-using TDFeSSLAntesDeAssinar =
-    std::function<void(QString& ConteudoXML, const QString& docElement, const QString& infElement,
-                       const QString& SignatureNode, const QString& SelectionNamespaces, const QString& IdSignature)>;
+using TDFeSSLAntesDeAssinar
+    = std::function<void(QString& ConteudoXML, const QString& docElement, const QString& infElement,
+        const QString& SignatureNode, const QString& SelectionNamespaces, const QString& IdSignature)>;
 
 class TDFeSSL {
 public:
@@ -39,7 +39,7 @@ public:
     void SetDadosPFX(const QByteArray& valor);
     QString NumeroSerie() const { return numeroSerie_; }
     void SetNumeroSerie(const QString& valor);
-    QString PastaCertificados() const { return pastaCertificados_; }  // "Certificados/" of the home folder by default
+    QString PastaCertificados() const { return pastaCertificados_; } // "Certificados/" of the home folder by default
     void SetPastaCertificados(const QString& valor);
     void SetSenha(const QByteArray& valor);
 
@@ -50,12 +50,12 @@ public:
     int TimeOut = 5000;
     bool TimeOutPorThread = false;
     int SSLType = 0;
-    int SSLCryptLib = 0, SSLHttpLib = 0, SSLXmlSignLib = 0;  // only one implementation exists here
+    int SSLCryptLib = 0, SSLHttpLib = 0, SSLXmlSignLib = 0; // only one implementation exists here
     bool UseCertificateHTTP = true;
-    std::shared_ptr<TTransporteHTTPS> Transporte;             // the registered transport by default
+    std::shared_ptr<TTransporteHTTPS> Transporte; // the registered transport by default
 
     TDFeSSLAntesDeAssinar AntesDeAssinar;
-    TModeloAssinatura ModeloAssinatura;                        // the registered Signature writer by default
+    TModeloAssinatura ModeloAssinatura; // the registered Signature writer by default
 
     // Reads the certificate now (raises EVEZuDFeException); later calls reuse it.
     void CarregarCertificado();
@@ -73,26 +73,26 @@ public:
     QString CertSubjectName();
     QString CertIssuerName();
     QDateTime CertDataVenc();
-    QString CertCertificado();  // Base64 DER
+    QString CertCertificado(); // Base64 DER
 
     // Nothing unless both the document's CNPJ and the certificate's have 14 digits; raises
     // EVEZuDFeException when the document's CNPJ is invalid or its root (first 8 digits) differs.
     void ValidarCNPJCertificado(const QString& CNPJDocumento);
 
     QString Assinar(const QString& ConteudoXML, const QString& docElement, const QString& infElement,
-                    const QString& SignatureNode = QString(), const QString& SelectionNamespaces = QString(),
-                    const QString& IdSignature = QString(), const QString& IdAttr = QString(),
-                    const QString& IdSignatureValue = QString());
+        const QString& SignatureNode = QString(), const QString& SelectionNamespaces = QString(),
+        const QString& IdSignature = QString(), const QString& IdAttr = QString(),
+        const QString& IdSignatureValue = QString());
     bool Validar(const QString& ConteudoXML, const QString& ArqSchema, QString& MsgErro);
     bool VerificarAssinatura(const QString& ConteudoXML, QString& MsgErro, const QString& infElement,
-                             const QString& SignatureNode = QString(), const QString& SelectionNamespaces = QString(),
-                             const QString& IdSignature = QString(), const QString& IdAttr = QString());
+        const QString& SignatureNode = QString(), const QString& SelectionNamespaces = QString(),
+        const QString& IdSignature = QString(), const QString& IdAttr = QString());
 
     // Sends the envelope through the transport and returns the answer; raises EVEZuDFeException
     // when the transfer fails. The result codes of the last call stay readable either way.
     QString Enviar(QString& ConteudoXML, const QString& URL, const QString& SoapAction,
-                   const QString& MimeType = QString(), const QString& AuthorizationHeader = QString(),
-                   bool ValidateReturnCode = true);
+        const QString& MimeType = QString(), const QString& AuthorizationHeader = QString(),
+        bool ValidateReturnCode = true);
     int HTTPResultCode() const { return httpResultCode_; }
     int InternalErrorCode() const { return internalErrorCode_; }
 

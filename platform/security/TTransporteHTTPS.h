@@ -11,24 +11,24 @@
 class TCertificadoA1;
 
 struct TRequisicaoHTTPS {
-    QByteArray Dados;                  // the envelope, UTF-8
+    QByteArray Dados; // the envelope, UTF-8
     QString URL;
-    QString SoapAction;                // empty: no action is sent
-    QString MimeType;                  // empty: the client's SOAP 1.2 default
+    QString SoapAction; // empty: no action is sent
+    QString MimeType; // empty: the client's SOAP 1.2 default
     QString AuthorizationHeader;
-    bool ValidateReturnCode = true;    // an HTTP error status counts as a failure
-    int TimeOut = 5000;                // milliseconds
+    bool ValidateReturnCode = true; // an HTTP error status counts as a failure
+    int TimeOut = 5000; // milliseconds
     bool TimeOutPorThread = false;
-    int SSLType = 0;                   // TLS version as the configuration numbers it
+    int SSLType = 0; // TLS version as the configuration numbers it
     QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;
-    const TCertificadoA1* Certificado = nullptr;  // client certificate, in memory; none when null
+    const TCertificadoA1* Certificado = nullptr; // client certificate, in memory; none when null
 };
 
 struct TRespostaHTTPS {
     QByteArray Corpo;
     int HTTPResultCode = 0;
-    int InternalErrorCode = 0;         // 0 when the transfer itself worked
-    QString Erro;                      // empty on success
+    int InternalErrorCode = 0; // 0 when the transfer itself worked
+    QString Erro; // empty on success
 };
 
 class TTransporteHTTPS {

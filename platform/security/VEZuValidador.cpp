@@ -57,8 +57,8 @@ namespace VEZuValidador {
 
 QString ValidarCNPJ(const QString& numero)
 {
-    static const int pesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    static const int pesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    static const int pesos1[] = { 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2 };
+    static const int pesos2[] = { 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2 };
     return Valida(numero, QStringLiteral("CNPJ"), 14, pesos1, pesos2);
 }
 
@@ -74,8 +74,8 @@ QString Digitos(const QString& texto)
 
 QString ValidarCPF(const QString& numero)
 {
-    static const int pesos1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
-    static const int pesos2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    static const int pesos1[] = { 10, 9, 8, 7, 6, 5, 4, 3, 2 };
+    static const int pesos2[] = { 11, 10, 9, 8, 7, 6, 5, 4, 3, 2 };
     return Valida(numero, QStringLiteral("CPF"), 11, pesos1, pesos2);
 }
 

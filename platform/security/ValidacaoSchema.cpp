@@ -68,7 +68,7 @@ xmlSchemaPtr Schema(const QString& arquivo, QString& mensagem)
         mensagem = QStringLiteral("Erro ao carregar o Schema ") + arquivo + QStringLiteral(": ") + coletor.Texto();
         return nullptr;
     }
-    schemas.insert(chave, TSchemaCompilado{schema, info.lastModified(), info.size()});
+    schemas.insert(chave, TSchemaCompilado { schema, info.lastModified(), info.size() });
     return schema;
 }
 
@@ -95,7 +95,8 @@ bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString&
     xmlFreeDoc(documento);
     if (resultado == 0)
         return true;
-    mensagem = coletor.Linhas().isEmpty() ? QStringLiteral("XML não confere com o Schema ") + arquivoSchema : coletor.Texto();
+    mensagem = coletor.Linhas().isEmpty() ? QStringLiteral("XML não confere com o Schema ") + arquivoSchema
+                                          : coletor.Texto();
     return false;
 }
 

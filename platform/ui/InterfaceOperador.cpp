@@ -31,9 +31,9 @@ void CaixaMensagem(const QString& texto, const QString& titulo)
     pedido.Janela = QStringLiteral("CaixaMensagem");
     pedido.Titulo = titulo;
     pedido.Texto = texto;
-    pedido.Botoes = {QStringLiteral("OK")};
+    pedido.Botoes = { QStringLiteral("OK") };
     PerguntaOperador(pedido, [](const TPedidoOperador& p) {
         QMessageBox::information(QApplication::activeWindow(), p.Titulo, p.Texto);
-        return TRespostaOperador{mrOk, {}};
+        return TRespostaOperador { mrOk, {} };
     });
 }

@@ -25,16 +25,16 @@ enum TModalResult : int {
 };
 
 struct TPedidoOperador {
-    QString Janela;       // which window asks: "MensagemEsc", "MensagemBox", "TfmLogon", ...
+    QString Janela; // which window asks: "MensagemEsc", "MensagemBox", "TfmLogon", ...
     QString Titulo;
     QString Texto;
-    QStringList Botoes;   // the buttons offered, in order
-    QString Valor;        // the value proposed by a dialog that asks for one
+    QStringList Botoes; // the buttons offered, in order
+    QString Valor; // the value proposed by a dialog that asks for one
 };
 
 struct TRespostaOperador {
     int Resultado = mrNone;
-    QString Valor;        // the value typed in a dialog that asks for one
+    QString Valor; // the value typed in a dialog that asks for one
 };
 
 using TJanelaOperador = std::function<TRespostaOperador(const TPedidoOperador&)>;

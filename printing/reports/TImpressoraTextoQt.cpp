@@ -8,7 +8,10 @@
 
 #include <stdexcept>
 
-TImpressoraTextoQt::TImpressoraTextoQt(const QString& arquivoPdf) : arquivoPdf_(arquivoPdf) {}
+TImpressoraTextoQt::TImpressoraTextoQt(const QString& arquivoPdf)
+    : arquivoPdf_(arquivoPdf)
+{
+}
 
 TImpressoraTextoQt::~TImpressoraTextoQt()
 {
@@ -71,7 +74,6 @@ void TImpressoraTextoQt::EncerraDocumento()
 
 void RegistraImpressoraTextoQt()
 {
-    DefineFabricaImpressoraTexto([]() -> std::unique_ptr<TImpressoraTexto> {
-        return std::make_unique<TImpressoraTextoQt>();
-    });
+    DefineFabricaImpressoraTexto(
+        []() -> std::unique_ptr<TImpressoraTexto> { return std::make_unique<TImpressoraTextoQt>(); });
 }

@@ -25,7 +25,7 @@ private:
     QString arquivoPdf_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    int inicioPagina_ = 0;  // the job's y at the top of the current page
+    int inicioPagina_ = 0; // the job's y at the top of the current page
 };
 
 // Makes the text front end draw through Qt printing (called at start-up).

@@ -22,7 +22,7 @@ TEST(TPrograma, CriaOsModulosNaOrdemComAsLinhasDoLog)
     TOperadorRoteirizado operador;
     // The demo operator logs on.
     operador.DefineRegra([](const TPedidoOperador& p) {
-        return TRespostaOperador {mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString()};
+        return TRespostaOperador { mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString() };
     });
     QStringList log;
     CapturaLog(&log);
@@ -30,15 +30,14 @@ TEST(TPrograma, CriaOsModulosNaOrdemComAsLinhasDoLog)
         TPrograma programa;
         ASSERT_TRUE(programa.Inicia());
         ASSERT_NE(FVendas, nullptr);
-        EXPECT_EQ(fmIni, nullptr);  // the sales screen frees the splash
+        EXPECT_EQ(fmIni, nullptr); // the sales screen frees the splash
         EXPECT_NE(fmNfce, nullptr);
     }
     CapturaLog(nullptr);
     EXPECT_EQ(FVendas, nullptr);
-    const QStringList esperado = {
-        "*************** NorvaNFC 3.3.5 *********************",
-        "--------------- 3.3.5.0 ---------------------",
-        "Criando RST", "Criando ADO", "Criando DMD", "Criando FIS", "Criando VND"};
+    const QStringList esperado
+        = { "*************** NorvaNFC 3.3.5 *********************", "--------------- 3.3.5.0 ---------------------",
+              "Criando RST", "Criando ADO", "Criando DMD", "Criando FIS", "Criando VND" };
     EXPECT_EQ(log.mid(0, esperado.size()), esperado);
     ASSERT_EQ(operador.Pedidos().size(), 1);
     EXPECT_EQ(operador.Pedidos()[0].Janela, "TfmLogon");
@@ -61,7 +60,7 @@ TEST(TPrograma, SegundaInstanciaTrazAPrimeiraESaiSemBanner)
     }
     CapturaLog(nullptr);
     EXPECT_TRUE(log.isEmpty());
-    EXPECT_EQ(operador.Textos(), QStringList({QString::fromUtf8("Nenhum formulário em primeiro plano.")}));
+    EXPECT_EQ(operador.Textos(), QStringList({ QString::fromUtf8("Nenhum formulário em primeiro plano.") }));
     EXPECT_TRUE(ativacao.wait(2000));
     EXPECT_EQ(FVendas, nullptr);
 }

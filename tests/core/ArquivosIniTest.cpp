@@ -13,7 +13,7 @@ TEST(LeValorIni, ArquivoNaPastaDoPrograma)
 {
     TPastaTesteTerminal home;
     EXPECT_EQ(LeValorIni("Norva.ini", "CAIXA", "Loja", "01"), "01");
-    EXPECT_FALSE(QFile::exists(home.Caminho() + "Norva.ini"));  // reading never creates the file
+    EXPECT_FALSE(QFile::exists(home.Caminho() + "Norva.ini")); // reading never creates the file
 
     GravaValorIni("Norva.ini", "CAIXA", "Loja", "07");
     EXPECT_EQ(home.LeArquivo("Norva.ini"), QByteArray("[CAIXA]\r\nLoja=07\r\n"));
@@ -27,7 +27,7 @@ TEST(LeValorIni, NomeComSeparadorEUsadoComoDado)
     QDir().mkpath(home.Caminho() + "sub");
     home.EscreveArquivo("sub/a.ini", "[S]\r\nK=v\r\n");
     EXPECT_EQ(LeValorIni(home.Caminho() + "sub/a.ini", "S", "K", ""), "v");
-    EXPECT_EQ(LeValorIni("C:\\sub\\a.ini", "S", "K", ""), "v");  // a drive is a folder of the home
+    EXPECT_EQ(LeValorIni("C:\\sub\\a.ini", "S", "K", ""), "v"); // a drive is a folder of the home
 }
 
 TEST(LeValorIniUtf8, AcentosEmUtf8)
@@ -51,12 +51,12 @@ TEST(ListaArquivos, ContaPontoEPontoPonto)
     home.EscreveArquivo("xml/c.txt", "3");
     lista.clear();
     EXPECT_EQ(ListaArquivos(home.Caminho() + "xml/*.xml", lista), 2);
-    EXPECT_EQ(lista, QStringList({"B.XML", "a.xml"}));
+    EXPECT_EQ(lista, QStringList({ "B.XML", "a.xml" }));
     lista.clear();
     EXPECT_EQ(ListaArquivos(home.Caminho() + "xml/*.*", lista), 5);
     lista.clear();
     EXPECT_EQ(ListaNomesSemExtensao(home.Caminho() + "xml/*.txt", lista), 1);
-    EXPECT_EQ(lista, QStringList({"c"}));
+    EXPECT_EQ(lista, QStringList({ "c" }));
 
     EXPECT_EQ(ApagaArquivos(home.Caminho() + "xml", "*.xml"), 2);
     EXPECT_FALSE(QFile::exists(home.Caminho() + "xml/a.xml"));
@@ -88,11 +88,12 @@ TEST(ConfigDatabase, PadroesEValoresDaSecao)
     EXPECT_EQ(padrao.DataSourceSat, ".\\Norva");
     EXPECT_FALSE(padrao.UserLin);
 
-    home.EscreveArquivo("Norva.ini", "[DATABASE]\r\nSistemaServidor= 2 \r\nDataSourceEcf=SRV\\VOREL\r\nUserLin=sim\r\n");
+    home.EscreveArquivo(
+        "Norva.ini", "[DATABASE]\r\nSistemaServidor= 2 \r\nDataSourceEcf=SRV\\VOREL\r\nUserLin=sim\r\n");
     const TConfigDatabase lida = LeConfigDatabase();
     EXPECT_EQ(lida.SistemaServidor, 2);
     EXPECT_EQ(lida.DataSourceEcf, "SRV\\VOREL");
-    EXPECT_EQ(lida.DataSourceSat, "SRV\\VOREL");  // follows the sales server when missing
+    EXPECT_EQ(lida.DataSourceSat, "SRV\\VOREL"); // follows the sales server when missing
     EXPECT_EQ(lida.DataSourceCmd, ".\\Norva");
     EXPECT_TRUE(lida.UserLin);
 }

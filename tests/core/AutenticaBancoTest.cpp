@@ -37,7 +37,7 @@ protected:
         banco->Execute("INSERT INTO VND_ITEM (COD_VND_ITEM, COD_VND_NOTA, COD_PROD, QTDE_SAIDA, VLR_PRECO_UNIT, "
                        "VLR_PRECO_TOTAL, FLG_SITUACAO_TRIB, VLR_ICMS, VLR_DESCONTO, VLR_ACRESCIMO, CHK_EXCLUIDO) "
                        "VALUES (:c, :n, 123, 1.5, 2.99, 4.485, 'T', 18, 0, NULL, :e)",
-                       {"c", "n", "e"}, {codigo, nota, excluido});
+            { "c", "n", "e" }, { codigo, nota, excluido });
     }
 
     TPastaTesteTerminal home;
@@ -52,24 +52,56 @@ TEST_F(AutenticaBanco, VendaComOsTextosDoBackOfficeEItensSoQuandoPedidos)
                    "VLR_DINHEIRO, VLR_CHEQUE, DATA_EMISSAO, HORA_EMISSAO, SD_SERIE, SD_DOCUMENTO, AUTENTICA) "
                    "VALUES (1000007, 'BE0919', 1, 25, 35.9, 'F', 0, 0, 20, 0, -4.1, 0, 0.5, "
                    "20.5, NULL, :d, :h, '1', 123, NULL)",
-                   {"d", "h"},
-                   {QDateTime(QDate(2026, 12, 21), QTime(0, 0)), QDateTime(QDate(1899, 12, 30), QTime(10, 30, 15))});
+        { "d", "h" },
+        { QDateTime(QDate(2026, 12, 21), QTime(0, 0)), QDateTime(QDate(1899, 12, 30), QTime(10, 30, 15)) });
     InsereItem(1, 1000007, "F");
     InsereItem(2, 1000007, "T");
     InsereItem(3, 1000008, "F");
 
-    const QString texto = "BE0919" "1" "25" "35,9" "F" "0" "0" "20" "0" "-4,1" "0" "0,5" "20,5" ""
-                          "21/12/2026" "30/12/1899 10:30:15" "1" "123";
+    const QString texto = "BE0919"
+                          "1"
+                          "25"
+                          "35,9"
+                          "F"
+                          "0"
+                          "0"
+                          "20"
+                          "0"
+                          "-4,1"
+                          "0"
+                          "0,5"
+                          "20,5"
+                          ""
+                          "21/12/2026"
+                          "30/12/1899 10:30:15"
+                          "1"
+                          "123";
     const int esperado = CalculaAutentica(texto);
     EXPECT_EQ(DMDados->AutenticaCupom(1000007, false), esperado);
     EXPECT_EQ(Valor("SELECT AUTENTICA FROM VND_NOTA WHERE COD_VND_NOTA = 1000007").toInt(), esperado);
     EXPECT_TRUE(Valor("SELECT AUTENTICA FROM VND_ITEM WHERE COD_VND_ITEM = 1").isNull());
 
-    const int item = CalculaAutentica("123" "1,5" "2,99" "4,485" "T" "18" "0" "" "F");
+    const int item = CalculaAutentica("123"
+                                      "1,5"
+                                      "2,99"
+                                      "4,485"
+                                      "T"
+                                      "18"
+                                      "0"
+                                      ""
+                                      "F");
     EXPECT_EQ(DMDados->AutenticaCupom(1000007, true), esperado);
     EXPECT_EQ(Valor("SELECT AUTENTICA FROM VND_ITEM WHERE COD_VND_ITEM = 1").toInt(), item);
     EXPECT_EQ(Valor("SELECT AUTENTICA FROM VND_ITEM WHERE COD_VND_ITEM = 2").toInt(),
-              CalculaAutentica("123" "1,5" "2,99" "4,485" "T" "18" "0" "" "T"));
+        CalculaAutentica("123"
+                         "1,5"
+                         "2,99"
+                         "4,485"
+                         "T"
+                         "18"
+                         "0"
+                         ""
+                         "T"));
     EXPECT_TRUE(Valor("SELECT AUTENTICA FROM VND_ITEM WHERE COD_VND_ITEM = 3").isNull());
 
     // A change made behind the terminal's back leaves the stored stamp stale.
@@ -80,7 +112,7 @@ TEST_F(AutenticaBanco, VendaComOsTextosDoBackOfficeEItensSoQuandoPedidos)
 TEST_F(AutenticaBanco, LinhasNulasFaltandoOuQueNaoAceitamAtualizacao)
 {
     banco->Execute("INSERT INTO VND_NOTA (COD_VND_NOTA, CHK_CUPOM_EXCLUIDO, AUTENTICA) VALUES (1000001, NULL, 77)");
-    EXPECT_EQ(DMDados->AutenticaCupom(1000001, false), 0);  // every stamped column NULL
+    EXPECT_EQ(DMDados->AutenticaCupom(1000001, false), 0); // every stamped column NULL
     EXPECT_EQ(Valor("SELECT AUTENTICA FROM VND_NOTA").toInt(), 0);
 
     EXPECT_EQ(DMDados->AutenticaCupom(999, true), 0);
@@ -91,7 +123,8 @@ TEST_F(AutenticaBanco, LinhasNulasFaltandoOuQueNaoAceitamAtualizacao)
 
     InsereItem(5, 1000001, "F");
     banco->Execute("UPDATE VND_ITEM SET AUTENTICA = 41");
-    banco->Execute("CREATE TRIGGER trava BEFORE UPDATE OF AUTENTICA ON VND_ITEM BEGIN SELECT RAISE(ABORT, 'travado'); END");
+    banco->Execute(
+        "CREATE TRIGGER trava BEFORE UPDATE OF AUTENTICA ON VND_ITEM BEGIN SELECT RAISE(ABORT, 'travado'); END");
     EXPECT_EQ(DMDados->AutenticaItem(5), 0);
     EXPECT_EQ(Valor("SELECT AUTENTICA FROM VND_ITEM").toInt(), 41);
 }
@@ -101,9 +134,8 @@ TEST_F(AutenticaBanco, ErroDeLeituraChegaAoChamador)
     banco->Execute("INSERT INTO SAIDA_CAIXA (COD_SCAI, SERIE_ECF, COO, GNF, AUTENTICA) "
                    "VALUES (1, 'X', 12, 3, NULL)");
     EXPECT_THROW(DMDados->AutenticaTable("SAIDA_CAIXA", "SELECT SERIE_ECF, COO FROM SAIDA_CAIXA WHERE COD_SCAI = 1",
-                                         {"SERIE_ECF", "COO", "GNF"},
-                                         "UPDATE SAIDA_CAIXA SET AUTENTICA = %s WHERE COD_SCAI = 1"),
-                 EErroBanco);
+                     { "SERIE_ECF", "COO", "GNF" }, "UPDATE SAIDA_CAIXA SET AUTENTICA = %s WHERE COD_SCAI = 1"),
+        EErroBanco);
     banco->Execute("ALTER TABLE VND_ITEM DROP COLUMN VLR_ICMS");
     banco->Execute("INSERT INTO VND_ITEM (COD_VND_ITEM, COD_PROD) VALUES (9, 1)");
     EXPECT_THROW(DMDados->AutenticaItem(9), EErroBanco);
@@ -114,12 +146,12 @@ TEST_F(AutenticaBanco, MovimentoDeCaixaCalculadoAMao)
 {
     banco->Execute("INSERT INTO SAIDA_CAIXA (COD_SCAI, SERIE_ECF, COO, GNF, AUTENTICA) "
                    "VALUES (4, 'X', 12, 3, NULL)");
-    EXPECT_EQ(DMDados->AutenticaSaida(4), 540);  // "X123": 88 + 49*2 + 50*3 + 51*4
+    EXPECT_EQ(DMDados->AutenticaSaida(4), 540); // "X123": 88 + 49*2 + 50*3 + 51*4
     EXPECT_EQ(Valor("SELECT AUTENTICA FROM SAIDA_CAIXA WHERE COD_SCAI = 4").toInt(), 540);
     // The generic form with the caller's statements and columns in the caller's order.
-    EXPECT_EQ(DMDados->AutenticaTable("SAIDA_CAIXA", "SELECT * FROM SAIDA_CAIXA WHERE COD_SCAI = 4", {"coo", "serie_ecf"},
-                                      "UPDATE SAIDA_CAIXA SET AUTENTICA = %s WHERE COD_SCAI = 4"),
-              CalculaAutentica("12X"));
+    EXPECT_EQ(DMDados->AutenticaTable("SAIDA_CAIXA", "SELECT * FROM SAIDA_CAIXA WHERE COD_SCAI = 4",
+                  { "coo", "serie_ecf" }, "UPDATE SAIDA_CAIXA SET AUTENTICA = %s WHERE COD_SCAI = 4"),
+        CalculaAutentica("12X"));
 }
 
 TEST_F(AutenticaBanco, ProdutoComAliquotaCorteEVerificacao)
@@ -129,8 +161,7 @@ TEST_F(AutenticaBanco, ProdutoComAliquotaCorteEVerificacao)
     banco->Execute("INSERT INTO PRODUTO (COD_PROD, CODIGO_BARRAS, DESCRICAO, VLR_PRECO, QTDE_ESTOQUE_RED, "
                    "QTDE_ESTOQUE_LOJA, DATA_ULT_SAIDA, FLG_SITUACAO_TRIB, COD_ICMS, AUTENTICA) "
                    "VALUES (10, '7891234567895', :d, 4.99, 12.5, 80, :u, 'T', 2, NULL)",
-                   {"d", "u"},
-                   {QString::fromUtf8("Café"), QDateTime(QDate(2026, 12, 20), QTime(18, 0, 1))});
+        { "d", "u" }, { QString::fromUtf8("Café"), QDateTime(QDate(2026, 12, 20), QTime(18, 0, 1)) });
     banco->Execute("INSERT INTO PRODUTO (COD_PROD, CODIGO_BARRAS, DESCRICAO, VLR_PRECO, QTDE_ESTOQUE_RED, "
                    "QTDE_ESTOQUE_LOJA, DATA_ULT_SAIDA, FLG_SITUACAO_TRIB, COD_ICMS, AUTENTICA) "
                    "VALUES (11, '', '', NULL, NULL, NULL, NULL, '', 99, NULL)");
@@ -139,7 +170,13 @@ TEST_F(AutenticaBanco, ProdutoComAliquotaCorteEVerificacao)
     EXPECT_FALSE(DMDados->Chk_AutenticaProduto(10));
     EXPECT_TRUE(DMDados->Chk_AutenticaProduto(11));
 
-    const int esperado = CalculaAutentica(QString::fromUtf8("7891234567895" "Café" "4,99" "12,5" "20/12/2026 18:00:01" "T" "18"));
+    const int esperado = CalculaAutentica(QString::fromUtf8("7891234567895"
+                                                            "Café"
+                                                            "4,99"
+                                                            "12,5"
+                                                            "20/12/2026 18:00:01"
+                                                            "T"
+                                                            "18"));
     EXPECT_EQ(DMDados->AutenticaProduto(10), esperado);
     EXPECT_EQ(Valor("SELECT AUTENTICA FROM PRODUTO WHERE COD_PROD = 10").toString(), QString::number(esperado));
     EXPECT_TRUE(DMDados->Chk_AutenticaProduto(10));
@@ -162,8 +199,8 @@ TEST_F(AutenticaBanco, SoOsPrimeiros255BytesContam)
 {
     banco->Execute("INSERT INTO PRODUTO (COD_PROD, CODIGO_BARRAS, DESCRICAO, VLR_PRECO, QTDE_ESTOQUE_RED, "
                    "QTDE_ESTOQUE_LOJA, DATA_ULT_SAIDA, FLG_SITUACAO_TRIB, COD_ICMS, AUTENTICA) "
-                   "VALUES (20, '1', :d, 4.99, 1, 0, NULL, 'T', NULL, NULL)", {"d"},
-                   {QString(300, QChar(0xE9))});
+                   "VALUES (20, '1', :d, 4.99, 1, 0, NULL, 'T', NULL, NULL)",
+        { "d" }, { QString(300, QChar(0xE9)) });
     const int antes = DMDados->AutenticaProduto(20);
     EXPECT_EQ(antes, CalculaAutentica(QStringLiteral("1") + QString(254, QChar(0xE9))));
     banco->Execute("UPDATE PRODUTO SET VLR_PRECO = 5.99, FLG_SITUACAO_TRIB = 'F' WHERE COD_PROD = 20");

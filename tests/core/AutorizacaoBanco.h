@@ -38,15 +38,14 @@ inline void Funcionario(TConexaoBanco& banco, int codigo, const QString& nome, c
     const QDateTime& afastamento, const QString& senha, const QString& direitos)
 {
     banco.Execute("INSERT INTO FUNCIONARIO (COD_FUNC, NOME, CODIGO_BARRAS, DATA_AFASTAMENTO) VALUES (:c, :n, :b, :a)",
-        {"c", "n", "b", "a"},
-        {codigo, nome, barras, afastamento.isValid() ? QVariant(afastamento) : QVariant()});
-    QVariantList valores {codigo, senha};
+        { "c", "n", "b", "a" }, { codigo, nome, barras, afastamento.isValid() ? QVariant(afastamento) : QVariant() });
+    QVariantList valores { codigo, senha };
     for (const QChar d : direitos)
         valores << QString(d);
     banco.Execute("INSERT INTO SENHA (CODIGO, FLG_ORIGEM, SENHA, CHK_CAIXA, CHK_EXCLUIR_ITEM, "
                   "CHK_EXCLUIR_NOTA, CHK_EXCLUIR_REGISTROS, CHK_LIMITE_CLIENTE, CHK_SANGRIAS, CHK_ROT_FISCAIS, "
                   "CHK_DESCONTOS, CHK_VENDAS) VALUES (:c, 'F', :s, :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9)",
-        {"c", "s", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9"}, valores);
+        { "c", "s", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9" }, valores);
 }
 
 // The users, employees and customers above, on the test sales database, and log_autoriza.
@@ -105,8 +104,10 @@ public:
     QList<QVariantList> Registros()
     {
         QList<QVariantList> linhas;
-        for (const auto& l : banco->Consulta("SELECT tipo, status, cod_autoriza, cod_func, cod_vnd_nota, item, valor, "
-                                             "guid FROM log_autoriza ORDER BY rowid").Linhas)
+        for (const auto& l : banco
+                                 ->Consulta("SELECT tipo, status, cod_autoriza, cod_func, cod_vnd_nota, item, valor, "
+                                            "guid FROM log_autoriza ORDER BY rowid")
+                                 .Linhas)
             linhas << QVariantList(l.begin(), l.end());
         return linhas;
     }

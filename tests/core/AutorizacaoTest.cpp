@@ -40,9 +40,9 @@ struct TCasoAutorizacao {
     bool LogonBarras;
     int Logado;
     bool Autoriza;
-    const char* Situacao;    // the outcome of the attempt recorded first
-    int Autorizador;         // in that row and in SessaoVenda.Codigo_Autorizacao
-    const char* Mensagem;    // the first message shown, if any
+    const char* Situacao; // the outcome of the attempt recorded first
+    int Autorizador; // in that row and in SessaoVenda.Codigo_Autorizacao
+    const char* Mensagem; // the first message shown, if any
 };
 
 class Resultados : public Autorizacao, public ::testing::WithParamInterface<TCasoAutorizacao> { };
@@ -86,18 +86,17 @@ TEST_P(Resultados, CodigoDoResultadoEmLogAutoriza)
 }
 
 INSTANTIATE_TEST_SUITE_P(Supervisor, Resultados,
-    ::testing::Values(
-        TCasoAutorizacao {"5\nsegredo", "CHK_EXCLUIR_ITEM", false, 7, true, "AS", 5, ""},
-        TCasoAutorizacao {"5\nSegredo", "CHK_EXCLUIR_ITEM", false, 7, false, "NS", 0, "Senha Inválida !"},
-        TCasoAutorizacao {"00000555", "CHK_EXCLUIR_ITEM", true, 7, true, "AR", 5, ""},
-        TCasoAutorizacao {"00000555\nsegredo", "CHK_EXCLUIR_ITEM", false, 7, true, "AS", 5, ""},
-        TCasoAutorizacao {"7\nBeto7", "CHK_EXCLUIR_ITEM", false, 7, false, "NN", 0, "Acesso Negado!"},
-        TCasoAutorizacao {"8\nc8", "CHK_EXCLUIR_ITEM", false, 7, false, "ND", 0, "Acesso Negado!"},
-        TCasoAutorizacao {"1000\nmestre", "", false, 7, false, "N1", 0, "Acesso Negado!"},
-        TCasoAutorizacao {"1000\nmestre", "", false, 1000, false, "N1", 0, "Acesso Negado!"},
-        TCasoAutorizacao {"5\nsegredo", "CHK_NAO_EXISTE", false, 7, false, "NE", 0, "Nível inexistente!"},
-        TCasoAutorizacao {"99\nx", "CHK_EXCLUIR_ITEM", false, 7, false, "NC", 0, "Usuário não cadastrado!"},
-        TCasoAutorizacao {"abc", "CHK_EXCLUIR_ITEM", false, 7, false, "NC", 0, "Usuário não cadastrado!"}));
+    ::testing::Values(TCasoAutorizacao { "5\nsegredo", "CHK_EXCLUIR_ITEM", false, 7, true, "AS", 5, "" },
+        TCasoAutorizacao { "5\nSegredo", "CHK_EXCLUIR_ITEM", false, 7, false, "NS", 0, "Senha Inválida !" },
+        TCasoAutorizacao { "00000555", "CHK_EXCLUIR_ITEM", true, 7, true, "AR", 5, "" },
+        TCasoAutorizacao { "00000555\nsegredo", "CHK_EXCLUIR_ITEM", false, 7, true, "AS", 5, "" },
+        TCasoAutorizacao { "7\nBeto7", "CHK_EXCLUIR_ITEM", false, 7, false, "NN", 0, "Acesso Negado!" },
+        TCasoAutorizacao { "8\nc8", "CHK_EXCLUIR_ITEM", false, 7, false, "ND", 0, "Acesso Negado!" },
+        TCasoAutorizacao { "1000\nmestre", "", false, 7, false, "N1", 0, "Acesso Negado!" },
+        TCasoAutorizacao { "1000\nmestre", "", false, 1000, false, "N1", 0, "Acesso Negado!" },
+        TCasoAutorizacao { "5\nsegredo", "CHK_NAO_EXISTE", false, 7, false, "NE", 0, "Nível inexistente!" },
+        TCasoAutorizacao { "99\nx", "CHK_EXCLUIR_ITEM", false, 7, false, "NC", 0, "Usuário não cadastrado!" },
+        TCasoAutorizacao { "abc", "CHK_EXCLUIR_ITEM", false, 7, false, "NC", 0, "Usuário não cadastrado!" }));
 
 TEST_F(Autorizacao, EscDesisteSemAutorizador)
 {
@@ -138,23 +137,24 @@ TEST_F(Autorizacao, LancadoresGuardamVendaItemValorEDevolvemOAutorizador)
 
     const auto rows = b.Registros();
     ASSERT_EQ(rows.size(), 5);
-    const QStringList esperado = {"ES AS 25 0 0 0", "CI AS 30 1000042 3 12.5", "PR AS 5 1000042 3 12.5",
-        "ES NS 0 1000042 3 12.5", "ES D 0 1000042 3 12.5"};
+    const QStringList esperado = { "ES AS 25 0 0 0", "CI AS 30 1000042 3 12.5", "PR AS 5 1000042 3 12.5",
+        "ES NS 0 1000042 3 12.5", "ES D 0 1000042 3 12.5" };
     for (int i = 0; i < rows.size(); ++i) {
-        const QString linha = QStringList {rows[i][0].toString(), rows[i][1].toString(), rows[i][2].toString(),
-            rows[i][4].toString(), rows[i][5].toString(), rows[i][6].toString()}.join(' ');
+        const QString linha = QStringList { rows[i][0].toString(), rows[i][1].toString(), rows[i][2].toString(),
+            rows[i][4].toString(), rows[i][5].toString(), rows[i][6].toString() }
+                                  .join(' ');
         EXPECT_EQ(linha, esperado[i]);
     }
 }
 
 TEST_F(Autorizacao, ValorPedeASenhaDoUsuarioEsperado)
 {
-    b.operador.Responde(mrOk, "5\ne25");  // the code typed is not taken: the field shows 25, locked
+    b.operador.Responde(mrOk, "5\ne25"); // the code typed is not taken: the field shows 25, locked
     EXPECT_TRUE(AutorizaValor(25));
     EXPECT_EQ(b.operador.Pedidos()[0].Valor, "25");
     EXPECT_EQ(b.Registros()[0][0].toString(), "VL");
     EXPECT_EQ(b.Registros()[0][1].toString(), "AS");
-    EXPECT_EQ(EstadoAutorizacao.CodigoEsperado, 0);  // reset when the dialog closes
+    EXPECT_EQ(EstadoAutorizacao.CodigoEsperado, 0); // reset when the dialog closes
 
     TfmAutoriza fm;
     EstadoAutorizacao.CodigoEsperado = 25;
@@ -188,7 +188,7 @@ TEST_F(Autorizacao, DigitalDeOutroUsuarioFicaSemRegistroEDaEsperadaAutoriza)
     TLeitorTeste leitor;
     TfmAutoriza fm;
     fm.IdentificaDigital();
-    EXPECT_EQ(b.operador.Textos(), QStringList {"Biometria digital não habilitada!"});
+    EXPECT_EQ(b.operador.Textos(), QStringList { "Biometria digital não habilitada!" });
     EXPECT_TRUE(leitor.Contextos.isEmpty());
 
     ParametrosSistema.Biometria = true;
@@ -202,7 +202,7 @@ TEST_F(Autorizacao, DigitalDeOutroUsuarioFicaSemRegistroEDaEsperadaAutoriza)
     fm.IdentificaDigital();
     EXPECT_FALSE(fm.lbNotBio->isVisibleTo(&fm));
     EXPECT_EQ(EstadoAutorizacao.Situacao, "NB");
-    EXPECT_EQ(fm.result(), 0);  // still open
+    EXPECT_EQ(fm.result(), 0); // still open
     EXPECT_TRUE(b.Registros().isEmpty());
     leitor.Id = 25;
     fm.IdentificaDigital();
@@ -210,7 +210,7 @@ TEST_F(Autorizacao, DigitalDeOutroUsuarioFicaSemRegistroEDaEsperadaAutoriza)
     EXPECT_EQ(EstadoAutorizacao.CodigoAutorizador, 25);
     ASSERT_EQ(b.Registros().size(), 1);
     EXPECT_EQ(b.Registros()[0][1].toString(), "AB");
-    EXPECT_EQ(leitor.Contextos, (QList<int> {1, 1, 1}));
+    EXPECT_EQ(leitor.Contextos, (QList<int> { 1, 1, 1 }));
 }
 
 TEST_F(Autorizacao, FalhasSeguidasPausamEUmSucessoZera)
@@ -237,12 +237,10 @@ TEST_F(Autorizacao, ClienteSemDireitosNemRegistro)
         const char* Mensagem;
     };
     const Caso casos[] = {
-        {40, "\ng40", true, ""},
-        {0, "40\ng40", true, ""},
-        {40, "\nG40", false, "Senha Inválida !"},
-        {41, "\nh41", false, "Acesso Negado!"},
-        {0, "5\ncliente5", false, "Usuário não cadastrado!"},  // 5 has a password but no customer row
-        {0, "40404040", false, "Senha Inválida !"},               // without LogonBarras a card asks the password
+        { 40, "\ng40", true, "" }, { 0, "40\ng40", true, "" }, { 40, "\nG40", false, "Senha Inválida !" },
+        { 41, "\nh41", false, "Acesso Negado!" },
+        { 0, "5\ncliente5", false, "Usuário não cadastrado!" }, // 5 has a password but no customer row
+        { 0, "40404040", false, "Senha Inválida !" }, // without LogonBarras a card asks the password
     };
     for (const Caso& c : casos) {
         b.operador.Limpa();
@@ -279,8 +277,8 @@ TEST_F(Autorizacao, JanelaRealComTeclas)
     EXPECT_TRUE(fm.EdFunSen->hasFocus());
     EXPECT_EQ(fm.lbUsuario->text(), "EDU");
     QTest::keyClicks(fm.EdFunSen, "e2");
-    QTest::keyClick(fm.EdFunSen, Qt::Key_Return);  // wrong: back to the code
-    EXPECT_EQ(b.operador.Textos(), QStringList {"Senha Inválida !"});
+    QTest::keyClick(fm.EdFunSen, Qt::Key_Return); // wrong: back to the code
+    EXPECT_EQ(b.operador.Textos(), QStringList { "Senha Inválida !" });
     EXPECT_TRUE(fm.EdFunCod->hasFocus());
     EXPECT_TRUE(fm.EdFunCod->text().isEmpty());
     EXPECT_TRUE(fm.isVisible());

@@ -8,7 +8,8 @@ using ConexaoRestOperacoes = ConexaoRestTeste;
 
 TEST_F(ConexaoRestOperacoes, ConsultaSimplesEUmGetSemCorpoNemCredenciais)
 {
-    servidor.Responde("GET", "/getdadosfuncao/getufcontingencia/SP", RespostaTeste(200, R"([{"sts_contingencia":"0"}])"));
+    servidor.Responde(
+        "GET", "/getdadosfuncao/getufcontingencia/SP", RespostaTeste(200, R"([{"sts_contingencia":"0"}])"));
     const QString resposta = rest.ConsultaRestSimples(Url("/getdadosfuncao/getufcontingencia/SP/"), R"({"x":1})");
     EXPECT_EQ(resposta, R"([{"sts_contingencia":"0"}])");
     const TRequisicaoRecebida recebida = servidor.Ultima();
@@ -30,11 +31,11 @@ TEST_F(ConexaoRestOperacoes, ListaDeTextosFormaOCaminho)
         QByteArray alvo;
     };
     const TCaso casos[] = {
-        {"f", {"a", "b"}, "/base/f/a/b"},
-        {"", {"a", "b"}, "/base"},
-        {"f", {}, "/base/f"},
-        {"vorelversaoapp", {"SMC"}, "/base/vorelversaoapp/SMC"},
-        {"f", {"a b", "c/d?e"}, "/base/f/a%20b/c%2Fd%3Fe"},
+        { "f", { "a", "b" }, "/base/f/a/b" },
+        { "", { "a", "b" }, "/base" },
+        { "f", {}, "/base/f" },
+        { "vorelversaoapp", { "SMC" }, "/base/vorelversaoapp/SMC" },
+        { "f", { "a b", "c/d?e" }, "/base/f/a%20b/c%2Fd%3Fe" },
     };
     for (const TCaso& caso : casos) {
         servidor.LimpaRecebidas();
@@ -50,11 +51,11 @@ TEST_F(ConexaoRestOperacoes, ListaDeTextosFormaOCaminho)
 TEST_F(ConexaoRestOperacoes, CredenciaisBasicasVaziasOuCabecalhoChaveValor)
 {
     servidor.Responde("GET", "/base/f/1", RespostaTeste(200, "[]"));
-    rest.ExecutaComandoRest(Url("/base"), "f", QStringList{"1"}, QString(), QString(), 10000);
+    rest.ExecutaComandoRest(Url("/base"), "f", QStringList { "1" }, QString(), QString(), 10000);
     EXPECT_EQ(servidor.Ultima().Cabecalho("Authorization"), "Basic Og==");
 
-    const json cabecalho = {{"key", "AuthToken"}, {"value", "tk-9"}};
-    rest.ExecutaComandoRest(Url("/base"), "f", QStringList{"1"}, "usuario", "senha", 10000, &cabecalho);
+    const json cabecalho = { { "key", "AuthToken" }, { "value", "tk-9" } };
+    rest.ExecutaComandoRest(Url("/base"), "f", QStringList { "1" }, "usuario", "senha", 10000, &cabecalho);
     EXPECT_EQ(servidor.Ultima().Cabecalho("AuthToken"), "tk-9");
     EXPECT_FALSE(servidor.Ultima().TemCabecalho("Authorization"));
 }
@@ -62,7 +63,7 @@ TEST_F(ConexaoRestOperacoes, CredenciaisBasicasVaziasOuCabecalhoChaveValor)
 TEST_F(ConexaoRestOperacoes, ValorJsonViajaComoCorpoDoPost)
 {
     servidor.Responde("POST", "/getdadosjson/updstanfeterminal", RespostaTeste(200, R"({"ok":true})"));
-    const json params = {{"par0", "11222333000181"}, {"par1", "41"}};
+    const json params = { { "par0", "11222333000181" }, { "par1", "41" } };
     const json resposta = rest.ExecutaComandoRest(Url("/getdadosjson/"), "updstanfeterminal", params, "u", "p", 10000);
     EXPECT_EQ(resposta, json::parse(R"([{"ok":true}])"));
     const TRequisicaoRecebida recebida = servidor.Ultima();
@@ -78,7 +79,7 @@ TEST_F(ConexaoRestOperacoes, SobrecargaDeTextoEscolheOMetodoPelaLetra)
     const struct {
         QChar letra;
         const char* metodo;
-    } casos[] = {{'G', "GET"}, {'g', "POST"}, {'P', "POST"}};
+    } casos[] = { { 'G', "GET" }, { 'g', "POST" }, { 'P', "POST" } };
     for (const auto& caso : casos) {
         rest.ExecutaComandoRest(Url("/api"), "func", R"({"cpf":"1"})", 10000, nullptr, caso.letra, "u", "p");
         EXPECT_EQ(servidor.Ultima().Metodo, caso.metodo);
@@ -86,7 +87,8 @@ TEST_F(ConexaoRestOperacoes, SobrecargaDeTextoEscolheOMetodoPelaLetra)
         EXPECT_EQ(servidor.Ultima().CredencialBasica(), "u:p");
     }
 
-    const json cabecalhos = {{"X-AdminUser-Email", "loja@exemplo.com"}, {"X-AdminUser-Token", "tk"}, {"Versao", 3}};
+    const json cabecalhos
+        = { { "X-AdminUser-Email", "loja@exemplo.com" }, { "X-AdminUser-Token", "tk" }, { "Versao", 3 } };
     rest.ExecutaComandoRest(Url("/api"), "func", "{}", 10000, &cabecalhos, 'P', "u", "p");
     const TRequisicaoRecebida recebida = servidor.Ultima();
     EXPECT_EQ(recebida.Cabecalho("X-AdminUser-Email"), "loja@exemplo.com");
@@ -101,7 +103,7 @@ TEST_F(ConexaoRestOperacoes, OperacaoGeralPorCodigoDeMetodo)
     const struct {
         int codigo;
         const char* metodo;
-    } casos[] = {{0, "GET"}, {1, "POST"}, {2, "PUT"}, {3, "DELETE"}, {4, "PATCH"}, {7, "GET"}};
+    } casos[] = { { 0, "GET" }, { 1, "POST" }, { 2, "PUT" }, { 3, "DELETE" }, { 4, "PATCH" }, { 7, "GET" } };
     for (const auto& caso : casos) {
         rest.ExecutaComandoRest(caso.codigo, Url("/v1/pedido/"), nullptr, nullptr, "JSON", 0, -1);
         EXPECT_EQ(servidor.Ultima().Metodo, caso.metodo) << caso.codigo;
@@ -112,7 +114,7 @@ TEST_F(ConexaoRestOperacoes, OperacaoGeralPorCodigoDeMetodo)
 TEST_F(ConexaoRestOperacoes, OperacaoGeralEnviaOCorpoConformeOTipo)
 {
     servidor.Trata("*", "/v1/x", [](const TRequisicaoRecebida&) { return RespostaTeste(200, "[]"); });
-    const json corpo = {{"nome", "Café & Cia"}, {"qtde", 2}};
+    const json corpo = { { "nome", "Café & Cia" }, { "qtde", 2 } };
     const struct {
         int metodo;
         const char* tipo;
@@ -120,14 +122,14 @@ TEST_F(ConexaoRestOperacoes, OperacaoGeralEnviaOCorpoConformeOTipo)
         QByteArray corpoRecebido;
         QByteArray alvo;
     } casos[] = {
-        {1, "JSON", "application/json", R"({"nome":"Café & Cia","qtde":2})", "/v1/x"},
-        {1, "application/json", "application/json", R"({"nome":"Café & Cia","qtde":2})", "/v1/x"},
-        {2, "XML", "application/xml", R"({"nome":"Café & Cia","qtde":2})", "/v1/x"},
-        {4, "TEXT_PLAIN", "text/plain", R"({"nome":"Café & Cia","qtde":2})", "/v1/x"},
-        {1, "URLENCODED", "application/x-www-form-urlencoded", "nome=Caf%C3%A9%20%26%20Cia&qtde=2", "/v1/x"},
-        {0, "JSON", "", "", "/v1/x"},
-        {3, "JSON", "", "", "/v1/x"},
-        {0, "URLENCODED", "", "", "/v1/x?nome=Caf%C3%A9%20%26%20Cia&qtde=2"},
+        { 1, "JSON", "application/json", R"({"nome":"Café & Cia","qtde":2})", "/v1/x" },
+        { 1, "application/json", "application/json", R"({"nome":"Café & Cia","qtde":2})", "/v1/x" },
+        { 2, "XML", "application/xml", R"({"nome":"Café & Cia","qtde":2})", "/v1/x" },
+        { 4, "TEXT_PLAIN", "text/plain", R"({"nome":"Café & Cia","qtde":2})", "/v1/x" },
+        { 1, "URLENCODED", "application/x-www-form-urlencoded", "nome=Caf%C3%A9%20%26%20Cia&qtde=2", "/v1/x" },
+        { 0, "JSON", "", "", "/v1/x" },
+        { 3, "JSON", "", "", "/v1/x" },
+        { 0, "URLENCODED", "", "", "/v1/x?nome=Caf%C3%A9%20%26%20Cia&qtde=2" },
     };
     for (const auto& caso : casos) {
         rest.ExecutaComandoRest(caso.metodo, Url("/v1/x"), nullptr, &corpo, caso.tipo, 0, -1);
@@ -148,7 +150,7 @@ TEST_F(ConexaoRestOperacoes, EnderecoSemEsquemaGanhaHttpSoSemCabecalhos)
 
     // With headers (how this operation carries tokens) the address becomes https: the plain server
     // never receives the token.
-    const json cabecalhos = {{"AuthToken", "segredo"}};
+    const json cabecalhos = { { "AuthToken", "segredo" } };
     const json resposta = rest.ExecutaComandoRest(1, semEsquema, &cabecalhos, nullptr, "JSON", 0, -1);
     EXPECT_EQ(servidor.QuantidadeRecebida(), 1);
     ASSERT_EQ(resposta.size(), 1u);
@@ -159,8 +161,8 @@ TEST_F(ConexaoRestOperacoes, EnderecoSemEsquemaGanhaHttpSoSemCabecalhos)
 TEST_F(ConexaoRestOperacoes, ApiRestComTokenPortador)
 {
     servidor.Responde("GET", "/norva/getversaotabelas", RespostaTeste(200, R"({"tabelas":[]})"));
-    const QString resposta = rest.ApiRest(Url("/norva/getversaotabelas/"), R"({"cnpj":"11222333000181","uf":"SP","n":3})",
-                                          "tk-nuvem", "GET");
+    const QString resposta = rest.ApiRest(
+        Url("/norva/getversaotabelas/"), R"({"cnpj":"11222333000181","uf":"SP","n":3})", "tk-nuvem", "GET");
     EXPECT_EQ(resposta, R"({"tabelas":[]})");
     const TRequisicaoRecebida recebida = servidor.Ultima();
     EXPECT_EQ(recebida.Metodo, "GET");
@@ -174,9 +176,9 @@ TEST_F(ConexaoRestOperacoes, ApiRestComTokenPortador)
     EXPECT_EQ(SessaoApi.StatusText, "OK");
 
     servidor.Responde("POST", "/users/login", RespostaTeste(200, R"({"token":"abc"})"));
-    for (const QString metodo : {"P", "g", ""}) {
+    for (const QString metodo : { "P", "g", "" }) {
         EXPECT_EQ(rest.ApiRest(Url("/users/login"), R"({"email":"a@b.c","senha":"x"})", QString(), metodo),
-                  R"({"token":"abc"})");
+            R"({"token":"abc"})");
         EXPECT_EQ(servidor.Ultima().Metodo, "POST");
         EXPECT_EQ(servidor.Ultima().Corpo, R"({"email":"a@b.c","senha":"x"})");
         EXPECT_EQ(servidor.Ultima().Cabecalho("Content-Type"), "application/json");

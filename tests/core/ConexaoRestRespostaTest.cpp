@@ -16,29 +16,31 @@ TEST_F(ConexaoRestResposta, FormaDaResposta)
         int status;
         QByteArray corpo;
         QByteArray tipo;
-        const char* simples;  // ConsultaRestSimples
-        const char* geral;    // the general operation
+        const char* simples; // ConsultaRestSimples
+        const char* geral; // the general operation
     };
     const TCaso casos[] = {
-        {"array", 200, R"([{"a":1},{"a":2}])", "application/json", R"([{"a":1},{"a":2}])", R"([{"a":1},{"a":2}])"},
-        {"array formatado", 200, "[ {\"a\" : 1} ]\n", "application/json", R"([{"a":1}])", R"([{"a":1}])"},
-        {"objeto", 200, R"({"cnpj":"1","n":2})", "application/json", R"([{"cnpj":"1","n":2}])", R"([{"cnpj":"1","n":2}])"},
-        {"objeto vazio", 200, "{}", "application/json", "[{}]", "[]"},
-        {"texto", 200, "OK gravado", "text/plain", R"([{"result":"OK gravado"}])", R"([{"result":"OK gravado"}])"},
-        {"vazio", 200, "", "application/json", "[]", "[]"},
-        {"array vazio", 200, "[]", "application/json", "[]", "[]"},
-        {"erro com corpo", 500, R"({"erro":"falhou"})", "application/json", R"([{"erro":"falhou"}])", R"([{"erro":"falhou"}])"},
-        {"404 sem corpo", 404, "", "", "[]", "[]"},
-        {"json truncado", 200, R"({"dados":[{"x":1}])", "application/json", R"([{"result":"{\"dados\":[{\"x\":1}]"}])",
-         R"([{"result":"\"x\":1"}])"},
-        {"utf-8", 200, "{\"nome\":\"Jo\xc3\xa3o\"}", "application/json", "[{\"nome\":\"Jo\xc3\xa3o\"}]",
-         "[{\"nome\":\"Jo\xc3\xa3o\"}]"},
+        { "array", 200, R"([{"a":1},{"a":2}])", "application/json", R"([{"a":1},{"a":2}])", R"([{"a":1},{"a":2}])" },
+        { "array formatado", 200, "[ {\"a\" : 1} ]\n", "application/json", R"([{"a":1}])", R"([{"a":1}])" },
+        { "objeto", 200, R"({"cnpj":"1","n":2})", "application/json", R"([{"cnpj":"1","n":2}])",
+            R"([{"cnpj":"1","n":2}])" },
+        { "objeto vazio", 200, "{}", "application/json", "[{}]", "[]" },
+        { "texto", 200, "OK gravado", "text/plain", R"([{"result":"OK gravado"}])", R"([{"result":"OK gravado"}])" },
+        { "vazio", 200, "", "application/json", "[]", "[]" },
+        { "array vazio", 200, "[]", "application/json", "[]", "[]" },
+        { "erro com corpo", 500, R"({"erro":"falhou"})", "application/json", R"([{"erro":"falhou"}])",
+            R"([{"erro":"falhou"}])" },
+        { "404 sem corpo", 404, "", "", "[]", "[]" },
+        { "json truncado", 200, R"({"dados":[{"x":1}])", "application/json", R"([{"result":"{\"dados\":[{\"x\":1}]"}])",
+            R"([{"result":"\"x\":1"}])" },
+        { "utf-8", 200, "{\"nome\":\"Jo\xc3\xa3o\"}", "application/json", "[{\"nome\":\"Jo\xc3\xa3o\"}]",
+            "[{\"nome\":\"Jo\xc3\xa3o\"}]" },
     };
     for (const TCaso& caso : casos) {
         servidor.Responde("GET", "/r", RespostaTeste(caso.status, caso.corpo, caso.tipo));
         EXPECT_EQ(rest.ConsultaRestSimples(Url("/r"), QString()).toUtf8(), QByteArray(caso.simples)) << caso.nome;
-        EXPECT_EQ(rest.ExecutaComandoRest(0, Url("/r"), nullptr, nullptr, "JSON", 0, -1),
-                  json::parse(caso.geral)) << caso.nome;
+        EXPECT_EQ(rest.ExecutaComandoRest(0, Url("/r"), nullptr, nullptr, "JSON", 0, -1), json::parse(caso.geral))
+            << caso.nome;
     }
 }
 
@@ -95,7 +97,7 @@ TEST_F(ConexaoRestResposta, FalhaDeTransporteVoltaNoTextoDaResposta)
     EXPECT_TRUE(api.startsWith("error: (" + fechada + "/norva/x) REST request failed: (12029) ")) << api.toStdString();
     EXPECT_EQ(SessaoApi.StatusCode, 0);
 
-    const json lista = rest.ExecutaComandoRest(fechada, "getcliente", QStringList{"1"}, "u", "p", 10000);
+    const json lista = rest.ExecutaComandoRest(fechada, "getcliente", QStringList { "1" }, "u", "p", 10000);
     ASSERT_EQ(lista.size(), 1u);
     const QString resultado = QString::fromStdString(lista[0]["result"].get<std::string>());
     EXPECT_TRUE(resultado.startsWith("error: (getcliente) REST request failed: (12029) ")) << resultado.toStdString();
@@ -116,7 +118,7 @@ TEST_F(ConexaoRestResposta, TempoLimiteDaRequisicao)
     EXPECT_TRUE(simples.contains("REST request failed: (12002) ")) << simples.toStdString();
 
     // The general operation's time-out stays on the request it used.
-    const json cabecalhos = {{"X", "1"}};
+    const json cabecalhos = { { "X", "1" } };
     const json geral = rest.ExecutaComandoRest(0, Url("/lento"), &cabecalhos, nullptr, "JSON", 120, -1);
     EXPECT_TRUE(QString::fromStdString(geral.dump()).contains("(12002)"));
     EXPECT_EQ(rest.RESTRequest2.Timeout, 120);
@@ -204,8 +206,8 @@ TEST_F(ConexaoRestResposta, HttpsVerificaOServidor)
 
 TEST_F(ConexaoRestResposta, CredenciaisNaoViajamPorHttpParaForaDaLoja)
 {
-    const json lista = rest.ExecutaComandoRest("http://api.exemplo.com.br/getdadosfuncao", "f", QStringList{"1"},
-                                               "loja", "segredo", 10000);
+    const json lista = rest.ExecutaComandoRest(
+        "http://api.exemplo.com.br/getdadosfuncao", "f", QStringList { "1" }, "loja", "segredo", 10000);
     ASSERT_EQ(lista.size(), 1u);
     const QString erro = QString::fromStdString(lista[0]["result"].get<std::string>());
     EXPECT_TRUE(erro.contains("(12042)")) << erro.toStdString();
@@ -217,8 +219,8 @@ TEST_F(ConexaoRestResposta, CredenciaisNaoViajamPorHttpParaForaDaLoja)
 
     // The store server over plain http, as its setting names it, still gets its login.
     servidor.Responde("POST", "/datasnap/rest/TNorva/func_ConsultarProduto", RespostaTeste(200, R"([{"estoque":3}])"));
-    const json estoque = rest.ExecutaComandoRest(Url("/datasnap/rest/TNorva"), "func_ConsultarProduto",
-                                                 json{{"codigo", "1"}}, "loja", "segredo", 10000);
+    const json estoque = rest.ExecutaComandoRest(
+        Url("/datasnap/rest/TNorva"), "func_ConsultarProduto", json { { "codigo", "1" } }, "loja", "segredo", 10000);
     EXPECT_EQ(estoque, json::parse(R"([{"estoque":3}])"));
     EXPECT_EQ(servidor.Ultima().CredencialBasica(), "loja:segredo");
 }

@@ -27,7 +27,7 @@ TEST_F(ConfirmaVendaTeste, RespostasDoOperador)
     const struct {
         int Resposta;
         int Esperado;
-    } casos[] = {{mrYes, 6}, {mrNo, 7}, {mrOk, 1}, {mrCancel, 7}, {mrNone, 7}};
+    } casos[] = { { mrYes, 6 }, { mrNo, 7 }, { mrOk, 1 }, { mrCancel, 7 }, { mrNone, 7 } };
     for (const auto& c : casos) {
         operador.Responde(c.Resposta);
         EXPECT_EQ(ConfirmaVenda(), c.Esperado);
@@ -36,14 +36,14 @@ TEST_F(ConfirmaVendaTeste, RespostasDoOperador)
     const TPedidoOperador& p = operador.Pedidos()[0];
     EXPECT_EQ(p.Janela, "TfmConfirmaVenda");
     EXPECT_EQ(p.Texto, "Confirma a venda?");
-    EXPECT_EQ(p.Botoes, (QStringList {"&Sim", "&Não", "&Informar CPF"}));
-    ASSERT_NE(fmConfirmaVenda, nullptr);  // made on first use and kept
+    EXPECT_EQ(p.Botoes, (QStringList { "&Sim", "&Não", "&Informar CPF" }));
+    ASSERT_NE(fmConfirmaVenda, nullptr); // made on first use and kept
     EXPECT_EQ(fmConfirmaVenda->size(), QSize(391, 169));
 }
 
 TEST_F(ConfirmaVendaTeste, JanelaRealEnterEscEInformarCpf)
 {
-    TJanelasReais janelas(operador, {"TfmConfirmaVenda"});
+    TJanelasReais janelas(operador, { "TfmConfirmaVenda" });
     fmConfirmaVenda = new TfmConfirmaVenda();
     QTimer::singleShot(0, [] {
         EXPECT_TRUE(QTest::qWaitForWindowActive(fmConfirmaVenda));

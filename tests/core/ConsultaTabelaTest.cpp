@@ -42,7 +42,7 @@ TEST_F(ConsultaTabelaTeste, AbreNaPrimeiraLinhaEProcuraAMaisProxima)
 {
     fm.FormActivate();
     EXPECT_EQ(fm.pos(), QPoint(200, 125));
-    ASSERT_EQ(fm.dbgCons->rowCount(), 4);  // ZECA and HANA are inactive
+    ASSERT_EQ(fm.dbgCons->rowCount(), 4); // ZECA and HANA are inactive
     EXPECT_EQ(fm.dbgCons->item(0, 1)->text(), "ALICE");
     EXPECT_EQ(fm.dbgCons->columnWidth(0), 40);
     EXPECT_EQ(fm.dbgCons->columnWidth(1), 280);
@@ -50,11 +50,11 @@ TEST_F(ConsultaTabelaTeste, AbreNaPrimeiraLinhaEProcuraAMaisProxima)
     EXPECT_EQ(fm.dbgCons->currentRow(), 0);
 
     fm.edConsChange("br");
-    EXPECT_EQ(Atual(), 43);  // case does not matter
+    EXPECT_EQ(Atual(), 43); // case does not matter
     fm.edConsChange("c");
     EXPECT_EQ(Atual(), 45);
     fm.edConsChange("zz");
-    EXPECT_EQ(Atual(), 40);  // past the end: the last row (GIL)
+    EXPECT_EQ(Atual(), 40); // past the end: the last row (GIL)
     fm.Anterior();
     EXPECT_EQ(Atual(), 45);
     EXPECT_EQ(fm.dbgCons->currentRow(), 2);
@@ -81,7 +81,7 @@ TEST_F(ConsultaTabelaTeste, PeloOperadorEListaVazia)
 
 TEST_F(ConsultaTabelaTeste, JanelaRealComTeclas)
 {
-    TJanelasReais janelas(b.operador, {"TfmCons"});
+    TJanelasReais janelas(b.operador, { "TfmCons" });
     QTimer::singleShot(0, [] {
         auto* fmAtivo = qobject_cast<TfmCons*>(QApplication::activeModalWidget());
         ASSERT_NE(fmAtivo, nullptr);

@@ -70,8 +70,9 @@ void CriaTabelasDaRetaguarda(TConexaoBanco* venda)
     TiraColunasDoTerminal(venda);
     venda->Execute(QStringLiteral("ALTER TABLE nfe_cfg DROP COLUMN token_uf"));
     venda->Execute(QStringLiteral("ALTER TABLE nfe_cfg ADD token_uf varchar(20)"));
-    for (const char* sql : { "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL PRIMARY KEY, data_emissao datetime)",
-             "CREATE TABLE tef_bandeiras (cod_bandeira int NOT NULL PRIMARY KEY)" })
+    for (const char* sql :
+        { "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL PRIMARY KEY, data_emissao datetime)",
+            "CREATE TABLE tef_bandeiras (cod_bandeira int NOT NULL PRIMARY KEY)" })
         venda->Execute(QString::fromLatin1(sql));
     venda->Execute(QStringLiteral("INSERT INTO tef_bandeiras (cod_bandeira) VALUES (1)"));
     venda->Execute(QStringLiteral("INSERT INTO LOJA (COD_LOJA) VALUES (1)"));

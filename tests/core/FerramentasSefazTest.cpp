@@ -21,7 +21,7 @@ QString ComProtocolo(const QString& cStat, const QString& xMotivo)
 {
     QString texto = RespostaAutorizacao();
     texto.replace("<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>",
-                  "<cStat>" + cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo>");
+        "<cStat>" + cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo>");
     return texto;
 }
 
@@ -32,14 +32,14 @@ const QString kOutraChave = "43211105730928000145650010000002401717268999";
 
 TEST(LeCStat, PrimeiroStatusDaResposta)
 {
-    EXPECT_EQ(LeCStat(RespostaAutorizacao()), 104);  // the batch's, before the protocol's 100
+    EXPECT_EQ(LeCStat(RespostaAutorizacao()), 104); // the batch's, before the protocol's 100
     EXPECT_EQ(LeCStat("<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\"><cStat>107</cStat>"), 107);
     EXPECT_EQ(LeCStat("<cStat xmlns=\"http://www.portalfiscal.inf.br/nfe\">204</cStat>"), 204);
     EXPECT_EQ(LeCStat("<cStat>539</cStat>"), 539);
     EXPECT_EQ(LeCStat("<cStat>10</cStat>"), 10);
     EXPECT_EQ(LeCStat("<cStat>abc</cStat>"), -1);
     EXPECT_EQ(LeCStat(""), -1);
-    EXPECT_EQ(LeCStat("Erro 12345 no envio"), -1);  // no status tag at all
+    EXPECT_EQ(LeCStat("Erro 12345 no envio"), -1); // no status tag at all
 }
 
 TEST(LeProtNFe, Autorizada100)
@@ -63,9 +63,11 @@ TEST(LeProtNFe, Duplicidade204)
 
 TEST(LeProtNFe, Duplicidade539ComOutraChave)
 {
-    for (const QString& recibo : {QString("[nRec:431000012345678]"), QString("[nRec: 431000012345678]")}) {
-        LeProtNFe(ComProtocolo("539", QString::fromUtf8("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso "
-                                                        "[chNFe: ") + kOutraChave + "]" + recibo));
+    for (const QString& recibo : { QString("[nRec:431000012345678]"), QString("[nRec: 431000012345678]") }) {
+        LeProtNFe(ComProtocolo("539",
+            QString::fromUtf8("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso "
+                              "[chNFe: ")
+                + kOutraChave + "]" + recibo));
         EXPECT_EQ(RetornoSefaz.Cod_status, 539);
         EXPECT_EQ(RetornoSefaz.Chave, kChave);
         EXPECT_EQ(RetornoSefaz.Chave539, kOutraChave);

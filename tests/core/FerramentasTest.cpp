@@ -48,7 +48,7 @@ TEST(FormataDataSql, TextosDeCadaMotor)
 TEST(FormataDataSql, DataZeroOuAntesENull)
 {
     TPastaTesteTerminal home;
-    for (const char* motor : {"mssql", "sqlite"}) {
+    for (const char* motor : { "mssql", "sqlite" }) {
         GravaValorInstalacao("BANCO", "Motor", motor);
         EXPECT_EQ(FormataDataSql(QDate(1899, 12, 30)), "Null");
         EXPECT_EQ(FormataDataSql(QDate(1899, 12, 29)), "Null");
@@ -73,7 +73,7 @@ TEST(IsoParaData, SempreEmUtc)
 
 TEST(VerificaEmail, ArrobaPontoESeteCaracteres)
 {
-    EXPECT_TRUE(VerificaEmail("a@b.com"));  // exactly 7
+    EXPECT_TRUE(VerificaEmail("a@b.com")); // exactly 7
     EXPECT_FALSE(VerificaEmail("a@b.co"));
     EXPECT_FALSE(VerificaEmail("ab.cdef"));
     EXPECT_FALSE(VerificaEmail("a@bcdef"));
@@ -112,7 +112,7 @@ struct CasoGaveta {
     QByteArray bytes;
 };
 
-class AbreGavetaTabela : public ::testing::TestWithParam<CasoGaveta> {};
+class AbreGavetaTabela : public ::testing::TestWithParam<CasoGaveta> { };
 
 } // namespace
 
@@ -130,15 +130,12 @@ TEST_P(AbreGavetaTabela, BytesDaMarcaNaPorta)
     EXPECT_TRUE(operador.Pedidos().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, AbreGavetaTabela,
-    ::testing::Values(
-        CasoGaveta{"COM2", "Bematech", QByteArray::fromHex("1D F9 20 00 1B 74 08 1B 76 8C")},
-        CasoGaveta{"com1", "DARUMA", QByteArray::fromHex("1B 26 30 0C 30")},
-        CasoGaveta{"COM3", "Epson", QByteArray::fromHex("1B 70 00 64 FA")},  // ESC p 0 t1 t2
-        CasoGaveta{"COM4", "elgin", QByteArray::fromHex("1B 76 6E")},
-        CasoGaveta{"COM2", "Outra", QByteArray()},
-        CasoGaveta{"LPT1", "Epson", QByteArray()}));
+INSTANTIATE_TEST_SUITE_P(Tabela, AbreGavetaTabela,
+    ::testing::Values(CasoGaveta { "COM2", "Bematech", QByteArray::fromHex("1D F9 20 00 1B 74 08 1B 76 8C") },
+        CasoGaveta { "com1", "DARUMA", QByteArray::fromHex("1B 26 30 0C 30") },
+        CasoGaveta { "COM3", "Epson", QByteArray::fromHex("1B 70 00 64 FA") }, // ESC p 0 t1 t2
+        CasoGaveta { "COM4", "elgin", QByteArray::fromHex("1B 76 6E") }, CasoGaveta { "COM2", "Outra", QByteArray() },
+        CasoGaveta { "LPT1", "Epson", QByteArray() }));
 
 TEST(AbreGaveta, FalhaMostraMensagem)
 {
@@ -228,7 +225,7 @@ TEST(IniciaPrePago, SessaoAbertaComAsTabelasDaInstalacao)
     TPastaTesteTerminal home;
     EncerraSistemaPrepago();
     SessaoPrePago.LogadoApp = true;
-    EXPECT_FALSE(IniciaPrePago("11222333000181"));  // no tables: no session
+    EXPECT_FALSE(IniciaPrePago("11222333000181")); // no tables: no session
     EXPECT_FALSE(SessaoPrePago.LogadoApp);
 
     GravaValorInstalacao("PREPAGO", "TabelaOrigem", "0123456789ABCDEF");

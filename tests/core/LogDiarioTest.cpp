@@ -18,8 +18,8 @@ TEST(GravaLogDiario, PastaDoMesArquivoDoDiaELinha)
     relogio.Avanca(61000);
     GravaLogDiario(QString::fromUtf8("Cresce: resposta ação"));
     EXPECT_EQ(home.LeArquivo("LOG/DEZ2026/21122026.Log"),
-              QByteArray("21/12/2026 10:05:09 - Cresce: consulta\r\n"
-                         "21/12/2026 10:06:10 - Cresce: resposta a\xe7\xe3o\r\n"));
+        QByteArray("21/12/2026 10:05:09 - Cresce: consulta\r\n"
+                   "21/12/2026 10:06:10 - Cresce: resposta a\xe7\xe3o\r\n"));
 
     relogio.Define(QDateTime(QDate(2027, 3, 5), QTime(8, 0, 0)));
     GravaLogDiario("outro dia");
@@ -30,10 +30,10 @@ TEST(GravaLogDiario, ErroDeArquivoChegaAoChamador)
 {
     TPastaTesteTerminal home;
     TRelogioTeste relogio(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
-    ASSERT_TRUE(QDir().mkpath(home.Caminho() + "LOG/DEZ2026/21122026.Log"));  // a folder where the file goes
+    ASSERT_TRUE(QDir().mkpath(home.Caminho() + "LOG/DEZ2026/21122026.Log")); // a folder where the file goes
     EXPECT_THROW(GravaLogDiario("x"), std::ios_base::failure);
 
     TPastaTesteTerminal outra;
-    outra.EscreveArquivo("LOG", "not a folder");  // the month folder cannot be created
+    outra.EscreveArquivo("LOG", "not a folder"); // the month folder cannot be created
     EXPECT_THROW(GravaLogDiario("x"), std::ios_base::failure);
 }

@@ -67,13 +67,13 @@ TEST(JanelaMensagemEsc, FechaComEscENaoComEnter)
     EXPECT_EQ(mostrado, "Tecle Esc para\nsair");
     EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(log, QStringList({"SM27: Tecle |Esc| para sair"}));
+    EXPECT_EQ(log, QStringList({ "SM27: Tecle |Esc| para sair" }));
 }
 
 TEST(JanelaMensagemEnter, EnterOuEscDaoVerdadeiro)
 {
     TPastaTesteTerminal home;
-    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+    for (Qt::Key tecla : { Qt::Key_Return, Qt::Key_Escape }) {
         NaJanela([tecla](QWidget* janela) { QTest::keyClick(janela, tecla); });
         EXPECT_TRUE(MensagemEnter("Pagamento aprovado"));
     }
@@ -86,7 +86,7 @@ TEST(JanelaMensagemEnter, TamanhoDaMedida)
     TfmMensagem fm(QString("linha\r").repeated(14) + "fim", TTeclaMensagem::Enter);
     const TMedidasMensagem& m = fm.Medidas();
     EXPECT_EQ(fm.size(), QSize(m.Largura, m.Altura));
-    EXPECT_EQ(m.Altura, 15 * QFontMetrics(fm.font()).height() + 75);  // fifteen lines
+    EXPECT_EQ(m.Altura, 15 * QFontMetrics(fm.font()).height() + 75); // fifteen lines
     EXPECT_EQ(fm.btTecla->geometry(), QRect(m.BotaoEsquerda, m.BotaoTopo, m.BotaoLargura, m.BotaoAltura));
 }
 
@@ -103,7 +103,7 @@ TEST(JanelaMensagemSat, UmBotaoNoMeioEEnterNoPadrao)
         EXPECT_EQ(fm->bt01->text(), "&Ok");
         esquerda = fm->bt01->x();
         segundoVisivel = fm->bt02->isVisible();
-        QTest::keyClick(fm, Qt::Key_Escape);  // no cancel button to press
+        QTest::keyClick(fm, Qt::Key_Escape); // no cancel button to press
         QTest::keyClick(fm, Qt::Key_Return);
     });
     EXPECT_EQ(MensagemSat("Cupom cancelado", 3, 4, 0, 0, 0), 6);
@@ -111,7 +111,7 @@ TEST(JanelaMensagemSat, UmBotaoNoMeioEEnterNoPadrao)
     EXPECT_FALSE(segundoVisivel);
 
     NaJanela([](QWidget* janela) { QTest::keyClick(janela, Qt::Key_Return); });
-    EXPECT_EQ(MensagemSat("Imprimir?", 0, 1, 1, 0, 0), 7);  // the second button is the default
+    EXPECT_EQ(MensagemSat("Imprimir?", 0, 1, 1, 0, 0), 7); // the second button is the default
     NaJanela([](QWidget* janela) { QTest::keyClick(janela, Qt::Key_Escape); });
     EXPECT_EQ(MensagemSat("Imprimir?", 0, 1, 0, 0, 0), 7);
     double opacidade = 0;
@@ -121,7 +121,7 @@ TEST(JanelaMensagemSat, UmBotaoNoMeioEEnterNoPadrao)
     });
     EXPECT_EQ(MensagemSatAlpha("Sair?", 0, 1, 0, 51, 0, 0), 6);
     EXPECT_NEAR(opacidade, 0.2, 0.01);
-    EXPECT_EQ(JanelaMensagemSat(), JanelaMensagemSat());  // kept between uses
+    EXPECT_EQ(JanelaMensagemSat(), JanelaMensagemSat()); // kept between uses
 }
 
 TEST(JanelaMensagemBox, BotoesDoSistemaEmPortugues)
@@ -141,7 +141,7 @@ TEST(JanelaMensagemBox, BotoesDoSistemaEmPortugues)
     });
     EXPECT_EQ(MensagemBox("Cancela o cupom?", "Cancelamento", MB_YESNO | MB_ICONQUESTION), IDNO);
     botoes.sort();
-    EXPECT_EQ(botoes, QStringList({QString::fromUtf8("Não"), "Sim"}));
+    EXPECT_EQ(botoes, QStringList({ QString::fromUtf8("Não"), "Sim" }));
 }
 
 TEST(JanelaMensagemTimer, FechaSozinhaNoIntervalo)
@@ -155,7 +155,7 @@ TEST(JanelaMensagemTimer, FechaSozinhaNoIntervalo)
     TfmMessageTimer* fm = JanelaMensagemTimer();
     fm->Prepara("Uma linha", 3000);
     fm->tmClick->stop();
-    EXPECT_EQ(fm->Memo1->toPlainText(), "\nUma linha");  // short texts start one line lower
+    EXPECT_EQ(fm->Memo1->toPlainText(), "\nUma linha"); // short texts start one line lower
     EXPECT_EQ(fm->Gauge1->maximum(), 3000);
     EXPECT_EQ(fm->Gauge1->value(), 0);
     fm->Timer1Timer();

@@ -30,7 +30,7 @@ struct CasoLog {
     QStringList esperado;
 };
 
-class MensagensLog : public ::testing::TestWithParam<CasoLog> {};
+class MensagensLog : public ::testing::TestWithParam<CasoLog> { };
 
 } // namespace
 
@@ -49,18 +49,19 @@ TEST_P(MensagensLog, LinhaDeCadaJanela)
     EXPECT_EQ(operador.Pedidos().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, MensagensLog,
+INSTANTIATE_TEST_SUITE_P(Tabela, MensagensLog,
     ::testing::Values(
-        CasoLog{"EnterComLog", true, mrOk, [] { MensagemEnter("Venda gravada"); }, {"SM13: Venda gravada"}},
-        CasoLog{"EnterSemLog", false, mrOk, [] { MensagemEnter("Venda gravada"); }, {}},
-        CasoLog{"EscComLog", true, mrCancel, [] { MensagemEsc("Sem |papel|"); }, {"SM27: Sem |papel|"}},
-        CasoLog{"EscSemLog", false, mrCancel, [] { MensagemEsc("Sem papel"); }, {}},
-        CasoLog{"InfoSempre", false, mrOk, [] { MensagemInfo("Caixa aberto"); }, {"MSG: Caixa aberto"}},
-        CasoLog{"BoxSempre", false, IDNO, [] { MensagemBox("Confirma?", "Norva", MB_YESNO); }, {"MSG:Confirma?=7"}},
-        CasoLog{"SatSempre", false, 6, [] { MensagemSat("Imprimir?", 0, 1, 0, 0, 0); }, {"MSG:Imprimir?=6"}},
-        CasoLog{"SatAlphaSempre", false, 7, [] { MensagemSatAlpha("Sair?", 0, 1, 0, 200, 0, 0); }, {"MSG:Sair?=7"}},
-        CasoLog{"TimerNaoGrava", true, mrOk, [] { MensagemTimer("Aguarde", 3000); }, {}}),
+        CasoLog { "EnterComLog", true, mrOk, [] { MensagemEnter("Venda gravada"); }, { "SM13: Venda gravada" } },
+        CasoLog { "EnterSemLog", false, mrOk, [] { MensagemEnter("Venda gravada"); }, {} },
+        CasoLog { "EscComLog", true, mrCancel, [] { MensagemEsc("Sem |papel|"); }, { "SM27: Sem |papel|" } },
+        CasoLog { "EscSemLog", false, mrCancel, [] { MensagemEsc("Sem papel"); }, {} },
+        CasoLog { "InfoSempre", false, mrOk, [] { MensagemInfo("Caixa aberto"); }, { "MSG: Caixa aberto" } },
+        CasoLog {
+            "BoxSempre", false, IDNO, [] { MensagemBox("Confirma?", "Norva", MB_YESNO); }, { "MSG:Confirma?=7" } },
+        CasoLog { "SatSempre", false, 6, [] { MensagemSat("Imprimir?", 0, 1, 0, 0, 0); }, { "MSG:Imprimir?=6" } },
+        CasoLog {
+            "SatAlphaSempre", false, 7, [] { MensagemSatAlpha("Sair?", 0, 1, 0, 200, 0, 0); }, { "MSG:Sair?=7" } },
+        CasoLog { "TimerNaoGrava", true, mrOk, [] { MensagemTimer("Aguarde", 3000); }, {} }),
     [](const ::testing::TestParamInfo<CasoLog>& i) { return std::string(i.param.nome); });
 
 TEST(Mensagens, PedidosLevamJanelaTituloTextoEBotoes)
@@ -68,7 +69,7 @@ TEST(Mensagens, PedidosLevamJanelaTituloTextoEBotoes)
     TPastaTesteTerminal home;
     TOperadorRoteirizado operador;
     EXPECT_TRUE(MensagemEnter("Tecle |F2| para\rcontinuar"));
-    operador.Responde(mrOk);  // whatever the operator does, MensagemEsc gives false
+    operador.Responde(mrOk); // whatever the operator does, MensagemEsc gives false
     EXPECT_FALSE(MensagemEsc("Aviso"));
     MensagemSat("Imprimir?", 3, 4, 1, 0, 0);
     MensagemTimer("Aguarde", 500);
@@ -78,18 +79,18 @@ TEST(Mensagens, PedidosLevamJanelaTituloTextoEBotoes)
     ASSERT_EQ(p.size(), 5);
     EXPECT_EQ(p[0].Janela, "MensagemEnter");
     EXPECT_EQ(p[0].Titulo, QApplication::applicationDisplayName());
-    EXPECT_EQ(p[0].Texto, "Tecle F2 para\rcontinuar");  // the marks are not shown
-    EXPECT_EQ(p[0].Botoes, QStringList({"Tecle Enter"}));
+    EXPECT_EQ(p[0].Texto, "Tecle F2 para\rcontinuar"); // the marks are not shown
+    EXPECT_EQ(p[0].Botoes, QStringList({ "Tecle Enter" }));
     EXPECT_EQ(p[1].Janela, "MensagemEsc");
-    EXPECT_EQ(p[1].Botoes, QStringList({"Tecle Esc"}));
+    EXPECT_EQ(p[1].Botoes, QStringList({ "Tecle Esc" }));
     EXPECT_EQ(p[2].Janela, "MensagemSat");
     EXPECT_EQ(p[2].Titulo, "Norva");
-    EXPECT_EQ(p[2].Botoes, QStringList({"&Ok"}));
+    EXPECT_EQ(p[2].Botoes, QStringList({ "&Ok" }));
     EXPECT_EQ(p[3].Janela, "MensagemTimer");
     EXPECT_EQ(p[3].Titulo, QString::fromUtf8("Atenção"));
     EXPECT_EQ(p[4].Janela, "MensagemBox");
     EXPECT_EQ(p[4].Titulo, "Impressora");
-    EXPECT_EQ(p[4].Botoes, QStringList({"Repetir", "Cancelar"}));
+    EXPECT_EQ(p[4].Botoes, QStringList({ "Repetir", "Cancelar" }));
 }
 
 TEST(Mensagens, RespostasForaDaJanelaValemOBotaoPadrao)
@@ -104,8 +105,8 @@ TEST(Mensagens, RespostasForaDaJanelaValemOBotaoPadrao)
     EXPECT_EQ(MensagemSat("?", 0, 1, 1, 0, 0), 7);
     operador.DefineRespostaPadrao(mrCancel);
     EXPECT_EQ(MensagemBox("?", "t", MB_OKCANCEL), IDCANCEL);
-    EXPECT_EQ(MensagemSat("?", 0, 1, 0, 0, 0), 7);  // Esc presses the second button
-    EXPECT_EQ(MensagemSat("?", 3, 4, 0, 0, 0), 6);  // which is hidden here
+    EXPECT_EQ(MensagemSat("?", 0, 1, 0, 0, 0), 7); // Esc presses the second button
+    EXPECT_EQ(MensagemSat("?", 3, 4, 0, 0, 0), 6); // which is hidden here
 }
 
 TEST(Mensagens, MensagemBoxCortaPerguntaETituloEm255)
@@ -131,9 +132,9 @@ TEST(RemoveBarraVertical, TiraTodasAsBarras)
 
 TEST(LinhasMensagem, CadaPedacoComSeuRetorno)
 {
-    EXPECT_EQ(LinhasMensagem("a\rbb"), QStringList({"a\r", "bb\r"}));
-    EXPECT_EQ(LinhasMensagem(""), QStringList({"\r"}));
-    EXPECT_EQ(LinhasMensagem("a\r"), QStringList({"a\r", "\r"}));
+    EXPECT_EQ(LinhasMensagem("a\rbb"), QStringList({ "a\r", "bb\r" }));
+    EXPECT_EQ(LinhasMensagem(""), QStringList({ "\r" }));
+    EXPECT_EQ(LinhasMensagem("a\r"), QStringList({ "a\r", "\r" }));
 }
 
 namespace {
@@ -146,7 +147,7 @@ struct CasoMedida {
     int altura;
 };
 
-class MedidasMensagemTabela : public ::testing::TestWithParam<CasoMedida> {};
+class MedidasMensagemTabela : public ::testing::TestWithParam<CasoMedida> { };
 
 QList<int> Linhas(int n, int largura = 100)
 {
@@ -159,36 +160,34 @@ QList<int> Linhas(int n, int largura = 100)
 TEST_P(MedidasMensagemTabela, LarguraEAltura)
 {
     const CasoMedida& caso = GetParam();
-    const TMedidasMensagem m = MedidasMensagem({caso.larguras, 6, caso.alturaCaractere, 20}, TTeclaMensagem::Esc);
+    const TMedidasMensagem m = MedidasMensagem({ caso.larguras, 6, caso.alturaCaractere, 20 }, TTeclaMensagem::Esc);
     EXPECT_EQ(m.Largura, caso.largura);
     EXPECT_EQ(m.Altura, caso.altura);
     EXPECT_EQ(m.AlturaFaixaBranca, caso.altura - 75);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, MedidasMensagemTabela,
-    ::testing::Values(
-        CasoMedida{"UmaLinha", Linhas(1), 13, 200, 126},             // 63 x 13 / 9 = 91, + 35
-        CasoMedida{"CincoLinhasLargas", {100, 790, 300, 20, 5}, 13, 800, 199},  // 163.8 -> 164
-        CasoMedida{"LarguraMedida", {400, 12}, 13, 430, 137},         // 63 x 13 / 8 = 102.4
-        CasoMedida{"NoveLinhasPassaDe400", Linhas(9), 13, 200, 9 * 20 + 75},
-        CasoMedida{"DezLinhasDivisorZero", Linhas(10), 13, 200, 10 * 20 + 75},
-        CasoMedida{"QuinzeLinhas", Linhas(15), 13, 200, 15 * 20 + 75},
-        CasoMedida{"AbaixoDe100", Linhas(1), 5, 200, 20 + 75},        // 35 + 35 = 70
-        CasoMedida{"ZeroExatoVira320", Linhas(19), 5, 200, 320}),     // 63 x 5 / -9 = -35, + 35 = 0
+INSTANTIATE_TEST_SUITE_P(Tabela, MedidasMensagemTabela,
+    ::testing::Values(CasoMedida { "UmaLinha", Linhas(1), 13, 200, 126 }, // 63 x 13 / 9 = 91, + 35
+        CasoMedida { "CincoLinhasLargas", { 100, 790, 300, 20, 5 }, 13, 800, 199 }, // 163.8 -> 164
+        CasoMedida { "LarguraMedida", { 400, 12 }, 13, 430, 137 }, // 63 x 13 / 8 = 102.4
+        CasoMedida { "NoveLinhasPassaDe400", Linhas(9), 13, 200, 9 * 20 + 75 },
+        CasoMedida { "DezLinhasDivisorZero", Linhas(10), 13, 200, 10 * 20 + 75 },
+        CasoMedida { "QuinzeLinhas", Linhas(15), 13, 200, 15 * 20 + 75 },
+        CasoMedida { "AbaixoDe100", Linhas(1), 5, 200, 20 + 75 }, // 35 + 35 = 70
+        CasoMedida { "ZeroExatoVira320", Linhas(19), 5, 200, 320 }), // 63 x 5 / -9 = -35, + 35 = 0
     [](const ::testing::TestParamInfo<CasoMedida>& i) { return std::string(i.param.nome); });
 
 TEST(MedidasMensagem, RotuloEBotao)
 {
-    const TMedidasMensagem esc = MedidasMensagem({Linhas(1), 6, 13, 20}, TTeclaMensagem::Esc);
+    const TMedidasMensagem esc = MedidasMensagem({ Linhas(1), 6, 13, 20 }, TTeclaMensagem::Esc);
     EXPECT_EQ(esc.RotuloEsquerda, 12);
     EXPECT_EQ(esc.RotuloTopo, 43);
-    EXPECT_EQ(esc.BotaoLargura, 140);   // 70 x 6 / 3
-    EXPECT_EQ(esc.BotaoAltura, 23);     // 14 x 13 / 8 = 22.75
-    EXPECT_EQ(esc.BotaoEsquerda, 30);   // (200 - 140) / 2
-    EXPECT_EQ(esc.BotaoTopo, 99);       // 126 - 1.6 x 23 + 10
-    const TMedidasMensagem enter = MedidasMensagem({Linhas(1), 6, 13, 20}, TTeclaMensagem::Enter);
-    EXPECT_EQ(enter.BotaoLargura, 150);  // 75 x 6 / 3
+    EXPECT_EQ(esc.BotaoLargura, 140); // 70 x 6 / 3
+    EXPECT_EQ(esc.BotaoAltura, 23); // 14 x 13 / 8 = 22.75
+    EXPECT_EQ(esc.BotaoEsquerda, 30); // (200 - 140) / 2
+    EXPECT_EQ(esc.BotaoTopo, 99); // 126 - 1.6 x 23 + 10
+    const TMedidasMensagem enter = MedidasMensagem({ Linhas(1), 6, 13, 20 }, TTeclaMensagem::Enter);
+    EXPECT_EQ(enter.BotaoLargura, 150); // 75 x 6 / 3
     EXPECT_EQ(enter.BotaoEsquerda, 25);
 }
 

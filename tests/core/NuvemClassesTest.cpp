@@ -130,7 +130,7 @@ TEST(NuvemClasses, PromocoesESeusItens)
 TEST(NuvemClasses, AchaVersaoTabela)
 {
     const TTabela tabela = JsonParaObjeto<TTabela>(Fixture("versaotabelas.json"));
-    EXPECT_EQ(tabela.AchaVersaoTabela("NCM"), 13);  // the last of two wins
+    EXPECT_EQ(tabela.AchaVersaoTabela("NCM"), 13); // the last of two wins
     EXPECT_EQ(tabela.AchaVersaoTabela("CEST"), 4);
     EXPECT_EQ(tabela.AchaVersaoTabela("ncm"), -1);
     EXPECT_EQ(tabela.AchaVersaoTabela("IBPT"), -1);
@@ -184,7 +184,8 @@ TEST(NuvemClasses, ListasDoCartaoPrePago)
     ASSERT_EQ(valores.Items.size(), 3);
     EXPECT_DOUBLE_EQ(valores.Items[2].Valor, 5000.0);
 
-    const TProdutosDescontoPrepago produtos = JsonParaObjeto<TProdutosDescontoPrepago>(ComoItems("produtos-desconto-prepago.json"));
+    const TProdutosDescontoPrepago produtos
+        = JsonParaObjeto<TProdutosDescontoPrepago>(ComoItems("produtos-desconto-prepago.json"));
     ASSERT_EQ(produtos.Items.size(), 2);
     EXPECT_EQ(produtos.Items[0].cod_produto, 1234);
     EXPECT_DOUBLE_EQ(produtos.Items[1].desconto, 2.5);
@@ -221,25 +222,26 @@ TEST(NuvemClasses, CobrancaPix)
 TEST(NuvemClasses, MembrosNulosAusentesOuDeOutroTipo)
 {
     const TPenseConfig pense = JsonParaObjeto<TPenseConfig>(Fixture("membros-nulos-e-trocados.json"));
-    EXPECT_EQ(pense.id, 41);                      // a number written as text
-    EXPECT_EQ(pense.cnpj, "11222333000181");      // a number into a text
-    EXPECT_EQ(pense.cod_cli, 0);                  // null
-    EXPECT_DOUBLE_EQ(pense.percentual, 1.5);      // decimal comma
-    EXPECT_DOUBLE_EQ(pense.taxa_minima, 0.0);     // not a number
-    EXPECT_DOUBLE_EQ(pense.taxa_maxima, 0.0);     // a Boolean
-    EXPECT_TRUE(pense.chk_producao.isEmpty());    // null
-    EXPECT_TRUE(pense.chk_ativo.isEmpty());       // missing
-    EXPECT_TRUE(pense.token.isEmpty());           // "Token" is another member
+    EXPECT_EQ(pense.id, 41); // a number written as text
+    EXPECT_EQ(pense.cnpj, "11222333000181"); // a number into a text
+    EXPECT_EQ(pense.cod_cli, 0); // null
+    EXPECT_DOUBLE_EQ(pense.percentual, 1.5); // decimal comma
+    EXPECT_DOUBLE_EQ(pense.taxa_minima, 0.0); // not a number
+    EXPECT_DOUBLE_EQ(pense.taxa_maxima, 0.0); // a Boolean
+    EXPECT_TRUE(pense.chk_producao.isEmpty()); // null
+    EXPECT_TRUE(pense.chk_ativo.isEmpty()); // missing
+    EXPECT_TRUE(pense.token.isEmpty()); // "Token" is another member
     EXPECT_EQ(pense.chk_permite_cancelar, R"({"a":1})");
 
-    const TTarefa tarefa = JsonParaObjeto<TTarefa>(R"({"trf":{"js_tarefas":[null,7,{"tarefa":"x","parametros":null}]}})");
+    const TTarefa tarefa
+        = JsonParaObjeto<TTarefa>(R"({"trf":{"js_tarefas":[null,7,{"tarefa":"x","parametros":null}]}})");
     ASSERT_TRUE(tarefa.trf.has_value());
     ASSERT_EQ(tarefa.trf->js_tarefas.size(), 1);
     EXPECT_EQ(tarefa.trf->js_tarefas[0].tarefa, "x");
     EXPECT_FALSE(tarefa.trf->js_tarefas[0].parametros.has_value());
     EXPECT_FALSE(JsonParaObjeto<TTarefa>(R"({"trf":"texto"})").trf.has_value());
     EXPECT_TRUE(JsonParaObjeto<TSct_promocoes>(R"({"promocao":{"id_promo":1}})").promocao.isEmpty());
-    EXPECT_EQ(JsonParaObjeto<TZapAutomacao>(R"({"id":99999999999})").id, 0);  // beyond 32 bits
+    EXPECT_EQ(JsonParaObjeto<TZapAutomacao>(R"({"id":99999999999})").id, 0); // beyond 32 bits
 }
 
 TEST(NuvemClasses, TextoQueNaoEObjetoJsonLevantaErro)

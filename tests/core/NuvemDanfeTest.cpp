@@ -44,8 +44,8 @@ TEST_F(NuvemDanfe, PublicaComNomeImprevisivelEPedeOEnvio)
     DMDados->EnviaDanfeZap(arquivo);
     ASSERT_EQ(ftp.Gravados().size(), 1);
     const QString remoto = ftp.Gravados()[0];
-    const QRegularExpressionMatch nome = QRegularExpression(
-        "^public_html/norvanfe/12345678000195/(1000042-[0-9a-f]{32}\\.pdf)$").match(remoto);
+    const QRegularExpressionMatch nome
+        = QRegularExpression("^public_html/norvanfe/12345678000195/(1000042-[0-9a-f]{32}\\.pdf)$").match(remoto);
     ASSERT_TRUE(nome.hasMatch()) << remoto.toStdString();
     EXPECT_EQ(ftp.Arquivo(remoto), pdf);
 
@@ -57,12 +57,12 @@ TEST_F(NuvemDanfe, PublicaComNomeImprevisivelEPedeOEnvio)
     std::vector<std::string> chaves;
     for (const auto& par : corpo.items())
         chaves.push_back(par.key());
-    EXPECT_EQ(chaves, (std::vector<std::string> {"nome", "telefone", "mensagem", "danfe", "id_sessao"}));
+    EXPECT_EQ(chaves, (std::vector<std::string> { "nome", "telefone", "mensagem", "danfe", "id_sessao" }));
     EXPECT_EQ(corpo["nome"], "José da Silva");
     EXPECT_EQ(corpo["telefone"], "11987654321");
     EXPECT_FALSE(corpo["mensagem"].get<std::string>().empty());
-    EXPECT_EQ(QString::fromStdString(corpo["danfe"]),
-              "https://danfe.loja.test/norvanfe/12345678000195/" + nome.captured(1));
+    EXPECT_EQ(
+        QString::fromStdString(corpo["danfe"]), "https://danfe.loja.test/norvanfe/12345678000195/" + nome.captured(1));
     EXPECT_EQ(corpo["id_sessao"], "1000042");
 
     // The same sale published again gets another name.

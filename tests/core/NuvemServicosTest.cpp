@@ -15,7 +15,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-class NuvemServicos : public NuvemTeste {};
+class NuvemServicos : public NuvemTeste { };
 
 TEST_F(NuvemServicos, TokenReusadoNoDiaERenovadoDepois)
 {
@@ -24,7 +24,8 @@ TEST_F(NuvemServicos, TokenReusadoNoDiaERenovadoDepois)
     ASSERT_EQ(servidor.QuantidadeRecebida(), 1);
     const TRequisicaoRecebida login = servidor.Ultima();
     EXPECT_EQ(login.Metodo, "POST");
-    EXPECT_EQ(json::parse(login.Corpo.toStdString()), json::parse(R"({"email":"caixa@loja.test","senha":"nuvem-secreta"})"));
+    EXPECT_EQ(
+        json::parse(login.Corpo.toStdString()), json::parse(R"({"email":"caixa@loja.test","senha":"nuvem-secreta"})"));
     EXPECT_FALSE(login.TemCabecalho("Authorization"));
     EXPECT_EQ(SessaoApi.DataToken, relogio.Agora());
 
@@ -32,7 +33,7 @@ TEST_F(NuvemServicos, TokenReusadoNoDiaERenovadoDepois)
     relogio.Avanca(24LL * 3600 * 1000 - 60 * 1000);
     EXPECT_EQ(DMDados->KVapi_GetToken(), "tk-1");
     EXPECT_EQ(servidor.QuantidadeRecebida(), 1);
-    relogio.Avanca(2 * 60 * 1000);  // a day and a minute after the login
+    relogio.Avanca(2 * 60 * 1000); // a day and a minute after the login
     EXPECT_EQ(DMDados->KVapi_GetToken(), "tk-2");
     EXPECT_EQ(servidor.QuantidadeRecebida(), 2);
     EXPECT_TRUE(operador.Pedidos().isEmpty());
@@ -62,7 +63,7 @@ TEST_F(NuvemServicos, RespostaSemTokenNaoValeUmDia)
 {
     RespondeLogin(200, R"({"erro":"conta bloqueada"})");
     EXPECT_EQ(DMDados->KVapi_GetToken(), "");
-    ASSERT_EQ(operador.Textos(), QStringList {R"({"erro":"conta bloqueada"})"});
+    ASSERT_EQ(operador.Textos(), QStringList { R"({"erro":"conta bloqueada"})" });
     EXPECT_FALSE(SessaoApi.DataToken.isValid());
     RespondeLogin(200, R"({"token":"tk-4"})");
     EXPECT_EQ(DMDados->KVapi_GetToken(), "tk-4");
@@ -106,7 +107,7 @@ TEST_F(NuvemServicos, NomeNaoResolvidoAvisaFuncaoWebETokenVazio)
     const QString token = DMDados->KVapi_GetToken();
     DefineTransporteHttp(nullptr);
     EXPECT_EQ(token, "");
-    EXPECT_EQ(operador.Textos(), QStringList {"Problemas em função WEB!"});
+    EXPECT_EQ(operador.Textos(), QStringList { "Problemas em função WEB!" });
     EXPECT_EQ(SessaoApi.StatusCode, 12007);
     EXPECT_TRUE(LogContem("users/login"));
 }
@@ -118,13 +119,14 @@ TEST_F(NuvemServicos, TrataRetornoSoAvisaDe400a999)
     const struct {
         int Status;
         bool Avisa;
-    } casos[] = {{0, false}, {200, false}, {399, false}, {400, true}, {503, true}, {999, true}, {1000, false}, {12007, false}};
+    } casos[] = { { 0, false }, { 200, false }, { 399, false }, { 400, true }, { 503, true }, { 999, true },
+        { 1000, false }, { 12007, false } };
     for (const auto& caso : casos) {
         operador.Limpa();
         SessaoApi.StatusCode = caso.Status;
         EXPECT_EQ(DMDados->TrataRetornoKVApi(), caso.Status);
-        const QStringList esperado = caso.Avisa ? QStringList {"norva/tarefa\r" + QString::number(caso.Status) + "-Texto"}
-                                                : QStringList {};
+        const QStringList esperado
+            = caso.Avisa ? QStringList { "norva/tarefa\r" + QString::number(caso.Status) + "-Texto" } : QStringList {};
         EXPECT_EQ(operador.Textos(), esperado) << caso.Status;
     }
 }
@@ -186,8 +188,8 @@ TEST_F(NuvemServicos, BaixaArquivoSubstituiOuFalhaComOMotivo)
     } catch (const EFalhaTransferencia& erro) {
         EXPECT_EQ(erro.Texto(), "HTTP/1.1 404 Not Found");
     }
-    EXPECT_THROW(DMDados->BaixaArquivo(servidor.Endereco() + "/x", home.Caminho() + "sem/pasta/arquivo"),
-                 EFalhaTransferencia);
+    EXPECT_THROW(
+        DMDados->BaixaArquivo(servidor.Endereco() + "/x", home.Caminho() + "sem/pasta/arquivo"), EFalhaTransferencia);
 }
 
 TEST_F(NuvemServicos, ConsultaUrlDaOCorpoOuE)
@@ -220,17 +222,17 @@ TEST(LeDataHoraRegional, FormasAceitasERecusadas)
 {
     const struct {
         const char* Texto;
-        QDateTime Esperado;  // invalid: not read
+        QDateTime Esperado; // invalid: not read
     } casos[] = {
-        {"21/12/2026 09:58:07", QDateTime(QDate(2026, 12, 21), QTime(9, 58, 7))},
-        {"1/2/2026 9:05", QDateTime(QDate(2026, 2, 1), QTime(9, 5))},
-        {"21/12/2026", QDateTime(QDate(2026, 12, 21), QTime(0, 0))},
-        {" 21/12/26 23:59:59 ", QDateTime(QDate(2026, 12, 21), QTime(23, 59, 59))},
-        {"2026-12-21 09:58:07", QDateTime()},
-        {"31/02/2026 10:00:00", QDateTime()},
-        {"21/12/2026 25:00:00", QDateTime()},
-        {"21/12", QDateTime()},
-        {"", QDateTime()},
+        { "21/12/2026 09:58:07", QDateTime(QDate(2026, 12, 21), QTime(9, 58, 7)) },
+        { "1/2/2026 9:05", QDateTime(QDate(2026, 2, 1), QTime(9, 5)) },
+        { "21/12/2026", QDateTime(QDate(2026, 12, 21), QTime(0, 0)) },
+        { " 21/12/26 23:59:59 ", QDateTime(QDate(2026, 12, 21), QTime(23, 59, 59)) },
+        { "2026-12-21 09:58:07", QDateTime() },
+        { "31/02/2026 10:00:00", QDateTime() },
+        { "21/12/2026 25:00:00", QDateTime() },
+        { "21/12", QDateTime() },
+        { "", QDateTime() },
     };
     TRelogioTeste relogio;
     for (const auto& caso : casos) {

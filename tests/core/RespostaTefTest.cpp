@@ -54,11 +54,12 @@ TEST_F(RespostaTef, LeCampoSoNoInicioDaLinha)
 {
     const QString longo(250, 'x');
     const QString texto = "000-000 = CRT\r\n029-001 = \"VEJA 012-000 = 999\"\r\n012-000 = 123456\r\n030-000 =\r\n"
-                          "040-000 = " + longo + "\r\n001-000 = 77";
-    EXPECT_EQ(LeCampoTef("012-000", texto), "123456");  // not the copy inside the receipt line
+                          "040-000 = "
+        + longo + "\r\n001-000 = 77";
+    EXPECT_EQ(LeCampoTef("012-000", texto), "123456"); // not the copy inside the receipt line
     EXPECT_EQ(LeCampoTef("000-000", texto), "CRT");
-    EXPECT_EQ(LeCampoTef("040-000", texto), longo);  // a long value is read whole
-    EXPECT_EQ(LeCampoTef("001-000", texto), "77");   // the last line has no line end
+    EXPECT_EQ(LeCampoTef("040-000", texto), longo); // a long value is read whole
+    EXPECT_EQ(LeCampoTef("001-000", texto), "77"); // the last line has no line end
     EXPECT_EQ(LeCampoTef("030-000", texto), "");
     EXPECT_EQ(LeCampoTef("999-999", texto), "");
     EXPECT_EQ(LeCampoTefInteiro("012-000", texto), 123456);
@@ -76,13 +77,19 @@ TEST_F(RespostaTef, CalculaViasDosCamposDeCadaVia)
         int codCliente, qtdeCliente, codEstab, qtdeEstab, inicioEstab;
     };
     const Caso casos[] = {
-        {"reduced customer copy", TResposta().Campo("710-000", "3").Campo("712-000", "5").Campo("714-000", "6"), false, 711, 3, 715, 6, 1},
-        {"reduced copy ignored with several cards", TResposta().Campo("710-000", "3").Campo("712-000", "5").Campo("714-000", "6"), true, 713, 5, 715, 6, 1},
-        {"customer copy, establishment from the full receipt", TResposta().Campo("028-000", "9").Campo("712-000", "3").Campo("714-000", "0"), false, 713, 3, 29, 9, 1},
-        {"only the customer copy", TResposta().Campo("028-000", "9").Campo("712-000", "3").Campo("737-000", "1"), false, 713, 3, 29, 0, 1},
-        {"only the establishment copy", TResposta().Campo("712-000", "3").Campo("714-000", "4").Campo("737-000", "2"), false, 713, 0, 715, 4, 1},
-        {"full receipt twice", TResposta().Campo("028-000", "8"), false, 29, 8, 29, 8, 1},
-        {"full receipt split at 028-001", TResposta().Campo("028-000", "30").Campo("028-001", "20"), false, 29, 20, 29, 10, 21},
+        { "reduced customer copy", TResposta().Campo("710-000", "3").Campo("712-000", "5").Campo("714-000", "6"), false,
+            711, 3, 715, 6, 1 },
+        { "reduced copy ignored with several cards",
+            TResposta().Campo("710-000", "3").Campo("712-000", "5").Campo("714-000", "6"), true, 713, 5, 715, 6, 1 },
+        { "customer copy, establishment from the full receipt",
+            TResposta().Campo("028-000", "9").Campo("712-000", "3").Campo("714-000", "0"), false, 713, 3, 29, 9, 1 },
+        { "only the customer copy", TResposta().Campo("028-000", "9").Campo("712-000", "3").Campo("737-000", "1"),
+            false, 713, 3, 29, 0, 1 },
+        { "only the establishment copy", TResposta().Campo("712-000", "3").Campo("714-000", "4").Campo("737-000", "2"),
+            false, 713, 0, 715, 4, 1 },
+        { "full receipt twice", TResposta().Campo("028-000", "8"), false, 29, 8, 29, 8, 1 },
+        { "full receipt split at 028-001", TResposta().Campo("028-000", "30").Campo("028-001", "20"), false, 29, 20, 29,
+            10, 21 },
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -108,8 +115,8 @@ TEST_F(RespostaTef, SeparaViasDaTransacaoDaVenda)
                                        .texto;
     QStringList cliente, estabelecimento;
     SeparaViasTextoTef(textoTransacao, cliente, estabelecimento);
-    EXPECT_EQ(cliente, QStringList({"CLIENTE 1", "CLIENTE 2"}));
-    EXPECT_EQ(estabelecimento, QStringList({"LOJA 1", "LOJA 2", "LOJA 3"}));
+    EXPECT_EQ(cliente, QStringList({ "CLIENTE 1", "CLIENTE 2" }));
+    EXPECT_EQ(estabelecimento, QStringList({ "LOJA 1", "LOJA 2", "LOJA 3" }));
 
     cliente.clear();
     estabelecimento.clear();
@@ -126,21 +133,26 @@ TEST_F(RespostaTef, MontaViasPorModo)
     MontaViasTef("C:\\Client", total, vTOTAL);
     MontaViasTef("C:\\Client", cliente, vCLIENTE);
     MontaViasTef("C:\\Client", estab, vESTABELECIMENTO);
-    EXPECT_EQ(total, QStringList({"SITEF 1", "SITEF 2", separador, "</corte_total>", separador, "SITEF 3", "SITEF 4"}));
-    EXPECT_EQ(cliente, QStringList({"SITEF 1", "SITEF 2"}));
-    EXPECT_EQ(estab, QStringList({"     APENAS VIA DO ESTABELECIMENTO     ", "SITEF 3", "SITEF 4"}));
+    EXPECT_EQ(
+        total, QStringList({ "SITEF 1", "SITEF 2", separador, "</corte_total>", separador, "SITEF 3", "SITEF 4" }));
+    EXPECT_EQ(cliente, QStringList({ "SITEF 1", "SITEF 2" }));
+    EXPECT_EQ(estab, QStringList({ "     APENAS VIA DO ESTABELECIMENTO     ", "SITEF 3", "SITEF 4" }));
 
     // Separate copies: customer 713, establishment 715; 737-000 = 2 keeps the establishment's only.
-    const TResposta duas = TResposta().Campo("028-000", "1").Campo("712-000", "1").Linhas(713, 1, "C")
-                               .Campo("714-000", "2").Linhas(715, 2, "E");
+    const TResposta duas = TResposta()
+                               .Campo("028-000", "1")
+                               .Campo("712-000", "1")
+                               .Linhas(713, 1, "C")
+                               .Campo("714-000", "2")
+                               .Linhas(715, 2, "E");
     EscreveResposta(duas.texto);
     total.clear();
     MontaViasTef("C:\\Client", total, vTOTAL);
-    EXPECT_EQ(total, QStringList({"C 1", separador, "</corte_total>", separador, "E 1", "E 2"}));
+    EXPECT_EQ(total, QStringList({ "C 1", separador, "</corte_total>", separador, "E 1", "E 2" }));
     EscreveResposta(TResposta(duas).Campo("737-000", "2").texto);
     total.clear();
     MontaViasTef("C:\\Client", total, vTOTAL);
-    EXPECT_EQ(total, QStringList({"E 1", "E 2"}));
+    EXPECT_EQ(total, QStringList({ "E 1", "E 2" }));
 
     // No answer file: nothing.
     QStringList nada;
@@ -151,8 +163,9 @@ TEST_F(RespostaTef, MontaViasPorModo)
 TEST_F(RespostaTef, ViaClienteSoComAteQuatroLinhas)
 {
     QStringList lista;
-    EXPECT_FALSE(LeViaClienteTef("C:\\Client", lista));  // no answer file
-    EscreveResposta(TResposta().Campo("712-000", "4").Linhas(713, 4, "C").Campo("714-000", "1").Linhas(715, 1, "E").texto);
+    EXPECT_FALSE(LeViaClienteTef("C:\\Client", lista)); // no answer file
+    EscreveResposta(
+        TResposta().Campo("712-000", "4").Linhas(713, 4, "C").Campo("714-000", "1").Linhas(715, 1, "E").texto);
     EXPECT_TRUE(LeViaClienteTef("C:\\Client", lista));
     EXPECT_EQ(lista.size(), 4);
     lista.clear();
@@ -164,9 +177,9 @@ TEST_F(RespostaTef, ViaClienteSoComAteQuatroLinhas)
 TEST_F(RespostaTef, VerificaRespostaDoPrimeiroGerenciador)
 {
     EscreveResposta("000-000 = CRT\r\n001-000 = 4512\r\n");
-    EXPECT_FALSE(VerificaRespostaTef(4512));  // TEF by card is off
+    EXPECT_FALSE(VerificaRespostaTef(4512)); // TEF by card is off
     ParametrosSistema.TefCartao = true;
-    EXPECT_FALSE(VerificaRespostaTef(4512));  // no manager
+    EXPECT_FALSE(VerificaRespostaTef(4512)); // no manager
     ConfigTEF gerenciador;
     gerenciador.Path = "C:\\Client";
     SessaoVenda.ATef << gerenciador;

@@ -84,7 +84,7 @@ TEST(LimpaJson, ObjetosEListasEntreAspas)
 TEST(DataSetParaJson, UmObjetoPorLinhaComTextosRegionais)
 {
     TTabelaMemoria tabela("cdsCli");
-    tabela.CreateDataSet({"NOME", "VLR_SALDO", "DATA_CADASTRO", "OBS"});
+    tabela.CreateDataSet({ "NOME", "VLR_SALDO", "DATA_CADASTRO", "OBS" });
     tabela.Append();
     tabela.FieldByName("NOME").SetValue(QString::fromUtf8("José"));
     tabela.FieldByName("VLR_SALDO").SetValue(12.5);
@@ -96,7 +96,8 @@ TEST(DataSetParaJson, UmObjetoPorLinhaComTextosRegionais)
     tabela.Post();
 
     const nlohmann::ordered_json json = DataSetParaJson(&tabela);
-    EXPECT_EQ(json.dump(), "[{\"NOME\":\"José\",\"VLR_SALDO\":\"12,5\",\"DATA_CADASTRO\":\"01/07/2026\",\"OBS\":\"\"},"
-                           "{\"NOME\":\"Ana\",\"VLR_SALDO\":\"3\",\"DATA_CADASTRO\":\"\",\"OBS\":\"\"}]");
+    EXPECT_EQ(json.dump(),
+        "[{\"NOME\":\"José\",\"VLR_SALDO\":\"12,5\",\"DATA_CADASTRO\":\"01/07/2026\",\"OBS\":\"\"},"
+        "{\"NOME\":\"Ana\",\"VLR_SALDO\":\"3\",\"DATA_CADASTRO\":\"\",\"OBS\":\"\"}]");
     EXPECT_FALSE(tabela.Active());
 }

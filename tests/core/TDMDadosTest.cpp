@@ -99,7 +99,8 @@ TEST_F(ModuloDados, GravaRegistroTentaDezVezesEPergunta)
     ASSERT_EQ(log.size(), 22);
     for (int i = 0; i < log.size(); ++i) {
         if (i == 10 || i == 21)
-            EXPECT_TRUE(log[i].startsWith("MSG:Problemas ao gravar o registro! Tenta Novamente?")) << log[i].toStdString();
+            EXPECT_TRUE(log[i].startsWith("MSG:Problemas ao gravar o registro! Tenta Novamente?"))
+                << log[i].toStdString();
         else
             EXPECT_TRUE(log[i].startsWith("tbNota: Gravando nota ")) << log[i].toStdString();
     }
@@ -124,7 +125,7 @@ TEST_F(ModuloDados, GravaRegistroTentaDezVezesEPergunta)
     });
     EXPECT_TRUE(DMDados->GravaRegistro(tb, "Gravando nota"));
     EXPECT_EQ(operador.Pedidos().size(), 1);
-    ASSERT_EQ(log.size(), 1);  // only the question, which is always logged
+    ASSERT_EQ(log.size(), 1); // only the question, which is always logged
     EXPECT_TRUE(log[0].startsWith("MSG:")) << log[0].toStdString();
     EXPECT_EQ(tb->State(), dsBrowse);
     EXPECT_EQ(DMConnect->DBVenda->Consulta("SELECT VLR_TOTAL FROM VND_NOTA").Linhas.value(0).value(0).toDouble(), 9.9);

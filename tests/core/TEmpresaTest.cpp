@@ -36,7 +36,7 @@ TEST(TEmpresa, TelefonesSoComDigitosEIndiceForaDaLista)
 
     EXPECT_EQ(empresa.GetFone(0), "1134567890");
     EXPECT_EQ(empresa.GetFone(1), "987654321");
-    EXPECT_EQ(empresa.GetFone(2), "");  // the index equal to the count
+    EXPECT_EQ(empresa.GetFone(2), ""); // the index equal to the count
     EXPECT_EQ(empresa.GetFone(-1), "");
     EXPECT_EQ(empresa.Telefones[0]->Tipo, Celular);
 }

@@ -21,8 +21,8 @@ TEST(TUsuario, NasceLimpoEClearApagaTudo)
     EXPECT_TRUE(usuario.Nome.isEmpty());
     EXPECT_TRUE(usuario.Senha.isEmpty());
     EXPECT_TRUE(usuario.CodBarras.isEmpty());
-    for (bool direito : {usuario.Caixa, usuario.Exclusao, usuario.Sangrias, usuario.ExclusaoNotas,
-                         usuario.ExclusaoItens, usuario.LimiteCliente, usuario.RotinasFiscais})
+    for (bool direito : { usuario.Caixa, usuario.Exclusao, usuario.Sangrias, usuario.ExclusaoNotas,
+             usuario.ExclusaoItens, usuario.LimiteCliente, usuario.RotinasFiscais })
         EXPECT_FALSE(direito);
 }
 

@@ -15,7 +15,7 @@
 TEST(TfmIni, PreencheVersaoELoginSemSenhaEmbutida)
 {
     TPastaTesteTerminal home;
-    LoginBanco = TLoginBanco{};
+    LoginBanco = TLoginBanco {};
     {
         TfmIni splash;
         EXPECT_EQ(splash.size(), QSize(690, 280));
@@ -42,7 +42,7 @@ TEST(TfmIni, SenhasESoftwareHouseDaInstalacao)
     GravaValorInstalacao("SOFTWAREHOUSE", "CNPJ", "11222333000181");
     GravaValorInstalacao("SOFTWAREHOUSE", "Laudo", "L-42");
     const QFileDevice::Permissions outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_EQ(QFile::permissions(ArquivoInstalacao()) & outros, QFileDevice::Permissions());
     TfmIni splash;
     EXPECT_EQ(LoginBanco.sPassWord, "segredo1");

@@ -24,14 +24,14 @@ TEST_F(VersaoIntegrador, VersaoDaNuvemLidaDaResposta)
         int Status;
         int Web;
     } casos[] = {
-        {"maior essencial", R"([{"VERSAO_APP":"311","STATUS_APP":"1"}])", true, 1, 311},
-        {"maior importante em numeros", R"([{"VERSAO_APP":312,"STATUS_APP":2}])", true, 2, 312},
-        {"igual", R"([{"VERSAO_APP":"310","STATUS_APP":"2"}])", false, 2, 310},
-        {"menor", R"([{"VERSAO_APP":"309","STATUS_APP":"1"}])", false, 1, 309},
-        {"sem versao", R"([{"STATUS_APP":"1"}])", false, 0, 0},
-        {"status ilegivel", R"([{"VERSAO_APP":"311","STATUS_APP":"x"}])", true, 0, 311},
-        {"vazia", "[]", false, 0, 0},
-        {"erro", R"([{"error":"funcao desconhecida"}])", false, 0, 0},
+        { "maior essencial", R"([{"VERSAO_APP":"311","STATUS_APP":"1"}])", true, 1, 311 },
+        { "maior importante em numeros", R"([{"VERSAO_APP":312,"STATUS_APP":2}])", true, 2, 312 },
+        { "igual", R"([{"VERSAO_APP":"310","STATUS_APP":"2"}])", false, 2, 310 },
+        { "menor", R"([{"VERSAO_APP":"309","STATUS_APP":"1"}])", false, 1, 309 },
+        { "sem versao", R"([{"STATUS_APP":"1"}])", false, 0, 0 },
+        { "status ilegivel", R"([{"VERSAO_APP":"311","STATUS_APP":"x"}])", true, 0, 311 },
+        { "vazia", "[]", false, 0, 0 },
+        { "erro", R"([{"error":"funcao desconhecida"}])", false, 0, 0 },
     };
     VersaoSistema.VersaoLocal = 310;
     for (const auto& caso : casos) {
@@ -57,7 +57,7 @@ TEST_F(VersaoIntegrador, StatusDoIntegradorComOFatorDeMilissegundos)
 {
     QString texto;
     DMDados->StatusIntegrador(texto);
-    EXPECT_EQ(texto, "???");  // no table
+    EXPECT_EQ(texto, "???"); // no table
 
     DMConnect->DBVenda->Execute("CREATE TABLE INTEGRADOR_STATUS (ULTIMA_EXPORTACAO datetime, TEMPO_EXPORTACAO int, "
                                 "STATUS_INTEGRADOR int, STATUS_PRODUTO int)");
@@ -70,19 +70,18 @@ TEST_F(VersaoIntegrador, StatusDoIntegradorComOFatorDeMilissegundos)
         int Status;
         const char* Esperado;
     } casos[] = {
-        {"exportou ha um minuto", agora.addSecs(-60), 60000, 1, "ON-LINE"},
-        {"fora de linha", agora.addSecs(-60), 60000, 2, "OFF-LINE"},
-        {"no limite da margem", agora.addSecs(-360), 60000, 1, "ON-LINE"},
-        {"passou da margem", agora.addSecs(-361), 60000, 1, "OFF"},
-        {"parado mesmo em linha", agora.addSecs(-3600), 60000, 2, "OFF"},
-        {"intervalo longo", agora.addSecs(-3600), 3600000, 1, "ON-LINE"},
-        {"nunca exportou", QDateTime(), 60000, 1, "OFF"},
+        { "exportou ha um minuto", agora.addSecs(-60), 60000, 1, "ON-LINE" },
+        { "fora de linha", agora.addSecs(-60), 60000, 2, "OFF-LINE" },
+        { "no limite da margem", agora.addSecs(-360), 60000, 1, "ON-LINE" },
+        { "passou da margem", agora.addSecs(-361), 60000, 1, "OFF" },
+        { "parado mesmo em linha", agora.addSecs(-3600), 60000, 2, "OFF" },
+        { "intervalo longo", agora.addSecs(-3600), 3600000, 1, "ON-LINE" },
+        { "nunca exportou", QDateTime(), 60000, 1, "OFF" },
     };
     for (const auto& caso : casos) {
         DMConnect->DBVenda->Execute("UPDATE INTEGRADOR_STATUS SET ULTIMA_EXPORTACAO = :u, TEMPO_EXPORTACAO = :t, "
                                     "STATUS_INTEGRADOR = :s",
-                                    {"u", "t", "s"},
-                                    {caso.Ultima.isValid() ? QVariant(caso.Ultima) : QVariant(), caso.Tempo, caso.Status});
+            { "u", "t", "s" }, { caso.Ultima.isValid() ? QVariant(caso.Ultima) : QVariant(), caso.Tempo, caso.Status });
         DMDados->StatusIntegrador(texto);
         EXPECT_EQ(texto, caso.Esperado) << caso.Nome;
     }
@@ -114,7 +113,7 @@ TEST_F(VersaoIntegrador, ProdutosRecarregadosSoQuandoOIntegradorAtualizou)
 {
     TObservaProgresso observa;
     qApp->installEventFilter(&observa);
-    DMDados->VerificaAtualizacaoProduto();  // no table: nothing happens
+    DMDados->VerificaAtualizacaoProduto(); // no table: nothing happens
     DMDados->GravaStatusAtualizacaoProduto(); // no table: only the log says so
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].startsWith("GravaStatusAtualizacaoProduto: STATUS_PRODUTO não zerado: "));
@@ -137,7 +136,7 @@ TEST_F(VersaoIntegrador, ProdutosRecarregadosSoQuandoOIntegradorAtualizou)
     banco->Execute("UPDATE INTEGRADOR_STATUS SET STATUS_PRODUTO = 1");
     DMDados->VerificaAtualizacaoProduto();
     EXPECT_EQ(DMDados->cdsProd->RecordCount(), 2);
-    EXPECT_EQ(observa.Mostradas, QStringList {"Atualizando produtos. Aguarde..."});
+    EXPECT_EQ(observa.Mostradas, QStringList { "Atualizando produtos. Aguarde..." });
     EXPECT_EQ(ProgressosVivos(), 0);
     EXPECT_EQ(Valor("SELECT STATUS_PRODUTO FROM INTEGRADOR_STATUS").toInt(), 0);
     qApp->removeEventFilter(&observa);
@@ -183,22 +182,22 @@ TEST_F(EstoqueServidor, NumerosComSeparadoresDecimalEDeMilhar)
         QByteArray Resposta;
         double Esperado;
     } casos[] = {
-        {R"({"estoque_total":"12.5"})", 12.5},
-        {R"({"estoque_total":"12,5"})", 12.5},
-        {R"({"estoque_total":"1.234,5"})", 1234.5},
-        {R"({"estoque_total":"1,234.5"})", 1234.5},
-        {R"({"estoque_total":"1.234.567"})", 1234567},
-        {R"({"estoque_total":"12.345.678,25"})", 12345678.25},
-        {R"({"estoque_total":"-3,25"})", -3.25},
-        {R"({"estoque_total":7})", 7},
-        {R"([{"estoque_total":"40"}])", 40},
-        {R"({"estoque_total":"1.2.3,4"})", 0},
-        {R"({"estoque_total":"1.234.5"})", 0},
-        {R"({"estoque_total":"abc"})", 0},
-        {R"({"estoque_total":""})", 0},
-        {R"({"outro":"5"})", 0},
-        {"[]", 0},
-        {R"({"error":"banco inexistente"})", 0},
+        { R"({"estoque_total":"12.5"})", 12.5 },
+        { R"({"estoque_total":"12,5"})", 12.5 },
+        { R"({"estoque_total":"1.234,5"})", 1234.5 },
+        { R"({"estoque_total":"1,234.5"})", 1234.5 },
+        { R"({"estoque_total":"1.234.567"})", 1234567 },
+        { R"({"estoque_total":"12.345.678,25"})", 12345678.25 },
+        { R"({"estoque_total":"-3,25"})", -3.25 },
+        { R"({"estoque_total":7})", 7 },
+        { R"([{"estoque_total":"40"}])", 40 },
+        { R"({"estoque_total":"1.2.3,4"})", 0 },
+        { R"({"estoque_total":"1.234.5"})", 0 },
+        { R"({"estoque_total":"abc"})", 0 },
+        { R"({"estoque_total":""})", 0 },
+        { R"({"outro":"5"})", 0 },
+        { "[]", 0 },
+        { R"({"error":"banco inexistente"})", 0 },
     };
     for (const auto& caso : casos) {
         Responde(caso.Resposta);
@@ -211,7 +210,7 @@ TEST_F(EstoqueServidor, FalhaDaChamadaAvisaOOperador)
 {
     ConexaoRest = nullptr;
     EXPECT_DOUBLE_EQ(DMDados->ConsultaEstoqueServidor(42), 0.0);
-    EXPECT_EQ(operador.Textos(), QStringList {"Erro ao consultar estoque no servidor!"});
+    EXPECT_EQ(operador.Textos(), QStringList { "Erro ao consultar estoque no servidor!" });
     EXPECT_TRUE(LogContem("cliente REST inexistente"));
 }
 

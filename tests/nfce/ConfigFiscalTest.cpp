@@ -68,7 +68,7 @@ protected:
 
     TPastaTesteTerminal home;
     TModulosSistema modulos;
-    TRelogioTeste relogio{QDateTime(QDate(2026, 12, 21), QTime(10, 0))};
+    TRelogioTeste relogio { QDateTime(QDate(2026, 12, 21), QTime(10, 0)) };
     TOperadorRoteirizado operador;
     TConfigNFE config;
     TEmpresa loja;
@@ -89,10 +89,11 @@ TEST(FormataCSC, HifensSoNoRsENoPrComTrintaEDoisCaracteres)
 
 TEST_F(ConfigFiscal, NfeCfgETerminalNaConfiguracao)
 {
-    Sql(QStringLiteral("UPDATE nfe_cfg SET email = 'nfe@mercadodemo.com.br', server_smtp = 'smtp.teste', user_email = '', "
-                       "chk_tls = 'T';"
-                       "CREATE TABLE icms_uf (uf VARCHAR(2) NOT NULL PRIMARY KEY, icms FLOAT, fcp FLOAT);"
-                       "INSERT INTO icms_uf VALUES ('RS', 17, 2);"));
+    Sql(QStringLiteral(
+        "UPDATE nfe_cfg SET email = 'nfe@mercadodemo.com.br', server_smtp = 'smtp.teste', user_email = '', "
+        "chk_tls = 'T';"
+        "CREATE TABLE icms_uf (uf VARCHAR(2) NOT NULL PRIMARY KEY, icms FLOAT, fcp FLOAT);"
+        "INSERT INTO icms_uf VALUES ('RS', 17, 2);"));
     DMDados->CarregaConfigFiscal();
     EXPECT_EQ(config.Empresa->CNPJ, QStringLiteral("11222333000181"));
     EXPECT_EQ(config.Empresa->IE, QStringLiteral("0960000001"));
@@ -103,7 +104,7 @@ TEST_F(ConfigFiscal, NfeCfgETerminalNaConfiguracao)
     EXPECT_EQ(config.IDToken_UF, QStringLiteral("000001"));
     EXPECT_EQ(config.Token_UF, QStringLiteral("DEMO0000-0000-0000-0000-000000000001"));
     EXPECT_TRUE(config.Certificado_Validade.isValid());
-    EXPECT_EQ(config.Regime_Trib, 1);  // the store's, not nfe_cfg's
+    EXPECT_EQ(config.Regime_Trib, 1); // the store's, not nfe_cfg's
     EXPECT_EQ(config.Serie_NF, 1);
     EXPECT_EQ(config.Tipo_NF, 65);
     EXPECT_EQ(config.Token, QStringLiteral("DEMO01"));
@@ -146,11 +147,13 @@ TEST_F(ConfigFiscal, ConfiguracaoAdicionalGuardadaComMudancaDeRegime)
 {
     Sql(QStringLiteral("CREATE TABLE nfe_cfg_adicional (id INTEGER PRIMARY KEY AUTOINCREMENT, cod_cli INTEGER, "
                        "cnpj VARCHAR(14) NOT NULL, js_config TEXT, js_tarefas TEXT)"));
-    const QString ontem = QStringLiteral(
-        "{\"js_config\":{\"pedido_permite_alteracao\":\"0\",\"alterar_regime_tributario\":\"1\","
-        "\"novo_regime_tributario\":3,\"data_novo_regime_tributario\":\"2026-12-20T00:00:00\",\"versao_minima\":3360}}");
-    DMConnect->DBVenda->Execute(QStringLiteral("INSERT INTO nfe_cfg_adicional (cod_cli, cnpj, js_config) VALUES (1520, :psCnpj, :psCfg)"),
-                                {QStringLiteral("psCnpj"), QStringLiteral("psCfg")}, {loja.CNPJ, ontem});
+    const QString ontem
+        = QStringLiteral("{\"js_config\":{\"pedido_permite_alteracao\":\"0\",\"alterar_regime_tributario\":\"1\","
+                         "\"novo_regime_tributario\":3,\"data_novo_regime_tributario\":\"2026-12-20T00:00:00\","
+                         "\"versao_minima\":3360}}");
+    DMConnect->DBVenda->Execute(
+        QStringLiteral("INSERT INTO nfe_cfg_adicional (cod_cli, cnpj, js_config) VALUES (1520, :psCnpj, :psCfg)"),
+        { QStringLiteral("psCnpj"), QStringLiteral("psCfg") }, { loja.CNPJ, ontem });
     config.Regime_Trib = 1;
     DMDados->CarregaConfiguracoesAdicionais();
     EXPECT_FALSE(ConfiguracaoAdicional.PedidoPermiteAlteracao);
@@ -176,11 +179,14 @@ TEST_F(ConfigFiscal, ConfiguracaoAdicionalDaNuvemGuardadaInteira)
                        "cnpj VARCHAR(14) NOT NULL, js_config TEXT, js_tarefas TEXT)"));
     TServidorHttpTeste nuvem;
     GravaValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("EnderecoApi"), nuvem.Endereco());
-    nuvem.Responde(QStringLiteral("*"), QStringLiteral("/users/login"), {200, "{\"token\": \"tk-teste\"}", "application/json", {}, 0});
+    nuvem.Responde(QStringLiteral("*"), QStringLiteral("/users/login"),
+        { 200, "{\"token\": \"tk-teste\"}", "application/json", {}, 0 });
     QFile fixture(QStringLiteral(NORVA_DEFAULT_SOURCE_DIR "/tests/data/nuvem/cfgadicional.json"));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    nuvem.Responde(QStringLiteral("GET"), QStringLiteral("/norva/cfgadicional"), {200, fixture.readAll(), "application/json", {}, 0});
-    nuvem.Responde(QStringLiteral("GET"), QStringLiteral("/norva/tarefa"), {200, "{\"trf\": {\"id\": 9}}", "application/json", {}, 0});
+    nuvem.Responde(QStringLiteral("GET"), QStringLiteral("/norva/cfgadicional"),
+        { 200, fixture.readAll(), "application/json", {}, 0 });
+    nuvem.Responde(QStringLiteral("GET"), QStringLiteral("/norva/tarefa"),
+        { 200, "{\"trf\": {\"id\": 9}}", "application/json", {}, 0 });
     DMDados->CarregaConfiguracoesAdicionais();
     // The settings carry a nested object (the till summary): the member is stored whole.
     const QString guardado = Valor(QStringLiteral("select js_config from nfe_cfg_adicional")).toString();
@@ -196,24 +202,31 @@ TEST_F(ConfigFiscal, ConfiguracaoAdicionalDaNuvemGuardadaInteira)
 TEST_F(ConfigFiscal, ContingenciaDoEstadoPelaNuvem)
 {
     TServidorHttpTeste funcoes;
-    GravaValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("EnderecoDadosFuncao"), funcoes.Endereco() + QStringLiteral("/getdadosfuncao/"));
+    GravaValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("EnderecoDadosFuncao"),
+        funcoes.Endereco() + QStringLiteral("/getdadosfuncao/"));
     const QString caminho = QStringLiteral("/getdadosfuncao/getufcontingencia/RS");
     const struct {
         const char* Corpo;
         bool Contingencia;
         int Versao;
     } casos[] = {
-        {"[{\"data_inicio\":\"2026-12-21 09:00:00\",\"data_fim\":\"2026-12-21 10:00:00\",\"sts_contingencia\":\"0\",\"versao_minima\":\"3360\"}]", true, 3360},
-        {"[{\"data_inicio\":\"2026-12-20 09:00:00\",\"data_fim\":\"2026-12-20 10:00:00\",\"sts_contingencia\":\"1\",\"versao_minima\":\"abc\"}]", true, 0},
-        {"[{\"data_inicio\":\"2026-12-20 09:00:00\",\"data_fim\":\"2026-12-20 10:00:00\",\"sts_contingencia\":\"0\",\"versao_minima\":\"3340\"}]", false, 3340},
+        { "[{\"data_inicio\":\"2026-12-21 09:00:00\",\"data_fim\":\"2026-12-21 "
+          "10:00:00\",\"sts_contingencia\":\"0\",\"versao_minima\":\"3360\"}]",
+            true, 3360 },
+        { "[{\"data_inicio\":\"2026-12-20 09:00:00\",\"data_fim\":\"2026-12-20 "
+          "10:00:00\",\"sts_contingencia\":\"1\",\"versao_minima\":\"abc\"}]",
+            true, 0 },
+        { "[{\"data_inicio\":\"2026-12-20 09:00:00\",\"data_fim\":\"2026-12-20 "
+          "10:00:00\",\"sts_contingencia\":\"0\",\"versao_minima\":\"3340\"}]",
+            false, 3340 },
     };
     for (const auto& caso : casos) {
-        funcoes.Responde(QStringLiteral("GET"), caminho, {200, caso.Corpo, "application/json", {}, 0});
+        funcoes.Responde(QStringLiteral("GET"), caminho, { 200, caso.Corpo, "application/json", {}, 0 });
         SessaoVenda.VersaoMinima = 99;
         EXPECT_EQ(DMDados->VerificaContingenciaUF(QStringLiteral("RS")), caso.Contingencia) << caso.Corpo;
         EXPECT_EQ(SessaoVenda.VersaoMinima, caso.Versao) << caso.Corpo;
     }
-    funcoes.Responde(QStringLiteral("GET"), caminho, {500, "erro", "text/plain", {}, 0});
+    funcoes.Responde(QStringLiteral("GET"), caminho, { 500, "erro", "text/plain", {}, 0 });
     EXPECT_FALSE(DMDados->VerificaContingenciaUF(QStringLiteral("RS")));
     EXPECT_EQ(SessaoVenda.VersaoMinima, 0);
 }
@@ -236,7 +249,10 @@ public:
 
 class TProcessosFalsos final : public TGerenciadorProcessos {
 public:
-    explicit TProcessosFalsos(TServicosFalsos& servicos) : servicos_(servicos) {}
+    explicit TProcessosFalsos(TServicosFalsos& servicos)
+        : servicos_(servicos)
+    {
+    }
     QList<TProcessoSistema> Processos() override { return {}; }
     bool Encerra(qint64) override { return true; }
     // The installer registers the service, stopped.
@@ -261,14 +277,14 @@ TEST_F(ConfigFiscal, ServicoDeStatusInstaladoOuIniciado)
     DefineGerenciadorServicos(&servicos);
     DefineGerenciadorProcessos(&processos);
 
-    EXPECT_FALSE(DMDados->VerificaServicoStatus());  // not installed, no installer beside the program
+    EXPECT_FALSE(DMDados->VerificaServicoStatus()); // not installed, no installer beside the program
     EXPECT_TRUE(processos.iniciados.isEmpty());
     EXPECT_TRUE(servicos.iniciados.isEmpty());
 
     home.EscreveArquivo(QStringLiteral("NorvaNfcStatus.exe"), "#!/bin/sh\n");
     EXPECT_FALSE(DMDados->VerificaServicoStatus());
-    EXPECT_EQ(processos.iniciados, QStringList({QStringLiteral("NorvaNfcStatus.exe -install")}));
-    EXPECT_EQ(servicos.iniciados, QStringList({QStringLiteral("StatusNorva")}));
+    EXPECT_EQ(processos.iniciados, QStringList({ QStringLiteral("NorvaNfcStatus.exe -install") }));
+    EXPECT_EQ(servicos.iniciados, QStringList({ QStringLiteral("StatusNorva") }));
     EXPECT_TRUE(DMDados->VerificaServicoStatus());
 
     servicos.estados[QStringLiteral("StatusNorva")] = 1;
@@ -285,11 +301,13 @@ TEST_F(ConfigFiscal, BeneficiosDoCstUmaVezParaOEstadoDaLoja)
     Sql(QStringLiteral("CREATE TABLE cad_cst (cst VARCHAR(3) NOT NULL PRIMARY KEY, cod_beneficio_padrao VARCHAR(8), "
                        "chk_desonera VARCHAR(1))"));
     home.EscreveArquivo(QStringLiteral("NorvaCst.dll"),
-                        "uf;cst;cod_beneficio_padrao;chk_desonera\nRS;040;RS052001;T\nSP;020;SP000001;F\nRS;041;RS051010;F\n");
+        "uf;cst;cod_beneficio_padrao;chk_desonera\nRS;040;RS052001;T\nSP;020;SP000001;F\nRS;041;RS051010;F\n");
     DMDados->AtualizaCstBeneficio();
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from cad_cst")).toInt(), 2);
-    EXPECT_EQ(Valor(QStringLiteral("select cod_beneficio_padrao from cad_cst where cst = '040'")).toString(), QStringLiteral("RS052001"));
-    home.EscreveArquivo(QStringLiteral("NorvaCst.dll"), "uf;cst;cod_beneficio_padrao;chk_desonera\nRS;060;RS000000;F\n");
+    EXPECT_EQ(Valor(QStringLiteral("select cod_beneficio_padrao from cad_cst where cst = '040'")).toString(),
+        QStringLiteral("RS052001"));
+    home.EscreveArquivo(
+        QStringLiteral("NorvaCst.dll"), "uf;cst;cod_beneficio_padrao;chk_desonera\nRS;060;RS000000;F\n");
     DMDados->AtualizaCstBeneficio();
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from cad_cst")).toInt(), 2);
 }
@@ -297,7 +315,7 @@ TEST_F(ConfigFiscal, BeneficiosDoCstUmaVezParaOEstadoDaLoja)
 TEST_F(ConfigFiscal, ModuloFiscalComAsConexoesEmprestadas)
 {
     TDMFiscal fiscal;
-    fiscal.CarregaConfigFiscal();  // no connection yet: nothing read, nothing raised
+    fiscal.CarregaConfigFiscal(); // no connection yet: nothing read, nothing raised
     EXPECT_TRUE(config.Empresa->CNPJ.isEmpty());
     fiscal.IniciaConexao(DMConnect->dbXml, DMConnect->DBVenda);
     EXPECT_EQ(fiscal.ConexaoXml, DMConnect->dbXml);
@@ -306,7 +324,7 @@ TEST_F(ConfigFiscal, ModuloFiscalComAsConexoesEmprestadas)
     fiscal.CarregaConfigFiscal();
     EXPECT_EQ(config.Empresa->CNPJ, QStringLiteral("11222333000181"));
     EXPECT_EQ(config.Token_UF, QStringLiteral("DEMO0000-0000-0000-0000-000000000001"));
-    EXPECT_TRUE(config.ConfigEmail->SmtpHost.isEmpty());  // the reduced loader reads no mail settings
+    EXPECT_TRUE(config.ConfigEmail->SmtpHost.isEmpty()); // the reduced loader reads no mail settings
     fiscal.DataModuleDestroy();
     EXPECT_EQ(fiscal.ConexaoVenda, nullptr);
 }

@@ -71,15 +71,17 @@ TEST_F(DadosFiscaisVenda, TheItemRowsOfADocumentIssuedTwiceAreUpdatedNotDuplicat
     // The component holds the document: the closing passes the component.
     DefineNotaComponente(&componente);
     DMDados->AtualizaItensFiscal(2000001, DMDados->AcNFC);
-    const QString colunas = "SELECT nf_modelo, nf_serie, nf_numero, nf_item, cod_vnd_nota, cst, CSOSN, vBC, pICMS, "
-                            "vICMS, motDesICMS, PIS_CST, COFINS_CST, vProd, vDesc FROM vnd_item_imp_nf ORDER BY nf_item";
-    EXPECT_EQ(Linhas(colunas), (QStringList{"65|2|123|1|2000001|00| |18.5|18|3.33|8|01|01|20|1.5",
-                                           "65|2|123|2|2000001|60| |0|0|0|0|01|01|5|0"}));
+    const QString colunas
+        = "SELECT nf_modelo, nf_serie, nf_numero, nf_item, cod_vnd_nota, cst, CSOSN, vBC, pICMS, "
+          "vICMS, motDesICMS, PIS_CST, COFINS_CST, vProd, vDesc FROM vnd_item_imp_nf ORDER BY nf_item";
+    EXPECT_EQ(Linhas(colunas),
+        (QStringList {
+            "65|2|123|1|2000001|00| |18.5|18|3.33|8|01|01|20|1.5", "65|2|123|2|2000001|60| |0|0|0|0|01|01|5|0" }));
 
     nota.Det[0].Imposto.ICMS.vICMS = 3.40;
     DMDados->AtualizaItensFiscal(2000002, nota);
     EXPECT_EQ(Linhas("SELECT nf_item, cod_vnd_nota, vICMS FROM vnd_item_imp_nf ORDER BY nf_item"),
-              (QStringList{"1|2000002|3.4", "2|2000002|0"}));
+        (QStringList { "1|2000002|3.4", "2|2000002|0" }));
 }
 
 TEST_F(DadosFiscaisVenda, ASimplesNacionalIssuerKeepsTheCsosnAndABlankCst)
@@ -87,7 +89,7 @@ TEST_F(DadosFiscaisVenda, ASimplesNacionalIssuerKeepsTheCsosnAndABlankCst)
     nota.Emit.CRT = TnfCRT::crtSimplesNacional;
     Item(1, 10.00).Imposto.ICMS.CSOSN = TnfCSOSNIcms::csosn102;
     DMDados->AtualizaItensFiscal(2000001, nota);
-    EXPECT_EQ(Linhas("SELECT cst, CSOSN FROM vnd_item_imp_nf"), QStringList{" |102"});
+    EXPECT_EQ(Linhas("SELECT cst, CSOSN FROM vnd_item_imp_nf"), QStringList { " |102" });
 }
 
 TEST_F(DadosFiscaisVenda, EachPaymentOfTheDocumentIsOneRowWithItsPrimaryKind)
@@ -100,20 +102,19 @@ TEST_F(DadosFiscaisVenda, EachPaymentOfTheDocumentIsOneRowWithItsPrimaryKind)
     nota.pag[2].vPag = 1.00;
     TDMFiscal fiscal;
     fiscal.GravaFormaPag(2000001, nota);
-    EXPECT_EQ(Linhas("SELECT cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total FROM vnd_nota_forma_pag ORDER BY id"),
-              (QStringList{"2000001|17|2|10.5", "2000001|4|4|5", "2000001|99|99|1"}));
+    EXPECT_EQ(
+        Linhas("SELECT cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total FROM vnd_nota_forma_pag ORDER BY id"),
+        (QStringList { "2000001|17|2|10.5", "2000001|4|4|5", "2000001|99|99|1" }));
 }
 
 TEST_F(DadosFiscaisVenda, PaymentCodesOfEachKind)
 {
     using F = TnfFormaPagamento;
-    const std::pair<F, int> casos[] = {{F::fpDinheiro, 1}, {F::fpCheque, 2}, {F::fpCartaoCredito, 3},
-                                       {F::fpCreditoLoja, 5}, {F::fpValeAlimentacao, 10}, {F::fpValeRefeicao, 11},
-                                       {F::fpValePresente, 12}, {F::fpValeCombustivel, 13},
-                                       {F::fpDuplicataMercantil, 14}, {F::fpBoletoBancario, 15},
-                                       {F::fpDepositoBancario, 16}, {F::fpTransfBancario, 18},
-                                       {F::fpProgramaFidelidade, 19}, {F::fpSemPagamento, 90},
-                                       {F::fpRegimeEspecial, 99}, {F::fpPagamentoInstantaneoEstatico, 99}};
+    const std::pair<F, int> casos[] = { { F::fpDinheiro, 1 }, { F::fpCheque, 2 }, { F::fpCartaoCredito, 3 },
+        { F::fpCreditoLoja, 5 }, { F::fpValeAlimentacao, 10 }, { F::fpValeRefeicao, 11 }, { F::fpValePresente, 12 },
+        { F::fpValeCombustivel, 13 }, { F::fpDuplicataMercantil, 14 }, { F::fpBoletoBancario, 15 },
+        { F::fpDepositoBancario, 16 }, { F::fpTransfBancario, 18 }, { F::fpProgramaFidelidade, 19 },
+        { F::fpSemPagamento, 90 }, { F::fpRegimeEspecial, 99 }, { F::fpPagamentoInstantaneoEstatico, 99 } };
     for (const auto& [forma, codigo] : casos)
         EXPECT_EQ(TDMFiscal::TPagToPag(forma), codigo) << static_cast<int>(forma);
 }
@@ -136,12 +137,12 @@ TEST_F(DadosFiscaisVenda, ApproximateTaxesOfTheLiveItemsByTheProductsRates)
 TEST_F(DadosFiscaisVenda, OnLineOnlyInMode1WithALastTransmissionUnder8Seconds)
 {
     EXPECT_FALSE(DMDados->VerificaNotaOnLine());
-    const std::tuple<int, int, bool> casos[] = {{1, 7, true}, {1, 8, false}, {9, 2, false}};
+    const std::tuple<int, int, bool> casos[] = { { 1, 7, true }, { 1, 8, false }, { 9, 2, false } };
     for (const auto& [modo, tempo, online] : casos) {
         banco->Execute("DELETE FROM nfe_terminal_status");
         banco->Execute("INSERT INTO nfe_terminal_status (token32, modo_envio_atual, ultimo_tempo_transmissao) "
                        "VALUES ('T', :m, :t)",
-                       {"m", "t"}, {modo, tempo});
+            { "m", "t" }, { modo, tempo });
         EXPECT_EQ(DMDados->VerificaNotaOnLine(), online) << modo << " " << tempo;
     }
 }
@@ -164,7 +165,7 @@ TEST_F(DadosFiscaisVenda, TheSalesDocumentOfEachEmissionModeAndAnIssuedCfe)
 
     DMDados->VerificaStatusDocumento(2000001);
     EXPECT_EQ(DMConnect->dbXml->Consulta("SELECT flg_enviada FROM nfe_documento ORDER BY cod_vnd_nota").Linhas,
-              (QList<QVector<QVariant>>{{"F"}, {"G"}}));
+        (QList<QVector<QVariant>> { { "F" }, { "G" } }));
 }
 
 TEST_F(DadosFiscaisVenda, LimpaCamposEmptiesTheConsumerFieldsAndStartsANewDocument)

@@ -58,7 +58,7 @@ protected:
 
     TPastaTesteTerminal home;
     TModulosSistema modulos;
-    TRelogioTeste relogio {QDateTime(QDate(2026, 12, 21), QTime(10, 0))};
+    TRelogioTeste relogio { QDateTime(QDate(2026, 12, 21), QTime(10, 0)) };
     TOperadorRoteirizado operadorUi;
     TConexaoBanco* banco = nullptr;
     std::unique_ptr<TConfigNFE> config;

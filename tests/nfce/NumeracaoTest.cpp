@@ -9,7 +9,7 @@ protected:
     void InsereNota(int codigo, int serie, int numero, const QString& modelo)
     {
         banco->Execute("INSERT INTO vnd_nota (COD_VND_NOTA, NF_SERIE, NF_NUMERO, NF_MODELO) VALUES (:c, :s, :n, :m)",
-                       {"c", "s", "n", "m"}, {codigo, serie, numero, modelo});
+            { "c", "s", "n", "m" }, { codigo, serie, numero, modelo });
     }
     // The receipt being inserted, with its code set.
     void AbreCupom(int codigo)
@@ -39,7 +39,7 @@ struct TCasoAjuste {
     bool Mensagem;
 };
 
-class AjusteNumeracao : public Numeracao, public ::testing::WithParamInterface<TCasoAjuste> {};
+class AjusteNumeracao : public Numeracao, public ::testing::WithParamInterface<TCasoAjuste> { };
 
 TEST_P(AjusteNumeracao, CodigoDoCupomAbertoAlinhaONumero)
 {
@@ -47,12 +47,12 @@ TEST_P(AjusteNumeracao, CodigoDoCupomAbertoAlinhaONumero)
     DefineUf(GetParam().Uf);
     AbreCupom(2000057);
     EXPECT_EQ(DMDados->ProximaNfc(2, GetParam().Ajusta), GetParam().Esperado);
-    EXPECT_EQ(operadorUi.Textos(), GetParam().Mensagem ? QStringList {"Ajustando numero da NFC"} : QStringList {});
+    EXPECT_EQ(operadorUi.Textos(), GetParam().Mensagem ? QStringList { "Ajustando numero da NFC" } : QStringList {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Estados, AjusteNumeracao,
-    ::testing::Values(TCasoAjuste {"PR", true, 57, true}, TCasoAjuste {"SP", true, 61, false},
-                      TCasoAjuste {"CE", true, 61, false}, TCasoAjuste {"PR", false, 61, false}));
+    ::testing::Values(TCasoAjuste { "PR", true, 57, true }, TCasoAjuste { "SP", true, 61, false },
+        TCasoAjuste { "CE", true, 61, false }, TCasoAjuste { "PR", false, 61, false }));
 
 TEST_F(Numeracao, CupomDeCodigoCoerenteNaoAjusta)
 {
@@ -78,9 +78,10 @@ TEST_F(Numeracao, PendentesDoSemestreAtualEDoAnterior)
                            "CONSTRAINT pk_nfc_documento PRIMARY KEY (cod_vnd_nota, modo_emissao))";
     xml->Execute("CREATE TABLE nfe_documento " + tabela);
     auto insere = [&](const QString& base, int cupom, const char* flag, const char* modelo, int modo) {
-        xml->Execute("INSERT INTO " + base + ".dbo.nfe_documento (cod_vnd_nota, data_emissao, flg_enviada, nf_modelo, "
-                     "modo_emissao) VALUES (:c, :d, :f, :m, :o)",
-                     {"c", "d", "f", "m", "o"}, {cupom, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), flag, modelo, modo});
+        xml->Execute("INSERT INTO " + base
+                + ".dbo.nfe_documento (cod_vnd_nota, data_emissao, flg_enviada, nf_modelo, "
+                  "modo_emissao) VALUES (:c, :d, :f, :m, :o)",
+            { "c", "d", "f", "m", "o" }, { cupom, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), flag, modelo, modo });
     };
     insere("BancoXML_2026_07", 2000001, "C", "65", 1);
     EXPECT_FALSE(DMDados->VerificaNFCPendente(100, false));
@@ -89,7 +90,7 @@ TEST_F(Numeracao, PendentesDoSemestreAtualEDoAnterior)
     insere("BancoXML_2026_07", 2000002, "R", "65", 9);
     insere("BancoXML_2026_07", 2000003, "F", "59", 1);
     EXPECT_TRUE(DMDados->VerificaNFCPendente(100, false));
-    EXPECT_EQ(DMDados->qrNfcPendente->RecordCount(), 1);  // one row per sale
+    EXPECT_EQ(DMDados->qrNfcPendente->RecordCount(), 1); // one row per sale
     EXPECT_EQ(DMDados->qrNfcPendente->FieldByName("flg_enviada").AsString(), "F");
 
     xml->CriaBanco("BancoXML_2026_01");
@@ -99,4 +100,4 @@ TEST_F(Numeracao, PendentesDoSemestreAtualEDoAnterior)
     EXPECT_EQ(DMDados->qrNfcPendente->RecordCount(), 2);
 }
 
-}  // namespace
+} // namespace

@@ -30,7 +30,7 @@ public:
     // The answers of the next showings, in order; then Padrao.
     QList<TResposta> Respostas;
     TResposta Padrao = TResposta::Emitida;
-    int Numero = 0;  // number of the next document; 0: the sale's NF_NUMERO
+    int Numero = 0; // number of the next document; 0: the sale's NF_NUMERO
     // Runs when the document was stored, before the window closes (a test may end the program here).
     std::function<void()> AoEmitir;
 
@@ -40,7 +40,7 @@ public:
         int TelaEnvio = -1;
         bool Contingencia = false;
         bool InicioDoProcesso = false;
-        QString ConfirmadaNoBanco;  // FLG_CONFIRMADA of the sale's row in the database
+        QString ConfirmadaNoBanco; // FLG_CONFIRMADA of the sale's row in the database
         double DinheiroNoBanco = 0.0;
     };
     QList<TVisto> Vistos;
@@ -55,7 +55,7 @@ public:
         visto.InicioDoProcesso = InicioDoProcesso();
         const TResultadoSql linha = DMConnect->DBVenda->Consulta(
             QStringLiteral("SELECT FLG_CONFIRMADA, VLR_DINHEIRO FROM VND_NOTA WHERE COD_VND_NOTA = :c"),
-            {QStringLiteral("c")}, {visto.Cupom});
+            { QStringLiteral("c") }, { visto.Cupom });
         visto.ConfirmadaNoBanco = linha.Linhas.value(0).value(0).toString();
         visto.DinheiroNoBanco = linha.Linhas.value(0).value(1).toDouble();
         Vistos << visto;
@@ -66,7 +66,8 @@ public:
             return mrCancel;
         }
         const bool offline = resposta == TResposta::Contingencia;
-        const int numero = Numero > 0 ? Numero++ : DMDados->tbNota->FieldByName(QStringLiteral("NF_NUMERO")).AsInteger();
+        const int numero
+            = Numero > 0 ? Numero++ : DMDados->tbNota->FieldByName(QStringLiteral("NF_NUMERO")).AsInteger();
         MontaNota(visto.Cupom, numero, offline);
         const QString chave = QStringLiteral("4326121122233300018165002%1%2%3")
                                   .arg(numero, 9, 10, QLatin1Char('0'))
@@ -77,9 +78,9 @@ public:
         DMConnect->dbXml->Execute(
             QStringLiteral("INSERT INTO nfe_documento (cod_vnd_nota, modo_emissao, cod_status, flg_enviada, nf_chave, "
                            "nf_modelo) VALUES (:c, :m, :s, :f, :k, '65')"),
-            {QStringLiteral("c"), QStringLiteral("m"), QStringLiteral("s"), QStringLiteral("f"), QStringLiteral("k")},
-            {visto.Cupom, offline ? 9 : 1, offline ? 0 : 100, offline ? QStringLiteral("F") : QStringLiteral("T"),
-             chave});
+            { QStringLiteral("c"), QStringLiteral("m"), QStringLiteral("s"), QStringLiteral("f"), QStringLiteral("k") },
+            { visto.Cupom, offline ? 9 : 1, offline ? 0 : 100, offline ? QStringLiteral("F") : QStringLiteral("T"),
+                chave });
         TNFCE& nfce = SessaoVenda.NFCE;
         nfce.CONFIRMADA = true;
         nfce.CHAVE = chave;
@@ -108,7 +109,7 @@ private:
         const TResultadoSql itens = DMConnect->DBVenda->Consulta(
             QStringLiteral("SELECT NF_ITEM, VLR_PRECO_TOTAL FROM VND_ITEM WHERE COD_VND_NOTA = :c "
                            "AND ISNULL(CHK_EXCLUIDO, 'F') = 'F' ORDER BY NF_ITEM"),
-            {QStringLiteral("c")}, {cupom});
+            { QStringLiteral("c") }, { cupom });
         for (const auto& linha : itens.Linhas) {
             TDetCollectionItem& item = Nota.Det.Add();
             item.Prod.nItem = linha.value(0).toInt();

@@ -15,8 +15,8 @@ protected:
     // The product of the lookup, with its own CST.
     void PosicionaProduto(int codigo, const QVariant& cst, int tipo)
     {
-        banco->Execute("INSERT INTO PRODUTO (COD_PROD, CST, cod_tipo_prod) VALUES (:c, :s, :t)", {"c", "s", "t"},
-                       {codigo, cst, tipo});
+        banco->Execute("INSERT INTO PRODUTO (COD_PROD, CST, cod_tipo_prod) VALUES (:c, :s, :t)", { "c", "s", "t" },
+            { codigo, cst, tipo });
         DMDados->qrProduto->SetSQL("SELECT * FROM PRODUTO WHERE COD_PROD = :pCodigo");
         DMDados->qrProduto->ParamByName("pCodigo").Value = codigo;
         DMDados->qrProduto->Open();
@@ -29,13 +29,13 @@ struct TCasoCfop {
     const char* CstCadastro;
     const char* CfopRevenda;
     const char* CstProduto;
-    int Tipo;  // cod_tipo_prod: 3 to 6 are produced by the store
+    int Tipo; // cod_tipo_prod: 3 to 6 are produced by the store
     const char* Letra;
     const char* Cfop;
     const char* Cst;
 };
 
-class CfopCst : public TributosItem, public ::testing::WithParamInterface<TCasoCfop> {};
+class CfopCst : public TributosItem, public ::testing::WithParamInterface<TCasoCfop> { };
 
 TEST_P(CfopCst, CodigosDoItem)
 {
@@ -56,22 +56,22 @@ TEST_P(CfopCst, CodigosDoItem)
     EXPECT_EQ(cofins, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, CfopCst, ::testing::Values(
-    TCasoCfop {3, "PR", "F", "F", "", 1, "T", "5102", "000"},
-    TCasoCfop {3, "PR", "F", "F", "", 4, "T", "5101", "000"},
-    TCasoCfop {3, "PR", "F", "T", "", 4, "T", "5102", "000"},  // resale CFOP only
-    TCasoCfop {3, "PR", "F", "F", "", 4, "F", "5405", "060"},  // substitution beats own production
-    TCasoCfop {3, "PR", "F", "F", "", 1, "I", "5102", "040"},
-    TCasoCfop {3, "PR", "F", "F", "", 1, "N", "5102", "041"},
-    TCasoCfop {1, "PR", "F", "F", "", 1, "T", "5102", "102"},
-    TCasoCfop {1, "PR", "F", "F", "", 1, "F", "5405", "500"},
-    TCasoCfop {1, "PR", "F", "F", "", 1, "N", "5102", "300"},
-    TCasoCfop {1, "ES", "F", "F", "103", 1, "I", "5102", "103"},
-    TCasoCfop {1, "SP", "F", "F", "103", 1, "I", "5102", "300"},
-    TCasoCfop {1, "ES", "F", "F", "400", 1, "N", "5102", "400"},
-    TCasoCfop {3, "PR", "T", "F", "020", 1, "T", "5102", "020"},  // the product's own CST
-    TCasoCfop {3, "PR", "T", "F", "20", 1, "T", "5102", "000"},   // two characters: the letter decides
-    TCasoCfop {3, "PR", "F", "F", "", 1, "X", "5102", "???"}));
+INSTANTIATE_TEST_SUITE_P(Tabela, CfopCst,
+    ::testing::Values(TCasoCfop { 3, "PR", "F", "F", "", 1, "T", "5102", "000" },
+        TCasoCfop { 3, "PR", "F", "F", "", 4, "T", "5101", "000" },
+        TCasoCfop { 3, "PR", "F", "T", "", 4, "T", "5102", "000" }, // resale CFOP only
+        TCasoCfop { 3, "PR", "F", "F", "", 4, "F", "5405", "060" }, // substitution beats own production
+        TCasoCfop { 3, "PR", "F", "F", "", 1, "I", "5102", "040" },
+        TCasoCfop { 3, "PR", "F", "F", "", 1, "N", "5102", "041" },
+        TCasoCfop { 1, "PR", "F", "F", "", 1, "T", "5102", "102" },
+        TCasoCfop { 1, "PR", "F", "F", "", 1, "F", "5405", "500" },
+        TCasoCfop { 1, "PR", "F", "F", "", 1, "N", "5102", "300" },
+        TCasoCfop { 1, "ES", "F", "F", "103", 1, "I", "5102", "103" },
+        TCasoCfop { 1, "SP", "F", "F", "103", 1, "I", "5102", "300" },
+        TCasoCfop { 1, "ES", "F", "F", "400", 1, "N", "5102", "400" },
+        TCasoCfop { 3, "PR", "T", "F", "020", 1, "T", "5102", "020" }, // the product's own CST
+        TCasoCfop { 3, "PR", "T", "F", "20", 1, "T", "5102", "000" }, // two characters: the letter decides
+        TCasoCfop { 3, "PR", "F", "F", "", 1, "X", "5102", "???" }));
 
 TEST_F(TributosItem, ProducaoPeloTipoOuPeloDepartamento)
 {
@@ -79,7 +79,7 @@ TEST_F(TributosItem, ProducaoPeloTipoOuPeloDepartamento)
                    "(3, NULL, 7), (4, NULL, NULL)");
     EXPECT_TRUE(DMDados->ProdutoProducao(1, 1));
     EXPECT_TRUE(DMDados->ProdutoProducao(2, 1));
-    EXPECT_FALSE(DMDados->ProdutoProducao(3, 2));  // a type that can be read decides alone
+    EXPECT_FALSE(DMDados->ProdutoProducao(3, 2)); // a type that can be read decides alone
     EXPECT_FALSE(DMDados->ProdutoProducao(4, 2));
     EXPECT_FALSE(DMDados->ProdutoProducao(99, 2));
     // A database without the product type: the department's flag.
@@ -91,7 +91,7 @@ TEST_F(TributosItem, ProducaoPeloTipoOuPeloDepartamento)
 
 TEST_F(TributosItem, ReducaoDaBaseDeCalculo)
 {
-    EXPECT_FALSE(DMDados->VerificaReducaoBaseCalculo(3, "T", 18, 17));  // exactly one point
+    EXPECT_FALSE(DMDados->VerificaReducaoBaseCalculo(3, "T", 18, 17)); // exactly one point
     EXPECT_TRUE(DMDados->VerificaReducaoBaseCalculo(3, "T", 18, 12));
     EXPECT_FALSE(DMDados->VerificaReducaoBaseCalculo(1, "T", 18, 12));
     EXPECT_FALSE(DMDados->VerificaReducaoBaseCalculo(3, "F", 18, 12));
@@ -114,4 +114,4 @@ TEST_F(TributosItem, CestDoMaiorPrefixoDoNcm)
     EXPECT_EQ(cest, "");
 }
 
-}  // namespace
+} // namespace

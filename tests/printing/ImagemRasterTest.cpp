@@ -30,7 +30,7 @@ QByteArray Bmp(const QStringList& linhas, int alturaGravada = 0, bool tamanhoZer
     for (int y = static_cast<int>(linhas.size()) - 1; y >= 0; --y) {
         QByteArray linha(porLinha, '\0');
         for (int x = 0; x < largura; ++x) {
-            if (linhas[y][x] != '1')  // white: palette index 1
+            if (linhas[y][x] != '1') // white: palette index 1
                 linha[x / 8] = static_cast<char>(static_cast<quint8>(linha[x / 8]) | (0x80 >> (x % 8)));
         }
         dados += linha;
@@ -61,19 +61,21 @@ TEST(ImagemRaster, BmpMonocromatico)
 {
     int largura = 0, altura = 0;
     QByteArray raster;
-    BmpStreamToRasterStr(Bmp({"1111111111", "0000000000"}), true, largura, raster, altura);
+    BmpStreamToRasterStr(Bmp({ "1111111111", "0000000000" }), true, largura, raster, altura);
     EXPECT_EQ(largura, 16);
     EXPECT_EQ(altura, 2);
-    EXPECT_EQ(raster, Hex("FF C0 00 00"));  // the dots beyond the width never print
+    EXPECT_EQ(raster, Hex("FF C0 00 00")); // the dots beyond the width never print
 
     QByteArray semTamanho;
-    BmpStreamToRasterStr(Bmp({"1111111111", "0000000000"}, 0, true), true, largura, semTamanho, altura);
+    BmpStreamToRasterStr(Bmp({ "1111111111", "0000000000" }, 0, true), true, largura, semTamanho, altura);
     EXPECT_EQ(semTamanho, raster);
 
-    EXPECT_EQ(MensagemImagem([&] { BmpStreamToRasterStr(Bmp({"10", "01"}, -2), true, largura, raster, altura); }),
-              "Altura do Bitmap [-2] inválida");
-    EXPECT_EQ(MensagemImagem([&] { BmpStreamToRasterStr(Bmp({"10"}, 0, false, 24), true, largura, raster, altura); }),
-              "Imagem não é BMP Monocromática");
+    EXPECT_EQ(MensagemImagem([&] {
+        BmpStreamToRasterStr(Bmp({ "10", "01" }, -2), true, largura, raster, altura);
+    }),
+        "Altura do Bitmap [-2] inválida");
+    EXPECT_EQ(MensagemImagem([&] { BmpStreamToRasterStr(Bmp({ "10" }, 0, false, 24), true, largura, raster, altura); }),
+        "Imagem não é BMP Monocromática");
     EXPECT_FALSE(IsMonochromeBmp("PNG", false));
 }
 
@@ -81,24 +83,25 @@ TEST(ImagemRaster, AsciiArtEColunas)
 {
     int largura = 0, altura = 0;
     QByteArray raster;
-    AscIIToRasterStr({"1111000011110000"}, largura, altura, raster);
+    AscIIToRasterStr({ "1111000011110000" }, largura, altura, raster);
     EXPECT_EQ(raster, Hex("F0 F0"));
     EXPECT_EQ(largura, 16);
-    AscIIToRasterStr({"1111111111", "1", "11111111111111111111"}, largura, altura, raster);
+    AscIIToRasterStr({ "1111111111", "1", "11111111111111111111" }, largura, altura, raster);
     EXPECT_EQ(largura, 10);
     EXPECT_EQ(raster, Hex("FF C0 80 00 FF FF"));
 
     QStringList linhas;
     RasterStrToAscII(Hex("F0 0F"), 16, false, linhas);
-    EXPECT_EQ(linhas, QStringList{"1111000000001111"});
-    EXPECT_EQ(MensagemImagem([&] { RasterStrToAscII(raster, 0, false, linhas); }), "RasterStrToAscII: AWidth é obrigatório");
+    EXPECT_EQ(linhas, QStringList { "1111000000001111" });
+    EXPECT_EQ(
+        MensagemImagem([&] { RasterStrToAscII(raster, 0, false, linhas); }), "RasterStrToAscII: AWidth é obrigatório");
 
     QList<QByteArray> faixas;
     RasterStrToColumnSlices(QByteArray(30, '\x80'), 8, 3, faixas);
     ASSERT_EQ(faixas.size(), 2);
     EXPECT_EQ(faixas[0].size(), 24);
-    EXPECT_EQ(faixas[0].left(3), Hex("FF FF FF"));          // column 0, rows 0-23
-    EXPECT_EQ(faixas[1].left(3), Hex("FC 00 00"));          // rows 24-29, then nothing
+    EXPECT_EQ(faixas[0].left(3), Hex("FF FF FF")); // column 0, rows 0-23
+    EXPECT_EQ(faixas[1].left(3), Hex("FC 00 00")); // rows 24-29, then nothing
     EXPECT_EQ(faixas[1].mid(3), QByteArray(21, '\0'));
 }
 
@@ -117,10 +120,10 @@ TEST(ImagemRaster, LuminanciaComLimiar)
 
 TEST(ImagemRaster, TagBmp)
 {
-    const QStringList desenho = {"1100000000000011", "0011111111111100"};
+    const QStringList desenho = { "1100000000000011", "0011111111111100" };
     const QByteArray arte = desenho.join('\n').toLatin1();
     {
-        TImpressoraTeste t;  // stored-graphics key codes: the raster goes through GS ( L
+        TImpressoraTeste t; // stored-graphics key codes: the raster goes through GS ( L
         const TDecodificadorEscPos d(t.Traduz("<bmp>" + arte + "</bmp>"));
         ASSERT_EQ(d.DoTipo("grafico_buffer").size(), 1);
         EXPECT_EQ(d.DoTipo("grafico_buffer").first().Imagem, desenho);
@@ -128,14 +131,16 @@ TEST(ImagemRaster, TagBmp)
     }
     {
         TImpressoraTeste t;
-        t.impressora.ConfigLogo.KeyCode2 = 0;  // bit images in bands of 24 dots
-        const QByteArray bytes = t.Traduz("<bmp>" + QByteArray::fromStdString(Bmp(desenho).toBase64().toStdString()) + "</bmp>");
+        t.impressora.ConfigLogo.KeyCode2 = 0; // bit images in bands of 24 dots
+        const QByteArray bytes
+            = t.Traduz("<bmp>" + QByteArray::fromStdString(Bmp(desenho).toBase64().toStdString()) + "</bmp>");
         const TDecodificadorEscPos d(bytes);
-        ASSERT_EQ(d.DoTipo("imagem_faixas").size(), 1) << bytes.toHex(' ').toStdString() << d.Roteiro.join('|').toStdString();
+        ASSERT_EQ(d.DoTipo("imagem_faixas").size(), 1)
+            << bytes.toHex(' ').toStdString() << d.Roteiro.join('|').toStdString();
         const QStringList linhas = d.DoTipo("imagem_faixas").first().Imagem;
         EXPECT_EQ(linhas.mid(0, 2), desenho);
         EXPECT_EQ(linhas[2], QString(16, '0'));
-        EXPECT_TRUE(bytes.startsWith(Hex("1B 33 10")));  // spacing for the bands, then back to the default
+        EXPECT_TRUE(bytes.startsWith(Hex("1B 33 10"))); // spacing for the bands, then back to the default
         EXPECT_TRUE(bytes.endsWith(Hex("1B 32")));
     }
     {
@@ -146,7 +151,7 @@ TEST(ImagemRaster, TagBmp)
         imagem.save(t.home.Caminho() + "logo.png");
         const TDecodificadorEscPos d(t.Traduz("<bmp> " + (t.home.Caminho() + "logo.png").toLatin1() + " </bmp>"));
         ASSERT_EQ(d.DoTipo("grafico_buffer").size(), 1);
-        EXPECT_EQ(d.DoTipo("grafico_buffer").first().Imagem, QStringList{"0100"});
+        EXPECT_EQ(d.DoTipo("grafico_buffer").first().Imagem, QStringList { "0100" });
     }
     TImpressoraTeste t;
     EXPECT_EQ(t.Traduz("<bmp>  </bmp>"), QByteArray());
@@ -154,6 +159,6 @@ TEST(ImagemRaster, TagBmp)
     EXPECT_EQ(MensagemImagem([&] { t.Traduz("<bmp>0101\n1111</bmp>"); }), "Arquivo: 0101\n1111 não encontrado");
     t.impressora.Ativar();
     EXPECT_EQ(MensagemImagem([&] { t.impressora.Imprimir("antes <bmp>/nao/existe.bmp</bmp> depois"); }),
-              "Arquivo: /nao/existe.bmp não encontrado");
-    EXPECT_EQ(t.Escrito(), QByteArray());  // nothing of that text was sent
+        "Arquivo: /nao/existe.bmp não encontrado");
+    EXPECT_EQ(t.Escrito(), QByteArray()); // nothing of that text was sent
 }

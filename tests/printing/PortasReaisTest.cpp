@@ -21,9 +21,9 @@
 
 namespace {
 
-const QString UrlQrCode = QStringLiteral(
-    "https://www.fazenda.pr.gov.br/nfce/qrcode?p=41261212345678000195650010000012341000012345|2|2|1|"
-    "3A5F9C0B7D21E4F6A8B0C2D4E6F8A1B3C5D7E9F0");
+const QString UrlQrCode
+    = QStringLiteral("https://www.fazenda.pr.gov.br/nfce/qrcode?p=41261212345678000195650010000012341000012345|2|2|1|"
+                     "3A5F9C0B7D21E4F6A8B0C2D4E6F8A1B3C5D7E9F0");
 
 QStringList Recibo()
 {
@@ -49,9 +49,11 @@ QStringList Recibo()
 // socat joining two pseudo-terminals: the program's "COMn" and the printer's end.
 class TParSerial {
 public:
-    explicit TParSerial(const QString& pasta) : programa(pasta + "com7"), impressora(pasta + "impressora")
+    explicit TParSerial(const QString& pasta)
+        : programa(pasta + "com7")
+        , impressora(pasta + "impressora")
     {
-        socat_.start("socat", {"pty,raw,echo=0,link=" + programa, "pty,raw,echo=0,link=" + impressora});
+        socat_.start("socat", { "pty,raw,echo=0,link=" + programa, "pty,raw,echo=0,link=" + impressora });
         QElapsedTimer tempo;
         tempo.start();
         while (!(QFileInfo::exists(programa) && QFileInfo::exists(impressora)) && tempo.elapsed() < 3000)
@@ -97,7 +99,7 @@ TEST(PortasReais, ArquivoRecebeOReciboDeAmostra)
     const QStringList textos = d.Textos();
     ASSERT_GE(textos.size(), 12);
     EXPECT_EQ(textos[0], "               NORVA MERCADO LTDA               ");
-    EXPECT_TRUE(d.Linhas[0].Negrito == false);  // the bold was switched off inside the line
+    EXPECT_TRUE(d.Linhas[0].Negrito == false); // the bold was switched off inside the line
     EXPECT_EQ(textos[1].trimmed(), "Rua das Flores, 123 - Curitiba/PR");
     EXPECT_EQ(textos[3], QString(48, '-'));
     EXPECT_EQ(textos[4], QStringLiteral("Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica"));
@@ -105,11 +107,11 @@ TEST(PortasReais, ArquivoRecebeOReciboDeAmostra)
     EXPECT_EQ(textos[7], QStringLiteral("2 7890000000017 Pão de açúcar      2 UN     9,00"));
     EXPECT_EQ(textos[9], QString(34, ' ') + "TOTAL R$ 21,90");
     EXPECT_EQ(d.DoTipo("qr_dados").first().Dados, UrlQrCode.toLatin1());
-    EXPECT_EQ(d.DoTipo("barras").first().Parametros, QList<int>{67});  // EAN-13
+    EXPECT_EQ(d.DoTipo("barras").first().Parametros, QList<int> { 67 }); // EAN-13
     EXPECT_EQ(d.DoTipo("barras").first().Dados, QByteArray("789123456789"));
     EXPECT_EQ(d.DoTipo("corte_total").size(), 1);
     EXPECT_EQ(d.Roteiro.last(), "corte_total");
-    EXPECT_EQ(d.DoTipo("pagina_codigo").first().Parametros, QList<int>{2});
+    EXPECT_EQ(d.DoTipo("pagina_codigo").first().Parametros, QList<int> { 2 });
 }
 
 TEST(PortasReais, ArquivoRecebeEmAcrescimo)
@@ -117,7 +119,7 @@ TEST(PortasReais, ArquivoRecebeEmAcrescimo)
     TPastaTesteTerminal home;
     TVEZuPosPrinter impressora;
     impressora.SetModelo(ppEscPosEpson);
-    impressora.SetPorta("C:\\Norva\\saida.prn");  // a Windows path: under the home folder
+    impressora.SetPorta("C:\\Norva\\saida.prn"); // a Windows path: under the home folder
     impressora.Ativar();
     impressora.Imprimir("um");
     impressora.Desativar();
@@ -132,7 +134,7 @@ TEST(PortasReais, TcpNoLoopback)
     TPastaTesteTerminal home;
     TRelogioTeste relogio;
     TRespondedorEscPos servidor;
-    servidor.Responde(Hex("10 04 01"), Hex("12"));  // drawer open
+    servidor.Responde(Hex("10 04 01"), Hex("12")); // drawer open
     servidor.Responde(Hex("10 04 02"), Hex("12"));
     servidor.Responde(Hex("10 04 04"), Hex("12"));
     servidor.Responde(Hex("1D 49 42"), QByteArray("_EPSON\0", 7));
@@ -148,9 +150,10 @@ TEST(PortasReais, TcpNoLoopback)
     impressora.Imprimir("<n>Ola</n>", true);
     const TVEZuPosStatus status = impressora.LerStatusImpressora();
     impressora.Desativar();
-    EXPECT_TRUE(status == TVEZuPosStatus({stGavetaAberta}));
+    EXPECT_TRUE(status == TVEZuPosStatus({ stGavetaAberta }));
     const QByteArray recebido = servidor.Recebido(21);
-    EXPECT_TRUE(recebido.startsWith(Hex("1B 32 1B 74 02 1B 21 08") + "Ola" + Hex("1B 21 00 0A"))) << recebido.toHex(' ').toStdString();
+    EXPECT_TRUE(recebido.startsWith(Hex("1B 32 1B 74 02 1B 21 08") + "Ola" + Hex("1B 21 00 0A")))
+        << recebido.toHex(' ').toStdString();
     EXPECT_TRUE(recebido.contains(Hex("10 04 01 10 04 02 10 04 04")));
 }
 

@@ -52,7 +52,7 @@ TEST_F(ConfiguracaoDanfe, ImpressaoDiretaNaImpressoraDeCupons)
     EXPECT_EQ(impressora.Porta(), QStringLiteral("COM3"));
     EXPECT_EQ(impressora.Modelo(), ppEscPosEpson);
     EXPECT_EQ(impressora.ColunasFonteNormal, 42);
-    EXPECT_EQ(impressora.LinhasEntreCupons, 5);  // 0 leaves the design value
+    EXPECT_EQ(impressora.LinhasEntreCupons, 5); // 0 leaves the design value
     EXPECT_EQ(impressora.ConfigQRCode.LarguraModulo(), 5);
     EXPECT_EQ(impressora.EspacoEntreLinhas, 10);
     EXPECT_EQ(impressora.ConfigBarras.LarguraLinha, 2);
@@ -79,9 +79,9 @@ TEST_F(ConfiguracaoDanfe, ModeloDaMarcaDaImpressora)
     const struct {
         const char* Marca;
         int Modelo;
-    } casos[] = {{"Epson", ppEscPosEpson}, {"elgin", ppEscPosEpson}, {"BEMATECH", ppEscBematech},
-                 {"Daruma", ppEscDaruma}, {"DIEBOLD", ppEscDiebold}, {"gertec", ppEscGPrinter},
-                 {"GENERICA", ppTexto}, {"", ppTexto}};
+    } casos[] = { { "Epson", ppEscPosEpson }, { "elgin", ppEscPosEpson }, { "BEMATECH", ppEscBematech },
+        { "Daruma", ppEscDaruma }, { "DIEBOLD", ppEscDiebold }, { "gertec", ppEscGPrinter }, { "GENERICA", ppTexto },
+        { "", ppTexto } };
     for (const auto& caso : casos)
         EXPECT_EQ(dados.StrToPosPrinterModelo(QString::fromLatin1(caso.Marca)), caso.Modelo) << caso.Marca;
 }

@@ -11,7 +11,7 @@
 TRespondedorEscPos::TRespondedorEscPos()
 {
     escuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in endereco{};
+    sockaddr_in endereco {};
     endereco.sin_family = AF_INET;
     endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     endereco.sin_port = 0;
@@ -27,7 +27,7 @@ TRespondedorEscPos::TRespondedorEscPos(const QString& dispositivo)
 {
     dispositivo_ = ::open(dispositivo.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
     if (dispositivo_ >= 0) {
-        termios modo{};
+        termios modo {};
         ::tcgetattr(dispositivo_, &modo);
         ::cfmakeraw(&modo);
         ::tcsetattr(dispositivo_, TCSANOW, &modo);
@@ -48,7 +48,7 @@ TRespondedorEscPos::~TRespondedorEscPos()
 void TRespondedorEscPos::Responde(const QByteArray& pergunta, const QByteArray& resposta)
 {
     std::lock_guard<std::mutex> trava(mutex_);
-    respostas_.append({pergunta, resposta});
+    respostas_.append({ pergunta, resposta });
 }
 
 QByteArray TRespondedorEscPos::Recebido(int minimo, int esperaMs)
@@ -65,7 +65,7 @@ void TRespondedorEscPos::Executa()
         return;
     }
     while (!parar_) {
-        pollfd espera{escuta_, POLLIN, 0};
+        pollfd espera { escuta_, POLLIN, 0 };
         if (::poll(&espera, 1, 20) <= 0)
             continue;
         const int cliente = ::accept(escuta_, nullptr, nullptr);
@@ -81,12 +81,12 @@ void TRespondedorEscPos::Trata(int fd)
 {
     char bloco[4096];
     while (!parar_) {
-        pollfd espera{fd, POLLIN, 0};
+        pollfd espera { fd, POLLIN, 0 };
         if (::poll(&espera, 1, 20) <= 0)
             continue;
         const ssize_t n = ::read(fd, bloco, sizeof bloco);
         if (n <= 0)
-            return;  // the other end closed
+            return; // the other end closed
         QByteArray resposta;
         {
             std::lock_guard<std::mutex> trava(mutex_);

@@ -38,8 +38,8 @@ private:
     int escuta_ = -1;
     int dispositivo_ = -1;
     quint16 porta_ = 0;
-    std::atomic<bool> parar_{false};
-    std::atomic<int> conexoes_{0};
+    std::atomic<bool> parar_ { false };
+    std::atomic<int> conexoes_ { 0 };
     std::mutex mutex_;
     std::condition_variable chegou_;
     QByteArray recebido_;

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QByteArray Inicializa = Hex("1B 32 1B 74 02");  // ESC 2, ESC t 2: the Epson start of every job
+const QByteArray Inicializa = Hex("1B 32 1B 74 02"); // ESC 2, ESC t 2: the Epson start of every job
 
 QString MensagemDe(const std::function<void()>& acao)
 {
@@ -33,7 +33,7 @@ void CriaSysfs(const QString& raiz, const char* vendor, const char* produto)
     QDir().mkpath(aparelho + "/1-1:1.0/usbmisc/lp0");
     QDir().mkpath(raiz + "/class/usbmisc/lp0");
     QFile::link(aparelho + "/1-1:1.0", raiz + "/class/usbmisc/lp0/device");
-    for (const auto& [nome, valor] : {std::pair{"idVendor", vendor}, std::pair{"idProduct", produto}}) {
+    for (const auto& [nome, valor] : { std::pair { "idVendor", vendor }, std::pair { "idProduct", produto } }) {
         QFile f(aparelho + '/' + nome);
         f.open(QIODevice::WriteOnly);
         f.write(QByteArray(valor) + '\n');
@@ -47,7 +47,7 @@ TEST(TVEZuPosPrinter, Colunas)
     const struct {
         TVEZuPosPrinterModelo modelo;
         int normal, condensada, expandida;
-    } casos[] = {{ppEscPosEpson, 48, 64, 24}, {ppEscPosEpson, 44, 58, 22}, {ppTexto, 48, 48, 48}};
+    } casos[] = { { ppEscPosEpson, 48, 64, 24 }, { ppEscPosEpson, 44, 58, 22 }, { ppTexto, 48, 48, 48 } };
     for (const auto& c : casos) {
         TImpressoraTeste t(c.modelo);
         t.impressora.ColunasFonteNormal = c.normal;
@@ -75,12 +75,12 @@ TEST(TVEZuPosPrinter, BufferCopiasEQuebrasDeLinha)
     copias.impressora.Ativar();
     copias.impressora.Imprimir("<n>X</n>", true, true, true, 2);
     const QByteArray uma = Hex("1B 21 08") + "X" + Hex("1B 21 00 0A");
-    EXPECT_EQ(copias.Escrito(), Inicializa + uma + uma);  // initialised once, before the first copy
+    EXPECT_EQ(copias.Escrito(), Inicializa + uma + uma); // initialised once, before the first copy
 
     TImpressoraTeste quebras;
     quebras.impressora.Ativar();
     quebras.impressora.Imprimir("a\r\nb\rc\nd", false, true, true, 0);
-    EXPECT_EQ(quebras.Escrito(), QByteArray());  // no copies, nothing sent
+    EXPECT_EQ(quebras.Escrito(), QByteArray()); // no copies, nothing sent
     quebras.impressora.Imprimir("a\r\nb\rc\nd");
     EXPECT_EQ(quebras.Escrito(), Inicializa + "a\nb\nc\nd");
 }
@@ -94,14 +94,14 @@ TEST(TVEZuPosPrinter, PaginasDeCodigo)
     const struct {
         TVEZuPosPaginaCodigo pagina;
         const char* nome;
-        QString texto;  // letters the code page has
-    } paginas[] = {{pc850, "IBM850", QStringLiteral("ação É")}, {pc860, "IBM860", QStringLiteral("ação É")},
-                   {pc1252, "CP1252", QStringLiteral("ação É")}, {pc437, "IBM437", QStringLiteral("çéü Ä")},
-                   {pc852, "IBM852", QStringLiteral("çéü Ä")}};
+        QString texto; // letters the code page has
+    } paginas[] = { { pc850, "IBM850", QStringLiteral("ação É") }, { pc860, "IBM860", QStringLiteral("ação É") },
+        { pc1252, "CP1252", QStringLiteral("ação É") }, { pc437, "IBM437", QStringLiteral("çéü Ä") },
+        { pc852, "IBM852", QStringLiteral("çéü Ä") } };
     for (const auto& p : paginas) {
         // The system's iconv command is the reference.
         QProcess iconv;
-        iconv.start("iconv", {"-f", "UTF-8", "-t", p.nome});
+        iconv.start("iconv", { "-f", "UTF-8", "-t", p.nome });
         iconv.write(p.texto.toUtf8());
         iconv.closeWriteChannel();
         ASSERT_TRUE(iconv.waitForFinished(5000));
@@ -117,7 +117,7 @@ TEST(TVEZuPosPrinter, PaginasDeCodigo)
     t.impressora.Ativar();
     t.impressora.Imprimir(QStringLiteral("<ce>ação</ce>"));
     const TDecodificadorEscPos d(t.Escrito());
-    EXPECT_EQ(d.Textos(), QStringList{QString(22, ' ') + QStringLiteral("ação") + QString(22, ' ')});
+    EXPECT_EQ(d.Textos(), QStringList { QString(22, ' ') + QStringLiteral("ação") + QString(22, ' ') });
 }
 
 TEST(TVEZuPosPrinter, InativoEControleDaPorta)
@@ -134,7 +134,7 @@ TEST(TVEZuPosPrinter, InativoEControleDaPorta)
     EXPECT_TRUE(t.impressora.Ativo());
     EXPECT_FALSE(t.impressora.Device.Ativo());
     EXPECT_EQ(t.Escrito(), Inicializa + "12");
-    EXPECT_EQ(t.portas.Abertas(), QStringList({"COM1", "COM1"}));
+    EXPECT_EQ(t.portas.Abertas(), QStringList({ "COM1", "COM1" }));
     EXPECT_TRUE(t.log.contains("Ativando a porta: COM1"));
     EXPECT_TRUE(t.log.contains("Desativando a porta: COM1"));
 
@@ -153,7 +153,7 @@ TEST(TVEZuPosPrinter, OperacoesDiretas)
     t.impressora.LinhasEntreCupons = 3;
     t.impressora.CortaPapel = false;
     t.impressora.Ativar();
-    t.impressora.Zerar();  // a bare reset goes alone, then the initialisation
+    t.impressora.Zerar(); // a bare reset goes alone, then the initialisation
     EXPECT_EQ(t.Escrito(), Hex("1B 40") + Inicializa);
     EXPECT_TRUE(t.impressora.Inicializada);
     t.impressora.Buffer.Add("antes");
@@ -161,8 +161,9 @@ TEST(TVEZuPosPrinter, OperacoesDiretas)
     t.impressora.CortarPapel();
     t.impressora.CortarPapel(true);
     t.impressora.AbrirGaveta(2);
-    EXPECT_EQ(t.Escrito(), Hex("1B 40") + Inicializa + "antes" + Hex("20 0A 20 0A 20 0A 1D 56 00 1D 56 01 1B 70 01 32 C8"));
-    EXPECT_EQ(t.relogio.Esperado(), 1500);  // 500 ms after each cut and after the drawer
+    EXPECT_EQ(
+        t.Escrito(), Hex("1B 40") + Inicializa + "antes" + Hex("20 0A 20 0A 20 0A 1D 56 00 1D 56 01 1B 70 01 32 C8"));
+    EXPECT_EQ(t.relogio.Esperado(), 1500); // 500 ms after each cut and after the drawer
     EXPECT_TRUE(t.log.contains("CortarPapel(Parcial)"));
     EXPECT_TRUE(t.log.contains("PularLinhas(0)"));
 }
@@ -201,7 +202,9 @@ TEST(TVEZuPosPrinter, LogNoArquivo)
     t.impressora.OnGravarLog = nullptr;
     t.impressora.ArqLOG = "log\\impressora.log";
     t.impressora.Ativar();
-    t.impressora.ImprimirCmd(QByteArray("\x1B" "A\x00\xE7", 4));
+    t.impressora.ImprimirCmd(QByteArray("\x1B"
+                                        "A\x00\xE7",
+        4));
     const QList<QByteArray> linhas = t.home.LeArquivo("log/impressora.log").split('\n');
     ASSERT_GE(linhas.size(), 10);
     EXPECT_EQ(linhas[0], "\r");
@@ -218,7 +221,7 @@ TEST(TVEZuPosPrinter, LogNoArquivo)
 TEST(TVEZuPosPrinter, FormaLegivel)
 {
     EXPECT_EQ(ComandosLegiveis(Hex("00 01 02 03 05 06 08 09 0A 0C 0D 11 15 1B 1C 1D")),
-              "[NUL][SOH][STX][ETX][ENQ][ACK][BS][TAB][LF][FF][CR][WAK][NAK][ESC][FS][GS]");
+        "[NUL][SOH][STX][ETX][ENQ][ACK][BS][TAB][LF][FF][CR][WAK][NAK][ESC][FS][GS]");
     EXPECT_EQ(ComandosLegiveis(Hex("04 20 7E 7F FF")), "[4] ~[127][255]");
 }
 
@@ -232,7 +235,7 @@ TEST(TVEZuPosPrinter, ListaDeTagsImpressa)
     EXPECT_TRUE(textos.contains(QStringLiteral("<ce> - Bloco - Texto Centralizado")));
     EXPECT_TRUE(textos.contains(QStringLiteral("</lf> - Pula para a própxima linha")));
     EXPECT_EQ(d.DoTipo("corte_total").size(), 1);
-    EXPECT_TRUE(d.Linhas[1].FonteB);  // condensed, after "</zera><c>"
+    EXPECT_TRUE(d.Linhas[1].FonteB); // condensed, after "</zera><c>"
 }
 
 TEST(TVEZuPosPrinter, ModelosEModeloExterno)
@@ -241,7 +244,7 @@ TEST(TVEZuPosPrinter, ModelosEModeloExterno)
     t.log.clear();
     t.impressora.Ativar();
     t.impressora.SetModelo(ppEscPosEpson);
-    EXPECT_FALSE(t.impressora.Ativo());  // a new model deactivates
+    EXPECT_FALSE(t.impressora.Ativo()); // a new model deactivates
     EXPECT_EQ(t.impressora.PosPrinter()->ModeloStr, "EscPosEpson");
     EXPECT_TRUE(t.log.contains("SetModelo(ppEscPosEpson)"));
     EXPECT_EQ(MensagemDe([&] { t.impressora.SetModelo(ppExterno); }), "Nenhum Modelo Externo atribuído");
@@ -259,8 +262,8 @@ TEST(TVEZuPosPrinter, ModelosEModeloExterno)
     EXPECT_EQ(t.impressora.Modelo(), ppExterno);
     EXPECT_EQ(t.impressora.PosPrinter(), &externo);
     EXPECT_EQ(externo.configurado, 1);
-    t.impressora.OnEnviarStringDevice = nullptr;  // the external dialect took the sending over
-    t.impressora.SetModelo(ppTexto);              // ... and leaving it gives the default back
+    t.impressora.OnEnviarStringDevice = nullptr; // the external dialect took the sending over
+    t.impressora.SetModelo(ppTexto); // ... and leaving it gives the default back
     ASSERT_TRUE(t.impressora.OnEnviarStringDevice);
     t.impressora.ImprimirCmd("x");
     EXPECT_TRUE(padrao);
@@ -271,7 +274,7 @@ TEST(TVEZuPosPrinter, IdentificacaoUsbTrocaOModelo)
     TImpressoraTeste t(ppTexto);
     const QString sysfs = t.home.Caminho() + "sys";
     DefineRaizSysfs(sysfs);
-    CriaSysfs(sysfs, "04b8", "0e03");  // Epson TM-T20: protocol 1
+    CriaSysfs(sysfs, "04b8", "0e03"); // Epson TM-T20: protocol 1
     t.impressora.SetPorta("/dev/usb/lp0");
     t.impressora.Ativar();
     EXPECT_EQ(t.impressora.Modelo(), ppEscPosEpson);
@@ -289,10 +292,10 @@ TEST(TVEZuPosPrinter, IdentificacaoUsbTrocaOModelo)
 
     TImpressoraTeste etiqueta(ppEscPosEpson);
     DefineRaizSysfs(etiqueta.home.Caminho() + "sys");
-    CriaSysfs(etiqueta.home.Caminho() + "sys", "0a5f", "00d3");  // Zebra GC420t: a label printer
+    CriaSysfs(etiqueta.home.Caminho() + "sys", "0a5f", "00d3"); // Zebra GC420t: a label printer
     etiqueta.impressora.SetPorta("/dev/usb/lp0");
-    EXPECT_EQ(MensagemDe([&] { etiqueta.impressora.Ativar(); }),
-              "Porta: /dev/usb/lp0 não está conectada a uma Impressora");
+    EXPECT_EQ(
+        MensagemDe([&] { etiqueta.impressora.Ativar(); }), "Porta: /dev/usb/lp0 não está conectada a uma Impressora");
     EXPECT_FALSE(etiqueta.impressora.Ativo());
     DefineRaizSysfs(QString());
 }
@@ -301,7 +304,9 @@ TEST(TVEZuPosPrinter, PortaDesconhecidaERecusada)
 {
     TImpressoraTeste t;
     t.impressora.SetPorta("Compartilhada");
-    EXPECT_TRUE(MensagemDe([&] { t.impressora.Ativar(); }).startsWith("Porta de impressora não reconhecida: \"Compartilhada\""));
+    EXPECT_TRUE(MensagemDe([&] {
+        t.impressora.Ativar();
+    }).startsWith("Porta de impressora não reconhecida: \"Compartilhada\""));
     t.portas.Recusa("COM2");
     t.impressora.SetPorta("COM2");
     EXPECT_EQ(MensagemDe([&] { t.impressora.Ativar(); }), "Erro ao abrir a porta COM2: porta recusada");

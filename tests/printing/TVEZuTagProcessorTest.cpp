@@ -45,17 +45,17 @@ TEST_F(ProcessadorGravador, Decodificacao)
         const char* texto;
         const char* esperado;
     } casos[] = {
-        {"<N>x</n>", "[n]x[/n]"},                         // capitals are recognised
-        {"a < b <n>c", "a < b [n]c"},                     // a lone "<" stays text
-        {"a < b", "a < b"},                               // "<" without ">"
-        {"x <B> y", "x <b> y"},                           // unregistered: printed lower-cased
-        {"<ce>abc</ce>", "{ce|abc}"},
-        {"<ce>sem fim <n>x", "sem fim [n]x"},             // block without closing tag vanishes
-        {"<ce>a<ce>b</ce>c</ce>", "{ce|ab}c[/ce]"},       // blocks of one name do not nest
-        {"<ignorar_tags><n>x</n></ignorar_tags>", "<n>x</n>"},
-        {"<ad><n>x</n></ad>", "{ad|[n]x[/n]}"},           // the content is decoded first
-        {"</ce><ae>t</ae></ae>", "[/ce]{ae|t}[/ae]"},     // "</ae>" alone is the simple tag
-        {"<qrcode>http://a?b=<c></qrcode>", "{qrcode|http://a?b=[c]}"},
+        { "<N>x</n>", "[n]x[/n]" }, // capitals are recognised
+        { "a < b <n>c", "a < b [n]c" }, // a lone "<" stays text
+        { "a < b", "a < b" }, // "<" without ">"
+        { "x <B> y", "x <b> y" }, // unregistered: printed lower-cased
+        { "<ce>abc</ce>", "{ce|abc}" },
+        { "<ce>sem fim <n>x", "sem fim [n]x" }, // block without closing tag vanishes
+        { "<ce>a<ce>b</ce>c</ce>", "{ce|ab}c[/ce]" }, // blocks of one name do not nest
+        { "<ignorar_tags><n>x</n></ignorar_tags>", "<n>x</n>" },
+        { "<ad><n>x</n></ad>", "{ad|[n]x[/n]}" }, // the content is decoded first
+        { "</ce><ae>t</ae></ae>", "[/ce]{ae|t}[/ae]" }, // "</ae>" alone is the simple tag
+        { "<qrcode>http://a?b=<c></qrcode>", "{qrcode|http://a?b=[c]}" },
     };
     for (const auto& caso : casos)
         EXPECT_EQ(p.DecodificarTagsFormatacao(caso.texto), QByteArray(caso.esperado)) << caso.texto;
@@ -76,7 +76,7 @@ TEST_F(ProcessadorGravador, SoOsPedacosDoNivelDeForaVaoParaAResposta)
         if (!pedaco.isEmpty())
             naoVazios << pedaco;
     }
-    EXPECT_EQ(naoVazios, (QList<QByteArray>{"a", "{ce|[n]b}", "c"}));
+    EXPECT_EQ(naoVazios, (QList<QByteArray> { "a", "{ce|[n]b}", "c" }));
 }
 
 TEST_F(ProcessadorGravador, Chaves)

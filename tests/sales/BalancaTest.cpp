@@ -45,12 +45,12 @@ TEST_F(Balanca, RespostasDaBalanca)
         const char* Quantidade;
         QString Mensagem;
     } casos[] = {
-        {"1500", true, "1,500", ""},
-        {" 00250 ", true, "0,250", ""},
-        {"0", false, "9", vazia},
-        {"-5", false, "9", vazia},
-        {"", false, "0", instavel},
-        {"IIIII", false, "0", instavel},
+        { "1500", true, "1,500", "" },
+        { " 00250 ", true, "0,250", "" },
+        { "0", false, "9", vazia },
+        { "-5", false, "9", vazia },
+        { "", false, "0", instavel },
+        { "IIIII", false, "0", instavel },
     };
     for (const auto& c : casos) {
         operadorUi.Limpa();
@@ -60,11 +60,12 @@ TEST_F(Balanca, RespostasDaBalanca)
         EXPECT_EQ(tela->BuscaPesoBalanca(), c.Lido) << c.Resposta;
         EXPECT_EQ(tela->dbQtde->text(), c.Quantidade) << c.Resposta;
         EXPECT_EQ(SessaoVenda.iQtde, c.Lido ? 3 : 0) << c.Resposta;
-        EXPECT_EQ(operadorUi.Textos(), c.Mensagem.isEmpty() ? QStringList {} : QStringList {c.Mensagem}) << c.Resposta;
+        EXPECT_EQ(operadorUi.Textos(), c.Mensagem.isEmpty() ? QStringList {} : QStringList { c.Mensagem })
+            << c.Resposta;
         EXPECT_TRUE(tela->imBalanca->isHidden());
         EXPECT_EQ(tela->sbStatus->Texto(0), "Lendo peso da balança...");
     }
-    EXPECT_EQ(balanca.Chamadas, QStringList(6, "le"));  // no price without EnviaPco
+    EXPECT_EQ(balanca.Chamadas, QStringList(6, "le")); // no price without EnviaPco
 }
 
 TEST_F(Balanca, PrecoAntesDeCadaLeituraEErroDaBalanca)
@@ -76,7 +77,7 @@ TEST_F(Balanca, PrecoAntesDeCadaLeituraEErroDaBalanca)
     EXPECT_FALSE(tela->BuscaPesoBalanca());
     balanca.Resposta = "1000";
     EXPECT_TRUE(tela->BuscaPesoBalanca());
-    EXPECT_EQ(balanca.Chamadas, (QStringList {"preco 7.77", "le", "preco 7.77", "le"}));
+    EXPECT_EQ(balanca.Chamadas, (QStringList { "preco 7.77", "le", "preco 7.77", "le" }));
 
     balanca.Falha = true;
     EXPECT_THROW(tela->BuscaPesoBalanca(), std::runtime_error);

@@ -97,20 +97,21 @@ TEST_F(CarregaConfig, ValoresPadraoSemAsSecoes)
     EXPECT_TRUE(QDir(home.Caminho() + QStringLiteral("DANFE_PDF")).exists());
     // The demo printer is not a printer of the system: the DANFE would print as a report there.
     EXPECT_EQ(operador.Textos(),
-              QStringList({QStringLiteral("Erro ao configurar impressora!\rImpressora não encontrada: ImpressoraDanfe")}));
+        QStringList({ QStringLiteral("Erro ao configurar impressora!\rImpressora não encontrada: ImpressoraDanfe") }));
 }
 
 TEST_F(CarregaConfig, SimNaoApaginadoSoNasSecoesQueApagam)
 {
     // The ini reader trims every value, as the Windows profile routines do; only a value in quotes
     // keeps its blanks, and only there does the section's rule show.
-    NorvaIni(QStringLiteral("[NFC]\nImpressaoDireta=Sim\n"
-                            "[CAIXA]\nLogonBarras=sim\nSenhaReimprime=\" Sim \"\nSemConsulta=nao\nQtdeSemPonto=   SIM   \n"
-                            "[BALANCA]\nAtivo=\" Sim \"\nEnviaPco=Sim\nProtocoloW=  Sim  \n"
-                            "[GAVETA]\nAtivo=\" sim \"\nComandoGaveta=\" 1b70 \"\nModelo=\"epson \"\n"
-                            "[CARTAO]\nAtivo=\" Sim \"\nCartDefault=SIM\n"
-                            "[REST]\nDebitoCliRestAtivo=\" Sim \"\n"
-                            "[TEF]\nTefCartao=\" sim \"\n"));
+    NorvaIni(
+        QStringLiteral("[NFC]\nImpressaoDireta=Sim\n"
+                       "[CAIXA]\nLogonBarras=sim\nSenhaReimprime=\" Sim \"\nSemConsulta=nao\nQtdeSemPonto=   SIM   \n"
+                       "[BALANCA]\nAtivo=\" Sim \"\nEnviaPco=Sim\nProtocoloW=  Sim  \n"
+                       "[GAVETA]\nAtivo=\" sim \"\nComandoGaveta=\" 1b70 \"\nModelo=\"epson \"\n"
+                       "[CARTAO]\nAtivo=\" Sim \"\nCartDefault=SIM\n"
+                       "[REST]\nDebitoCliRestAtivo=\" Sim \"\n"
+                       "[TEF]\nTefCartao=\" sim \"\n"));
     ASSERT_TRUE(Carrega());
     const TParametrosSistema& p = ParametrosSistema;
     EXPECT_TRUE(p.LogonBarras);
@@ -136,7 +137,7 @@ TEST_F(CarregaConfig, ArredondamentoPorValor)
         const char* Valor;
         bool Arredonda;
         int Casas;
-    } casos[] = {{"0", false, 0}, {"Nao", false, 0}, {"nao", true, 2}, {"2", true, 2}, {"3", true, 2}};
+    } casos[] = { { "0", false, 0 }, { "Nao", false, 0 }, { "nao", true, 2 }, { "2", true, 2 }, { "3", true, 2 } };
     for (const auto& caso : casos) {
         NorvaIni(QStringLiteral("[NFC]\nImpressaoDireta=Sim\n[CAIXA]\nArredonda=%1\n").arg(QLatin1String(caso.Valor)));
         ASSERT_TRUE(Carrega()) << caso.Valor;
@@ -248,7 +249,8 @@ TEST_F(CarregaConfig, LetrasNumaChaveInteiraEncerramOCarregamento)
 {
     NorvaIni(QStringLiteral("[NFC]\nImpressaoDireta=Sim\n[CAIXA]\nLoja=AB\n"));
     EXPECT_FALSE(Carrega());
-    EXPECT_EQ(operador.Textos(), QStringList({QStringLiteral("Problemas com o arquivo de Configuração!\rO programa será encerrado.")}));
+    EXPECT_EQ(operador.Textos(),
+        QStringList({ QStringLiteral("Problemas com o arquivo de Configuração!\rO programa será encerrado.") }));
 }
 
 TEST_F(CarregaConfig, ArquivosDaInstalacaoAntigaRenomeadosEApagados)
@@ -263,7 +265,7 @@ TEST_F(CarregaConfig, ArquivosDaInstalacaoAntigaRenomeadosEApagados)
     EXPECT_TRUE(QFile::exists(home.Caminho() + QStringLiteral("NorvaTef.ini")));
     EXPECT_FALSE(QFile::exists(home.Caminho() + QStringLiteral("DravoFls.dll")));
     EXPECT_FALSE(QFile::exists(home.Caminho() + QStringLiteral("DravoApi.dll")));
-    EXPECT_TRUE(ParametrosSistema.NF_Config->Impressao_Esc_Pos);  // the demo settings, from the renamed file
+    EXPECT_TRUE(ParametrosSistema.NF_Config->Impressao_Esc_Pos); // the demo settings, from the renamed file
     EXPECT_EQ(ParametrosSistema.TipoTef, 2);
     EXPECT_EQ(SessaoVenda.ATef.size(), 1);
 }
@@ -291,10 +293,13 @@ TEST_F(CarregaConfig, GerenciadoresTefAtivosNaOrdemDoArquivo)
 TEST_F(CarregaConfig, LinhaDaTabelaDeConfiguracao)
 {
     // 1.75 days: a time of day of 18:00 stored with a date part.
-    ExecutaSql(QStringLiteral("UPDATE CONFIGURACAO SET COD_BAL = 0, Limite_Qtde = 0, Mostra_Saldo = 'T', Vale_Valor = 'T', "
-                              "Sem_F10 = 'T', CHK_NAO_DESMEMBRAR_KIT = 'T', Cxa_24 = '1899-12-31 18:00:00.000'"));
-    GravaIni(QStringLiteral("Norva.ini"), QStringLiteral("BALANCA"), QStringLiteral("VerificaValidadeBalanca"), QStringLiteral("Sim"));
-    GravaIni(QStringLiteral("Norva.ini"), QStringLiteral("CARTAO"), QStringLiteral("NaoMostraInfoCmd"), QStringLiteral("Sim"));
+    ExecutaSql(
+        QStringLiteral("UPDATE CONFIGURACAO SET COD_BAL = 0, Limite_Qtde = 0, Mostra_Saldo = 'T', Vale_Valor = 'T', "
+                       "Sem_F10 = 'T', CHK_NAO_DESMEMBRAR_KIT = 'T', Cxa_24 = '1899-12-31 18:00:00.000'"));
+    GravaIni(QStringLiteral("Norva.ini"), QStringLiteral("BALANCA"), QStringLiteral("VerificaValidadeBalanca"),
+        QStringLiteral("Sim"));
+    GravaIni(QStringLiteral("Norva.ini"), QStringLiteral("CARTAO"), QStringLiteral("NaoMostraInfoCmd"),
+        QStringLiteral("Sim"));
     ASSERT_TRUE(Carrega());
     const TParametrosSistema& p = ParametrosSistema;
     EXPECT_EQ(p.CodBalanca, 4);

@@ -25,10 +25,10 @@ protected:
     // The customer of the sale, open in qrCli as the customer field leaves it.
     void Cliente(int codigo, double saldo)
     {
-        banco->Execute("INSERT INTO CLIENTE (COD_CLI, NOME, VLR_SALDO) VALUES (:c, 'JOSE DA SILVA', :s)", {"c", "s"},
-                       {codigo, saldo});
+        banco->Execute("INSERT INTO CLIENTE (COD_CLI, NOME, VLR_SALDO) VALUES (:c, 'JOSE DA SILVA', :s)", { "c", "s" },
+            { codigo, saldo });
         DMDados->qrCli->SetSQL("SELECT * FROM CLIENTE WHERE COD_CLI = :piCli");
-        DMDados->AtribuiParametros(DMDados->qrCli, {"piCli"}, {codigo});
+        DMDados->AtribuiParametros(DMDados->qrCli, { "piCli" }, { codigo });
         DMDados->qrCli->Open();
         DMDados->tbNota->FieldByName("COD_CLI").SetValue(codigo);
     }
@@ -50,7 +50,7 @@ TEST_F(Conclusao, TheRowIsConfirmedWithTheDocumentAndTheNextReceiptOpens)
 {
     Registra("7891000100103");
     Registra("7891000100110", 2);
-    Paga({{"VLR_DINHEIRO", 30.00}});
+    Paga({ { "VLR_DINHEIRO", 30.00 } });
     Fecha();
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
     EXPECT_EQ(DaNota(Cupom, "NF_MODELO").toString(), "65");
@@ -63,9 +63,9 @@ TEST_F(Conclusao, TheRowIsConfirmedWithTheDocumentAndTheNextReceiptOpens)
     EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_TROCO").toDouble(), -5.00);
     EXPECT_NE(DaNota(Cupom, "AUTENTICA").toInt(), 0);
     EXPECT_EQ(Linhas("SELECT nf_numero, nf_item, cod_vnd_nota, vProd FROM vnd_item_imp_nf ORDER BY nf_item"),
-              (QStringList{"1|1|2000001|10", "1|2|2000001|15"}));
+        (QStringList { "1|1|2000001|10", "1|2|2000001|15" }));
     EXPECT_EQ(Linhas("SELECT cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total FROM vnd_nota_forma_pag"),
-              QStringList{"2000001|1|1|25"});
+        QStringList { "2000001|1|1|25" });
     // The drawer keeps the cash less the change; the day's sales grow by the total.
     EXPECT_DOUBLE_EQ(SessaoVenda.nTotalSangria, 25.00);
     EXPECT_DOUBLE_EQ(SessaoVenda.nTotalVenda, 25.00);
@@ -81,7 +81,7 @@ TEST_F(Conclusao, ADocumentIssuedOffLineIsConfirmedAsWell)
 {
     janela->Padrao = TfmNfceDuplo::TResposta::Contingencia;
     Registra("7891000100103");
-    Paga({{"VLR_DINHEIRO", 10.00}});
+    Paga({ { "VLR_DINHEIRO", 10.00 } });
     Fecha();
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
     EXPECT_EQ(DaNota(Cupom, "NF_CHAVE").toString().mid(34, 1), "9");
@@ -91,7 +91,7 @@ TEST_F(Conclusao, ADocumentIssuedOffLineIsConfirmedAsWell)
 TEST_F(Conclusao, ChequeAndPixAreNotCashInTheDrawer)
 {
     Registra("7891000100103", 2);
-    Paga({{"VLR_DINHEIRO", 5.00}, {"VLR_CHEQUE", 15.00}});
+    Paga({ { "VLR_DINHEIRO", 5.00 }, { "VLR_CHEQUE", 15.00 } });
     Fecha();
     EXPECT_DOUBLE_EQ(SessaoVenda.nTotalSangria, 5.00);
     EXPECT_DOUBLE_EQ(SessaoVenda.nTotalVenda, 20.00);
@@ -101,18 +101,18 @@ TEST_F(Conclusao, ASaleDiscountIsApportionedWithTheLostCentOnOneItem)
 {
     for (int i = 0; i < 3; ++i)
         Registra("7891000100103");
-    Paga({{"VLR_DESCONTO", 10.00}, {"VLR_DINHEIRO", 20.00}});
+    Paga({ { "VLR_DESCONTO", 10.00 }, { "VLR_DINHEIRO", 20.00 } });
     Fecha();
     ASSERT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
     EXPECT_EQ(Linhas("SELECT VLR_RATEIO, VLR_RATEIO_REAL FROM VND_ITEM ORDER BY COD_VND_ITEM"),
-              (QStringList{"-3.34|-3.34", "-3.33|-3.33", "-3.33|-3.33"}));
+        (QStringList { "-3.34|-3.34", "-3.33|-3.33", "-3.33|-3.33" }));
 }
 
 TEST_F(Conclusao, ACreditSaleAddsTheCreditGivenToTheCustomersBalance)
 {
     ParametrosSistema.CupAdic = true;
     Registra("7891000100103", 2);
-    Paga({{"VLR_TAXA_ENTREGA", 2.00}, {"VLR_PRAZO", 22.00}});
+    Paga({ { "VLR_TAXA_ENTREGA", 2.00 }, { "VLR_PRAZO", 22.00 } });
     TConsultaBanco& nota = *DMDados->tbNota;
     nota.FieldByName("VLR_TROCO").SetValue(0.0);
     nota.FieldByName("FLG_FORMA_PAG").SetValue("P");
@@ -122,7 +122,7 @@ TEST_F(Conclusao, ACreditSaleAddsTheCreditGivenToTheCustomersBalance)
     EXPECT_DOUBLE_EQ(Valor("SELECT VLR_SALDO FROM CLIENTE").toDouble(), 122.00);
     EXPECT_DOUBLE_EQ(Valor("SELECT VLR_ULTIMA_COMPRA FROM CLIENTE").toDouble(), 20.00);
     EXPECT_FALSE(Valor("SELECT DATA_PRIMEIRA_COMPRA FROM CLIENTE").isNull());
-    EXPECT_EQ(Linhas("SELECT VLR_RATEIO FROM VND_ITEM"), QStringList{"2"});
+    EXPECT_EQ(Linhas("SELECT VLR_RATEIO FROM VND_ITEM"), QStringList { "2" });
     const QStringList impresso = Impresso();
     EXPECT_TRUE(impresso.filter("VENDA A PRAZO").size() == 1) << impresso.join("\n").toStdString();
     EXPECT_TRUE(impresso.filter("000007-JOSE DA SILVA").size() == 1);
@@ -132,7 +132,7 @@ TEST_F(Conclusao, ACreditSaleAddsTheCreditGivenToTheCustomersBalance)
 
     // A cash sale of the customer keeps the balance.
     Registra("7891000100103");
-    Paga({{"VLR_DINHEIRO", 10.00}});
+    Paga({ { "VLR_DINHEIRO", 10.00 } });
     DMDados->tbNota->FieldByName("COD_CLI").SetValue(7);
     DMDados->qrCli->Close();
     DMDados->qrCli->Open();
@@ -159,17 +159,17 @@ TEST_F(Conclusao, TheReceiptsComeOutInTheirOrder)
     ParametrosSistema.ImprimeFichaProduto = true;
     Registra("7891000100103", 2);
     Registra("7891000100110");
-    Paga({{"VLR_CARTAO", 20.00}, {"VLR_TICKETS", 7.50}});
+    Paga({ { "VLR_CARTAO", 20.00 }, { "VLR_TICKETS", 7.50 } });
     DMDados->tbNota->FieldByName("VENDEDOR").SetValue(3);
     PagaNoTef();
     Fecha();
     QCoreApplication::processEvents();
-    EXPECT_EQ(gerenciador->Comandos(), (QStringList{"CRT", "CNF"}));
-    EXPECT_EQ(Linhas("SELECT STS_TRANSACAO FROM Cad_TEF"), QStringList{"C"});
+    EXPECT_EQ(gerenciador->Comandos(), (QStringList { "CRT", "CNF" }));
+    EXPECT_EQ(Linhas("SELECT STS_TRANSACAO FROM Cad_TEF"), QStringList { "C" });
     // The product tickets follow the item grid: the item rung up last comes first.
-    EXPECT_EQ(Ordem({"DANFE NFC-e", "COMPROVANTE", "CARTAO POS", "VENDEDOR", "ARROZ 5KG", "FEIJAO 1KG"}),
-              (QStringList{"DANFE NFC-e", "COMPROVANTE", "CARTAO POS", "VENDEDOR", "FEIJAO 1KG", "ARROZ 5KG"}));
-    EXPECT_EQ(Impresso().filter("ARROZ 5KG").size(), 2);  // one ticket per unit
+    EXPECT_EQ(Ordem({ "DANFE NFC-e", "COMPROVANTE", "CARTAO POS", "VENDEDOR", "ARROZ 5KG", "FEIJAO 1KG" }),
+        (QStringList { "DANFE NFC-e", "COMPROVANTE", "CARTAO POS", "VENDEDOR", "FEIJAO 1KG", "ARROZ 5KG" }));
+    EXPECT_EQ(Impresso().filter("ARROZ 5KG").size(), 2); // one ticket per unit
 }
 
 // A fidelity voucher whose redemption fails after the document was issued.
@@ -186,7 +186,7 @@ TEST_F(Conclusao, AnErrorAfterTheDocumentKeepsItOnTheRowAndTheSaleIsNotOpenAgain
     Voucher.Confirmado = true;
     Voucher.ModeloVoucher = 3;
     Voucher.Id = "V1";
-    Paga({{"VLR_DINHEIRO", 10.00}});
+    Paga({ { "VLR_DINHEIRO", 10.00 } });
     Fecha();
     EXPECT_TRUE(Mensagens().contains(QString("Falha de conexão!")));
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
@@ -201,7 +201,7 @@ TEST_F(Conclusao, ChangeAboveThePaymentInCashIsAVoucherToWriteByHand)
     ParametrosSistema.RecebeVale = true;
     ParametrosSistema.ValeValor = true;
     Registra("7891000100103", 2);
-    Paga({{"VLR_TICKETS", 25.00}});
+    Paga({ { "VLR_TICKETS", 25.00 } });
     Fecha();
     EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_VALE_GERADO").toDouble(), 5.00);
     EXPECT_TRUE(Mensagens().contains(QString("Faça o Vale-Ticket!\r\rNota: 2 000 001\r\rValor: -R$ 5,00\r")))
@@ -221,10 +221,10 @@ TEST_F(Conclusao, CustomerPricesGoIntoTheItemsOnceWhateverTheQuantity)
     DMDados->AtualizaGridItens();
     SessaoVenda.DescontoFidelidade = true;
     Cliente(7, 0);
-    Paga({{"VLR_DINHEIRO", 31.00}});
+    Paga({ { "VLR_DINHEIRO", 31.00 } });
     Fecha();
     EXPECT_EQ(Linhas("SELECT COD_PROD, VLR_PRECO_UNIT, VLR_PRECO_TOTAL FROM VND_ITEM ORDER BY COD_PROD"),
-              (QStringList{"1|8|24", "2|7|7"}));
+        (QStringList { "1|8|24", "2|7|7" }));
     EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_TOTAL").toDouble(), 31.00);
     EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_DESCONTO").toDouble(), 0.0);
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
@@ -294,9 +294,9 @@ TEST_F(Conclusao, EveryThirdQualifyingSaleGetsThePromotionCoupon)
     Promocao.ImprimeCupom = true;
     Promocao.TituloPromocao = "SORTEIO DE NATAL";
     Promocao.TextoPromocao = "Boa sorte | Deposite na urna";
-    for (const int quantidade : {2, 1, 2, 2}) {
+    for (const int quantidade : { 2, 1, 2, 2 }) {
         Registra("7891000100103", quantidade);
-        Paga({{"VLR_DINHEIRO", 10.00 * quantidade}});
+        Paga({ { "VLR_DINHEIRO", 10.00 * quantidade } });
         Fecha();
     }
     QCoreApplication::processEvents();

@@ -10,13 +10,14 @@ class CupomLinhas : public TBancoVendasTeste {
 protected:
     void InsereNota(int codigo, int serie)
     {
-        banco->Execute("INSERT INTO VND_NOTA (COD_VND_NOTA, NF_SERIE) VALUES (:c, :s)", {"c", "s"}, {codigo, serie});
+        banco->Execute(
+            "INSERT INTO VND_NOTA (COD_VND_NOTA, NF_SERIE) VALUES (:c, :s)", { "c", "s" }, { codigo, serie });
     }
     int InsereItem(int nota, int produto, const QVariant& excluido, double qtde = 1, double total = 1)
     {
         banco->Execute("INSERT INTO VND_ITEM (COD_VND_NOTA, COD_PROD, CHK_EXCLUIDO, QTDE_SAIDA, VLR_PRECO_TOTAL) "
                        "VALUES (:n, :p, :e, :q, :t)",
-                       {"n", "p", "e", "q", "t"}, {nota, produto, excluido, qtde, total});
+            { "n", "p", "e", "q", "t" }, { nota, produto, excluido, qtde, total });
         return banco->UltimoId().toInt();
     }
 };
@@ -31,9 +32,9 @@ TEST_F(CupomLinhas, EstoqueMoveFracoesSemPisoEReescreveSoOSeloValido)
 
     DMDados->AtualizaEstoqueProduto(10, 0.350, true);
     EXPECT_NEAR(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 10").toDouble(), 9.65, 1e-9);
-    EXPECT_TRUE(DMDados->Chk_AutenticaProduto(10));  // the new last-sale date is stamped
+    EXPECT_TRUE(DMDados->Chk_AutenticaProduto(10)); // the new last-sale date is stamped
     EXPECT_EQ(LeDataHoraBanco(Valor("SELECT DATA_ULT_SAIDA FROM PRODUTO WHERE COD_PROD = 10")),
-              QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+        QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
     DMDados->AtualizaEstoqueProduto(10, 1.275, false);
     EXPECT_NEAR(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 10").toDouble(), 10.925, 1e-9);
 
@@ -47,7 +48,8 @@ TEST_F(CupomLinhas, EstoqueMoveFracoesSemPisoEReescreveSoOSeloValido)
 TEST_F(CupomLinhas, FalhaDoEstoqueAvisaESegue)
 {
     InsereProduto(*banco, ProdutoComum(10, "7891000100103", "ARROZ", 5.0));
-    banco->Execute("CREATE TRIGGER trava BEFORE UPDATE OF QTDE_ESTOQUE_LOJA ON PRODUTO BEGIN SELECT RAISE(ABORT, 'travado'); END");
+    banco->Execute(
+        "CREATE TRIGGER trava BEFORE UPDATE OF QTDE_ESTOQUE_LOJA ON PRODUTO BEGIN SELECT RAISE(ABORT, 'travado'); END");
     DMDados->AtualizaEstoqueProduto(10, 2, true);
     ASSERT_EQ(operadorUi.Pedidos().size(), 1);
     EXPECT_TRUE(operadorUi.Textos().first().startsWith("Erro ao atualizar estoque do produto!\r"));
@@ -73,18 +75,19 @@ TEST_F(CupomLinhas, NumerosFiscaisDosItensVivos)
     InsereNota(2000001, 2);
     const int a = InsereItem(2000001, 10, "F");
     const int b = InsereItem(2000001, 11, "T");
-    const int c = InsereItem(2000001, 12, QVariant());  // written without the flag: alive
+    const int c = InsereItem(2000001, 12, QVariant()); // written without the flag: alive
     InsereItem(2000002, 12, "F");
-    banco->Execute("UPDATE VND_ITEM SET NF_ITEM = 7 WHERE COD_VND_ITEM = :b", {"b"}, {b});
+    banco->Execute("UPDATE VND_ITEM SET NF_ITEM = 7 WHERE COD_VND_ITEM = :b", { "b" }, { b });
     DMDados->AtualizaNumeroItem(2000001);
-    auto numero = [&](int item) { return Valor("SELECT NF_ITEM FROM VND_ITEM WHERE COD_VND_ITEM = :i", {"i"}, {item}); };
+    auto numero
+        = [&](int item) { return Valor("SELECT NF_ITEM FROM VND_ITEM WHERE COD_VND_ITEM = :i", { "i" }, { item }); };
     EXPECT_EQ(numero(a).toInt(), 1);
     EXPECT_EQ(numero(b).toInt(), 7);
     EXPECT_EQ(numero(c).toInt(), 2);
 
     EXPECT_EQ(DMDados->UltimoItemGravado(2000001), c);
     EXPECT_EQ(DMDados->UltimoItemGravado(2000009), 0);
-    EXPECT_TRUE(DMDados->AchaItemCupom(2000001, 11));  // excluded rows count
+    EXPECT_TRUE(DMDados->AchaItemCupom(2000001, 11)); // excluded rows count
     EXPECT_FALSE(DMDados->AchaItemCupom(2000001, 99));
 }
 
@@ -100,7 +103,7 @@ TEST_F(CupomLinhas, TotalEGradeDaVendaAberta)
     EXPECT_DOUBLE_EQ(DMDados->qrTotal->FieldByName("Total").AsFloat(), 15.0);
     EXPECT_EQ(DMDados->qrTotal->FieldByName("Itens").AsInteger(), 2);
 
-    DMDados->cdsGroupItens->CreateDataSet({"Codigo", "Descricao", "Qtde", "Total", "Icone", "Indice"});
+    DMDados->cdsGroupItens->CreateDataSet({ "Codigo", "Descricao", "Qtde", "Total", "Icone", "Indice" });
     DMDados->cdsGroupItens->Append();
     DMDados->cdsGroupItens->FieldByName("Codigo").SetValue(77);
     DMDados->cdsGroupItens->Post();
@@ -109,10 +112,10 @@ TEST_F(CupomLinhas, TotalEGradeDaVendaAberta)
     EXPECT_EQ(DMDados->qrItem->FieldByName("DESCRICAO").AsString(), "ARROZ");
     DMDados->qrItem->Next();
     EXPECT_EQ(DMDados->qrItem->FieldByName("STS_CANCEL").AsString(), "CANCELADO");
-    EXPECT_EQ(DMDados->cdsGroupItens->RecordCount(), 1);  // the shortcut panel is off: untouched
+    EXPECT_EQ(DMDados->cdsGroupItens->RecordCount(), 1); // the shortcut panel is off: untouched
 
     ParametrosSistema.AtalhoAtivo = true;
-    banco->Execute("INSERT INTO IMAGEM_DEPART VALUES (1, :b)", {"b"}, {QByteArray("BM\x01\x02", 4)});
+    banco->Execute("INSERT INTO IMAGEM_DEPART VALUES (1, :b)", { "b" }, { QByteArray("BM\x01\x02", 4) });
     DMDados->AtualizaGridItens();
     ASSERT_EQ(DMDados->cdsGroupItens->RecordCount(), 1);
     EXPECT_EQ(DMDados->cdsGroupItens->FieldByName("Codigo").AsInteger(), 10);
@@ -132,7 +135,7 @@ TEST_F(CupomLinhas, KitsMarcamExatamenteOsItensDoKit)
     DMDados->GravaKitItem(2000001, 5, ultimo);
     EXPECT_EQ(Valor("SELECT NOME_KIT FROM KIT_VND WHERE ID_KIT = 5").toString(), "CESTA D'AGUA; DROP TABLE KIT_VND");
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM WHERE ID_KIT = 5").toInt(), 2);
-    EXPECT_TRUE(Valor("SELECT ID_KIT FROM VND_ITEM WHERE COD_VND_ITEM = :u", {"u"}, {ultimo}).isNull());
+    EXPECT_TRUE(Valor("SELECT ID_KIT FROM VND_ITEM WHERE COD_VND_ITEM = :u", { "u" }, { ultimo }).isNull());
 
     // A kit id already used: the statement is shown and the import goes on.
     DMDados->GravaKIT(2000001, 5, 301, "OUTRA", "C");
@@ -160,8 +163,10 @@ TEST_F(CupomLinhas, IdentificacaoDoConsumidor)
     EXPECT_EQ(Valor("SELECT NOME FROM ID_CUPOM").toString(), "ANA PAULA");
     EXPECT_EQ(Valor("SELECT COD_LOJA FROM ID_CUPOM").toInt(), 1);
 
-    banco->Execute("INSERT INTO ID_CUPOM (CUPOM, DOCUMENTO, NOME, EMAIL) VALUES (1, '52998224725', 'ANTIGA', 'a@x.com')");
-    banco->Execute("INSERT INTO ID_CUPOM (CUPOM, DOCUMENTO, NOME, EMAIL) VALUES (2, '52998224725', 'RECENTE', 'r@x.com')");
+    banco->Execute(
+        "INSERT INTO ID_CUPOM (CUPOM, DOCUMENTO, NOME, EMAIL) VALUES (1, '52998224725', 'ANTIGA', 'a@x.com')");
+    banco->Execute(
+        "INSERT INTO ID_CUPOM (CUPOM, DOCUMENTO, NOME, EMAIL) VALUES (2, '52998224725', 'RECENTE', 'r@x.com')");
     QString nome = "fica";
     QString email = "fica";
     EXPECT_FALSE(DMDados->AchaIDCupom("11144477735", nome, email));
@@ -184,7 +189,7 @@ TEST_F(CupomLinhas, AtualizaIdCupomComEnderecoEDocumentoVazio)
     endereco.CodUF = "41";
     DMDados->AtualizaIdCupom("52998224725", "", "ANA", endereco);
     EXPECT_EQ(SessaoVenda.VClienteNF.Cidade, "CURITIBA");
-    EXPECT_EQ(SessaoVenda.VClienteNF.Cod_Cidade, 4106902);  // an empty CodMuni keeps the old code
+    EXPECT_EQ(SessaoVenda.VClienteNF.Cod_Cidade, 4106902); // an empty CodMuni keeps the old code
     EXPECT_EQ(SessaoVenda.VClienteNF.Cod_Uf, 41);
     EXPECT_TRUE(SessaoVenda.CpfNota);
     EXPECT_EQ(Valor("SELECT DOCUMENTO FROM ID_CUPOM WHERE CUPOM = 2000001").toString(), "52998224725");
@@ -204,4 +209,4 @@ TEST_F(CupomLinhas, AtualizaIdCupomComEnderecoEDocumentoVazio)
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ID_CUPOM WHERE CUPOM = 2000001").toInt(), 0);
 }
 
-}  // namespace
+} // namespace

@@ -25,9 +25,10 @@ inline void CriaTabelasVenda(TConexaoBanco& banco)
                   "CHK_ATIVO varchar(1), COD_LOJA int)");
     banco.Execute("CREATE TABLE CLIENTE_CONDICAO_PRECO (COD_CLI int NOT NULL, COD_CONDICAO_PRECO int NOT NULL, "
                   "COD_LOJA int, PRIMARY KEY (COD_CLI, COD_CONDICAO_PRECO))");
-    banco.Execute("CREATE TABLE CONDICAO_PRECO_DEPART (COD_CONDICAO_PRECO_DEPART int identity(1,1) NOT NULL PRIMARY KEY, "
-                  "COD_CONDICAO_PRECO int NOT NULL, COD_DEPART int NOT NULL, COD_SUBDEPART int, FLG_TIPO varchar(1), "
-                  "FLG_PRECO varchar(1), PERC_VALOR decimal(18,2), COD_LOJA int)");
+    banco.Execute(
+        "CREATE TABLE CONDICAO_PRECO_DEPART (COD_CONDICAO_PRECO_DEPART int identity(1,1) NOT NULL PRIMARY KEY, "
+        "COD_CONDICAO_PRECO int NOT NULL, COD_DEPART int NOT NULL, COD_SUBDEPART int, FLG_TIPO varchar(1), "
+        "FLG_PRECO varchar(1), PERC_VALOR decimal(18,2), COD_LOJA int)");
     banco.Execute("CREATE TABLE produto_cest (ncm varchar(10), cest varchar(10))");
     banco.Execute("CREATE INDEX ix_item_nota ON VND_ITEM (COD_VND_NOTA)");
     banco.Execute("CREATE INDEX ix_vinculada_barras ON BARRAS_VINCULADA (CODIGO_BARRAS)");
@@ -44,17 +45,17 @@ inline void InsereProduto(TConexaoBanco& banco, const QMap<QString, QVariant>& c
         marcas << QLatin1Char(':') + it.key();
         valores << it.value();
     }
-    banco.Execute(QStringLiteral("INSERT INTO PRODUTO (%1) VALUES (%2)").arg(nomes.join(", "), marcas.join(", ")), nomes,
-                  valores);
+    banco.Execute(QStringLiteral("INSERT INTO PRODUTO (%1) VALUES (%2)").arg(nomes.join(", "), marcas.join(", ")),
+        nomes, valores);
 }
 
 // A product for sale with the usual fiscal data: taxed at 18 %, NCM of a valid list, unit "UN".
 inline QMap<QString, QVariant> ProdutoComum(int codigo, const QString& barras, const QString& descricao, double preco)
 {
-    return {{"COD_LOJA", 1},        {"COD_PROD", codigo},       {"CODIGO_BARRAS", barras}, {"DESCRICAO", descricao},
-            {"CHK_ATIVO", "T"},     {"FLG_UNIDADE_VENDA", "UN"}, {"QTDE_ESTOQUE_LOJA", 10.0}, {"VLR_PRECO", preco},
-            {"VLR_ULTIMO_CUSTO", preco / 2}, {"COD_DEPART", 1},  {"COD_SUBDEPART", 0},    {"COD_ICMS", 1},
-            {"FLG_SITUACAO_TRIB", "T"}, {"FLG_TIPO_PRODUTO", "V"}, {"QTDE_ESPECIAL", 0.0}, {"VLR_PRECO_ESPECIAL", 0.0},
-            {"COD_DESCRICAO", 0},   {"CHK_CESTA", "F"},          {"PERC_ICMS_BRUTO", 0.0}, {"COD_NCM", "22030000"},
-            {"cod_tipo_prod", 1}};
+    return { { "COD_LOJA", 1 }, { "COD_PROD", codigo }, { "CODIGO_BARRAS", barras }, { "DESCRICAO", descricao },
+        { "CHK_ATIVO", "T" }, { "FLG_UNIDADE_VENDA", "UN" }, { "QTDE_ESTOQUE_LOJA", 10.0 }, { "VLR_PRECO", preco },
+        { "VLR_ULTIMO_CUSTO", preco / 2 }, { "COD_DEPART", 1 }, { "COD_SUBDEPART", 0 }, { "COD_ICMS", 1 },
+        { "FLG_SITUACAO_TRIB", "T" }, { "FLG_TIPO_PRODUTO", "V" }, { "QTDE_ESPECIAL", 0.0 },
+        { "VLR_PRECO_ESPECIAL", 0.0 }, { "COD_DESCRICAO", 0 }, { "CHK_CESTA", "F" }, { "PERC_ICMS_BRUTO", 0.0 },
+        { "COD_NCM", "22030000" }, { "cod_tipo_prod", 1 } };
 }

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         TTecladoTeste::SetUp();
-        Digita("20", "3");  // FEIJAO, 10.00 x 3
+        Digita("20", "3"); // FEIJAO, 10.00 x 3
         ASSERT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_TOTAL").toDouble(), 30.0);
         DMDados->AtualizaGridItens();
         DMDados->qrItem->First();
@@ -87,16 +87,17 @@ TEST_F(DescontoItem, AcrescimoEmAzulMarinho)
 
 TEST_F(DescontoItem, ValorIgualAoPrecoERecusadoNosDoisModos)
 {
-    for (bool acrescimo : {false, true}) {
+    for (bool acrescimo : { false, true }) {
         operadorUi.Limpa();
         auto janela = Abre(acrescimo);
         Digita(janela->CampoValor(), "10");
         janela->btConfirmaClick();
-        EXPECT_EQ(Mensagens(), QStringList{acrescimo ? "Valor de acréscimo inválido!" : "Valor de desconto inválido!"});
+        EXPECT_EQ(
+            Mensagens(), QStringList { acrescimo ? "Valor de acréscimo inválido!" : "Valor de desconto inválido!" });
         EXPECT_EQ(janela->result(), QDialog::Rejected);
         EXPECT_EQ(DMDados->qrItem->State(), dsBrowse);
         EXPECT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_UNIT").toDouble(), 10.0);
-        EXPECT_EQ(Janelas(), QStringList{"MensagemEsc"});  // no supervisor is asked
+        EXPECT_EQ(Janelas(), QStringList { "MensagemEsc" }); // no supervisor is asked
     }
 }
 
@@ -120,7 +121,7 @@ TEST_F(DescontoItem, SupervisorQueAutorizaGravaOPrecoNovo)
     auto janela = Abre(false);
     Digita(janela->edPerc, "10");
     janela->btConfirmaClick();
-    EXPECT_EQ(Janelas(), QStringList{"TfmAutoriza"});
+    EXPECT_EQ(Janelas(), QStringList { "TfmAutoriza" });
     EXPECT_EQ(janela->result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(DoItem(1, "VLR_DESCONTO").toDouble(), 1.0);
     EXPECT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_UNIT").toDouble(), 9.0);

@@ -16,7 +16,7 @@ protected:
     {
         TTecladoTeste::SetUp();
         Le("7891000100103");
-        Le("7891000200209");  // 4.00 + 10.00
+        Le("7891000200209"); // 4.00 + 10.00
         ParametrosSistema.DescontoTot = true;
         ParametrosSistema.AcrescimoTot = true;
         // The panel as the closing opens it: the sale row in edit state, nothing typed yet.
@@ -56,10 +56,10 @@ TEST_F(DescontoVenda, DescontoDeveFicarAbaixoDoTotal)
     EXPECT_TRUE(tela->dbDsc->hasFocus());
     tela->DbDnh->setFocus();
     QApplication::processEvents();
-    EXPECT_FALSE(SessaoVenda.IsChangeDesc);  // no discount typed yet
+    EXPECT_FALSE(SessaoVenda.IsChangeDesc); // no discount typed yet
 
     Informa(tela->dbDsc, "14");
-    EXPECT_EQ(Mensagens(), QStringList{"Valor de desconto inválido!"});
+    EXPECT_EQ(Mensagens(), QStringList { "Valor de desconto inválido!" });
     EXPECT_TRUE(tela->dbDsc->hasFocus());
     Informa(tela->dbDsc, "-1");
     EXPECT_EQ(Mensagens().size(), 2);
@@ -72,7 +72,7 @@ TEST_F(DescontoVenda, DescontoDeveFicarAbaixoDoTotal)
     Informa(tela->dbDsc, "2.5");
     EXPECT_DOUBLE_EQ(DaLinha("VLR_DESCONTO"), 2.5);
     EXPECT_EQ(tela->edTot->text(), "11,50");
-    EXPECT_TRUE(SessaoVenda.IsChangeDesc);  // the focus left a discount above 0
+    EXPECT_TRUE(SessaoVenda.IsChangeDesc); // the focus left a discount above 0
 }
 
 TEST_F(DescontoVenda, AcrescimoSegueParaODesconto)
@@ -81,7 +81,7 @@ TEST_F(DescontoVenda, AcrescimoSegueParaODesconto)
     QApplication::processEvents();
     EXPECT_EQ(tela->sbStatus->Texto(0), "Tecle [+] novamente para acréscimo em percentual");
     Informa(tela->dbAcr, "14");
-    EXPECT_EQ(Mensagens(), QStringList{"Valor de acréscimo inválido!"});
+    EXPECT_EQ(Mensagens(), QStringList { "Valor de acréscimo inválido!" });
     Informa(tela->dbAcr, "1");
     EXPECT_DOUBLE_EQ(DaLinha("VLR_ACRESCIMO"), 1.0);
     EXPECT_EQ(tela->edTot->text(), "15,00");
@@ -111,7 +111,7 @@ TEST_F(DescontoVenda, PercentualPelaJanelaDeDescontos)
     tela->dbDsc->setFocus();
     QApplication::processEvents();
     QTest::keyClicks(tela->dbDsc, "-");
-    ASSERT_EQ(Janelas(), QStringList{"TfmDescontoTotal"});
+    ASSERT_EQ(Janelas(), QStringList { "TfmDescontoTotal" });
     EXPECT_EQ(operadorUi.Pedidos().first().Valor, "14,00");
     EXPECT_DOUBLE_EQ(DaLinha("VLR_DESCONTO"), 1.4);
     EXPECT_EQ(tela->dbDsc->text(), "1,40");
@@ -135,7 +135,7 @@ TEST_F(DescontoVenda, VoucherComoDesconto)
     tela->dbDsc->setFocus();
     QApplication::processEvents();
     Tecla(tela->dbDsc, Qt::Key_F7);
-    EXPECT_EQ(Mensagens(), QStringList{"Função não habilitada!"});
+    EXPECT_EQ(Mensagens(), QStringList { "Função não habilitada!" });
     // The voucher services of a store that has them.
     struct TVoucherFixo final : TServicosPagamento {
         double TotalPedido = 0;

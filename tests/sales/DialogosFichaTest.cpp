@@ -51,7 +51,7 @@ protected:
     }
 
     TPastaTesteTerminal home;
-    TRelogioTeste relogio{QDateTime(QDate(2026, 12, 21), QTime(10, 5, 7))};
+    TRelogioTeste relogio { QDateTime(QDate(2026, 12, 21), QTime(10, 5, 7)) };
     TOperadorRoteirizado ui;
     std::unique_ptr<TConfigNFE> config;
     TUsuario operador;
@@ -123,7 +123,8 @@ TEST_F(DialogosVenda, SenhaEletronicaNaImpressoraDeTags)
         "            SENHA ELETRONICA            ",
         QString(40, ' '),
         "<e><a><n>042</n></a></e>",
-        "</zera></lf></ce><barra_mostrar>1</barra_mostrar><barra_largura>3</barra_largura><barra_altura>75</barra_altura>"
+        "</zera></lf></ce><barra_mostrar>1</barra_mostrar><barra_largura>3</barra_largura><barra_altura>75</"
+        "barra_altura>"
         "</ce><code39>42</code39></lf>",
         " ",
         " ",

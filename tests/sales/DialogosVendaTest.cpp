@@ -48,7 +48,8 @@ TEST_F(DialogosVendaBanco, TeclasEStatusDoIntegrador)
                    "TEMPO_EXPORTACAO int, TEMPO_IMPORTACAO int, IP_SERVIDOR varchar(40), PORTA_SERVIDOR int)");
     banco->Execute("INSERT INTO INTEGRADOR_STATUS VALUES (:i, :e, 7, 'Pacote 7 importado', 0, 1, 60, 120, "
                    "'192.168.0.10', 8061)",
-        {"i", "e"}, {QDateTime(QDate(2026, 12, 21), QTime(9, 30)), QDateTime(QDate(2026, 12, 21), QTime(9, 45, 10))});
+        { "i", "e" },
+        { QDateTime(QDate(2026, 12, 21), QTime(9, 30)), QDateTime(QDate(2026, 12, 21), QTime(9, 45, 10)) });
     TfmTeclas teclas;
     EXPECT_EQ(teclas.windowTitle(), "Teclas de Funções / Status do Integrador");
     EXPECT_EQ(teclas.lbTeclas->item(0)->text(), "");
@@ -86,7 +87,7 @@ TEST_F(DialogosVendaBanco, VendedorPorCodigoCrachaOuNenhum)
     EXPECT_EQ(janela.dbVend->text(), "123456");
     EXPECT_TRUE(janela.lbVend->text().isEmpty());
     QTest::keyClick(janela.dbVend, Qt::Key_Return);
-    EXPECT_EQ(Mensagens(), QStringList{"Funcionário Não Encontrado!"});
+    EXPECT_EQ(Mensagens(), QStringList { "Funcionário Não Encontrado!" });
     EXPECT_TRUE(janela.dbVend->text().isEmpty());
     EXPECT_TRUE(janela.isVisible());
     // Letters cannot be typed in a code.
@@ -166,11 +167,12 @@ TEST_F(DialogosVendaBanco, SenhaEletronicaNaImpressoraDaSenha)
     EXPECT_TRUE(textos.contains("042"));
     const QList<TEventoEscPos> barras = impresso.DoTipo("barras");
     ASSERT_EQ(barras.size(), 1);
-    EXPECT_EQ(barras.first().Parametros.value(0), 69);  // CODE39
+    EXPECT_EQ(barras.first().Parametros.value(0), 69); // CODE39
     EXPECT_EQ(barras.first().Dados, QByteArray("42"));
     // The three blank lines that close the ticket, then four empty lines of paper (the lines are
     // joined by line feeds).
-    EXPECT_TRUE(escrito.endsWith(QByteArray(" \n \n \n") + QByteArray(3, '\n'))) << escrito.right(16).toHex(' ').toStdString();
+    EXPECT_TRUE(escrito.endsWith(QByteArray(" \n \n \n") + QByteArray(3, '\n')))
+        << escrito.right(16).toHex(' ').toStdString();
     EXPECT_TRUE(impresso.Desconhecidos.isEmpty()) << impresso.Desconhecidos.join(' ').toStdString();
 }
 
@@ -183,7 +185,7 @@ TEST(Calculadora, QuatroOperacoesDaEsquerdaParaADireita)
     EXPECT_EQ(calculadora.edVisor->text(), "40");
     for (QChar tecla : QStringLiteral("/0="))
         calculadora.Tecla(tecla);
-    EXPECT_DOUBLE_EQ(calculadora.Valor(), 0.0);  // no division by zero
+    EXPECT_DOUBLE_EQ(calculadora.Valor(), 0.0); // no division by zero
     calculadora.Tecla('C');
     QTest::keyClicks(&calculadora, "9.5-0.5");
     QTest::keyClick(&calculadora, Qt::Key_Return);

@@ -21,7 +21,7 @@ namespace {
 QString LeCodigos(const QString& arquivo)
 {
     QProcess leitor;
-    leitor.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), arquivo});
+    leitor.start(QStringLiteral("zbarimg"), { QStringLiteral("--quiet"), QStringLiteral("--raw"), arquivo });
     if (!leitor.waitForFinished(20000))
         return QStringLiteral("<zbarimg did not finish>");
     return QString::fromUtf8(leitor.readAllStandardOutput()).trimmed();

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(FechaRapido, DinheiroComTaxaDeEntregaETaxaDeServico)
 {
-    Venda({{19.90, 1.99}, {0.10}, {7.00, 0, true}});
+    Venda({ { 19.90, 1.99 }, { 0.10 }, { 7.00, 0, true } });
     SessaoVenda.VClienteNF.Documento = "12345678909";
     SessaoVenda.VClienteNF.Cep = "90000000";
     SessaoVenda.VClienteNF.Taxa_Entrega = 6.50;
@@ -51,7 +51,7 @@ TEST_F(FechaRapido, CartaoTefMenosODescontoDasPromocoes)
 {
     TPromocaoFixa promocao;
     DefineDescontosVenda(&promocao);
-    Venda({{50.00}, {0.35}});
+    Venda({ { 50.00 }, { 0.35 } });
     FechaCom("VLR_CARTAO");
     DefineDescontosVenda(nullptr);
     ASSERT_EQ(fechamentos.size(), 1);

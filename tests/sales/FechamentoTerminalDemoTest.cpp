@@ -34,10 +34,10 @@ protected:
         // The demo operator logs on, confirms the sale and, as a supervisor, authorises.
         operador.DefineRegra([this](const TPedidoOperador& p) {
             if (p.Janela == QLatin1String("TfmLogon") || p.Janela == QLatin1String("TfmAutoriza"))
-                return TRespostaOperador{mrOk, QStringLiteral("1\n1234")};
+                return TRespostaOperador { mrOk, QStringLiteral("1\n1234") };
             if (p.Janela == QLatin1String("TfmConfirmaVenda"))
-                return TRespostaOperador{mrYes, {}};
-            return TRespostaOperador{mrOk, {}};
+                return TRespostaOperador { mrYes, {} };
+            return TRespostaOperador { mrOk, {} };
         });
         janela = std::make_unique<TfmNfceDuplo>();
         CriaModulos();
@@ -84,7 +84,7 @@ protected:
     {
         return DMConnect->DBVenda
             ->Consulta(QStringLiteral("SELECT %1 FROM VND_NOTA WHERE COD_VND_NOTA = :c").arg(QLatin1String(coluna)),
-                       {"c"}, {Cupom})
+                { "c" }, { Cupom })
             .Linhas.value(0)
             .value(0);
     }
@@ -101,7 +101,7 @@ TEST_F(FechamentoTerminalDemo, ACashSaleIsIssuedCompletedAndTheNextReceiptOpens)
 {
     Registra("7891000100103");
     Registra("7891000100110", 2);
-    Paga({{"VLR_DINHEIRO", 50.00}});
+    Paga({ { "VLR_DINHEIRO", 50.00 } });
     Fecha();
     ASSERT_EQ(janela->Vistos.size(), 1);
     EXPECT_EQ(janela->Vistos[0].ConfirmadaNoBanco, "F");
@@ -110,7 +110,8 @@ TEST_F(FechamentoTerminalDemo, ACashSaleIsIssuedCompletedAndTheNextReceiptOpens)
     EXPECT_EQ(DaNota("NF_NUMERO").toInt(), 1);
     EXPECT_DOUBLE_EQ(DaNota("VLR_TROCO").toDouble(), -8.12);
     EXPECT_EQ(Conta(DMConnect->DBVenda, "SELECT COUNT(*) FROM vnd_item_imp_nf WHERE cod_vnd_nota = 1000001"), 2);
-    EXPECT_EQ(Conta(DMConnect->DBVenda, "SELECT cod_forma_nfe FROM vnd_nota_forma_pag WHERE cod_vnd_nota = 1000001"), 1);
+    EXPECT_EQ(
+        Conta(DMConnect->DBVenda, "SELECT cod_forma_nfe FROM vnd_nota_forma_pag WHERE cod_vnd_nota = 1000001"), 1);
     EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
     EXPECT_EQ(DMDados->tbNota->State(), dsInsert);
     EXPECT_TRUE(tela->PnTroco->isHidden());
@@ -123,9 +124,9 @@ TEST_F(FechamentoTerminalDemo, DrinksWithTheirTaxPaidAheadTakeTheirCestFromTheLi
     QString cest;
     DMDados->AchaCest(QStringLiteral("22011000"), cest);
     EXPECT_EQ(cest, "0300200");
-    Registra("7891000100141");  // mineral water
-    Registra("7891000100134");  // cola
-    Paga({{"VLR_DINHEIRO", 20.00}});
+    Registra("7891000100141"); // mineral water
+    Registra("7891000100134"); // cola
+    Paga({ { "VLR_DINHEIRO", 20.00 } });
     Fecha();
     EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
     EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
@@ -136,7 +137,7 @@ TEST_F(FechamentoTerminalDemo, ADiscountChangedAtTheClosingIsAuthorisedAndApport
     Registra("7891000100103");
     Registra("7891000100110", 2);
     SessaoVenda.IsChangeDesc = true;
-    Paga({{"VLR_DESCONTO", 1.88}, {"VLR_DINHEIRO", 40.00}});
+    Paga({ { "VLR_DESCONTO", 1.88 }, { "VLR_DINHEIRO", 40.00 } });
     Fecha();
     EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
     EXPECT_GE(Conta(DMConnect->DBVenda, "SELECT COUNT(*) FROM log_autoriza"), 1);
@@ -154,15 +155,15 @@ TEST_F(FechamentoTerminalDemo, ChangeAndPaymentMixChecks)
     struct TCaso {
         const char* Nome;
         double Dinheiro, Cartao, Pix;
-        QString Mensagem;  // empty: the sale reaches the issuing window
+        QString Mensagem; // empty: the sale reaches the issuing window
     };
     const TCaso casos[] = {
-        {"change of 500.00", 541.88, 0, 0, ""},
-        {"change of 500.01", 541.89, 0, 0, "Troco Acima do Valor Permitido!"},
-        {"card with a change of 20.00 within the cash", 31.88, 30.00, 0, ""},
-        {"card with a change of 30.00 above the cash", 10.00, 61.88, 0,
-         "Troco não permitido para transação com TEF/POS!"},
-        {"card and Pix", 0, 20.00, 21.88, "Não é possível receber CARTÂO e PIX na mesma transação!"},
+        { "change of 500.00", 541.88, 0, 0, "" },
+        { "change of 500.01", 541.89, 0, 0, "Troco Acima do Valor Permitido!" },
+        { "card with a change of 20.00 within the cash", 31.88, 30.00, 0, "" },
+        { "card with a change of 30.00 above the cash", 10.00, 61.88, 0,
+            "Troco não permitido para transação com TEF/POS!" },
+        { "card and Pix", 0, 20.00, 21.88, "Não é possível receber CARTÂO e PIX na mesma transação!" },
     };
     // The card is paid through the TEF manager; none is configured, so no TEF window opens and
     // every sale that passes the checks stops at the issuing window, not issued.
@@ -175,7 +176,7 @@ TEST_F(FechamentoTerminalDemo, ChangeAndPaymentMixChecks)
         SCOPED_TRACE(caso.Nome);
         janela->Vistos.clear();
         operador.Limpa();
-        Paga({{"VLR_DINHEIRO", caso.Dinheiro}, {"VLR_CARTAO", caso.Cartao}, {"VLR_CHEQUE", caso.Pix}});
+        Paga({ { "VLR_DINHEIRO", caso.Dinheiro }, { "VLR_CARTAO", caso.Cartao }, { "VLR_CHEQUE", caso.Pix } });
         ASSERT_DOUBLE_EQ(DMDados->tbNota->FieldByName("VLR_TOTAL").AsFloat(), 41.88);
         Fecha();
         EXPECT_EQ(janela->Vistos.size(), caso.Mensagem.isEmpty() ? 1 : 0);
@@ -190,15 +191,15 @@ TEST_F(FechamentoTerminalDemo, ChangeAndPaymentMixChecks)
 
 TEST_F(FechamentoTerminalDemo, ADocumentNotIssuedTheFirstTimeIsIssuedOnceWhenTriedAgain)
 {
-    janela->Respostas = {TfmNfceDuplo::TResposta::NaoEmitida};
+    janela->Respostas = { TfmNfceDuplo::TResposta::NaoEmitida };
     Registra("7891000100127");
-    Paga({{"VLR_DINHEIRO", 20.00}});
+    Paga({ { "VLR_DINHEIRO", 20.00 } });
     Fecha();
     EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "F");
     EXPECT_EQ(SessaoVenda.iNota, Cupom);
     EXPECT_EQ(Conta(DMConnect->dbXml, "SELECT COUNT(*) FROM nfe_documento"), 0);
 
-    Paga({{"VLR_DINHEIRO", 20.00}});
+    Paga({ { "VLR_DINHEIRO", 20.00 } });
     Fecha();
     EXPECT_EQ(janela->Vistos.size(), 2);
     EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");

@@ -31,7 +31,7 @@ protected:
 TEST_F(Fechamento, ACashSaleIsPostedUnconfirmedBeforeTheDocumentAndConfirmedAfterIt)
 {
     Registra("7891000100103", 2);
-    Paga({{"VLR_DINHEIRO", 50.00}});
+    Paga({ { "VLR_DINHEIRO", 50.00 } });
     Fecha();
     ASSERT_EQ(janela->Vistos.size(), 1);
     EXPECT_EQ(janela->Vistos[0].ConfirmadaNoBanco, "F");
@@ -44,7 +44,7 @@ TEST_F(Fechamento, ACashSaleIsPostedUnconfirmedBeforeTheDocumentAndConfirmedAfte
 struct TCasoVerificacao {
     const char* Nome;
     std::initializer_list<std::pair<const char*, double>> Pagamentos;
-    QString Mensagem;  // empty: the sale reaches the issuing window
+    QString Mensagem; // empty: the sale reaches the issuing window
     bool ValeValor = false;
 };
 
@@ -60,33 +60,33 @@ TEST_F(Fechamento, TheSalesComandasAreCheckedByTheComandaServicesWhenTheStoreVal
     const QList<int>& modos = comandas.Modos;
     Registra("7891000100103");
     ParametrosSistema.ValidaComanda = false;
-    Paga({{"VLR_DINHEIRO", 30.00}});
+    Paga({ { "VLR_DINHEIRO", 30.00 } });
     Fecha();
     EXPECT_TRUE(modos.isEmpty());
     Registra("7891000100103");
     ParametrosSistema.ValidaComanda = true;
-    Paga({{"VLR_DINHEIRO", 30.00}});
+    Paga({ { "VLR_DINHEIRO", 30.00 } });
     Fecha();
     DefineServicosComandas(nullptr);
-    EXPECT_EQ(modos, QList<int>{1});
+    EXPECT_EQ(modos, QList<int> { 1 });
     EXPECT_EQ(SessaoVenda.iNota, Cupom + 2);
 }
 
 TEST_F(Fechamento, ChangeAndPaymentMixChecks)
 {
     const TCasoVerificacao casos[] = {
-        {"change of 500.00", {{"VLR_DINHEIRO", 520.00}}, ""},
-        {"change of 500.01", {{"VLR_DINHEIRO", 520.01}}, "Troco Acima do Valor Permitido!"},
-        {"POS card with change above the cash", {{"VLR_DINHEIRO", 1.00}, {"VLR_TICKETS", 25.00}},
-         "Troco não permitido para transação com TEF/POS!"},
-        {"the same with the voucher by value", {{"VLR_DINHEIRO", 1.00}, {"VLR_TICKETS", 25.00}}, "", true},
-        {"POS card with the change within the cash", {{"VLR_DINHEIRO", 5.00}, {"VLR_TICKETS", 20.00}}, ""},
-        {"cheque with change above the cash", {{"VLR_DINHEIRO", 1.00}, {"VLR_CHEQUE", 25.00}},
-         "Troco não permitido para transação com TEF/POS!"},
-        {"TEF card with change above the cash", {{"VLR_DINHEIRO", 1.00}, {"VLR_CARTAO", 25.00}},
-         "Troco não permitido para transação com TEF/POS!"},
-        {"TEF card and Pix", {{"VLR_CHEQUE", 10.00}, {"VLR_CARTAO", 10.00}},
-         "Não é possível receber CARTÂO e PIX na mesma transação!"},
+        { "change of 500.00", { { "VLR_DINHEIRO", 520.00 } }, "" },
+        { "change of 500.01", { { "VLR_DINHEIRO", 520.01 } }, "Troco Acima do Valor Permitido!" },
+        { "POS card with change above the cash", { { "VLR_DINHEIRO", 1.00 }, { "VLR_TICKETS", 25.00 } },
+            "Troco não permitido para transação com TEF/POS!" },
+        { "the same with the voucher by value", { { "VLR_DINHEIRO", 1.00 }, { "VLR_TICKETS", 25.00 } }, "", true },
+        { "POS card with the change within the cash", { { "VLR_DINHEIRO", 5.00 }, { "VLR_TICKETS", 20.00 } }, "" },
+        { "cheque with change above the cash", { { "VLR_DINHEIRO", 1.00 }, { "VLR_CHEQUE", 25.00 } },
+            "Troco não permitido para transação com TEF/POS!" },
+        { "TEF card with change above the cash", { { "VLR_DINHEIRO", 1.00 }, { "VLR_CARTAO", 25.00 } },
+            "Troco não permitido para transação com TEF/POS!" },
+        { "TEF card and Pix", { { "VLR_CHEQUE", 10.00 }, { "VLR_CARTAO", 10.00 } },
+            "Não é possível receber CARTÂO e PIX na mesma transação!" },
     };
     Registra("7891000100103", 2);
     for (const TCasoVerificacao& caso : casos) {
@@ -112,7 +112,7 @@ TEST_F(Fechamento, ChangeAndPaymentMixChecks)
 TEST_F(Fechamento, AChangeBelowHalfACentIsNoChange)
 {
     Registra("7891000100103");
-    Paga({{"VLR_DINHEIRO", 10.00}});
+    Paga({ { "VLR_DINHEIRO", 10.00 } });
     DMDados->tbNota->FieldByName("VLR_TROCO").SetValue(-0.005);
     Fecha();
     EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_TROCO").toDouble(), 0.0);
@@ -122,29 +122,29 @@ struct TCasoAutorizacao {
     const char* Nome;
     double Desconto;
     double Acrescimo;
-    double Taxa;  // service fee of the item
-    bool Alterado;  // the discount was changed at the closing
-    double Voucher;  // value of a confirmed voucher; 0: none
+    double Taxa; // service fee of the item
+    bool Alterado; // the discount was changed at the closing
+    double Voucher; // value of a confirmed voucher; 0: none
     bool Precisa;
 };
 
 TEST_F(Fechamento, DiscountsAndSurchargesThatNeedAnAuthorisation)
 {
     const TCasoAutorizacao casos[] = {
-        {"discount changed at the closing", 1.00, 0, 0, true, 0, true},
-        {"discount not changed", 1.00, 0, 0, false, 0, false},
-        {"surcharge without service fees", 0, 1.00, 0, false, 0, true},
-        {"surcharge equal to the service fees", 0, 1.00, 1.00, false, 0, false},
-        {"surcharge within a cent of the fees", 0, 1.01, 1.00, false, 0, false},
-        {"surcharge other than the fees", 0, 0.50, 1.00, false, 0, true},
-        {"discount of a confirmed voucher", 3.00, 0, 0, true, 3.00, false},
-        {"discount beyond the voucher", 4.00, 0, 0, true, 3.00, true},
+        { "discount changed at the closing", 1.00, 0, 0, true, 0, true },
+        { "discount not changed", 1.00, 0, 0, false, 0, false },
+        { "surcharge without service fees", 0, 1.00, 0, false, 0, true },
+        { "surcharge equal to the service fees", 0, 1.00, 1.00, false, 0, false },
+        { "surcharge within a cent of the fees", 0, 1.01, 1.00, false, 0, false },
+        { "surcharge other than the fees", 0, 0.50, 1.00, false, 0, true },
+        { "discount of a confirmed voucher", 3.00, 0, 0, true, 3.00, false },
+        { "discount beyond the voucher", 4.00, 0, 0, true, 3.00, true },
     };
     // The supervisor is not there: every authorisation asked is refused.
     operador.DefineRegra([](const TPedidoOperador& pedido) {
         if (pedido.Janela == QLatin1String("TfmAutoriza"))
-            return TRespostaOperador{mrCancel, {}};
-        return TRespostaOperador{pedido.Janela == QLatin1String("TfmConfirmaVenda") ? mrYes : mrOk, {}};
+            return TRespostaOperador { mrCancel, {} };
+        return TRespostaOperador { pedido.Janela == QLatin1String("TfmConfirmaVenda") ? mrYes : mrOk, {} };
     });
     janela->Padrao = TfmNfceDuplo::TResposta::NaoEmitida;
     for (const TCasoAutorizacao& caso : casos) {
@@ -158,8 +158,8 @@ TEST_F(Fechamento, DiscountsAndSurchargesThatNeedAnAuthorisation)
         Voucher.Valor = caso.Voucher;
         janela->Vistos.clear();
         operador.Limpa();
-        Paga({{"VLR_DESCONTO", caso.Desconto}, {"VLR_ACRESCIMO", caso.Acrescimo},
-              {"VLR_DINHEIRO", 10.00 - caso.Desconto + caso.Acrescimo}});
+        Paga({ { "VLR_DESCONTO", caso.Desconto }, { "VLR_ACRESCIMO", caso.Acrescimo },
+            { "VLR_DINHEIRO", 10.00 - caso.Desconto + caso.Acrescimo } });
         Fecha();
         EXPECT_EQ(Mensagens().contains(QString("Operação cancelada!")), caso.Precisa);
         EXPECT_EQ(Emitiu(), !caso.Precisa);
@@ -172,7 +172,7 @@ TEST_F(Fechamento, ConfirmationAnswersAndTheWaysTheDocumentIsSent)
     janela->Padrao = TfmNfceDuplo::TResposta::NaoEmitida;
 
     confirmacao = mrNo;
-    Paga({{"VLR_DINHEIRO", 10.00}});
+    Paga({ { "VLR_DINHEIRO", 10.00 } });
     Fecha();
     EXPECT_FALSE(Emitiu());
     EXPECT_TRUE(DaNota(Cupom, "FLG_CONFIRMADA").isNull());
@@ -186,8 +186,11 @@ TEST_F(Fechamento, ConfirmationAnswersAndTheWaysTheDocumentIsSent)
         int TelaEnvio;
     };
     const TCaso casos[] = {
-        {mrYes, 0, false, false, 2}, {mrYes, 7, false, false, 0}, {mrYes, 0, true, false, 0},
-        {mrOk, 0, false, false, 0}, {mrNo, 0, false, true, 0},
+        { mrYes, 0, false, false, 2 },
+        { mrYes, 7, false, false, 0 },
+        { mrYes, 0, true, false, 0 },
+        { mrOk, 0, false, false, 0 },
+        { mrNo, 0, false, true, 0 },
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Resposta * 100 + caso.Cliente);
@@ -197,7 +200,7 @@ TEST_F(Fechamento, ConfirmationAnswersAndTheWaysTheDocumentIsSent)
         config.Tela_Envio = 1;
         janela->Vistos.clear();
         operador.Limpa();
-        Paga({{"VLR_DINHEIRO", 10.00}});
+        Paga({ { "VLR_DINHEIRO", 10.00 } });
         DMDados->tbNota->FieldByName("COD_CLI").SetValue(caso.Cliente);
         Fecha();
         ASSERT_EQ(janela->Vistos.size(), 1);
@@ -216,7 +219,7 @@ TEST_F(Fechamento, OnLineStatusClearsTheContingencyBeforeTheWindow)
                    "VALUES ('T', 1, 3)");
     Registra("7891000100103");
     SessaoVenda.NFCE.CONTINGENCIA = true;
-    Paga({{"VLR_DINHEIRO", 10.00}});
+    Paga({ { "VLR_DINHEIRO", 10.00 } });
     Fecha();
     ASSERT_EQ(janela->Vistos.size(), 1);
     EXPECT_FALSE(janela->Vistos[0].Contingencia);
@@ -225,24 +228,24 @@ TEST_F(Fechamento, OnLineStatusClearsTheContingencyBeforeTheWindow)
 TEST_F(Fechamento, ADocumentNotIssuedLeavesTheSaleOpenAndTheCardUndone)
 {
     Registra("7891000100103", 3);
-    janela->Respostas = {TfmNfceDuplo::TResposta::NaoEmitida};
-    Paga({{"VLR_CARTAO", 30.00}});
+    janela->Respostas = { TfmNfceDuplo::TResposta::NaoEmitida };
+    Paga({ { "VLR_CARTAO", 30.00 } });
     PagaNoTef();
     Fecha();
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "F");
     EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_CARTAO").toDouble(), 30.00);
     ContinuaAberta();
-    EXPECT_EQ(gerenciador->Comandos(), (QStringList{"CRT", "NCN"}));
+    EXPECT_EQ(gerenciador->Comandos(), (QStringList { "CRT", "NCN" }));
     EXPECT_EQ(banco->Consulta("SELECT STS_TRANSACAO FROM Cad_TEF").Linhas.value(0).value(0).toString(), "N");
     EXPECT_TRUE(Mensagens().contains(QString("TRANSAÇÃO NÃO EFETUADA!\rFAVOR RETER O CUPOM.")));
 
     // Tried again: charged once more, then confirmed; one document.
-    Paga({{"VLR_CARTAO", 30.00}});
+    Paga({ { "VLR_CARTAO", 30.00 } });
     PagaNoTef();
     Fecha();
-    EXPECT_EQ(gerenciador->Comandos(), (QStringList{"CRT", "NCN", "CRT", "CNF"}));
+    EXPECT_EQ(gerenciador->Comandos(), (QStringList { "CRT", "NCN", "CRT", "CNF" }));
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
-    EXPECT_EQ(Linhas("SELECT STS_TRANSACAO FROM Cad_TEF ORDER BY NSU"), (QStringList{"N", "C"}));
+    EXPECT_EQ(Linhas("SELECT STS_TRANSACAO FROM Cad_TEF ORDER BY NSU"), (QStringList { "N", "C" }));
     EXPECT_EQ(DMConnect->dbXml->Consulta("SELECT COUNT(*) FROM nfe_documento").Linhas.value(0).value(0).toInt(), 1);
     EXPECT_FALSE(ExisteStsCupom());
 }
@@ -251,7 +254,7 @@ TEST_F(Fechamento, ACardTheManagerRefusesLeavesTheSaleOpenWithoutADocument)
 {
     Registra("7891000100103", 3);
     gerenciador->Programa(TGerenciadorTefFalso::TComportamento::Recusa);
-    Paga({{"VLR_DINHEIRO", 10.00}, {"VLR_CARTAO", 20.00}});
+    Paga({ { "VLR_DINHEIRO", 10.00 }, { "VLR_CARTAO", 20.00 } });
     NoTef([] {
         fmTef->btExecClick();
         fmTef->btCancelarClick();
@@ -268,11 +271,11 @@ TEST_F(Fechamento, CashAndCardWithTheChangeWithinTheCashPassTheChecks)
 {
     // Cash 50.00 and card 30.00 for 60.00: the change of 20.00 is not more than the cash.
     Registra("7891000100103", 6);
-    Paga({{"VLR_DINHEIRO", 50.00}, {"VLR_CARTAO", 30.00}});
+    Paga({ { "VLR_DINHEIRO", 50.00 }, { "VLR_CARTAO", 30.00 } });
     PagaNoTef();
     Fecha();
     EXPECT_TRUE(Emitiu());
-    EXPECT_EQ(gerenciador->Comandos(), (QStringList{"CRT", "CNF"}));
+    EXPECT_EQ(gerenciador->Comandos(), (QStringList { "CRT", "CNF" }));
 }
 
 TEST_F(Fechamento, AFailedPostOfTheSaleStopsTheClosingBeforeTheDocument)
@@ -282,14 +285,14 @@ TEST_F(Fechamento, AFailedPostOfTheSaleStopsTheClosingBeforeTheDocument)
                    "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
     operador.DefineRegra([](const TPedidoOperador& pedido) {
         if (pedido.Janela == QLatin1String("MensagemBox"))
-            return TRespostaOperador{mrNo, {}};
-        return TRespostaOperador{pedido.Janela == QLatin1String("TfmConfirmaVenda") ? mrYes : mrOk, {}};
+            return TRespostaOperador { mrNo, {} };
+        return TRespostaOperador { pedido.Janela == QLatin1String("TfmConfirmaVenda") ? mrYes : mrOk, {} };
     });
-    Paga({{"VLR_CARTAO", 30.00}});
+    Paga({ { "VLR_CARTAO", 30.00 } });
     PagaNoTef();
     Fecha();
     EXPECT_FALSE(Emitiu());
-    EXPECT_EQ(gerenciador->Comandos(), (QStringList{"CRT", "NCN"}));
+    EXPECT_EQ(gerenciador->Comandos(), (QStringList { "CRT", "NCN" }));
     EXPECT_TRUE(DaNota(Cupom, "FLG_CONFIRMADA").isNull());
     ContinuaAberta();
 }
@@ -330,9 +333,9 @@ TEST_F(Fechamento, ATryAgainAfterADocumentNotIssuedChargesNothingTwice)
     ConfigPense.Ativo = true;
     TrocoSolidario.Ativo = true;
     ParametrosSistema.TefCartao = false;
-    janela->Respostas = {TfmNfceDuplo::TResposta::NaoEmitida, TfmNfceDuplo::TResposta::NaoEmitida};
+    janela->Respostas = { TfmNfceDuplo::TResposta::NaoEmitida, TfmNfceDuplo::TResposta::NaoEmitida };
     for (int vez = 0; vez < 3; ++vez) {
-        Paga({{"VLR_VALE", 5.00}, {"VLR_CHEQUE", 10.00}, {"VLR_DINHEIRO", 5.50}});
+        Paga({ { "VLR_VALE", 5.00 }, { "VLR_CHEQUE", 10.00 }, { "VLR_DINHEIRO", 5.50 } });
         Fecha();
     }
     DefineServicosFechamento(nullptr);
@@ -349,7 +352,7 @@ TEST_F(Fechamento, APrepaidCardRefusedLeavesWithItsAnswer)
     Registra("7891000100103");
     ParametrosSistema.CartaoPrePago = true;
     SessaoPrePago.VendaConfirmada = true;
-    Paga({{"VLR_VALE", 10.00}});
+    Paga({ { "VLR_VALE", 10.00 } });
     Fecha();
     EXPECT_FALSE(Emitiu());
     EXPECT_TRUE(Mensagens().contains(QString("Cartão pré-pago não disponível!")));

@@ -64,7 +64,7 @@ protected:
         IniciaImpressora();
         banco = DMConnect->DBVenda;
         CriaTabelasVenda(*banco);
-        for (const char* tabela : {"vnd_item_imp_nf", "vnd_nota_forma_pag", "nfe_terminal_status"})
+        for (const char* tabela : { "vnd_item_imp_nf", "vnd_nota_forma_pag", "nfe_terminal_status" })
             CriaTabelaCatalogo(banco, tabela);
         CriaDocumentosXml(DMConnect->dbXml);
         banco->Execute("INSERT INTO ICMS VALUES (1, 18)");
@@ -98,14 +98,14 @@ protected:
         janela = std::make_unique<TfmNfceDuplo>();
         fmNfce = janela.get();
         FVendas = new TFVendas(nullptr, false);
-        FVendas->ListNcm->addItems({"22030000"});
+        FVendas->ListNcm->addItems({ "22030000" });
         SessaoVenda.iNota = 2000001;
         FVendas->InsereNovoCupom();
         // The operator confirms the sale unless a test says otherwise.
         operador.DefineRegra([this](const TPedidoOperador& pedido) {
             if (pedido.Janela == QLatin1String("TfmConfirmaVenda"))
-                return TRespostaOperador{confirmacao, {}};
-            return TRespostaOperador{mrOk, {}};
+                return TRespostaOperador { confirmacao, {} };
+            return TRespostaOperador { mrOk, {} };
         });
     }
 
@@ -149,8 +149,8 @@ protected:
             nota.Edit();
         const double total = dados.qrTotal->FieldByName("Total").AsFloat();
         nota.FieldByName("VLR_TOTAL").SetValue(total);
-        for (const char* coluna : {"VLR_DINHEIRO", "VLR_CHEQUE", "VLR_TICKETS", "VLR_CARTAO", "VLR_VALE", "VLR_PRAZO",
-                                   "VLR_DESCONTO", "VLR_ACRESCIMO", "VLR_TAXA_ENTREGA", "VLR_TROCO_SOLIDARIO"})
+        for (const char* coluna : { "VLR_DINHEIRO", "VLR_CHEQUE", "VLR_TICKETS", "VLR_CARTAO", "VLR_VALE", "VLR_PRAZO",
+                 "VLR_DESCONTO", "VLR_ACRESCIMO", "VLR_TAXA_ENTREGA", "VLR_TROCO_SOLIDARIO" })
             nota.FieldByName(coluna).SetValue(0.0);
         double devido = total;
         for (const auto& [coluna, valor] : pagamentos) {
@@ -193,7 +193,7 @@ protected:
         struct TParaTef {
             QTimer& Temporizador;
             ~TParaTef() { Temporizador.stop(); }
-        } para{temporizadorTef_};
+        } para { temporizadorTef_ };
         FVendas->FechaNota(SessaoVenda.iItem);
         QCoreApplication::processEvents();
     }
@@ -202,7 +202,7 @@ protected:
     {
         return banco
             ->Consulta(QStringLiteral("SELECT %1 FROM VND_NOTA WHERE COD_VND_NOTA = :c").arg(QLatin1String(coluna)),
-                       {"c"}, {cupom})
+                { "c" }, { cupom })
             .Linhas.value(0)
             .value(0);
     }

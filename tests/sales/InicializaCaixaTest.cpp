@@ -38,7 +38,7 @@ struct TCasoInicio {
     std::function<void(InicioCaixaTeste&, TServidorHttpTeste&)> Prepara;
     QStringList Mensagens;
     bool Inicia;
-    int Abandono;  // SessaoVenda.iAbort afterwards
+    int Abandono; // SessaoVenda.iAbort afterwards
 };
 
 // The server's clock `horas` away from the test's, through the date-time service of the cloud.
@@ -48,7 +48,7 @@ std::function<void(InicioCaixaTeste&, TServidorHttpTeste&)> ServidorAdiantado(in
         GravaValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("EnderecoDataHora"), servidor.Endereco());
         const QDateTime hora = QDateTime(QDate(2026, 12, 21), QTime(10, 0)).addSecs(horas * 3600);
         servidor.Responde(QStringLiteral("GET"), QStringLiteral("/assets/reg/servidor_rest/dtserver"),
-            {200, hora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")).toLatin1(), "text/plain", {}, 0});
+            { 200, hora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")).toLatin1(), "text/plain", {}, 0 });
     };
 }
 
@@ -74,28 +74,29 @@ TEST_P(InicializaCaixa, MensagemDoPassoQueFalhaEFimDoInicio)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, InicializaCaixa,
-    ::testing::Values(
-        TCasoInicio{"TerminalDemo", [](InicioCaixaTeste&, TServidorHttpTeste&) {}, {}, true, 0},
-        TCasoInicio{"DataAntesDe07072021",
+    ::testing::Values(TCasoInicio { "TerminalDemo", [](InicioCaixaTeste&, TServidorHttpTeste&) {}, {}, true, 0 },
+        TCasoInicio { "DataAntesDe07072021",
             [](InicioCaixaTeste& teste, TServidorHttpTeste&) {
                 static_cast<InicializaCaixa&>(teste).Relogio().Define(QDateTime(QDate(2021, 7, 6), QTime(23, 59)));
             },
-            {QStringLiteral("A data do computador está incorreta! (06/07/2021)") + AcerteRelogio}, false, 0},
-        TCasoInicio{"SemNorvaIni",
+            { QStringLiteral("A data do computador está incorreta! (06/07/2021)") + AcerteRelogio }, false, 0 },
+        TCasoInicio { "SemNorvaIni",
             [](InicioCaixaTeste& teste, TServidorHttpTeste&) {
                 QFile::remove(static_cast<InicializaCaixa&>(teste).Home().Caminho() + QStringLiteral("Norva.ini"));
             },
-            {QStringLiteral("Arquivo de configuração não encontrado!\rO programa será encerrado!")}, false, 1},
-        TCasoInicio{"LojaSemCnpj",
+            { QStringLiteral("Arquivo de configuração não encontrado!\rO programa será encerrado!") }, false, 1 },
+        TCasoInicio { "LojaSemCnpj",
             [](InicioCaixaTeste& teste, TServidorHttpTeste&) {
                 static_cast<InicializaCaixa&>(teste).Sql(QStringLiteral("UPDATE LOJA SET CNPJ = '  '"));
             },
-            {QStringLiteral("Cadastre o CNPJ para utilizar o Sistema!")}, false, 0},
-        TCasoInicio{"RelogioDoServidor13HorasAFrente", ServidorAdiantado(13),
-            {QStringLiteral("A data/hora do computador está incorreta! (21/12/2026 10:00:00)") + AcerteRelogio}, false, 0},
-        TCasoInicio{"RelogioDoServidor13HorasAtras", ServidorAdiantado(-13),
-            {QStringLiteral("A data/hora do computador está incorreta! (21/12/2026 10:00:00)") + AcerteRelogio}, false, 0},
-        TCasoInicio{"RelogioDoServidor11HorasAFrente", ServidorAdiantado(11), {}, true, 0}),
+            { QStringLiteral("Cadastre o CNPJ para utilizar o Sistema!") }, false, 0 },
+        TCasoInicio { "RelogioDoServidor13HorasAFrente", ServidorAdiantado(13),
+            { QStringLiteral("A data/hora do computador está incorreta! (21/12/2026 10:00:00)") + AcerteRelogio },
+            false, 0 },
+        TCasoInicio { "RelogioDoServidor13HorasAtras", ServidorAdiantado(-13),
+            { QStringLiteral("A data/hora do computador está incorreta! (21/12/2026 10:00:00)") + AcerteRelogio },
+            false, 0 },
+        TCasoInicio { "RelogioDoServidor11HorasAFrente", ServidorAdiantado(11), {}, true, 0 }),
     [](const ::testing::TestParamInfo<TCasoInicio>& parametro) { return std::string(parametro.param.Nome); });
 
 TEST_F(InicioCaixaTeste, BancoDeVendasForaDoAr)
@@ -133,20 +134,20 @@ TEST_F(InicioCaixaTeste, TerminalDemoCarregaLojaCaixaEStatus)
 
     const TConfigNFE& config = *ParametrosSistema.NF_Config;
     EXPECT_EQ(config.Serie_NF, 1);
-    EXPECT_EQ(ParametrosSistema.Caixa, 1);  // the till number is the NFC-e series
+    EXPECT_EQ(ParametrosSistema.Caixa, 1); // the till number is the NFC-e series
     EXPECT_EQ(config.Tipo_Ambiente, 2);
     EXPECT_TRUE(tela->lbHomologa->isVisibleTo(tela.get()));
     EXPECT_EQ(config.Regime_Trib, 1);
     EXPECT_EQ(config.Empresa->CNPJ, QStringLiteral("11222333000181"));
-    EXPECT_FALSE(config.Certificado.isEmpty());  // the serial of the demo certificate
-    EXPECT_DOUBLE_EQ(config.AliquotaIcmsUF, 18);  // RS, from the state table of the upgrade
+    EXPECT_FALSE(config.Certificado.isEmpty()); // the serial of the demo certificate
+    EXPECT_DOUBLE_EQ(config.AliquotaIcmsUF, 18); // RS, from the state table of the upgrade
 
     EXPECT_EQ(SessaoVenda.vIcms[4], QStringLiteral("17,00"));
     EXPECT_TRUE(tela->tmSystem->isActive());
     EXPECT_EQ(StatusTerminal.cnpj, QStringLiteral("11222333000181"));
     EXPECT_EQ(StatusTerminal.cod_cli, 1520);
     EXPECT_EQ(StatusTerminal.token32.size(), 32);
-    EXPECT_TRUE(tela->ListNcm->count() > 10);  // the demo home's NCM list replaced the built-in one
+    EXPECT_TRUE(tela->ListNcm->count() > 10); // the demo home's NCM list replaced the built-in one
     EXPECT_TRUE(log.contains(QStringLiteral("EMP")));
     EXPECT_TRUE(log.contains(QStringLiteral("NorvaNFCPendente não encontrado!")));
     EXPECT_TRUE(operador.Pedidos().isEmpty());
@@ -202,7 +203,7 @@ TEST_F(InicioCaixaTeste, FalhaDoInicioEncerraOPrograma)
     tela->FormCreate();
     EXPECT_TRUE(tela->Terminado());
     EXPECT_FALSE(tela->isVisible());
-    EXPECT_NE(fmIni, nullptr);  // the logon was not reached: the splash stays until the program ends
+    EXPECT_NE(fmIni, nullptr); // the logon was not reached: the splash stays until the program ends
     // The message loop that the program enters ends at once.
     // A guard of this test only: it must not end a later test's loops.
     QTimer guarda;
@@ -216,7 +217,7 @@ TEST_F(InicioCaixaTeste, InicioCompletoMostraATelaSemOSplash)
 {
     // The demo operator logs on.
     operador.DefineRegra([](const TPedidoOperador& p) {
-        return TRespostaOperador {mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString()};
+        return TRespostaOperador { mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString() };
     });
     CriaModulos();
     tela->FormCreate();
@@ -241,14 +242,16 @@ TEST_F(InicioCaixaTeste, AtualizacaoObrigatoriaNaoDeixaOCaixaPelaMetade)
 {
     // The store asks for a version above this program's; the update cannot run on this terminal,
     // so the start-up goes on to the end instead of leaving the till without its number.
-    ExecutaSql(QStringLiteral("CREATE TABLE nfe_cfg_adicional (id INTEGER PRIMARY KEY AUTOINCREMENT, cod_cli INTEGER, "
-                              "cnpj VARCHAR(14) NOT NULL, js_config TEXT, js_tarefas TEXT);"
-                              "INSERT INTO nfe_cfg_adicional (cod_cli, cnpj, js_config) VALUES (1520, '11222333000181', "
-                              "'{\"js_config\":{\"versao_minima\":9999}}');"));
+    ExecutaSql(
+        QStringLiteral("CREATE TABLE nfe_cfg_adicional (id INTEGER PRIMARY KEY AUTOINCREMENT, cod_cli INTEGER, "
+                       "cnpj VARCHAR(14) NOT NULL, js_config TEXT, js_tarefas TEXT);"
+                       "INSERT INTO nfe_cfg_adicional (cod_cli, cnpj, js_config) VALUES (1520, '11222333000181', "
+                       "'{\"js_config\":{\"versao_minima\":9999}}');"));
     CriaModulos();
     EXPECT_TRUE(tela->InicializaCaixa());
     EXPECT_EQ(operador.Textos(),
-              QStringList({QStringLiteral("O Sistema será atualizado agora!\rNão se preocupe! Normalmente, leva menos de 3 minutos!")}));
+        QStringList({ QStringLiteral(
+            "O Sistema será atualizado agora!\rNão se preocupe! Normalmente, leva menos de 3 minutos!") }));
     EXPECT_TRUE(SessaoVenda.ForcaAtualizacao);
     EXPECT_FALSE(tela->Terminado());
     EXPECT_EQ(ParametrosSistema.Caixa, 1);
@@ -271,7 +274,7 @@ TEST_F(InicioCaixaTeste, ItensDaComandaAgrupadosPorProdutoVendidoPorUnidade)
     auto abre = [](bool agrupa) {
         ParametrosSistema.AgrupaItem = agrupa;
         DMDados->ChkSqlCart();
-        DMDados->AtribuiParametros(DMDados->qrCart, {QStringLiteral("psCart")}, {2});
+        DMDados->AtribuiParametros(DMDados->qrCart, { QStringLiteral("psCart") }, { 2 });
         DMDados->qrCart->Open();
     };
     abre(true);
@@ -284,6 +287,6 @@ TEST_F(InicioCaixaTeste, ItensDaComandaAgrupadosPorProdutoVendidoPorUnidade)
     EXPECT_EQ(DMDados->qrCart->FieldByName(QStringLiteral("COD_PROD")).AsInteger(), 6);
     EXPECT_GT(DMDados->qrCart->FieldByName(QStringLiteral("AUTONUM")).AsInteger(), 0);
     abre(false);
-    EXPECT_EQ(DMDados->qrCart->RecordCount(), 3);  // one row per open item
+    EXPECT_EQ(DMDados->qrCart->RecordCount(), 3); // one row per open item
     EXPECT_TRUE(DMDados->qrCart->FindField(QStringLiteral("NUM_ITEM")));
 }

@@ -25,7 +25,10 @@
 // Records the text of the splash line each time it is painted (AtualizaLabel repaints it at once).
 class InicioCaixaTeste::TGravadorSplash : public QObject {
 public:
-    explicit TGravadorSplash(QStringList& linhas) : linhas_(linhas) {}
+    explicit TGravadorSplash(QStringList& linhas)
+        : linhas_(linhas)
+    {
+    }
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Paint) {
@@ -108,12 +111,13 @@ void InicioCaixaTeste::TearDown()
 void InicioCaixaTeste::ExecutaSql(const QString& sql)
 {
     QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {home.Caminho() + QStringLiteral("BancoDados/BancoNorva.db"), sql});
+    sqlite.start(QStringLiteral("sqlite3"), { home.Caminho() + QStringLiteral("BancoDados/BancoNorva.db"), sql });
     ASSERT_TRUE(sqlite.waitForFinished(10000));
     ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
 }
 
-void InicioCaixaTeste::GravaIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor)
+void InicioCaixaTeste::GravaIni(
+    const QString& arquivo, const QString& secao, const QString& chave, const QString& valor)
 {
     TIniFile ini(home.Caminho() + arquivo);
     ini.WriteString(secao, chave, valor);

@@ -36,7 +36,7 @@ protected:
     const QStringList& LinhasSplash() const { return linhasSplash_; }
 
     TPastaTesteTerminal home;
-    TRelogioTeste relogio{QDateTime(QDate(2026, 12, 21), QTime(10, 0))};
+    TRelogioTeste relogio { QDateTime(QDate(2026, 12, 21), QTime(10, 0)) };
     TOperadorRoteirizado operador;
     QStringList log;
     std::unique_ptr<TFVendas> tela;

@@ -38,7 +38,10 @@ protected:
         for (QChar c : texto)
             Tecla(c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A, c);
     }
-    QString Destacado() { return tela->dbgCons->Modelo()->index(tela->dbgCons->currentIndex().row(), 2).data().toString(); }
+    QString Destacado()
+    {
+        return tela->dbgCons->Modelo()->index(tela->dbgCons->currentIndex().row(), 2).data().toString();
+    }
 };
 
 TEST_F(ItensConsulta, AbrePelaDescricaoEBuscaOInicio)
@@ -46,7 +49,7 @@ TEST_F(ItensConsulta, AbrePelaDescricaoEBuscaOInicio)
     EXPECT_EQ(tela->PageMeio->currentIndex(), 1);
     EXPECT_EQ(DMDados->cdsProd->IndexName(), "Descricao");
     EXPECT_EQ(tela->sbStatus->Texto(0),
-              "Digite a descrição do produto  [F7]-Consulta código barras  [F3]-Tipo consulta  [F5]-Atualiza produtos");
+        "Digite a descrição do produto  [F7]-Consulta código barras  [F3]-Tipo consulta  [F5]-Atualiza produtos");
     EXPECT_EQ(Destacado(), "ARROZ");
     Digita("fe");
     EXPECT_EQ(tela->edPesquisa->text(), "Pesquisando: fe");
@@ -62,7 +65,7 @@ TEST_F(ItensConsulta, ReferenciaFiltraEmQualquerPartePorTextoSimples)
     Tecla(Qt::Key_F3);
     EXPECT_EQ(SessaoVenda.TipoPesquisa, "REFERENCIA");
     Digita("o");
-    EXPECT_EQ(DMDados->cdsProd->RecordCount(), 4);  // arrOz, feijaO, Oleo, brindE? no: queijO
+    EXPECT_EQ(DMDados->cdsProd->RecordCount(), 4); // arrOz, feijaO, Oleo, brindE? no: queijO
     Digita("'");
     EXPECT_EQ(DMDados->cdsProd->RecordCount(), 0);
     Tecla(Qt::Key_Backspace);
@@ -103,7 +106,7 @@ TEST_F(ItensConsulta, EnterEscolheOProdutoDestacado)
     tela->IniciaConsulta();
     Digita("b");
     Tecla(Qt::Key_Return);
-    EXPECT_EQ(operadorUi.Textos(), QStringList {"Preço Inválido!"});
+    EXPECT_EQ(operadorUi.Textos(), QStringList { "Preço Inválido!" });
     Tecla(Qt::Key_Escape);
     EXPECT_EQ(tela->PageMeio->currentIndex(), 0);
     EXPECT_TRUE(tela->EdBarras->text().isEmpty());
@@ -124,10 +127,10 @@ TEST_F(ItensConsulta, ConferenciasDePrecoPeloTextoProcurado)
     DMDados->cdsProd->SetIndexName("Codigo_Barras");
     tela->dbgConsDblClick();
     EXPECT_EQ(operadorUi.Textos(),
-              QStringList({"CONSULTA CÓDIGO DE BARRAS\rProduto: 0002-FEIJAO\r\rPreço: R$ 7,50\r",
-                           "CONSULTA PRODUTOS BALANÇA\rProduto: 1234-QUEIJO\r\rPreço: R$ 25,00\rQtde: 0,500 KG\r"
-                           "Total: R$ 12,50",
-                           "CONSULTA CÓDIGO VINCULADO\rProduto: 2-FEIJAO\r\rPreço: 7,5\r"}));
+        QStringList({ "CONSULTA CÓDIGO DE BARRAS\rProduto: 0002-FEIJAO\r\rPreço: R$ 7,50\r",
+            "CONSULTA PRODUTOS BALANÇA\rProduto: 1234-QUEIJO\r\rPreço: R$ 25,00\rQtde: 0,500 KG\r"
+            "Total: R$ 12,50",
+            "CONSULTA CÓDIGO VINCULADO\rProduto: 2-FEIJAO\r\rPreço: 7,5\r" }));
     EXPECT_EQ(tela->PageMeio->currentIndex(), 0);
 }
 
@@ -136,7 +139,7 @@ TEST_F(ItensConsulta, JanelaDeConsultaDeBarras)
     const QDate hoje(2026, 12, 21);
     banco->Execute("UPDATE PRODUTO SET VLR_PRECO_PROMOCAO = 5, DATA_PROM_INICIAL = :i, DATA_PROM_FINAL = :f "
                    "WHERE COD_PROD = 1",
-                   {"i", "f"}, {QDateTime(hoje, QTime(0, 0)), QDateTime(hoje.addDays(3), QTime(0, 0))});
+        { "i", "f" }, { QDateTime(hoje, QTime(0, 0)), QDateTime(hoje.addDays(3), QTime(0, 0)) });
     TfmConsultaBarras consulta;
     consulta.edBarras->setText("2123400012505");
     consulta.Consulta();
@@ -158,4 +161,4 @@ TEST_F(ItensConsulta, JanelaDeConsultaDeBarras)
     EXPECT_EQ(consulta.lbMsg->text(), "Produto não encontrado!");
 }
 
-}  // namespace
+} // namespace

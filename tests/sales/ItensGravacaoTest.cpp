@@ -8,20 +8,20 @@
 
 namespace {
 
-class ItensGravacao : public TItensTelaTeste {};
+class ItensGravacao : public TItensTelaTeste { };
 
 TEST_F(ItensGravacao, CupomSoSeGravaComOPrimeiroItem)
 {
     InsereProduto(*banco, ProdutoComum(10, "7891000100103", "ARROZ", 4.0));
     banco->Execute("INSERT INTO VND_NOTA (COD_VND_NOTA, NF_SERIE, NF_NUMERO, NF_MODELO) VALUES (2000000, 2, 7, '65')");
     tela->InsereNovoCupom();
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_NOTA").toInt(), 1);  // not written yet
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_NOTA").toInt(), 1); // not written yet
     ASSERT_TRUE(Registra("7891000100103", 2));
 
     EXPECT_EQ(DaNota("COD_LOJA").toInt(), 1);
     EXPECT_EQ(DaNota("NF_SERIE").toInt(), 2);
     EXPECT_EQ(DaNota("NF_MODELO").toString(), "65");
-    EXPECT_EQ(DaNota("NF_NUMERO").toInt(), 1);  // the code of the receipt gives the number
+    EXPECT_EQ(DaNota("NF_NUMERO").toInt(), 1); // the code of the receipt gives the number
     EXPECT_EQ(DaNota("NF_CNF").toInt(), 2000001);
     EXPECT_EQ(DaNota("CNPJ").toString(), "11222333000181");
     EXPECT_EQ(DaNota("IDH").toString().size(), 32);
@@ -37,7 +37,7 @@ TEST_F(ItensGravacao, CupomSoSeGravaComOPrimeiroItem)
     EXPECT_EQ(LeDataHoraBanco(DaNota("DATA_MOVIMENTO")).date(), QDate(2026, 12, 21));
     EXPECT_EQ(DaNota("CHK_STS_TELE").toString(), "F");
     EXPECT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 8.0);
-    EXPECT_EQ(operadorUi.Textos(), QStringList {"Ajustando numero da NFC"});
+    EXPECT_EQ(operadorUi.Textos(), QStringList { "Ajustando numero da NFC" });
 }
 
 TEST_F(ItensGravacao, CupomDoSatNoEstadoDoCfe)
@@ -45,7 +45,7 @@ TEST_F(ItensGravacao, CupomDoSatNoEstadoDoCfe)
     SessaoVenda.UF_CFe = true;
     config->SatDefault = true;
     InsereProduto(*banco, ProdutoComum(10, "7891000100103", "ARROZ", 4.0));
-    DMConnect->dbXml->Execute("DROP TABLE nfe_documento");  // no pending check in a CF-e state
+    DMConnect->dbXml->Execute("DROP TABLE nfe_documento"); // no pending check in a CF-e state
     tela->InsereNovoCupom();
     ASSERT_TRUE(Registra("10"));
     EXPECT_EQ(DaNota("NF_MODELO").toString(), "59");
@@ -54,7 +54,7 @@ TEST_F(ItensGravacao, CupomDoSatNoEstadoDoCfe)
 TEST_F(ItensGravacao, ColunasDoItemEEstoqueComSelo)
 {
     auto p = ProdutoComum(10, "7891000100103", "ARROZ", 4.0);
-    p["PERC_ICMS_BRUTO"] = 25.0;  // above the 18 % of its ICMS code: reduced base
+    p["PERC_ICMS_BRUTO"] = 25.0; // above the 18 % of its ICMS code: reduced base
     p["COD_DESCRICAO"] = 3;
     InsereProduto(*banco, p);
     DMDados->AutenticaProduto(10);
@@ -97,7 +97,7 @@ TEST_F(ItensGravacao, ColunasDoItemEEstoqueComSelo)
     EXPECT_EQ(DoItem(2, "NF_CSOSN").toString(), "T");
     EXPECT_EQ(DoItem(2, "NF_CST_ICMS").toString(), "102");
     EXPECT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 19.0);
-    EXPECT_TRUE(DaNota("DOCUMENTO").isNull() || DaNota("DOCUMENTO").toInt() == 0);  // only the first item's
+    EXPECT_TRUE(DaNota("DOCUMENTO").isNull() || DaNota("DOCUMENTO").toInt() == 0); // only the first item's
 }
 
 TEST_F(ItensGravacao, PrecoDeQuantidadeEDescontoPorUnidade)
@@ -111,7 +111,7 @@ TEST_F(ItensGravacao, PrecoDeQuantidadeEDescontoPorUnidade)
     EXPECT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_UNIT").toDouble(), 3.6);
     EXPECT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_TOTAL").toDouble(), 18.0);
     EXPECT_NEAR(DoItem(1, "VLR_DESCONTO").toDouble(), 0.4, 1e-9);
-    ASSERT_TRUE(Registra("10", 2));  // below the pack quantity
+    ASSERT_TRUE(Registra("10", 2)); // below the pack quantity
     EXPECT_DOUBLE_EQ(DoItem(2, "VLR_PRECO_TOTAL").toDouble(), 8.0);
     EXPECT_TRUE(DoItem(2, "VLR_DESCONTO").isNull());
 
@@ -132,7 +132,7 @@ TEST_F(ItensGravacao, EtiquetaDeBalancaDaQuantidadePeloValor)
 {
     auto p = ProdutoComum(1234, DigitoGtin("201234000000"), "QUEIJO", 24.68);
     p["FLG_UNIDADE_VENDA"] = "KG";
-    p["QTDE_ESPECIAL"] = 0.1;  // never for a scale label
+    p["QTDE_ESPECIAL"] = 0.1; // never for a scale label
     p["VLR_PRECO_ESPECIAL"] = 1.0;
     InsereProduto(*banco, p);
     tela->InsereNovoCupom();
@@ -156,10 +156,10 @@ TEST_F(ItensGravacao, ItemRecusadoDeixaALinhaAbertaEOContadorParado)
     EXPECT_FALSE(tela->GrvItem(0, 1, 0, 0, 0, 0, "F", 0));
     EXPECT_EQ(SessaoVenda.iItem, 0);
     EXPECT_EQ(DMDados->tbItem->State(), dsInsert);
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_NOTA WHERE COD_VND_NOTA = 2000001").toInt(), 1);  // written, no items
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_NOTA WHERE COD_VND_NOTA = 2000001").toInt(), 1); // written, no items
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 0);
 
-    ASSERT_TRUE(Registra("11"));  // the open row is reused
+    ASSERT_TRUE(Registra("11")); // the open row is reused
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 1);
     EXPECT_EQ(DoItem(1, "COD_PROD").toInt(), 11);
     EXPECT_EQ(SessaoVenda.iItem, 1);
@@ -175,7 +175,7 @@ TEST_F(ItensGravacao, ErroNaGravacaoNaoContaOItem)
     EXPECT_EQ(SessaoVenda.iItem, 0);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 0);
     ASSERT_TRUE(Registra("11"));
-    EXPECT_EQ(DoItem(1, "COD_PROD").toInt(), 11);  // numbered 1: no gap
+    EXPECT_EQ(DoItem(1, "COD_PROD").toInt(), 11); // numbered 1: no gap
     EXPECT_EQ(SessaoVenda.iItem, 1);
 }
 
@@ -201,4 +201,4 @@ TEST_F(ItensGravacao, VendaQueNaoSeGravouNaoRecebeItem)
     EXPECT_EQ(SessaoVenda.iItem, 1);
 }
 
-}  // namespace
+} // namespace

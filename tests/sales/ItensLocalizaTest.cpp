@@ -49,12 +49,12 @@ protected:
 
 struct TCasoLocaliza {
     const char* Codigo;
-    int Produto;          // 0: refused
+    int Produto; // 0: refused
     const char* Mensagem; // of a refusal
     bool Barras;
 };
 
-class LocalizaClassifica : public ItensLocaliza, public ::testing::WithParamInterface<TCasoLocaliza> {};
+class LocalizaClassifica : public ItensLocaliza, public ::testing::WithParamInterface<TCasoLocaliza> { };
 
 TEST_P(LocalizaClassifica, ClassificaEAcha)
 {
@@ -68,35 +68,33 @@ TEST_P(LocalizaClassifica, ClassificaEAcha)
         EXPECT_TRUE(operadorUi.Pedidos().isEmpty());
         EXPECT_DOUBLE_EQ(DMDados->qrIcms->FieldByName("Percentual").AsFloat(), 18.0);
     } else {
-        EXPECT_EQ(operadorUi.Textos(), QStringList {QString::fromUtf8(c.Mensagem)});
+        EXPECT_EQ(operadorUi.Textos(), QStringList { QString::fromUtf8(c.Mensagem) });
         EXPECT_EQ(SessaoVenda.iQtde, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Codigos, LocalizaClassifica, ::testing::Values(
-    TCasoLocaliza {"1234567", 1234567, "", false},
-    TCasoLocaliza {"12345678", 88, "", true},
-    TCasoLocaliza {"7899999999994", 88, "", true},       // a linked barcode
-    TCasoLocaliza {"abc12345xy", 77, "", true},          // codes compare ignoring letter case
-    TCasoLocaliza {"Rref-a", 77, "", true},
-    TCasoLocaliza {"RCES", 64, "", false},               // a basket waits for its quantity
-    TCasoLocaliza {"RVEL", 0, "Produto não encontrado!", false},
-    TCasoLocaliza {"12a", 0, "Código Inválido!", false},
-    TCasoLocaliza {"999", 0, "Produto Inválido!", false},
-    TCasoLocaliza {"7890000009999", 0, "Produto não encontrado!", false},
-    TCasoLocaliza {"17890000000669", 0, "Produto não encontrado!", false},  // a factor below 1
-    TCasoLocaliza {"21234000123", 0, "Passe o código de barras novamente!\rO Item não foi registrado.", false},
-    TCasoLocaliza {"21234AB012349", 0, "Código de Barras Inválido!", false},
-    TCasoLocaliza {"7890000000677", 0, "Preço Inválido!", false},
-    TCasoLocaliza {"7890000000688", 0, "Produto Inválido!", false},
-    // Quotes, semicolons and SQL text are looked up as data and simply not found.
-    TCasoLocaliza {"' OR '1'='1' --", 0, "Produto não encontrado!", false},
-    TCasoLocaliza {"1;DROP", 0, "Código Inválido!", false},
-    TCasoLocaliza {"R' OR 1=1; DELETE FROM PRODUTO", 0, "Produto não encontrado!", false}));
+INSTANTIATE_TEST_SUITE_P(Codigos, LocalizaClassifica,
+    ::testing::Values(TCasoLocaliza { "1234567", 1234567, "", false }, TCasoLocaliza { "12345678", 88, "", true },
+        TCasoLocaliza { "7899999999994", 88, "", true }, // a linked barcode
+        TCasoLocaliza { "abc12345xy", 77, "", true }, // codes compare ignoring letter case
+        TCasoLocaliza { "Rref-a", 77, "", true },
+        TCasoLocaliza { "RCES", 64, "", false }, // a basket waits for its quantity
+        TCasoLocaliza { "RVEL", 0, "Produto não encontrado!", false },
+        TCasoLocaliza { "12a", 0, "Código Inválido!", false }, TCasoLocaliza { "999", 0, "Produto Inválido!", false },
+        TCasoLocaliza { "7890000009999", 0, "Produto não encontrado!", false },
+        TCasoLocaliza { "17890000000669", 0, "Produto não encontrado!", false }, // a factor below 1
+        TCasoLocaliza { "21234000123", 0, "Passe o código de barras novamente!\rO Item não foi registrado.", false },
+        TCasoLocaliza { "21234AB012349", 0, "Código de Barras Inválido!", false },
+        TCasoLocaliza { "7890000000677", 0, "Preço Inválido!", false },
+        TCasoLocaliza { "7890000000688", 0, "Produto Inválido!", false },
+        // Quotes, semicolons and SQL text are looked up as data and simply not found.
+        TCasoLocaliza { "' OR '1'='1' --", 0, "Produto não encontrado!", false },
+        TCasoLocaliza { "1;DROP", 0, "Código Inválido!", false },
+        TCasoLocaliza { "R' OR 1=1; DELETE FROM PRODUTO", 0, "Produto não encontrado!", false }));
 
 TEST_F(ItensLocaliza, EtiquetaDeBalancaPeloNumeroDeDigitosDoCodigo)
 {
-    ASSERT_TRUE(tela->LocalizaProduto("2123400012349"));  // thirteenth character not read
+    ASSERT_TRUE(tela->LocalizaProduto("2123400012349")); // thirteenth character not read
     EXPECT_EQ(ProdutoAchado(), 1234);
     EXPECT_TRUE(SessaoVenda.IsBarrasBalanca);
     EXPECT_DOUBLE_EQ(SessaoVenda.nQuant, 12.34);
@@ -124,7 +122,7 @@ TEST_F(ItensLocaliza, EmbalagemPoeOFatorNaQuantidade)
 TEST_F(ItensLocaliza, ReferenciaDeDoisProdutosAbreOEscolhedor)
 {
     operadorUi.DefineRegra([](const TPedidoOperador& p) {
-        return p.Janela == "TfmRefer" ? TRespostaOperador {mrOk, "62"} : TRespostaOperador {mrOk, QString()};
+        return p.Janela == "TfmRefer" ? TRespostaOperador { mrOk, "62" } : TRespostaOperador { mrOk, QString() };
     });
     ASSERT_TRUE(tela->LocalizaProduto("RPAR"));
     EXPECT_EQ(ProdutoAchado(), 62);
@@ -133,7 +131,7 @@ TEST_F(ItensLocaliza, ReferenciaDeDoisProdutosAbreOEscolhedor)
     EXPECT_EQ(DMDados->qrRefer->RecordCount(), 2);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -150,4 +148,4 @@ TEST_F(ItensLocaliza, ConexaoPerdidaReconectaEPedeNovoLogon)
     EXPECT_TRUE(tela->LocalizaProduto("12345678"));
 }
 
-}  // namespace
+} // namespace

@@ -17,9 +17,10 @@ protected:
         TBancoVendasTeste::SetUp();
         DMConnect->dbXml->Execute(
             "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL, data_emissao datetime, flg_enviada varchar(1), "
-            "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, cod_status int, PRIMARY KEY (cod_vnd_nota, modo_emissao))");
+            "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, cod_status int, PRIMARY KEY (cod_vnd_nota, "
+            "modo_emissao))");
         tela = std::make_unique<TFVendas>(nullptr, false);
-        tela->ListNcm->addItems({"22030000", "19012010", "04061010"});
+        tela->ListNcm->addItems({ "22030000", "19012010", "04061010" });
         SessaoVenda.iNota = 2000001;
     }
     void TearDown() override
@@ -38,13 +39,13 @@ protected:
     }
     QVariant DoItem(int item, const char* coluna)
     {
-        return Valor(QStringLiteral("SELECT %1 FROM VND_ITEM WHERE ITEM = :i").arg(QString::fromLatin1(coluna)), {"i"},
-                     {item});
+        return Valor(QStringLiteral("SELECT %1 FROM VND_ITEM WHERE ITEM = :i").arg(QString::fromLatin1(coluna)),
+            { "i" }, { item });
     }
     QVariant DaNota(const char* coluna)
     {
         return Valor(QStringLiteral("SELECT %1 FROM VND_NOTA WHERE COD_VND_NOTA = :c").arg(QString::fromLatin1(coluna)),
-                     {"c"}, {SessaoVenda.iNota});
+            { "c" }, { SessaoVenda.iNota });
     }
 
     std::unique_ptr<TFVendas> tela;

@@ -30,7 +30,7 @@ protected:
     void Digita(const QString& linhas)
     {
         operador.DefineRegra([linhas](const TPedidoOperador& p) {
-            return TRespostaOperador {mrOk, p.Janela == "TfmLogon" ? linhas : QString()};
+            return TRespostaOperador { mrOk, p.Janela == "TfmLogon" ? linhas : QString() };
         });
     }
     QStringList Janelas() const
@@ -56,7 +56,7 @@ TEST_F(LogonTerminalDemo, CodigoESenhaAbremOMovimentoEUmCupomNovo)
     CriaModulos();
     tela->FormCreate();
     ASSERT_FALSE(tela->Terminado());
-    EXPECT_EQ(Janelas(), QStringList {"TfmLogon"});
+    EXPECT_EQ(Janelas(), QStringList { "TfmLogon" });
     EXPECT_EQ(SessaoVenda.FuncLogon->Codigo, 1);
     EXPECT_EQ(tela->lbFuncionario->text(), "OPER: OPERADOR DEMONSTRACAO");
     EXPECT_EQ(SessaoVenda.FormAtiva, tela.get());
@@ -80,20 +80,20 @@ TEST_F(LogonTerminalDemo, CrachaSemSenhaESenhaErradaAntes)
     ASSERT_FALSE(tela->Terminado());
     EXPECT_EQ(SessaoVenda.FuncLogon->Codigo, 1);
     EXPECT_EQ(SessaoVenda.FuncLogon->CodBarras, "20000001");
-    EXPECT_EQ(Janelas(), QStringList {"TfmLogon"});
+    EXPECT_EQ(Janelas(), QStringList { "TfmLogon" });
 
     // Change of operator: a wrong password first, then the right one.
     operador.Limpa();
     Digita("1\n4321\n1\n1234");
     EXPECT_TRUE(tela->Logon());
-    EXPECT_EQ(Janelas(), (QStringList {"TfmLogon", "MensagemEsc"}));
+    EXPECT_EQ(Janelas(), (QStringList { "TfmLogon", "MensagemEsc" }));
     EXPECT_EQ(operador.Textos()[1], "Senha Inválida !");
 }
 
 TEST_F(LogonTerminalDemo, AbandonarNoLogonEncerra)
 {
-    operador.Responde(mrCancel);  // Esc in the logon window
-    operador.Responde(mrYes);     // "Abandonar o Caixa?"
+    operador.Responde(mrCancel); // Esc in the logon window
+    operador.Responde(mrYes); // "Abandonar o Caixa?"
     CriaModulos();
     tela->FormCreate();
     EXPECT_TRUE(tela->Terminado());
@@ -103,7 +103,7 @@ TEST_F(LogonTerminalDemo, AbandonarNoLogonEncerra)
 
 TEST_F(LogonTerminalDemo, VendaNuncaEmitidaVoltaComoCupomAberto)
 {
-    for (const char* recupera : {"Sim", "Nao"}) {
+    for (const char* recupera : { "Sim", "Nao" }) {
         VendaInterrompida();
         GravaIni("Norva.ini", "CAIXA", "Recupera", recupera);
         operador.Limpa();
@@ -124,7 +124,7 @@ TEST_F(LogonTerminalDemo, VendaNuncaEmitidaVoltaComoCupomAberto)
 
 TEST_F(LogonTerminalDemo, LogonDigitadoNaJanelaReal)
 {
-    TJanelasReais janelas(operador, {"TfmLogon"});
+    TJanelasReais janelas(operador, { "TfmLogon" });
     // Types as soon as the logon window is the modal one (the start-up runs before it).
     QTimer digitador;
     digitador.setInterval(10);

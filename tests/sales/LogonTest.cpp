@@ -37,8 +37,8 @@ struct TCasoCodigo {
     int Valor;
     bool LogonBarras;
     char Resultado;
-    const char* Nome;      // lbUsuario afterwards
-    const char* Mensagem;  // the message shown, if any
+    const char* Nome; // lbUsuario afterwards
+    const char* Mensagem; // the message shown, if any
 };
 
 class ValidaCodigo : public Logon, public ::testing::WithParamInterface<TCasoCodigo> { };
@@ -51,7 +51,7 @@ TEST_P(ValidaCodigo, ResultadoNomeEMensagem)
     fm.EdFunCod->setText(QString::fromLatin1(c.Texto));
     EXPECT_EQ(fm.ValidaCodigo(QString::fromLatin1(c.Texto), c.Valor), QLatin1Char(c.Resultado));
     EXPECT_EQ(fm.lbUsuario->text(), QString::fromUtf8(c.Nome));
-    EXPECT_EQ(b.operador.Textos(), *c.Mensagem ? QStringList {QString::fromUtf8(c.Mensagem)} : QStringList {});
+    EXPECT_EQ(b.operador.Textos(), *c.Mensagem ? QStringList { QString::fromUtf8(c.Mensagem) } : QStringList {});
     if (c.Resultado == 'E') {
         EXPECT_TRUE(fm.EdFunCod->text().isEmpty());
         EXPECT_FALSE(DMDados->qrSenha->Active());
@@ -61,24 +61,24 @@ TEST_P(ValidaCodigo, ResultadoNomeEMensagem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Operadores, ValidaCodigo,
-    ::testing::Values(TCasoCodigo {"5", 0, false, 'S', "ANA CAIXA", ""},
-        TCasoCodigo {"00000555", 0, true, 'L', "ANA CAIXA", ""},   // a badge logs on at once
-        TCasoCodigo {"00000555", 0, false, 'S', "ANA CAIXA", ""},  // without LogonBarras it asks the password
-        TCasoCodigo {"77777777", 0, true, 'L', "BETO", ""},
-        TCasoCodigo {"0000555", 0, true, 'E', "...", "Usuário não cadastrado!"},  // not the 8 characters of the badge
-        TCasoCodigo {"abc", 0, false, 'E', "...", "Usuário não cadastrado!"},
-        TCasoCodigo {"99", 0, false, 'E', "...", "Usuário não cadastrado!"},
-        TCasoCodigo {"9", 0, false, 'E', "DANI", "Acesso Negado!"},            // no till right
-        TCasoCodigo {"1000", 0, false, 'S', "MESTRE", ""},                      // the master needs no right
-        TCasoCodigo {"8", 0, false, 'E', "CARLA AFASTADA", "Acesso Negado!"},  // on leave
-        TCasoCodigo {"25", 1, false, 'L', "EDU", ""}));                       // a fingerprint id
+    ::testing::Values(TCasoCodigo { "5", 0, false, 'S', "ANA CAIXA", "" },
+        TCasoCodigo { "00000555", 0, true, 'L', "ANA CAIXA", "" }, // a badge logs on at once
+        TCasoCodigo { "00000555", 0, false, 'S', "ANA CAIXA", "" }, // without LogonBarras it asks the password
+        TCasoCodigo { "77777777", 0, true, 'L', "BETO", "" },
+        TCasoCodigo { "0000555", 0, true, 'E', "...", "Usuário não cadastrado!" }, // not the 8 characters of the badge
+        TCasoCodigo { "abc", 0, false, 'E', "...", "Usuário não cadastrado!" },
+        TCasoCodigo { "99", 0, false, 'E', "...", "Usuário não cadastrado!" },
+        TCasoCodigo { "9", 0, false, 'E', "DANI", "Acesso Negado!" }, // no till right
+        TCasoCodigo { "1000", 0, false, 'S', "MESTRE", "" }, // the master needs no right
+        TCasoCodigo { "8", 0, false, 'E', "CARLA AFASTADA", "Acesso Negado!" }, // on leave
+        TCasoCodigo { "25", 1, false, 'L', "EDU", "" })); // a fingerprint id
 
 TEST_F(Logon, SenhaDiferenciaMaiusculasEOOperadorVaiParaASessao)
 {
     b.operador.Responde(mrOk, "5\nSEGREDO\n5\nsegredo");
     TfmLogon fm;
     EXPECT_EQ(fm.Mostra(), int(mrCancel));
-    EXPECT_EQ(b.operador.Textos(), (QStringList {"Norva - Logon do Operador", "Senha Inválida !"}));
+    EXPECT_EQ(b.operador.Textos(), (QStringList { "Norva - Logon do Operador", "Senha Inválida !" }));
     const TUsuario& u = *SessaoVenda.FuncLogon;
     EXPECT_EQ(u.Codigo, 5);
     EXPECT_EQ(u.Nome, "ANA CAIXA");
@@ -86,7 +86,7 @@ TEST_F(Logon, SenhaDiferenciaMaiusculasEOOperadorVaiParaASessao)
     EXPECT_TRUE(u.Caixa);
     EXPECT_TRUE(u.Sangrias);
     EXPECT_TRUE(u.ExclusaoItens);
-    EXPECT_TRUE(u.Senha.isEmpty());  // the password is not kept
+    EXPECT_TRUE(u.Senha.isEmpty()); // the password is not kept
     EXPECT_FALSE(DMDados->qrSenha->Active());
     EXPECT_EQ(SessaoVenda.iAbort, 0);
     for (const QString& linha : b.log)
@@ -116,7 +116,7 @@ TEST_F(Logon, EscPerguntaSeAbandonaOCaixa)
     const TPedidoOperador& pergunta = b.operador.Pedidos()[1];
     EXPECT_EQ(pergunta.Janela, "MensagemSat");
     EXPECT_EQ(pergunta.Texto, "Abandonar o Caixa?");
-    EXPECT_EQ(pergunta.Botoes, (QStringList {"&Sim", "&Não"}));
+    EXPECT_EQ(pergunta.Botoes, (QStringList { "&Sim", "&Não" }));
     EXPECT_EQ(b.log.last(), "MSG:Abandonar o Caixa?=6");
 
     // With SairNaoPadrao, Enter on the question stays.
@@ -148,12 +148,12 @@ TEST_F(Logon, SoDigitalTravaOCodigoECapturaApos100ms)
     EXPECT_TRUE(fm.Timer1->isActive());
     EXPECT_EQ(fm.Timer1->interval(), 100);
 
-    fm.Timer1Timer();  // Biometria is off
-    EXPECT_EQ(b.operador.Textos(), QStringList {"Biometria digital não habilitada!"});
+    fm.Timer1Timer(); // Biometria is off
+    EXPECT_EQ(b.operador.Textos(), QStringList { "Biometria digital não habilitada!" });
     ParametrosSistema.Biometria = true;
     fm.btBioClick();
     EXPECT_TRUE(fm.lbNotBio->isVisible());
-    leitor.Id = 9;  // no till right
+    leitor.Id = 9; // no till right
     fm.btBioClick();
     EXPECT_TRUE(fm.isVisible());
     leitor.Id = 7;
@@ -179,7 +179,7 @@ TEST_F(Logon, F12SoComAutorizacaoDeSupervisor)
     const int& aberturas = configuracao.Aberturas;
     TfmLogon fm;
     QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
-    b.operador.Responde(mrOk, "7\nBeto7");  // no right to the fiscal routines
+    b.operador.Responde(mrOk, "7\nBeto7"); // no right to the fiscal routines
     EXPECT_TRUE(fm.FormKeyDown(f12));
     EXPECT_EQ(aberturas, 0);
     b.operador.Responde(mrOk, "5\nsegredo");
@@ -189,7 +189,7 @@ TEST_F(Logon, F12SoComAutorizacaoDeSupervisor)
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0][1].toString(), "NN");
     EXPECT_EQ(rows[1][1].toString(), "AS");
-    EXPECT_EQ(rows[1][3].toInt(), 0);  // nobody logged on
+    EXPECT_EQ(rows[1][3].toInt(), 0); // nobody logged on
 }
 
 TEST_F(Logon, FalhasSeguidasPausamOLogon)
@@ -204,7 +204,7 @@ TEST_F(Logon, FalhasSeguidasPausamOLogon)
 
 TEST_F(Logon, JanelaRealComTeclas)
 {
-    TJanelasReais janelas(b.operador, {"TfmLogon"});
+    TJanelasReais janelas(b.operador, { "TfmLogon" });
     TfmLogon fm;
     QTimer::singleShot(0, [&fm] {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fm));
@@ -226,9 +226,9 @@ TEST_F(Logon, JanelaRealComTeclas)
         QTest::keyClick(fm.EdFunSen, Qt::Key_Return);
     });
     EXPECT_EQ(fm.Mostra(), int(mrCancel));
-    EXPECT_EQ(b.operador.Textos(), QStringList {"Senha Inválida !"});
+    EXPECT_EQ(b.operador.Textos(), QStringList { "Senha Inválida !" });
     EXPECT_EQ(SessaoVenda.FuncLogon->Codigo, 7);
-    EXPECT_EQ(SessaoVenda.FormAtiva, nullptr);  // back to the dialog's parent
+    EXPECT_EQ(SessaoVenda.FormAtiva, nullptr); // back to the dialog's parent
 }
 
 TEST_F(Logon, PerfilDoUsuario)
@@ -241,7 +241,7 @@ TEST_F(Logon, PerfilDoUsuario)
     DMDados->CarregaPerfilUsuario(7);
     EXPECT_TRUE(DireitosUsuario.OperaCaixa);
     EXPECT_FALSE(DireitosUsuario.CancelaItem || DireitosUsuario.SuprimentoSangria || DireitosUsuario.Vendas);
-    DMDados->CarregaPerfilUsuario(40);  // a customer's row is not a user's
+    DMDados->CarregaPerfilUsuario(40); // a customer's row is not a user's
     EXPECT_EQ(DireitosUsuario.Codigo, 40);
     EXPECT_FALSE(DireitosUsuario.OperaCaixa || DireitosUsuario.CancelaItem);
 }
@@ -252,7 +252,7 @@ TEST(TecladoNumerico, LedsDoNumLock)
 {
     TPastaTesteTerminal pasta;
     const QString leds = pasta.Caminho() + "leds";
-    EXPECT_FALSE(TFVendas::TecladoNumericoDesligado(leds));  // no keyboard LED: unknown
+    EXPECT_FALSE(TFVendas::TecladoNumericoDesligado(leds)); // no keyboard LED: unknown
     pasta.EscreveArquivo("leds/input3::numlock/brightness", "0\n");
     pasta.EscreveArquivo("leds/input3::capslock/brightness", "1\n");
     EXPECT_TRUE(TFVendas::TecladoNumericoDesligado(leds));

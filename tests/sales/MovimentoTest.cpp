@@ -21,29 +21,29 @@ struct TCasoData {
     const char* Virada;
     const char* Hora;
     bool TurnoEspecial;
-    int Dias;  // the movement date relative to today
+    int Dias; // the movement date relative to today
 };
 
 TEST(DataMovimento, RegraDas24Horas)
 {
     const TCasoData casos[] = {
-        {"06:00", "05:30", false, 0},   // the last hour before the turn belongs to today
-        {"06:00", "05:30", true, -1},   // unless the operator holds a shift of yesterday
-        {"06:00", "04:00", false, -1},
-        {"06:00", "06:30", true, -1},   // the first hour after the turn keeps yesterday's shift
-        {"06:00", "06:30", false, 0},
-        {"06:00", "07:00", true, 0},
-        {"06:00", "06:00", false, 0},
-        {"00:00", "00:30", true, -1},
-        {"00:00", "00:30", false, 0},
-        {"00:00", "23:59", true, 0},
-        {"00:30", "00:10", false, 0},
+        { "06:00", "05:30", false, 0 }, // the last hour before the turn belongs to today
+        { "06:00", "05:30", true, -1 }, // unless the operator holds a shift of yesterday
+        { "06:00", "04:00", false, -1 },
+        { "06:00", "06:30", true, -1 }, // the first hour after the turn keeps yesterday's shift
+        { "06:00", "06:30", false, 0 },
+        { "06:00", "07:00", true, 0 },
+        { "06:00", "06:00", false, 0 },
+        { "00:00", "00:30", true, -1 },
+        { "00:00", "00:30", false, 0 },
+        { "00:00", "23:59", true, 0 },
+        { "00:30", "00:10", false, 0 },
     };
     const QDate hoje(2026, 12, 21);
     for (const TCasoData& c : casos) {
         int perguntas = 0;
-        const QDate data = TFVendas::DataMovimento(QDateTime(hoje, QTime::fromString(c.Hora, "hh:mm")),
-            QTime::fromString(c.Virada, "hh:mm"), [&] {
+        const QDate data = TFVendas::DataMovimento(
+            QDateTime(hoje, QTime::fromString(c.Hora, "hh:mm")), QTime::fromString(c.Virada, "hh:mm"), [&] {
                 ++perguntas;
                 return c.TurnoEspecial;
             });
@@ -62,14 +62,12 @@ TEST(DecisaoUltimaVenda, Tabela)
         bool Confirmada, Documento, Recupera, Cfe;
         TUltima Esperada;
     } casos[] = {
-        {true, false, true, false, TUltima::Nova},
-        {true, true, false, false, TUltima::Nova},
-        {false, false, true, false, TUltima::Recupera},
-        {false, false, false, false, TUltima::Recupera},  // never issued: not booked as cash
-        {false, true, true, false, TUltima::Completa},     // an NFC-e exists (on line or off line)
-        {false, true, false, false, TUltima::Completa},
-        {false, false, true, true, TUltima::Recupera},
-        {false, false, false, true, TUltima::Completa},    // CF-e: nothing is booked
+        { true, false, true, false, TUltima::Nova }, { true, true, false, false, TUltima::Nova },
+        { false, false, true, false, TUltima::Recupera },
+        { false, false, false, false, TUltima::Recupera }, // never issued: not booked as cash
+        { false, true, true, false, TUltima::Completa }, // an NFC-e exists (on line or off line)
+        { false, true, false, false, TUltima::Completa }, { false, false, true, true, TUltima::Recupera },
+        { false, false, false, true, TUltima::Completa }, // CF-e: nothing is booked
     };
     for (const auto& c : casos)
         EXPECT_EQ(TFVendas::DecisaoUltimaVenda(c.Confirmada, c.Documento, c.Recupera, c.Cfe), c.Esperada)
@@ -92,11 +90,12 @@ TEST_F(Movimento, DecideUltimaVendaPelaLinha)
 TEST_F(Movimento, RecuperaAVendaInterrompida)
 {
     Venda(2000001, "T", 10, 0, 0, 10, 0);
-    Venda(2000002, "F", 80, 20, 50, 0, 10);  // a credit sale whose closing stopped
+    Venda(2000002, "F", 80, 20, 50, 0, 10); // a credit sale whose closing stopped
     tela->InicializaMovimento();
     EXPECT_EQ(SessaoVenda.iNota, 2000002);
-    EXPECT_EQ(operadorUi.Textos(), (QStringList {"Cupom anterior não foi encerrado!\rEle será recuperado.",
-                                        "CUPOM RECUPERADO DE VENDA A PRAZO:\rCliente: 40\rValor: 50,00\r"}));
+    EXPECT_EQ(operadorUi.Textos(),
+        (QStringList { "Cupom anterior não foi encerrado!\rEle será recuperado.",
+            "CUPOM RECUPERADO DE VENDA A PRAZO:\rCliente: 40\rValor: 50,00\r" }));
     EXPECT_EQ(DMDados->tbNota->State(), dsEdit);
     EXPECT_EQ(DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger(), 2000002);
     EXPECT_EQ(Valor("SELECT VLR_DINHEIRO FROM VND_NOTA WHERE COD_VND_NOTA = 2000002").toDouble(), 0.0);
@@ -116,7 +115,7 @@ TEST_F(Movimento, PedidoDeEntregaQueNaoPodeMudarSoFecha)
 struct TCasoCompleta {
     bool Recupera;
     bool Cfe;
-    double Dinheiro;  // VLR_DINHEIRO afterwards
+    double Dinheiro; // VLR_DINHEIRO afterwards
 };
 
 class Completa : public Movimento, public ::testing::WithParamInterface<TCasoCompleta> { };
@@ -130,32 +129,34 @@ TEST_P(Completa, VendaSemRecuperacao)
     tela->InicializaMovimento();
     EXPECT_EQ(operadorUi.Textos().value(0), "Cupom anterior sem fechamento!");
     EXPECT_EQ(Valor("SELECT VLR_DINHEIRO FROM VND_NOTA WHERE COD_VND_NOTA = 2000002").toDouble(), c.Dinheiro);
-    EXPECT_EQ(SessaoVenda.iNota, 2000003);  // a new receipt
+    EXPECT_EQ(SessaoVenda.iNota, 2000003); // a new receipt
     EXPECT_EQ(DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger(), 2000003);
 }
 
-INSTANTIATE_TEST_SUITE_P(SemDocumento, Completa, ::testing::Values(TCasoCompleta {false, true, 0.0}));
+INSTANTIATE_TEST_SUITE_P(SemDocumento, Completa, ::testing::Values(TCasoCompleta { false, true, 0.0 }));
 
 TEST_F(Movimento, CompletaComODinheiroQueFalta)
 {
     Venda(2000002, "F", 80, 20, 50, 0, 10);
     ASSERT_TRUE(DMDados->AbreChkSts(2000002));
     tela->CompletaVenda();
-    const auto linha = banco->Consulta("SELECT VLR_DINHEIRO, VLR_TROCO, CHK_EXPORTADO, AUTENTICA, FLG_CONFIRMADA "
-                                         "FROM VND_NOTA WHERE COD_VND_NOTA = 2000002").Linhas.value(0);
+    const auto linha = banco
+                           ->Consulta("SELECT VLR_DINHEIRO, VLR_TROCO, CHK_EXPORTADO, AUTENTICA, FLG_CONFIRMADA "
+                                      "FROM VND_NOTA WHERE COD_VND_NOTA = 2000002")
+                           .Linhas.value(0);
     EXPECT_DOUBLE_EQ(linha.value(0).toDouble(), 10.0);
     EXPECT_DOUBLE_EQ(linha.value(1).toDouble(), 0.0);
     EXPECT_EQ(linha.value(2).toString(), "F");
-    EXPECT_NE(linha.value(3).toInt(), 0);       // stamped again
-    EXPECT_EQ(linha.value(4).toString(), "F");  // still unconfirmed
-    EXPECT_EQ(operadorUi.Textos(), QStringList {"Cupom anterior sem fechamento!"});
+    EXPECT_NE(linha.value(3).toInt(), 0); // stamped again
+    EXPECT_EQ(linha.value(4).toString(), "F"); // still unconfirmed
+    EXPECT_EQ(operadorUi.Textos(), QStringList { "Cupom anterior sem fechamento!" });
 }
 
 TEST_F(Movimento, TotaisDoOperadorNoDia)
 {
-    Venda(2000001, "T", 30, 0, 0, 50, -20);   // 30 in cash with 20 of change
-    Venda(2000002, "T", 40, 40, 0, 0, 0);     // card
-    Venda(2000003, "T", 99, 0, 0, 99, 0, QDate(2026, 12, 20));  // another day
+    Venda(2000001, "T", 30, 0, 0, 50, -20); // 30 in cash with 20 of change
+    Venda(2000002, "T", 40, 40, 0, 0, 0); // card
+    Venda(2000003, "T", 99, 0, 0, 99, 0, QDate(2026, 12, 20)); // another day
     banco->Execute("INSERT INTO SAIDA_CAIXA (COD_SCAI, COD_FUNC, MOVIMENTO, VALOR, STATUS) VALUES "
                    "(1, 15, '2026-12-21 00:00:00.000', 100, 'I'), (2, 15, '2026-12-21 00:00:00.000', 25, 'S'), "
                    "(3, 15, '2026-12-21 00:00:00.000', 5, 'P'), "
@@ -166,8 +167,8 @@ TEST_F(Movimento, TotaisDoOperadorNoDia)
     EXPECT_EQ(ParametrosSistema.iArredonda, 2);
     EXPECT_FALSE(DMDados->qrSan->Active());
     EXPECT_FALSE(DMDados->qrSan2->Active());
-    for (const char* linha : {"Carregando consulta produto ...", "Carregado notas e itens!", "Carregando sangrias ...",
-             "Verificando serie null ...", "Grid itens ..."})
+    for (const char* linha : { "Carregando consulta produto ...", "Carregado notas e itens!", "Carregando sangrias ...",
+             "Verificando serie null ...", "Grid itens ..." })
         EXPECT_TRUE(log.contains(linha)) << linha;
 }
 
@@ -186,7 +187,7 @@ TEST_F(Movimento, DataDoMovimentoPeloRelogio)
 struct TCasoQuantidade {
     const char* Unidade;
     double Quantidade;
-    const char* Mensagem;  // empty: accepted
+    const char* Mensagem; // empty: accepted
 };
 
 class Quantidade : public Movimento, public ::testing::WithParamInterface<TCasoQuantidade> { };
@@ -195,14 +196,15 @@ TEST_P(Quantidade, Verificacao)
 {
     const TCasoQuantidade& c = GetParam();
     EXPECT_EQ(tela->VerificaQuantidade(c.Unidade, c.Quantidade), !*c.Mensagem);
-    EXPECT_EQ(operadorUi.Textos(), *c.Mensagem ? QStringList {QString::fromUtf8(c.Mensagem)} : QStringList {});
+    EXPECT_EQ(operadorUi.Textos(), *c.Mensagem ? QStringList { QString::fromUtf8(c.Mensagem) } : QStringList {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Quantidade,
-    ::testing::Values(TCasoQuantidade {"UN", 2, ""}, TCasoQuantidade {"UN", 1.5, "Quantidade Inválida Para Este Produto!"},
-        TCasoQuantidade {"un", 1.5, ""}, TCasoQuantidade {"KG", 0.125, ""},
-        TCasoQuantidade {"KG", 0, "Quantidade Inválida!"}, TCasoQuantidade {"UN", -1, "Quantidade Inválida!"},
-        TCasoQuantidade {"UN", 1000, ""}, TCasoQuantidade {"UN", 1001, "Quantidade Acima do Limite!"}));
+    ::testing::Values(TCasoQuantidade { "UN", 2, "" },
+        TCasoQuantidade { "UN", 1.5, "Quantidade Inválida Para Este Produto!" }, TCasoQuantidade { "un", 1.5, "" },
+        TCasoQuantidade { "KG", 0.125, "" }, TCasoQuantidade { "KG", 0, "Quantidade Inválida!" },
+        TCasoQuantidade { "UN", -1, "Quantidade Inválida!" }, TCasoQuantidade { "UN", 1000, "" },
+        TCasoQuantidade { "UN", 1001, "Quantidade Acima do Limite!" }));
 
 TEST_F(Movimento, EstoqueDoServidorParaDepartamentoSemNegativo)
 {
@@ -220,15 +222,15 @@ TEST_F(Movimento, EstoqueDoServidorParaDepartamentoSemNegativo)
     DMDados->qrProduto->SetSQL("SELECT * FROM PRODUTO WHERE COD_PROD = :p");
     SessaoVenda.IsChkNeg = true;
 
-    DMDados->AtribuiParametros(DMDados->qrProduto, {"p"}, {42});
+    DMDados->AtribuiParametros(DMDados->qrProduto, { "p" }, { 42 });
     DMDados->qrProduto->Open();
     EXPECT_TRUE(tela->VerificaQuantidade("UN", 2));
     EXPECT_FALSE(tela->VerificaQuantidade("UN", 3));
-    EXPECT_EQ(operadorUi.Textos(), QStringList {"Quantidade de estoque insuficiente!\rEstoque: 2"});
+    EXPECT_EQ(operadorUi.Textos(), QStringList { "Quantidade de estoque insuficiente!\rEstoque: 2" });
     const int pedidos = servidor.Recebidas().size();
-    DMDados->AtribuiParametros(DMDados->qrProduto, {"p"}, {43});
+    DMDados->AtribuiParametros(DMDados->qrProduto, { "p" }, { 43 });
     DMDados->qrProduto->Open();
-    EXPECT_TRUE(tela->VerificaQuantidade("UN", 3));  // the department allows it: no question to the server
+    EXPECT_TRUE(tela->VerificaQuantidade("UN", 3)); // the department allows it: no question to the server
     EXPECT_EQ(servidor.Recebidas().size(), pedidos);
     ConexaoRest = nullptr;
     ParametrosSistema.IPServerRest.clear();
@@ -247,7 +249,8 @@ TEST_F(Movimento, SairDoCaixaSoSemVendaEmAberto)
     operadorUi.Limpa();
 
     // An item with a total: nothing is asked.
-    banco->Execute("INSERT INTO VND_ITEM (COD_VND_NOTA, ITEM, VLR_PRECO_TOTAL, CHK_EXCLUIDO) VALUES (2000001, 1, 5, 'F')");
+    banco->Execute(
+        "INSERT INTO VND_ITEM (COD_VND_NOTA, ITEM, VLR_PRECO_TOTAL, CHK_EXCLUIDO) VALUES (2000001, 1, 5, 'F')");
     DMDados->AtualizaTotal();
     SessaoVenda.iItem = 1;
     tela->AbandonaCaixa();

@@ -35,8 +35,8 @@ protected:
                        "CHK_EXPORTADO, CHK_CUPOM_EXCLUIDO, FLG_CONFIRMADA, DATA_MOVIMENTO, NUM_SERIE, ECF, CCF, "
                        "NF_SERIE) VALUES (:c, 1, :f, 40, :t, 0, 0, 0, :cartao, :troco, :prazo, :din, 0, 'T', 'F', "
                        ":conf, :mov, 'NFC002', 1, 0, 2)",
-            {"c", "f", "t", "cartao", "troco", "prazo", "din", "conf", "mov"},
-            {codigo, operador.Codigo, total, cartao, troco, prazo, dinheiro, confirmada, movimento});
+            { "c", "f", "t", "cartao", "troco", "prazo", "din", "conf", "mov" },
+            { codigo, operador.Codigo, total, cartao, troco, prazo, dinheiro, confirmada, movimento });
     }
 
     QStringList log;

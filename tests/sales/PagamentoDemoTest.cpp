@@ -41,7 +41,7 @@ protected:
         InicioCaixaTeste::SetUp();
         // The demo operator logs on; every other request is answered OK.
         operador.DefineRegra([](const TPedidoOperador& pedido) {
-            return TRespostaOperador{mrOk, pedido.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString()};
+            return TRespostaOperador { mrOk, pedido.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString() };
         });
         CriaModulos();
         tela->FormCreate();
@@ -49,15 +49,16 @@ protected:
         ASSERT_EQ(SessaoVenda.FuncLogon->Codigo, 1);
         TFechamentoObservado::Define(*tela, [this](int itens) {
             itensFechados = itens;
-            for (const char* coluna : {"VLR_TOTAL", "VLR_DINHEIRO", "VLR_TICKETS", "VLR_VALE", "VLR_TAXA_ENTREGA",
-                                       "VLR_TROCO"})
+            for (const char* coluna :
+                { "VLR_TOTAL", "VLR_DINHEIRO", "VLR_TICKETS", "VLR_VALE", "VLR_TAXA_ENTREGA", "VLR_TROCO" })
                 fechada.insert(coluna, Nota(coluna));
         });
         tela->resize(1024, 768);
         tela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
         // Two packs of rice and a pack of coffee on the receipt the movement start opened.
-        for (const auto& [barras, quantidade] : {std::pair{"7891000100103", 2.0}, std::pair{"7891000100127", 1.0}}) {
+        for (const auto& [barras, quantidade] :
+            { std::pair { "7891000100103", 2.0 }, std::pair { "7891000100127", 1.0 } }) {
             ASSERT_TRUE(tela->LocalizaProduto(barras));
             tela->InsereNovoItem();
             ASSERT_TRUE(tela->GrvItem(0, quantidade, 0, 0, 0, 0, "F", 0));
@@ -106,7 +107,7 @@ TEST_F(PagamentoDemo, DinheiroECartaoPosFecham)
 TEST_F(PagamentoDemo, BarraEAsteriscoNoCampoDoDinheiro)
 {
     auto topo = [this](const QWidget* campo) { return campo->mapTo(tela.get(), QPoint()).y(); };
-    ParametrosSistema.RecebeVale = true;  // the demo store takes no vouchers: its field would be skipped
+    ParametrosSistema.RecebeVale = true; // the demo store takes no vouchers: its field would be skipped
     tela->IniciaFechamento();
     QTest::keyClick(tela->DbDnh, Qt::Key_Slash);
     EXPECT_TRUE(SessaoVenda.IsIniVale);
@@ -157,8 +158,9 @@ TEST_F(PagamentoDemo, CartaoPrePagoPorAproximacao)
     EXPECT_EQ(itensFechados, 2);
     EXPECT_DOUBLE_EQ(fechada["VLR_VALE"], 67.70);
     EXPECT_EQ(fechada["VLR_DINHEIRO"], 0.0);
-    EXPECT_EQ(operador.Textos(), QStringList({"Aproxime o cartão do leitor!", "Aproxime o cartão do leitor!",
-                                              "Saldo no cartão: R$ 0.032,30"}));
+    EXPECT_EQ(operador.Textos(),
+        QStringList(
+            { "Aproxime o cartão do leitor!", "Aproxime o cartão do leitor!", "Saldo no cartão: R$ 0.032,30" }));
 }
 
 // The panel hands the payment to the real closing: the change in cash, the document issued, the row
@@ -169,7 +171,7 @@ TEST_F(PagamentoDemo, DinheiroComTrocoEmitidoEConcluido)
     janela = std::make_unique<TfmNfceDuplo>();
     fmNfce = janela.get();
     operador.DefineRegra([](const TPedidoOperador& pedido) {
-        return TRespostaOperador{pedido.Janela == "TfmConfirmaVenda" ? mrYes : mrOk, QString()};
+        return TRespostaOperador { pedido.Janela == "TfmConfirmaVenda" ? mrYes : mrOk, QString() };
     });
     const int cupom = SessaoVenda.iNota;
     tela->IniciaFechamento();
@@ -178,7 +180,7 @@ TEST_F(PagamentoDemo, DinheiroComTrocoEmitidoEConcluido)
     QCoreApplication::processEvents();
     ASSERT_EQ(janela->Vistos.size(), 1);
     const TResultadoSql linha = DMConnect->DBVenda->Consulta(
-        "SELECT FLG_CONFIRMADA, VLR_DINHEIRO, VLR_TROCO FROM VND_NOTA WHERE COD_VND_NOTA = :c", {"c"}, {cupom});
+        "SELECT FLG_CONFIRMADA, VLR_DINHEIRO, VLR_TROCO FROM VND_NOTA WHERE COD_VND_NOTA = :c", { "c" }, { cupom });
     ASSERT_EQ(linha.Linhas.size(), 1);
     EXPECT_EQ(linha.Linhas[0].value(0).toString(), "T");
     EXPECT_DOUBLE_EQ(linha.Linhas[0].value(1).toDouble(), 100.00);

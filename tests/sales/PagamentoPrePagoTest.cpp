@@ -27,7 +27,7 @@ protected:
     // The sale of 20.00 on the panel and the card read on the prepaid page.
     void LeCartao(qint64 centavos)
     {
-        Venda({{20.00}});
+        Venda({ { 20.00 } });
         FVendas->IniciaFechamento();
         leitor.ApresentaCartao("6034000011112222", centavos);
         Tecla(FVendas->DbDnh, Qt::Key_F3);
@@ -49,9 +49,9 @@ TEST_F(PagamentoPrePago, SaldoIgualAoValorPagaEZeraOCartao)
     EXPECT_EQ(Foco(), FVendas->btPagarPre);
 
     FVendas->btPagarPre->click();
-    EXPECT_EQ(leitor.Escritas(), QStringList({"60340000111122220000000000000000"}));
+    EXPECT_EQ(leitor.Escritas(), QStringList({ "60340000111122220000000000000000" }));
     EXPECT_EQ(leitor.Saldo(), 0);
-    EXPECT_EQ(NovasMensagens(), QStringList({"Aproxime o cartão do leitor!", "Saldo no cartão: R$ 0.000,00"}));
+    EXPECT_EQ(NovasMensagens(), QStringList({ "Aproxime o cartão do leitor!", "Saldo no cartão: R$ 0.000,00" }));
     ASSERT_EQ(fechamentos.size(), 1);
     // Booked as the card's payment, not as cash.
     EXPECT_DOUBLE_EQ(fechamentos[0]["VLR_VALE"], 20.00);
@@ -63,7 +63,7 @@ TEST_F(PagamentoPrePago, OQueFoiDebitadoENaoOTotalDaVenda)
 {
     // With a discount the amount due is below the total; with a fee above it: the card pays what is
     // due and the sale row books just that, so neither change nor a shortfall is left.
-    Venda({{50.00, 2.50}});
+    Venda({ { 50.00, 2.50 } });
     FVendas->IniciaFechamento();
     leitor.ApresentaCartao("6034000011112222", 10000);
     Tecla(FVendas->DbDnh, Qt::Key_F3);
@@ -91,7 +91,7 @@ TEST_F(PagamentoPrePago, SaldoInsuficienteNaoGravaNada)
 {
     LeCartao(1999);
     FVendas->btPagarPre->click();
-    EXPECT_EQ(NovasMensagens(), QStringList({"Saldo insuficiente para essa operação!"}));
+    EXPECT_EQ(NovasMensagens(), QStringList({ "Saldo insuficiente para essa operação!" }));
     EXPECT_TRUE(leitor.Escritas().isEmpty());
     EXPECT_EQ(Nota("VLR_VALE"), 0.0);
     EXPECT_TRUE(fechamentos.isEmpty());
@@ -117,19 +117,19 @@ TEST_F(PagamentoPrePago, CartaoQueNaoGravaPodeSerTentadoDeNovo)
 TEST_F(PagamentoPrePago, ValorQueCreditariaOCartaoERecusado)
 {
     LeCartao(5000);
-    for (const char* valor : {"-5,00", "0,00", "abc"}) {
+    for (const char* valor : { "-5,00", "0,00", "abc" }) {
         FVendas->edValor->setText(valor);
         FVendas->btPagarPre->click();
-        EXPECT_EQ(NovasMensagens(), QStringList({"Valor incorreto!"})) << valor;
+        EXPECT_EQ(NovasMensagens(), QStringList({ "Valor incorreto!" })) << valor;
     }
     EXPECT_TRUE(leitor.Escritas().isEmpty());
 }
 
 TEST_F(PagamentoPrePago, LeituraDefeituosaECancelamento)
 {
-    Venda({{20.00}});
+    Venda({ { 20.00 } });
     FVendas->IniciaFechamento();
-    for (const char* lido : {"", "6034000011112222", "6034000011112222ABCD"}) {
+    for (const char* lido : { "", "6034000011112222", "6034000011112222ABCD" }) {
         leitor.DefineLeitura(lido);
         if (QString(lido).isEmpty())
             leitor.RetiraCartao();

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(PagamentoServicos, VoucherQueCobreAVendaFecha)
 {
-    Venda({{30.00}});
+    Venda({ { 30.00 } });
     FVendas->IniciaFechamento();
     servicos.vale = 10.00;
     FVendas->DbVtk->setFocus();
@@ -91,15 +91,15 @@ TEST_F(PagamentoServicos, CartaoPrePagoDebitaOQueFalta)
 {
     ParametrosSistema.CartaoPrePago = true;
     servicos.descontoPrePago = 1.00;
-    Venda({{30.00}});
+    Venda({ { 30.00 } });
     FVendas->IniciaFechamento();
     Digita(FVendas->DbDnh, "10", Qt::Key_Return);
     FVendas->DbVtk->setFocus();
     Tecla(FVendas->DbVtk, Qt::Key_F8);
     // The store's CNPJ digits and what is still due.
-    EXPECT_EQ(servicos.prePago, QStringList({QString::number(SessaoVenda.iNota) + "|11222333000181|30|20"}));
+    EXPECT_EQ(servicos.prePago, QStringList({ QString::number(SessaoVenda.iNota) + "|11222333000181|30|20" }));
     EXPECT_DOUBLE_EQ(SessaoPrePago.ValorDebito, 20.00);
-    EXPECT_EQ(NovasMensagens(), QStringList({"Esta compra terá desconto de R$ 1,00"}));
+    EXPECT_EQ(NovasMensagens(), QStringList({ "Esta compra terá desconto de R$ 1,00" }));
     ASSERT_EQ(fechamentos.size(), 1);
     EXPECT_DOUBLE_EQ(fechamentos[0]["VLR_VALE"], 20.00);
     EXPECT_DOUBLE_EQ(fechamentos[0]["VLR_DINHEIRO"], 10.00);
@@ -116,7 +116,7 @@ TEST_F(PagamentoServicos, CartaoPrePagoDebitaOQueFalta)
 
 TEST_F(PagamentoServicos, VendaAPrazoComCreditoDoCliente)
 {
-    Venda({{80.00}});
+    Venda({ { 80.00 } });
     DMDados->qrCli->SetSQL("SELECT 'T' AS CHK_ATIVO, 'JOSE DA SILVA' AS NOME");
     DMDados->qrCli->Open();
     FVendas->IniciaFechamento();
@@ -125,7 +125,7 @@ TEST_F(PagamentoServicos, VendaAPrazoComCreditoDoCliente)
     Tecla(FVendas->dbCkPz, Qt::Key_F5);
     EXPECT_EQ(FVendas->lbSaldoCli->text(), "R$ 1.234,50");
     Tecla(FVendas->dbCkPz, Qt::Key_Return);
-    EXPECT_EQ(servicos.alertas, QList<bool>({false, true}));
+    EXPECT_EQ(servicos.alertas, QList<bool>({ false, true }));
     EXPECT_FALSE(FVendas->pnAguarde->isVisible());
     EXPECT_EQ(FVendas->PageTroco->currentIndex(), 0);
     EXPECT_EQ(fechamentos.size(), 1);
@@ -147,7 +147,7 @@ TEST_F(PagamentoServicos, SemOsServicosNadaAconteceNemSeDebita)
 {
     DefineServicosPagamento(nullptr);
     ParametrosSistema.CartaoPrePago = true;
-    Venda({{30.00}});
+    Venda({ { 30.00 } });
     FVendas->IniciaFechamento();
     FVendas->DbVtk->setFocus();
     Tecla(FVendas->DbVtk, Qt::Key_F7);

@@ -28,7 +28,7 @@ TEST_F(PagamentoTef, CartaoConfirmadoDepoisDoDocumento)
     FechaNoCartao();
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
     EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_CARTAO").toDouble(), 20.00);
-    EXPECT_EQ(gerenciador->Comandos(), (QStringList{"CRT", "CNF"}));
+    EXPECT_EQ(gerenciador->Comandos(), (QStringList { "CRT", "CNF" }));
     ASSERT_EQ(Cartoes().size(), 1);
     EXPECT_TRUE(Cartoes()[0].endsWith("|C"));
     EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
@@ -45,11 +45,13 @@ TEST_F(PagamentoTef, ConfirmacaoSemRespostaTresVezesFicaPendente)
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
     EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
     const QStringList comandos = gerenciador->Comandos();
-    EXPECT_EQ(comandos, (QStringList{"CRT"}));  // the confirmations were never taken
+    EXPECT_EQ(comandos, (QStringList { "CRT" })); // the confirmations were never taken
     EXPECT_TRUE(gerenciador->Confirmadas().isEmpty());
-    EXPECT_EQ(Mensagens().filter("O TEF não confirmou o recebimento da confirmação! Verifique se a transação ficou "
-                                 "pendente!").size(),
-              1);
+    EXPECT_EQ(Mensagens()
+                  .filter("O TEF não confirmou o recebimento da confirmação! Verifique se a transação ficou "
+                          "pendente!")
+                  .size(),
+        1);
     ASSERT_EQ(Cartoes().size(), 1);
     EXPECT_TRUE(Cartoes()[0].endsWith("|P"));
     EXPECT_NE(FVendas->sgTef->item(0, 3)->text(), "Confirmada");

@@ -55,7 +55,7 @@ protected:
     // The payment fields from top to bottom.
     QList<QLineEdit*> Ordem() const
     {
-        QList<QLineEdit*> campos{FVendas->DbDnh, FVendas->DbTkt, FVendas->DbChq, FVendas->DbCrt, FVendas->DbVtk};
+        QList<QLineEdit*> campos { FVendas->DbDnh, FVendas->DbTkt, FVendas->DbChq, FVendas->DbCrt, FVendas->DbVtk };
         std::sort(campos.begin(), campos.end(), [](QLineEdit* a, QLineEdit* b) {
             return a->mapTo(FVendas, QPoint()).y() < b->mapTo(FVendas, QPoint()).y();
         });
@@ -67,17 +67,17 @@ protected:
 
 TEST_F(Pagamento, TotaisDaVendaComTaxasDeServicoEDeEntrega)
 {
-    Venda({{10.00, 1.00}, {5.50, 0.50}, {3.00, 0, true}});
+    Venda({ { 10.00, 1.00 }, { 5.50, 0.50 }, { 3.00, 0, true } });
     SessaoVenda.VClienteNF.Documento = "12345678909";
     SessaoVenda.VClienteNF.Cep = "90000000";
     SessaoVenda.VClienteNF.Taxa_Entrega = 4.00;
     FVendas->IniciaFechamento();
 
-    EXPECT_DOUBLE_EQ(Nota("VLR_TOTAL"), 15.50);  // the cancelled item left out
-    EXPECT_DOUBLE_EQ(Nota("VLR_ACRESCIMO"), 1.50);  // the items' service fees
+    EXPECT_DOUBLE_EQ(Nota("VLR_TOTAL"), 15.50); // the cancelled item left out
+    EXPECT_DOUBLE_EQ(Nota("VLR_ACRESCIMO"), 1.50); // the items' service fees
     EXPECT_DOUBLE_EQ(Nota("VLR_TAXA_ENTREGA"), 4.00);
     EXPECT_DOUBLE_EQ(Nota("VLR_TROCO"), 21.00);
-    for (const char* coluna : {"VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE", "VLR_DESCONTO"})
+    for (const char* coluna : { "VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE", "VLR_DESCONTO" })
         EXPECT_EQ(Nota(coluna), 0.0) << coluna;
     EXPECT_EQ(DMDados->tbNota->State(), dsEdit);
     EXPECT_TRUE(FVendas->PnTroco->isVisible());
@@ -92,7 +92,7 @@ TEST_F(Pagamento, TotaisDaVendaComTaxasDeServicoEDeEntrega)
     EXPECT_EQ(Foco(), FVendas->DbDnh);
     EXPECT_EQ(FVendas->sbStatus->Texto(0).left(18), "[*]-Venda Especial");
     EXPECT_EQ(Ordem().first(), FVendas->DbDnh);
-    EXPECT_TRUE(NovasMensagens().isEmpty());  // no discount to announce
+    EXPECT_TRUE(NovasMensagens().isEmpty()); // no discount to announce
     EXPECT_TRUE(Registrado("Inicia Fechamento"));
     EXPECT_TRUE(Registrado("Fechamento iniciado!"));
 }
@@ -103,16 +103,16 @@ TEST_F(Pagamento, DescontosDePromocaoEFidelidadeAnunciados)
     descontos.promocao = 2.00;
     descontos.descontoFidelidade = 0.50;
     DefineDescontosVenda(&descontos);
-    Venda({{30.00}});
+    Venda({ { 30.00 } });
     SessaoVenda.Cliente_Identificado_Ini = 12;
     FVendas->IniciaFechamento();
-    EXPECT_EQ(descontos.tipos, QStringList({"F", "J", "S", "P", "L", "D", "R"}));
-    EXPECT_EQ(descontos.fidelidade, QList<QChar>({'V'}));
+    EXPECT_EQ(descontos.tipos, QStringList({ "F", "J", "S", "P", "L", "D", "R" }));
+    EXPECT_EQ(descontos.fidelidade, QList<QChar>({ 'V' }));
     EXPECT_EQ(Nota("COD_CLI"), 12);
     EXPECT_DOUBLE_EQ(TotaisDesconto.TotalDesconto, 2.50);
     EXPECT_DOUBLE_EQ(Nota("VLR_TOTAL"), 27.50);
     EXPECT_DOUBLE_EQ(Nota("VLR_TROCO"), 27.50);
-    EXPECT_EQ(NovasMensagens(), QStringList({"Esta compra terá desconto de R$ 2,50"}));
+    EXPECT_EQ(NovasMensagens(), QStringList({ "Esta compra terá desconto de R$ 2,50" }));
 
     // The promotion already carried into the items is not evaluated again; its total stays.
     FVendas->CancelaTroco();
@@ -131,12 +131,12 @@ TEST_F(Pagamento, DescontosDePromocaoEFidelidadeAnunciados)
     NovasMensagens();
     FVendas->IniciaFechamento();
     EXPECT_DOUBLE_EQ(Nota("VLR_TOTAL"), 31.00);
-    EXPECT_EQ(NovasMensagens(), QStringList({"Esta compra terá acréscimo de R$ 1,00"}));
+    EXPECT_EQ(NovasMensagens(), QStringList({ "Esta compra terá acréscimo de R$ 1,00" }));
 }
 
 TEST_F(Pagamento, EnterNoDinheiroFechaQuandoNadaFalta)
 {
-    Venda({{12.00}, {8.00}});
+    Venda({ { 12.00 }, { 8.00 } });
     FVendas->IniciaFechamento();
     Digita(FVendas->DbDnh, "15", Qt::Key_Return);
     EXPECT_TRUE(fechamentos.isEmpty());
@@ -148,7 +148,7 @@ TEST_F(Pagamento, EnterNoDinheiroFechaQuandoNadaFalta)
     // Back in the cash field the cash starts again from zero; 25.50 leaves change.
     FVendas->DbDnh->setFocus();
     EXPECT_EQ(Nota("VLR_DINHEIRO"), 0.0);
-    Digita(FVendas->DbDnh, "25.5", Qt::Key_Return);  // the point becomes the decimal comma
+    Digita(FVendas->DbDnh, "25.5", Qt::Key_Return); // the point becomes the decimal comma
     ASSERT_EQ(fechamentos.size(), 1);
     EXPECT_DOUBLE_EQ(fechamentos[0]["VLR_DINHEIRO"], 25.50);
     EXPECT_DOUBLE_EQ(fechamentos[0]["VLR_TROCO"], -5.50);
@@ -158,7 +158,7 @@ TEST_F(Pagamento, EnterNoDinheiroFechaQuandoNadaFalta)
 
 TEST_F(Pagamento, CadaCampoPassaAoSeguinte)
 {
-    Venda({{100.00}});
+    Venda({ { 100.00 } });
     FVendas->IniciaFechamento();
     Digita(FVendas->DbDnh, "10", Qt::Key_Return);
     ASSERT_EQ(Foco(), FVendas->DbTkt);
@@ -172,7 +172,7 @@ TEST_F(Pagamento, CadaCampoPassaAoSeguinte)
     // The voucher does not cover the rest: every field but cash starts again, in the cash field.
     Digita(FVendas->DbVtk, "5", Qt::Key_Return);
     EXPECT_EQ(Foco(), FVendas->DbDnh);
-    for (const char* coluna : {"VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE"})
+    for (const char* coluna : { "VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE" })
         EXPECT_EQ(Nota(coluna), 0.0) << coluna;
     EXPECT_DOUBLE_EQ(Nota("VLR_TROCO"), 100.00);
     EXPECT_EQ(FVendas->DbTkt->text(), "0,00");
@@ -190,12 +190,13 @@ TEST_F(Pagamento, CadaCampoPassaAoSeguinte)
 
 TEST_F(Pagamento, BarraTrocaAOrdemDoRecebimento)
 {
-    Venda({{50.00}});
+    Venda({ { 50.00 } });
     FVendas->IniciaFechamento();
     Tecla(FVendas->DbDnh, Qt::Key_Slash);
     EXPECT_TRUE(SessaoVenda.IsIniVale);
     EXPECT_EQ(Foco(), FVendas->DbVtk);
-    EXPECT_EQ(Ordem(), QList<QLineEdit*>({FVendas->DbVtk, FVendas->DbTkt, FVendas->DbChq, FVendas->DbCrt, FVendas->DbDnh}));
+    EXPECT_EQ(
+        Ordem(), QList<QLineEdit*>({ FVendas->DbVtk, FVendas->DbTkt, FVendas->DbChq, FVendas->DbCrt, FVendas->DbDnh }));
     EXPECT_TRUE(FVendas->DbVtk->text().isEmpty() || FVendas->DbVtk->text() == "0,00");
 
     // Voucher first: after the voucher comes the POS card, and after the TEF card the cash.
@@ -229,7 +230,7 @@ TEST_F(Pagamento, BarraTrocaAOrdemDoRecebimento)
 
 TEST_F(Pagamento, AsteriscoAbreAPaginaDoCliente)
 {
-    Venda({{50.00}});
+    Venda({ { 50.00 } });
     FVendas->IniciaFechamento();
     Digita(FVendas->DbDnh, "20", Qt::Key_Return);
     Digita(FVendas->DbTkt, "5", Qt::Key_Return);
@@ -239,7 +240,7 @@ TEST_F(Pagamento, AsteriscoAbreAPaginaDoCliente)
     EXPECT_FALSE(FVendas->PageTroco->isTabEnabled(0));
     EXPECT_EQ(Foco(), FVendas->edCliCod);
     EXPECT_EQ(FVendas->lbSaldoCli->text(), "...");
-    for (const char* coluna : {"VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE"})
+    for (const char* coluna : { "VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE" })
         EXPECT_EQ(Nota(coluna), 0.0) << coluna;
 
     // A customer who is not active cannot buy on credit; Esc goes back to item entry.
@@ -264,26 +265,26 @@ TEST_F(Pagamento, AsteriscoAbreAPaginaDoCliente)
 
 TEST_F(Pagamento, AcrescimoEDescontoConformeAConfiguracao)
 {
-    Venda({{50.00}});
+    Venda({ { 50.00 } });
     FVendas->IniciaFechamento();
     ParametrosSistema.AcrescimoTot = false;
     QTest::keyClick(FVendas->DbDnh, '+');
-    EXPECT_EQ(NovasMensagens(), QStringList({"Função não habilitada!"}));
+    EXPECT_EQ(NovasMensagens(), QStringList({ "Função não habilitada!" }));
     EXPECT_EQ(Foco(), FVendas->DbDnh);
     QTest::keyClick(FVendas->DbDnh, '-');
     EXPECT_TRUE(FVendas->pnDesc->isVisible());
     EXPECT_EQ(Foco(), FVendas->dbDsc);
-    EXPECT_TRUE(FVendas->DbDnh->text() == "0,00");  // the key is not typed
+    EXPECT_TRUE(FVendas->DbDnh->text() == "0,00"); // the key is not typed
 
     SessaoVenda.ForcarFechamento = true;
     FVendas->DbDnh->setFocus();
     QTest::keyClick(FVendas->DbDnh, '-');
-    EXPECT_EQ(NovasMensagens(), QStringList({"Não permitido! Encerre a nota!"}));
+    EXPECT_EQ(NovasMensagens(), QStringList({ "Não permitido! Encerre a nota!" }));
 }
 
 TEST_F(Pagamento, ValoresQueNaoSaoDinheiro)
 {
-    Venda({{50.00}});
+    Venda({ { 50.00 } });
     FVendas->IniciaFechamento();
     // Letters are not typed; a text that is no amount stays in the field and computes nothing.
     Digita(FVendas->DbDnh, "1x0");
@@ -291,13 +292,13 @@ TEST_F(Pagamento, ValoresQueNaoSaoDinheiro)
     FVendas->DbDnh->setText("1,2,3");
     FVendas->DbDnh->setModified(true);
     Tecla(FVendas->DbDnh, Qt::Key_Return);
-    EXPECT_EQ(NovasMensagens(), QStringList({"Valor incorreto!"}));
+    EXPECT_EQ(NovasMensagens(), QStringList({ "Valor incorreto!" }));
     EXPECT_EQ(Foco(), FVendas->DbDnh);
     EXPECT_DOUBLE_EQ(Nota("VLR_TROCO"), 50.00);
     // Nor an amount with more than two decimals.
     FVendas->DbDnh->selectAll();
     Digita(FVendas->DbDnh, "10,555", Qt::Key_Return);
-    EXPECT_EQ(NovasMensagens(), QStringList({"Valor incorreto!"}));
+    EXPECT_EQ(NovasMensagens(), QStringList({ "Valor incorreto!" }));
     EXPECT_EQ(Nota("VLR_DINHEIRO"), 0.0);
     EXPECT_DOUBLE_EQ(Nota("VLR_TROCO"), 50.00);
 
@@ -310,7 +311,7 @@ TEST_F(Pagamento, ValoresQueNaoSaoDinheiro)
 
 TEST_F(Pagamento, EscVoltaAoCodigoSemOQueFoiDigitado)
 {
-    Venda({{50.00}});
+    Venda({ { 50.00 } });
     FVendas->IniciaFechamento();
     Digita(FVendas->DbDnh, "20", Qt::Key_Return);
     Digita(FVendas->DbTkt, "7");

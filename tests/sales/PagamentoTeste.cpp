@@ -16,9 +16,8 @@
 
 namespace {
 
-const QStringList ColunasNota = {"VLR_TOTAL", "VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE",
-                                 "VLR_PRAZO", "VLR_DESCONTO", "VLR_ACRESCIMO", "VLR_TAXA_ENTREGA", "VLR_TROCO",
-                                 "VLR_TROCO_SOLIDARIO"};
+const QStringList ColunasNota = { "VLR_TOTAL", "VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE",
+    "VLR_PRAZO", "VLR_DESCONTO", "VLR_ACRESCIMO", "VLR_TAXA_ENTREGA", "VLR_TROCO", "VLR_TROCO_SOLIDARIO" };
 
 void LimpaRegistros()
 {
@@ -77,7 +76,7 @@ void TPagamentoTeste::Venda(std::initializer_list<TItem> itens)
         tela->InsereNovoItem();
         ASSERT_TRUE(tela->GrvItem(0, 1, 0, item.Taxa, 0, 0, "F", 0));
         if (item.Cancelado)
-            banco->Execute("UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T' WHERE ITEM = :i", {"i"}, {SessaoVenda.iItem});
+            banco->Execute("UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T' WHERE ITEM = :i", { "i" }, { SessaoVenda.iItem });
     }
     NovasMensagens();
     FVendas->EdBarras->setFocus();

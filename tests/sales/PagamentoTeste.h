@@ -15,7 +15,7 @@ class TPagamentoTeste : public TItensTelaTeste {
 protected:
     struct TItem {
         double Total;
-        double Taxa = 0;        // service fee
+        double Taxa = 0; // service fee
         bool Cancelado = false;
     };
     // The sale row as the closing saw it, by column.
@@ -37,7 +37,7 @@ protected:
     QStringList NovasMensagens();
     bool Registrado(const QString& linha) const { return log.contains(linha); }
 
-    QList<TNota> fechamentos;  // one row per call of the closing
+    QList<TNota> fechamentos; // one row per call of the closing
     QStringList log;
     int mensagensVistas = 0;
 };

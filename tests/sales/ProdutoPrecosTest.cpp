@@ -25,7 +25,7 @@ protected:
     {
         banco->Execute("UPDATE PRODUTO SET VLR_PRECO_PROMOCAO = :p, DATA_PROM_INICIAL = :i, DATA_PROM_FINAL = :f "
                        "WHERE COD_PROD = :c",
-                       {"p", "i", "f", "c"}, {preco, QDateTime(inicio, QTime(0, 0)), QDateTime(fim, QTime(0, 0)), codigo});
+            { "p", "i", "f", "c" }, { preco, QDateTime(inicio, QTime(0, 0)), QDateTime(fim, QTime(0, 0)), codigo });
     }
 };
 
@@ -53,9 +53,9 @@ TEST_F(ProdutoPrecos, PrecoRealNasCasasDoTerminal)
     ParametrosSistema.Decimais = 3;
     EXPECT_DOUBLE_EQ(PrecoReal(1), 4.996);
     ParametrosSistema.Decimais = 2;
-    Promocao(1, 4.995, hoje.addDays(-3), hoje.addDays(3));  // a half goes away from zero
+    Promocao(1, 4.995, hoje.addDays(-3), hoje.addDays(3)); // a half goes away from zero
     EXPECT_DOUBLE_EQ(PrecoReal(1), 5.00);
-    Promocao(1, 4.99496, hoje.addDays(-3), hoje.addDays(3));  // first a 4-decimal amount: 4.9950
+    Promocao(1, 4.99496, hoje.addDays(-3), hoje.addDays(3)); // first a 4-decimal amount: 4.9950
     EXPECT_DOUBLE_EQ(PrecoReal(1), 5.00);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ProdutoPrecos, ConsultaBarrasPorCodigoBarrasOuVinculado)
 {
     const QDate hoje(2026, 12, 21);
     auto p = ProdutoComum(123456, "7891000100103", "ARROZ", 6.0);
-    p["CHK_ATIVO"] = "F";  // inactive products are found too
+    p["CHK_ATIVO"] = "F"; // inactive products are found too
     InsereProduto(*banco, p);
     Promocao(123456, 5.5, hoje, hoje.addDays(9));
     banco->Execute("INSERT INTO BARRAS_VINCULADA VALUES (1, 123456, '7899999999994')");
@@ -110,11 +110,13 @@ TEST_F(ProdutoPrecos, ConsultaBarrasPorCodigoBarrasOuVinculado)
     EXPECT_FALSE(vinc);
     EXPECT_DOUBLE_EQ(preco, 5.5);
     EXPECT_EQ(fim.date(), hoje.addDays(9));
-    ASSERT_TRUE(DMDados->ConsultaBarras("7899999999994", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
+    ASSERT_TRUE(
+        DMDados->ConsultaBarras("7899999999994", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
     EXPECT_TRUE(vinc);
     EXPECT_EQ(descricao, "ARROZ");
     EXPECT_FALSE(DMDados->ConsultaBarras("12ab", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
-    EXPECT_FALSE(DMDados->ConsultaBarras("7890000000000", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
+    EXPECT_FALSE(
+        DMDados->ConsultaBarras("7890000000000", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
 
     EXPECT_EQ(DMDados->AchaCodigoProduto("7891000100103"), 123456);
     EXPECT_EQ(DMDados->AchaCodigoProduto("7899999999994"), 123456);
@@ -137,7 +139,7 @@ struct TCasoCondicao {
     double Esperado;
 };
 
-class CondicaoPreco : public ProdutoPrecos, public ::testing::WithParamInterface<TCasoCondicao> {};
+class CondicaoPreco : public ProdutoPrecos, public ::testing::WithParamInterface<TCasoCondicao> { };
 
 TEST_P(CondicaoPreco, PrecoDaCondicaoDoCliente)
 {
@@ -145,14 +147,15 @@ TEST_P(CondicaoPreco, PrecoDaCondicaoDoCliente)
     banco->Execute("INSERT INTO CLIENTE_CONDICAO_PRECO VALUES (42, 1, 1)");
     banco->Execute("INSERT INTO CONDICAO_PRECO_DEPART (COD_CONDICAO_PRECO, COD_DEPART, COD_SUBDEPART, FLG_TIPO, "
                    "FLG_PRECO, PERC_VALOR) VALUES (1, 5, NULL, :t, :b, :p)",
-                   {"t", "b", "p"}, {GetParam().Tipo, GetParam().Base, GetParam().Percentual});
+        { "t", "b", "p" }, { GetParam().Tipo, GetParam().Base, GetParam().Percentual });
     EXPECT_DOUBLE_EQ(DMDados->PrecoCondicao(10.0, 4.0, 42, 5, 3), GetParam().Esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, CondicaoPreco, ::testing::Values(
-    TCasoCondicao {"A", "V", 10, 11.0}, TCasoCondicao {"a", "c", 25, 5.0}, TCasoCondicao {"D", "V", 15, 8.5},
-    TCasoCondicao {"D", "C", 12.5, 3.5}, TCasoCondicao {"D", "V", 99.96, 0.01},  // 0.004 becomes 0.01
-    TCasoCondicao {"X", "V", 10, 0.01}));
+INSTANTIATE_TEST_SUITE_P(Tabela, CondicaoPreco,
+    ::testing::Values(TCasoCondicao { "A", "V", 10, 11.0 }, TCasoCondicao { "a", "c", 25, 5.0 },
+        TCasoCondicao { "D", "V", 15, 8.5 }, TCasoCondicao { "D", "C", 12.5, 3.5 },
+        TCasoCondicao { "D", "V", 99.96, 0.01 }, // 0.004 becomes 0.01
+        TCasoCondicao { "X", "V", 10, 0.01 }));
 
 TEST_F(ProdutoPrecos, CondicaoInativaOuDeOutroDepartamentoNaoVale)
 {
@@ -166,4 +169,4 @@ TEST_F(ProdutoPrecos, CondicaoInativaOuDeOutroDepartamentoNaoVale)
     EXPECT_DOUBLE_EQ(DMDados->PrecoCondicao(10.0, 4.0, 7, 6, 0), 0.0);
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-class Quantidade : public TTecladoTeste {};
+class Quantidade : public TTecladoTeste { };
 
 TEST_F(Quantidade, CodigoDigitadoEsperaAQuantidade)
 {
@@ -68,7 +68,7 @@ TEST_F(Quantidade, RecusasDaQuantidade)
 {
     Le("10");
     Tecla(tela->dbQtde, Qt::Key_Escape);
-    EXPECT_EQ(Mensagens(), QStringList{"Quantidade cancelada!"});
+    EXPECT_EQ(Mensagens(), QStringList { "Quantidade cancelada!" });
     EXPECT_TRUE(tela->EdBarras->hasFocus());
     EXPECT_EQ(tela->dbQtde->text(), "1");
 
@@ -97,7 +97,7 @@ TEST_F(Quantidade, CestaTrazOsSeusItens)
     EXPECT_EQ(importadas.first(), "ImportaCesta 40 2");
     EXPECT_EQ(SessaoVenda.CodCesta, 40);
     EXPECT_EQ(SessaoVenda.NomeCesta, "CESTA BASICA");
-    EXPECT_EQ(Itens(), 0);  // the components are the importer's
+    EXPECT_EQ(Itens(), 0); // the components are the importer's
     EXPECT_TRUE(tela->EdBarras->text().isEmpty());
     EXPECT_TRUE(tela->EdBarras->hasFocus());
 

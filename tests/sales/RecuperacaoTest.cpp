@@ -14,7 +14,6 @@
 #include <string>
 #include <tuple>
 
-
 namespace {
 
 // A step of the closing, and whether the terminal is set to take an unfinished receipt up again.
@@ -39,12 +38,12 @@ protected:
     {
         Registra("7891000100103", 2);
         Registra("7891000100110");
-        Paga({{"VLR_DINHEIRO", 20.00}, {"VLR_CARTAO", 10.00}});
+        Paga({ { "VLR_DINHEIRO", 20.00 }, { "VLR_CARTAO", 10.00 } });
         QList<TEtapaFechamento> etapas;
         DefineObservadorFechamento([&etapas, etapa](TEtapaFechamento atual) {
             etapas << atual;
             if (atual == etapa)
-                throw TQuedaFechamento{atual};
+                throw TQuedaFechamento { atual };
         });
         PagaNoTef();
         try {
@@ -76,7 +75,7 @@ protected:
         banco = DMConnect->DBVenda;
         operador.Limpa();
         FVendas = new TFVendas(nullptr, false);
-        FVendas->ListNcm->addItems({"22030000"});
+        FVendas->ListNcm->addItems({ "22030000" });
         FVendas->InicializaMovimento();
     }
     int Documentos()
@@ -111,7 +110,7 @@ TEST_P(Recuperacao, AClosingEndedAtAnyStepIsRecoverable)
         // Confirmed: with its document, and its card left for the start to confirm.
         EXPECT_EQ(documentos, 1);
         EXPECT_EQ(DaNota(Cupom, "NF_CHAVE").toString(),
-                  DMConnect->dbXml->Consulta("SELECT nf_chave FROM nfe_documento").Linhas.value(0).value(0).toString());
+            DMConnect->dbXml->Consulta("SELECT nf_chave FROM nfe_documento").Linhas.value(0).value(0).toString());
         EXPECT_EQ(DaNota(Cupom, "NF_NUMERO").toInt(), 1);
         EXPECT_FALSE(cartaoPendente);
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" / ").toStdString();
@@ -122,7 +121,7 @@ TEST_P(Recuperacao, AClosingEndedAtAnyStepIsRecoverable)
         EXPECT_EQ(mensagens.value(0), QString("Cupom anterior sem fechamento!"));
         EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
         EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_DINHEIRO").toDouble() + DaNota(Cupom, "VLR_CARTAO").toDouble(),
-                         DaNota(Cupom, "VLR_TOTAL").toDouble());
+            DaNota(Cupom, "VLR_TOTAL").toDouble());
     } else {
         // Never issued: the open receipt again, never booked as paid; closed now, it gets its one
         // document.
@@ -133,7 +132,7 @@ TEST_P(Recuperacao, AClosingEndedAtAnyStepIsRecoverable)
             EXPECT_TRUE(cartaoPendente);
         }
         SessaoVenda.iItem = 2;
-        Paga({{"VLR_DINHEIRO", 30.00}});
+        Paga({ { "VLR_DINHEIRO", 30.00 } });
         Fecha();
         EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
         EXPECT_EQ(Documentos(), 1);

@@ -21,14 +21,14 @@ protected:
         // The operator confirms the sale and types the ticket number given.
         operador.DefineRegra([this](const TPedidoOperador& pedido) {
             if (pedido.Janela == QLatin1String("TfmFicha"))
-                return TRespostaOperador{ficha.isEmpty() ? mrCancel : mrOk, ficha};
-            return TRespostaOperador{pedido.Janela == QLatin1String("TfmConfirmaVenda") ? mrYes : mrOk, {}};
+                return TRespostaOperador { ficha.isEmpty() ? mrCancel : mrOk, ficha };
+            return TRespostaOperador { pedido.Janela == QLatin1String("TfmConfirmaVenda") ? mrYes : mrOk, {} };
         });
     }
     void FechaEmDinheiro()
     {
         Registra("7891000100103");
-        Paga({{"VLR_DINHEIRO", 10.00}});
+        Paga({ { "VLR_DINHEIRO", 10.00 } });
         Fecha();
         QCoreApplication::processEvents();
         ASSERT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
@@ -41,8 +41,8 @@ TEST_F(SenhaFechamento, NumeroDaFichaVaiParaANotaEParaASenhaImpressa)
     ficha = "42";
     FechaEmDinheiro();
     EXPECT_EQ(std::count_if(operador.Pedidos().cbegin(), operador.Pedidos().cend(),
-                            [](const TPedidoOperador& p) { return p.Janela == "TfmFicha"; }),
-              1);
+                  [](const TPedidoOperador& p) { return p.Janela == "TfmFicha"; }),
+        1);
     EXPECT_EQ(DaNota(Cupom, "FICHA").toInt(), 42);
     const QStringList impresso = Impresso();
     EXPECT_TRUE(impresso.contains("            SENHA ELETRONICA            ")) << impresso.join('|').toStdString();

@@ -21,17 +21,17 @@ TEST_F(Status, BotaoDePendentes)
     const struct {
         int N;
         const char* Texto;
-    } casos[] = {{0, "00 NFC-e pendentes"}, {1, "01 NFC-e pendente "}, {2, "02 NFC-e pendentes"},
-        {100, "+100 NFC-e pendentes"}, {150, "150 NFC-e pendentes"}};
+    } casos[] = { { 0, "00 NFC-e pendentes" }, { 1, "01 NFC-e pendente " }, { 2, "02 NFC-e pendentes" },
+        { 100, "+100 NFC-e pendentes" }, { 150, "150 NFC-e pendentes" } };
     for (const auto& c : casos)
         EXPECT_EQ(TFVendas::TextoNfcPendentes(c.N), c.Texto);
 
     TConexaoBanco* xml = DMConnect->dbXml;
     xml->Execute("CREATE TABLE pendentes (cod_vnd_nota int)");
     DMDados->qrNfcPendente->SetSQL("SELECT cod_vnd_nota FROM pendentes");
-    for (int n : {0, 1, 2}) {
+    for (int n : { 0, 1, 2 }) {
         if (n > 0)
-            xml->Execute("INSERT INTO pendentes VALUES (:n)", {"n"}, {n});
+            xml->Execute("INSERT INTO pendentes VALUES (:n)", { "n" }, { n });
         DMDados->qrNfcPendente->Close();
         DMDados->qrNfcPendente->Open();
         tela->AtualizaNfcPendentes();
@@ -39,7 +39,7 @@ TEST_F(Status, BotaoDePendentes)
         EXPECT_EQ(tela->btNfcPendentes->isHidden(), n == 0);
     }
     DMDados->qrNfcPendente->Close();
-    tela->AtualizaNfcPendentes();  // not open: none
+    tela->AtualizaNfcPendentes(); // not open: none
     EXPECT_TRUE(tela->btNfcPendentes->isHidden());
 }
 
@@ -55,14 +55,14 @@ TEST_F(Status, BarraDeStatusEVendedor)
     Venda(2000002, "T", 10, 0, 0, 10, 0);
     banco->Execute("UPDATE VND_NOTA SET CHK_EXPORTADO = 'F', VENDEDOR = 7 WHERE COD_VND_NOTA = 2000002");
 
-    tela->AtualizaStatus();  // no receipt open
+    tela->AtualizaStatus(); // no receipt open
     EXPECT_TRUE(tela->lbVendPadrao->isHidden());
     const QString texto = tela->sbStatus->Texto(2);
     EXPECT_TRUE(texto.startsWith("Cxa: 03  Mem: ")) << texto.toStdString();
     EXPECT_TRUE(texto.endsWith("    Exp: 1-CP / 1-PK")) << texto.toStdString();
 
     DMDados->PreparaConsultasVenda();
-    DMDados->AtribuiParametros(DMDados->tbNota, {"piNot"}, {2000002});
+    DMDados->AtribuiParametros(DMDados->tbNota, { "piNot" }, { 2000002 });
     DMDados->tbNota->Open();
     tela->AtualizaStatus();
     EXPECT_EQ(tela->lbVendPadrao->text(), QString::fromUtf8("VENDEDOR PADRÃO: 007"));
@@ -85,7 +85,7 @@ TEST_F(Status, AlarmeDeSangriaArquivoDoServidorEConsumidor)
     EXPECT_EQ(tela->imSan->isHidden(), escondido);
 
     tela->tmSystemTimer();
-    EXPECT_FALSE(tela->spbLocal->isEnabled());  // no file named
+    EXPECT_FALSE(tela->spbLocal->isEnabled()); // no file named
     SessaoVenda.sPathSrv = home.Caminho() + "servidor.txt";
     tela->tmSystemTimer();
     EXPECT_FALSE(tela->spbLocal->isEnabled());
@@ -111,7 +111,7 @@ TEST_F(Status, ImagemDoProdutoSoQuandoOArquivoExiste)
     const QImage mostrada = tela->imPrFun->pixmap().toImage();
     ASSERT_FALSE(mostrada.isNull());
     tela->ExibeImagemProduto(home.Caminho() + "nao-existe.jpg");
-    EXPECT_EQ(tela->imPrFun->pixmap().toImage(), mostrada);  // the previous picture stays
+    EXPECT_EQ(tela->imPrFun->pixmap().toImage(), mostrada); // the previous picture stays
     tela->ExibeImagemProduto(QString());
     EXPECT_EQ(tela->imPrFun->pixmap().toImage(), mostrada);
 }

@@ -40,7 +40,7 @@ protected:
         SessaoVenda = TSessaoVenda();
     }
     TConfigNFE config;
-    TFVendas tela{nullptr, false};
+    TFVendas tela { nullptr, false };
 };
 
 struct TCasoCfop {
@@ -55,11 +55,24 @@ struct TCasoCfop {
 TEST_F(Rotinas, ValidaCfopCstPorRegime)
 {
     const TCasoCfop casos[] = {
-        {"5102", "060", 3, false}, {"5405", "060", 3, true}, {"5102", "102", 3, false}, {"5102", "102", 1, true},
-        {"5102", "000", 1, false}, {"5102", "000", 3, true}, {"5405", "500", 1, true}, {"5656", "500", 1, true},
-        {"5102", "500", 1, false}, {"9999", "103", 1, true}, {"6108", "900", 1, true}, {"5115", "041", 3, true},
-        {"5102", "070", 3, false}, {"510", "102", 1, false}, {"5102", "10", 1, false}, {"5102", "103", 3, false},
-        {"5405", "060", 2, true}, {"5102", "102", 2, true},
+        { "5102", "060", 3, false },
+        { "5405", "060", 3, true },
+        { "5102", "102", 3, false },
+        { "5102", "102", 1, true },
+        { "5102", "000", 1, false },
+        { "5102", "000", 3, true },
+        { "5405", "500", 1, true },
+        { "5656", "500", 1, true },
+        { "5102", "500", 1, false },
+        { "9999", "103", 1, true },
+        { "6108", "900", 1, true },
+        { "5115", "041", 3, true },
+        { "5102", "070", 3, false },
+        { "510", "102", 1, false },
+        { "5102", "10", 1, false },
+        { "5102", "103", 3, false },
+        { "5405", "060", 2, true },
+        { "5102", "102", 2, true },
     };
     for (const TCasoCfop& caso : casos) {
         config.Regime_Trib = caso.Regime;
@@ -73,8 +86,8 @@ TEST_F(Rotinas, VerificaCasasDepoisDaVirgula)
     EXPECT_TRUE(tela.VerificaCasas(QStringLiteral("12,345"), 2));
     EXPECT_FALSE(tela.VerificaCasas(QStringLiteral("12,34"), 2));
     EXPECT_FALSE(tela.VerificaCasas(QStringLiteral("12"), 2));
-    EXPECT_FALSE(tela.VerificaCasas(QStringLiteral("12.345"), 2));  // a point is no decimal separator here
-    EXPECT_FALSE(tela.VerificaCasas(QStringLiteral("1,123456789012"), 10));  // only 10 characters count
+    EXPECT_FALSE(tela.VerificaCasas(QStringLiteral("12.345"), 2)); // a point is no decimal separator here
+    EXPECT_FALSE(tela.VerificaCasas(QStringLiteral("1,123456789012"), 10)); // only 10 characters count
     EXPECT_TRUE(tela.VerificaCasas(QStringLiteral("1,12"), 1));
 }
 
@@ -94,7 +107,7 @@ TEST_F(Rotinas, AlarmeDeSangriaEMarcadorDoCaixa)
     SessaoVenda.nTotalSangria = 9000;
     tela.ChkSan();
     EXPECT_FALSE(tela.tmSang->isActive());
-    EXPECT_EQ(tela.tbVal->Position(), 0);  // the gauge stops at its end
+    EXPECT_EQ(tela.tbVal->Position(), 0); // the gauge stops at its end
 }
 
 TEST_F(Rotinas, ListaNcmTrocadaSoComMaisDeDezLinhas)
@@ -120,16 +133,22 @@ TEST_F(Rotinas, TeclasQueAFormaRetem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
     tela.activateWindow();
     QList<int> noCodigo, naQuantidade;
-    tela.RegistraTeclas(tela.EdBarras, [&](QKeyEvent& tecla) { noCodigo << tecla.key(); return false; });
-    tela.RegistraTeclas(tela.dbQtde, [&](QKeyEvent& tecla) { naQuantidade << tecla.key(); return false; });
+    tela.RegistraTeclas(tela.EdBarras, [&](QKeyEvent& tecla) {
+        noCodigo << tecla.key();
+        return false;
+    });
+    tela.RegistraTeclas(tela.dbQtde, [&](QKeyEvent& tecla) {
+        naQuantidade << tecla.key();
+        return false;
+    });
     tela.EdBarras->setFocus();
     QTest::keyClick(tela.EdBarras, Qt::Key_F10);
     tela.dbQtde->setFocus();
     QTest::keyClick(tela.dbQtde, Qt::Key_F10);
     QTest::keyClick(tela.dbQtde, Qt::Key_Alt);
     QTest::keyClick(tela.dbQtde, Qt::Key_F2);
-    EXPECT_EQ(noCodigo, QList<int>({Qt::Key_F10}));
-    EXPECT_EQ(naQuantidade, QList<int>({Qt::Key_F2}));
+    EXPECT_EQ(noCodigo, QList<int>({ Qt::Key_F10 }));
+    EXPECT_EQ(naQuantidade, QList<int>({ Qt::Key_F2 }));
 
     SessaoVenda.iCancelAguardaZ = 1;
     QTest::keyClick(tela.dbQtde, Qt::Key_Escape);
@@ -183,10 +202,10 @@ TEST_F(Rotinas, EnviadorDePendentesIniciadoQuandoNaoRoda)
 
     home.EscreveArquivo(QStringLiteral("NorvaNFCPendente"), "#!/bin/sh\n");
     tela.VerificaNFCContingencia();
-    EXPECT_EQ(processos.iniciados, QStringList({home.Caminho() + QStringLiteral("NorvaNFCPendente|")}));
+    EXPECT_EQ(processos.iniciados, QStringList({ home.Caminho() + QStringLiteral("NorvaNFCPendente|") }));
     EXPECT_EQ(log.last(), QStringLiteral("NorvaNFCPendente Carregado!"));
 
-    processos.ativos << TProcessoSistema{42, QStringLiteral("NorvaNFCPendente"), QString()};
+    processos.ativos << TProcessoSistema { 42, QStringLiteral("NorvaNFCPendente"), QString() };
     tela.VerificaNFCContingencia();
     EXPECT_EQ(processos.iniciados.size(), 1);
     EXPECT_EQ(log.last(), QStringLiteral("NorvaNFCPendente já está ativo!"));
@@ -212,7 +231,7 @@ TEST_F(Rotinas, ServicoDoBancoIniciadoQuandoParado)
     const QString unidade = QStringLiteral("mssql-vorel");
     servicos.estados[unidade] = 1;
     tela.VerificaInstanciaBanco(QStringLiteral("Vorel"));
-    EXPECT_EQ(servicos.iniciados, QStringList({unidade}));
+    EXPECT_EQ(servicos.iniciados, QStringList({ unidade }));
     EXPECT_GE(relogio.Esperado(), 3000);
     DefineGerenciadorServicos(nullptr);
 }

@@ -74,7 +74,7 @@ protected:
         fmTef = new TfmTef;
         fmTef->InicializaTelaTef();
         fmTef->show();
-        for (const char* valor : {"30,00", "70,00"}) {
+        for (const char* valor : { "30,00", "70,00" }) {
             fmTef->edValorCartao->setText(valor);
             fmTef->btEnviarClick();
             fmTef->tmAutoTimer();
@@ -95,22 +95,22 @@ TEST_F(VendasTef, VendaInterrompidaPerguntaPorGerenciadorNaOrdem)
     GravaStsCupom(2000123);
     operador.DefineRegra([](const TPedidoOperador& pedido) {
         if (pedido.Janela == "EscolhaOpcaoTef")
-            return TRespostaOperador{mrOk, pedido.Texto.contains("000111") ? "1" : "2"};
-        return TRespostaOperador{mrOk, {}};
+            return TRespostaOperador { mrOk, pedido.Texto.contains("000111") ? "1" : "2" };
+        return TRespostaOperador { mrOk, {} };
     });
     FVendas->ChecarPendenciaTef();
-    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"000111"}));
-    EXPECT_EQ(outro->Desfeitas(), QStringList({"000222"}));
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({ "000111" }));
+    EXPECT_EQ(outro->Desfeitas(), QStringList({ "000222" }));
     const QString linhaVisa = "\rVISA      000111      R$ 30,00";
     const QString linhaOutro = "\rVISA      000222      R$ 70,00";
     const QStringList textos = Mensagens();
     ASSERT_EQ(textos.size(), 5);
     EXPECT_TRUE(textos[0].contains("Documento: 000111"));
     EXPECT_EQ(textos[1], "As transaçõe abaixo foram confirmadas:\r" + linhaVisa + "\r\rFAVOR REIMPRIMIR OS CUPONS!");
-    EXPECT_EQ(textos[2], textos[1]);  // the routine's box, then the screen's window
+    EXPECT_EQ(textos[2], textos[1]); // the routine's box, then the screen's window
     EXPECT_TRUE(textos[3].contains("Documento: 000222"));
     EXPECT_EQ(textos[4], "As transaçõe abaixo foram canceladas:\r" + linhaOutro + "\r\rFAVOR RETER OS CUPONS!");
-    EXPECT_EQ(Status(), QStringList({"000111|N", "000222|N"}));  // the last answer marks the whole sale
+    EXPECT_EQ(Status(), QStringList({ "000111|N", "000222|N" })); // the last answer marks the whole sale
     EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
     EXPECT_FALSE(QFile::exists(home.Caminho() + "Outro/Cupom.Bkp0"));
     EXPECT_FALSE(ExisteStsCupom());
@@ -120,9 +120,9 @@ TEST_F(VendasTef, VendaTerminadaConfirmaSemPerguntar)
 {
     Pendente("Client", "000111", "3000");
     FVendas->ChecarPendenciaTef();
-    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"000111"}));
-    EXPECT_EQ(Mensagens().size(), 1);  // only the list of the confirmed ones
-    EXPECT_EQ(Status(), QStringList({"000111|P"}));
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({ "000111" }));
+    EXPECT_EQ(Mensagens().size(), 1); // only the list of the confirmed ones
+    EXPECT_EQ(Status(), QStringList({ "000111|P" }));
     EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
 }
 
@@ -133,16 +133,17 @@ TEST_F(VendasTef, ResolverDepoisDeixaPendenteAteAProximaPartida)
     operador.Responde(mrOk, "3");
     FVendas->ChecarPendenciaTef();
     EXPECT_TRUE(gerenciador->Requisicoes().isEmpty());
-    EXPECT_EQ(Mensagens().last(), "As transaçõe abaixo ficaram PENDENTES e devem ser resolvidas com URGENCIA no "
-                                  "servidor TEF:\r\rVISA      000111      R$ 30,00");
-    EXPECT_EQ(Status(), QStringList({"000111|P"}));
+    EXPECT_EQ(Mensagens().last(),
+        "As transaçõe abaixo ficaram PENDENTES e devem ser resolvidas com URGENCIA no "
+        "servidor TEF:\r\rVISA      000111      R$ 30,00");
+    EXPECT_EQ(Status(), QStringList({ "000111|P" }));
     EXPECT_TRUE(Existe("Resp/Cupom.Pen0"));
     EXPECT_TRUE(ExisteStsCupom());
 
     operador.Responde(mrOk, "1");
-    FVendas->ChecarPendenciaTef();  // the next start asks again
-    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"000111"}));
-    EXPECT_EQ(Status(), QStringList({"000111|C"}));
+    FVendas->ChecarPendenciaTef(); // the next start asks again
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({ "000111" }));
+    EXPECT_EQ(Status(), QStringList({ "000111|C" }));
     EXPECT_FALSE(ExisteStsCupom());
 }
 
@@ -151,7 +152,7 @@ TEST_F(VendasTef, VendaComDoisCartoesDoCaixaAoComprovante)
     GravaStsCupom(2000123);
     PagaVenda();
     DMDados->GerarCadTEF();
-    EXPECT_EQ(Status(), QStringList({"001001|P", "001002|P"}));
+    EXPECT_EQ(Status(), QStringList({ "001001|P", "001002|P" }));
     FVendas->AtualizaGrideTEF();
     QTableWidget* grade = FVendas->sgTef;
     ASSERT_EQ(grade->rowCount(), 2);
@@ -160,8 +161,8 @@ TEST_F(VendasTef, VendaComDoisCartoesDoCaixaAoComprovante)
     EXPECT_EQ(grade->item(1, 3)->text(), "Pendente");
 
     FVendas->ConfirmaTransacoesTEF();
-    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"001001", "001002"}));
-    EXPECT_EQ(Status(), QStringList({"001001|C", "001002|C"}));
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({ "001001", "001002" }));
+    EXPECT_EQ(Status(), QStringList({ "001001|C", "001002|C" }));
     EXPECT_EQ(grade->item(0, 3)->text(), "Confirmada");
     EXPECT_EQ(SessaoVenda.ColorTef, 16711680u);
 
@@ -177,7 +178,7 @@ TEST_F(VendasTef, VendaComDoisCartoesDoCaixaAoComprovante)
     EXPECT_FALSE(ExisteStsCupom());
     EXPECT_TRUE(QFile::exists(home.Caminho() + "LogTef/2000123_1.cpv"));
 
-    FVendas->ChecarPendenciaTef();  // nothing left for the next start
+    FVendas->ChecarPendenciaTef(); // nothing left for the next start
     EXPECT_EQ(gerenciador->Confirmadas().size(), 2);
 }
 
@@ -185,14 +186,14 @@ TEST_F(VendasTef, ConfirmacaoNaoRecebidaTresVezesFicaPendente)
 {
     PagaVenda();
     DMDados->GerarCadTEF();
-    gerenciador->IgnoraConfirmacoes(3);  // the three tries of the first card
+    gerenciador->IgnoraConfirmacoes(3); // the three tries of the first card
     FVendas->AtualizaGrideTEF();
     FVendas->ConfirmaTransacoesTEF();
     EXPECT_EQ(Mensagens().filter("O TEF não confirmou").size(), 1);
     EXPECT_EQ(Mensagens().last(),
-              "O TEF não confirmou o recebimento da confirmação! Verifique se a transação ficou pendente!");
-    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"001002"}));
-    EXPECT_EQ(Status(), QStringList({"001001|P", "001002|C"}));
+        "O TEF não confirmou o recebimento da confirmação! Verifique se a transação ficou pendente!");
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({ "001002" }));
+    EXPECT_EQ(Status(), QStringList({ "001001|P", "001002|C" }));
     EXPECT_EQ(FVendas->sgTef->item(0, 3)->text(), "Pendente");
     EXPECT_EQ(FVendas->sgTef->item(1, 3)->text(), "Confirmada");
     // Only the unconfirmed card's answer is left for the settlement at the next start, which
@@ -201,7 +202,7 @@ TEST_F(VendasTef, ConfirmacaoNaoRecebidaTresVezesFicaPendente)
     EXPECT_FALSE(Existe("Resp/Cupom.Pen1"));
     ApagaStsCupom();
     FVendas->ChecarPendenciaTef();
-    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"001002", "001001"}));
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({ "001002", "001001" }));
     EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
 }
 
@@ -209,13 +210,13 @@ TEST_F(VendasTef, ConfirmacaoRecebidaNaTerceiraTentativa)
 {
     PagaVenda();
     DMDados->GerarCadTEF();
-    SessaoVenda.TEF->Itens.pop_back();  // the first card only
+    SessaoVenda.TEF->Itens.pop_back(); // the first card only
     gerenciador->IgnoraConfirmacoes(2);
     FVendas->AtualizaGrideTEF();
     FVendas->ConfirmaTransacoesTEF();
-    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"001001"}));
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({ "001001" }));
     EXPECT_TRUE(Mensagens().filter("O TEF não confirmou").isEmpty());
-    EXPECT_EQ(Status(), QStringList({"001001|C", "001002|P"}));
+    EXPECT_EQ(Status(), QStringList({ "001001|C", "001002|P" }));
     EXPECT_EQ(FVendas->sgTef->item(0, 3)->text(), "Confirmada");
     EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
 }
@@ -226,8 +227,8 @@ TEST_F(VendasTef, VendaNaoConcluidaDesfazOsCartoes)
     DMDados->GerarCadTEF();
     FVendas->AtualizaGrideTEF();
     FVendas->CancelaTEF();
-    EXPECT_EQ(gerenciador->Desfeitas(), QStringList({"001001", "001002"}));
-    EXPECT_EQ(Status(), QStringList({"001001|N", "001002|N"}));
+    EXPECT_EQ(gerenciador->Desfeitas(), QStringList({ "001001", "001002" }));
+    EXPECT_EQ(Status(), QStringList({ "001001|N", "001002|N" }));
     EXPECT_EQ(FVendas->sgTef->item(1, 3)->text(), "Cancelada");
     EXPECT_EQ(SessaoVenda.ColorTef, 255u);
     EXPECT_EQ(FVendas->PageTroco->currentWidget(), FVendas->TabTef);
@@ -252,10 +253,10 @@ TEST_F(VendasTef, FuncoesAdministrativas)
     // With a receipt: printed, confirmed, the status shown.
     QTimer::singleShot(0, [] { fmTef->btExecClick(); });
     FVendas->ExecutaTefADM();
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"ADM", "CNF"}));
-    EXPECT_EQ(Impresso().size(), 9);  // both copies of the full receipt with a cut between them
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "ADM", "CNF" }));
+    EXPECT_EQ(Impresso().size(), 9); // both copies of the full receipt with a cut between them
     EXPECT_EQ(Mensagens().last(), QString("TRANSAÇÃO APROVADA"));
-    EXPECT_LT(SessaoVenda.TEF->Numero, 60000);  // seconds and milliseconds of the clock
+    EXPECT_LT(SessaoVenda.TEF->Numero, 60000); // seconds and milliseconds of the clock
 
     // Without one: only the status, in the Enter window; nothing printed or confirmed.
     TGerenciadorTefFalso::TRoteiro semCupom;
@@ -265,7 +266,7 @@ TEST_F(VendasTef, FuncoesAdministrativas)
     operador.Limpa();
     QTimer::singleShot(0, [] { fmTef->btExecClick(); });
     FVendas->ExecutaTefADM();
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"ADM", "CNF", "ADM"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "ADM", "CNF", "ADM" }));
     ASSERT_FALSE(operador.Pedidos().isEmpty());
     EXPECT_EQ(operador.Pedidos().last().Janela, "MensagemEnter");
     EXPECT_EQ(operador.Pedidos().last().Texto, "OPERACAO CONCLUIDA");
@@ -273,7 +274,7 @@ TEST_F(VendasTef, FuncoesAdministrativas)
     // The printer down and the operator giving up: undone.
     portas.Recusa("COM1");
     operador.DefineRegra([](const TPedidoOperador& pedido) {
-        return TRespostaOperador{pedido.Janela == "MensagemBox" ? mrNo : mrOk, {}};
+        return TRespostaOperador { pedido.Janela == "MensagemBox" ? mrNo : mrOk, {} };
     });
     QTimer::singleShot(0, [] { fmTef->btExecClick(); });
     FVendas->ExecutaTefADM();

@@ -23,9 +23,9 @@
 TEST(TFVendasTela, ComponentesComOsNomesDaTela)
 {
     TFVendas tela(nullptr, false);
-    for (const char* nome : {"EdBarras", "dbQtde", "dbgItem", "DBSubtotal", "sbStatus", "PnTroco", "PageTroco",
+    for (const char* nome : { "EdBarras", "dbQtde", "dbgItem", "DBSubtotal", "sbStatus", "PnTroco", "PageTroco",
              "DbDnh", "DbTkt", "DbChq", "DbCrt", "DbVtk", "edCliCod", "sgTef", "lbHomologa", "tbVal", "GridCart",
-             "dbgCons", "PageCabec", "PageMeio", "ListNcm", "tmSystem", "tmSang"}) {
+             "dbgCons", "PageCabec", "PageMeio", "ListNcm", "tmSystem", "tmSang" }) {
         EXPECT_NE(tela.findChild<QObject*>(QString::fromLatin1(nome)), nullptr) << nome;
     }
     EXPECT_EQ(tela.sbStatus->PanelCount(), 4);
@@ -61,13 +61,13 @@ TEST(TFVendasTela, TeclaChegaUmaVezAoTratadorDoComponente)
     QStringList recebidas;
     tela.RegistraTeclas(tela.EdBarras, [&](QKeyEvent& tecla) {
         recebidas << QString::number(tecla.key());
-        return tecla.key() == Qt::Key_Return;  // Enter is handled, the rest goes on to the field
+        return tecla.key() == Qt::Key_Return; // Enter is handled, the rest goes on to the field
     });
     int entradas = 0;
     tela.RegistraFoco(tela.dbQtde, [&] { ++entradas; }, {});
     QTest::keyClick(tela.EdBarras, Qt::Key_A);
     QTest::keyClick(tela.EdBarras, Qt::Key_Return);
-    EXPECT_EQ(recebidas, QStringList({QString::number(Qt::Key_A), QString::number(Qt::Key_Return)}));
+    EXPECT_EQ(recebidas, QStringList({ QString::number(Qt::Key_A), QString::number(Qt::Key_Return) }));
     EXPECT_EQ(tela.EdBarras->text(), QStringLiteral("a"));
     tela.dbQtde->setFocus();
     QApplication::processEvents();

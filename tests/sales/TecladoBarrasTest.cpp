@@ -55,7 +55,7 @@ TEST_F(TecladoBarras, MultiplicadorAntesDaLeitura)
     SessaoVenda.EcfOffLine = true;
     QTest::keyClicks(tela->EdBarras, "*");
     EXPECT_TRUE(tela->EdBarras->text().isEmpty());
-    EXPECT_EQ(Mensagens(), QStringList{"ECF desconectado!"});
+    EXPECT_EQ(Mensagens(), QStringList { "ECF desconectado!" });
 }
 
 TEST_F(TecladoBarras, EnterNoCampoVazio)
@@ -70,7 +70,7 @@ TEST_F(TecladoBarras, CodigosEspeciaisDoCampo)
 {
     GravaAcoes();
     Le("C123");
-    EXPECT_EQ(acoes, QStringList{"ImportaCartao 123"});
+    EXPECT_EQ(acoes, QStringList { "ImportaCartao 123" });
     EXPECT_TRUE(tela->EdBarras->text().isEmpty());
     tela->EdBarras->setFocus();
     QTest::keyClicks(tela->EdBarras, "-");
@@ -110,7 +110,7 @@ TEST_F(TecladoBarras, RecusasDoCampo)
 TEST_F(TecladoBarras, EtiquetaComValidadeVencida)
 {
     ParametrosSistema.VerificaValidadeBalanca = true;
-    tela->EdBarras->setMaxLength(20);  // labels with a validity date are longer
+    tela->EdBarras->setMaxLength(20); // labels with a validity date are longer
     InsereProduto(*banco, ProdutoComum(1234, "2012340000007", "PRESUNTO KG", 24.68));
     // Characters 14 to 19 of a label: the validity date 20/12/26, the day before the test clock.
     Le("2123400012502201226");
@@ -130,40 +130,43 @@ TEST_F(TecladoBarras, TabelaDasTeclasDeFuncao)
     struct TCaso {
         Qt::Key Tecla;
         bool Aberto;
-        QString Acao;      // the routine run, if any
-        QString Mensagem;  // the message shown, if any
-        QString Janela;    // a window shown, if any
+        QString Acao; // the routine run, if any
+        QString Mensagem; // the message shown, if any
+        QString Janela; // a window shown, if any
     };
     const TCaso casos[] = {
-        {Qt::Key_F1, false, {}, {}, "TfmTeclas"},
-        {Qt::Key_F1, true, {}, {}, "TfmTeclas"},
-        {Qt::Key_F2, true, {}, aberto, {}},
-        {Qt::Key_F3, false, "IdentificaConsumidor", {}, {}},
-        {Qt::Key_F3, true, "IdentificaConsumidor", {}, {}},
-        {Qt::Key_F4, false, "ReimprimeDocumento 2000000 1", {}, {}},
-        {Qt::Key_F4, true, {}, aberto, {}},
-        {Qt::Key_F5, true, {}, aberto, {}},
-        {Qt::Key_F6, false, "CancelaVenda", {}, {}},
-        {Qt::Key_F6, true, {}, aberto, {}},
-        {Qt::Key_F7, false, {}, {}, "TrxCalc"},
-        {Qt::Key_F7, true, {}, {}, "TrxCalc"},
-        {Qt::Key_F8, false, "ImportaPedido", {}, {}},
-        {Qt::Key_F8, true, {}, aberto, {}},
-        {Qt::Key_F9, false, "MostraComandas 1", {}, {}},
-        {Qt::Key_F9, true, "MostraComandas 1", {}, {}},
-        {Qt::Key_F10, false, {}, {}, {}},
-        {Qt::Key_F11, false, {}, {}, {}},
-        {Qt::Key_F12, false, QString::fromUtf8("Configuracao Impressão"), {}, {}},
-        {Qt::Key_F12, true, {}, aberto, {}},
+        { Qt::Key_F1, false, {}, {}, "TfmTeclas" },
+        { Qt::Key_F1, true, {}, {}, "TfmTeclas" },
+        { Qt::Key_F2, true, {}, aberto, {} },
+        { Qt::Key_F3, false, "IdentificaConsumidor", {}, {} },
+        { Qt::Key_F3, true, "IdentificaConsumidor", {}, {} },
+        { Qt::Key_F4, false, "ReimprimeDocumento 2000000 1", {}, {} },
+        { Qt::Key_F4, true, {}, aberto, {} },
+        { Qt::Key_F5, true, {}, aberto, {} },
+        { Qt::Key_F6, false, "CancelaVenda", {}, {} },
+        { Qt::Key_F6, true, {}, aberto, {} },
+        { Qt::Key_F7, false, {}, {}, "TrxCalc" },
+        { Qt::Key_F7, true, {}, {}, "TrxCalc" },
+        { Qt::Key_F8, false, "ImportaPedido", {}, {} },
+        { Qt::Key_F8, true, {}, aberto, {} },
+        { Qt::Key_F9, false, "MostraComandas 1", {}, {} },
+        { Qt::Key_F9, true, "MostraComandas 1", {}, {} },
+        { Qt::Key_F10, false, {}, {}, {} },
+        { Qt::Key_F11, false, {}, {}, {} },
+        { Qt::Key_F12, false, QString::fromUtf8("Configuracao Impressão"), {}, {} },
+        { Qt::Key_F12, true, {}, aberto, {} },
     };
     for (const TCaso& caso : casos) {
-        const std::string nome = QStringLiteral("F%1 %2").arg(caso.Tecla - Qt::Key_F1 + 1).arg(caso.Aberto ? "aberto" : "livre").toStdString();
+        const std::string nome = QStringLiteral("F%1 %2")
+                                     .arg(caso.Tecla - Qt::Key_F1 + 1)
+                                     .arg(caso.Aberto ? "aberto" : "livre")
+                                     .toStdString();
         acoes.clear();
         operadorUi.Limpa();
         SessaoVenda.iItem = caso.Aberto ? 1 : 0;
         tela->EdBarras->setFocus();
         Tecla(tela->EdBarras, caso.Tecla);
-        EXPECT_EQ(acoes, caso.Acao.isEmpty() ? QStringList() : QStringList{caso.Acao}) << nome;
+        EXPECT_EQ(acoes, caso.Acao.isEmpty() ? QStringList() : QStringList { caso.Acao }) << nome;
         EXPECT_EQ(Mensagens().contains(caso.Mensagem), !caso.Mensagem.isEmpty()) << nome;
         if (caso.Mensagem.isEmpty() && caso.Janela.isEmpty()) {
             EXPECT_TRUE(Mensagens().isEmpty()) << nome;
@@ -183,7 +186,7 @@ TEST_F(TecladoBarras, F10EF11FechamEmDinheiroOuCartaoComOCupomAberto)
         Qt::Key Tecla;
         const char* Coluna;
         const char* Outra;
-    } casos[] = {{Qt::Key_F10, "VLR_DINHEIRO", "VLR_CARTAO"}, {Qt::Key_F11, "VLR_CARTAO", "VLR_DINHEIRO"}};
+    } casos[] = { { Qt::Key_F10, "VLR_DINHEIRO", "VLR_CARTAO" }, { Qt::Key_F11, "VLR_CARTAO", "VLR_DINHEIRO" } };
     Le("7891000100103");
     Le("7891000200209");
     for (const auto& caso : casos) {
@@ -197,7 +200,7 @@ TEST_F(TecladoBarras, F10EF11FechamEmDinheiroOuCartaoComOCupomAberto)
         tela->FocusBarras();
         Tecla(tela->EdBarras, caso.Tecla);
         // The whole sale in that payment, closed at once; then the page of the card field.
-        EXPECT_EQ(fechamentos, QList<int>{2}) << caso.Coluna;
+        EXPECT_EQ(fechamentos, QList<int> { 2 }) << caso.Coluna;
         EXPECT_DOUBLE_EQ(nota->FieldByName(caso.Coluna).AsFloat(), 14.0) << caso.Coluna;
         EXPECT_DOUBLE_EQ(nota->FieldByName(caso.Outra).AsFloat(), 0.0) << caso.Coluna;
         EXPECT_TRUE(tela->DBPro2->isHidden());
@@ -218,11 +221,11 @@ TEST_F(TecladoBarras, SangriaComOsDireitosDoSupervisor)
     DireitosUsuario.SuprimentoSangria = false;
     operadorUi.Responde(mrCancel);
     Tecla(tela->EdBarras, Qt::Key_F2);
-    EXPECT_EQ(Janelas(), QStringList{"TfmAutoriza"});
+    EXPECT_EQ(Janelas(), QStringList { "TfmAutoriza" });
     EXPECT_TRUE(acoes.isEmpty());
     operadorUi.Responde(mrOk, Supervisor);
     Tecla(tela->EdBarras, Qt::Key_F2);
-    EXPECT_EQ(acoes, QStringList{"MovimentoCaixa 1 1"});
+    EXPECT_EQ(acoes, QStringList { "MovimentoCaixa 1 1" });
     EXPECT_EQ(SessaoVenda.Codigo_Autorizacao, 25);
     // The supervisor's rights served the window only: the operator's are back.
     EXPECT_EQ(DireitosUsuario.Codigo, 15);
@@ -239,17 +242,17 @@ TEST_F(TecladoBarras, ReimpressaoEConfiguracoesPedemSupervisor)
     EXPECT_TRUE(acoes.isEmpty());
     operadorUi.Responde(mrOk, Supervisor);
     Tecla(tela->EdBarras, Qt::Key_F4);
-    EXPECT_EQ(acoes, QStringList{"ReimprimeDocumento 2000000 1"});
+    EXPECT_EQ(acoes, QStringList { "ReimprimeDocumento 2000000 1" });
     // An operator without the settings right needs a supervisor's.
     acoes.clear();
     operadorUi.Limpa();
     operadorUi.Responde(mrCancel);
     Tecla(tela->EdBarras, Qt::Key_F12);
-    EXPECT_EQ(Janelas(), QStringList{"TfmAutoriza"});
+    EXPECT_EQ(Janelas(), QStringList { "TfmAutoriza" });
     EXPECT_TRUE(acoes.isEmpty());
     operadorUi.Responde(mrOk, Supervisor);
     Tecla(tela->EdBarras, Qt::Key_F12);
-    EXPECT_EQ(acoes, QStringList{"Configuracao Impressão"});
+    EXPECT_EQ(acoes, QStringList { "Configuracao Impressão" });
 }
 
 TEST_F(TecladoBarras, TeclasDesligadasOuSemSuaArea)
@@ -257,7 +260,7 @@ TEST_F(TecladoBarras, TeclasDesligadasOuSemSuaArea)
     ParametrosSistema.ExcluiCupom = false;
     ParametrosSistema.SemF10 = true;
     ParametrosSistema.BloqueiaIdentificaFim = true;
-    for (Qt::Key tecla : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F6, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10})
+    for (Qt::Key tecla : { Qt::Key_F3, Qt::Key_F4, Qt::Key_F6, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10 })
         Tecla(tela->EdBarras, tecla);
     // F3 is off; the others say that the function is not enabled (or not part of this store).
     EXPECT_EQ(Mensagens(), QStringList(5, "Função não habilitada!"));

@@ -33,7 +33,7 @@ protected:
         InicioCaixaTeste::SetUp();
         // The demo operator logs on with code and password; every other request is answered OK.
         operador.DefineRegra([](const TPedidoOperador& p) {
-            return TRespostaOperador{mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString()};
+            return TRespostaOperador { mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString() };
         });
         CriaModulos();
         tela->FormCreate();
@@ -53,10 +53,7 @@ protected:
         QTest::keyClick(tela->EdBarras, Qt::Key_Return);
         QApplication::processEvents();
     }
-    QVariant Valor(const QString& sql)
-    {
-        return DMConnect->DBVenda->Consulta(sql).Linhas.value(0).value(0);
-    }
+    QVariant Valor(const QString& sql) { return DMConnect->DBVenda->Consulta(sql).Linhas.value(0).value(0); }
     // The window as the screen shows it: from the X server under Xvfb, else drawn by the widgets.
     QImage Tela()
     {
@@ -69,11 +66,11 @@ protected:
 
 TEST_F(TecladoDemo, TresItensNaTela)
 {
-    Le("7891000100103");          // rice, scanned
+    Le("7891000100103"); // rice, scanned
     tela->EdBarras->setFocus();
     QTest::keyClicks(tela->EdBarras, "2*");
-    Le("7891000100110");          // two bags of beans, with the multiplier
-    Le("3");                      // coffee by its code, then its quantity
+    Le("7891000100110"); // two bags of beans, with the multiplier
+    Le("3"); // coffee by its code, then its quantity
     ASSERT_TRUE(tela->dbQtde->hasFocus());
     tela->dbQtde->selectAll();
     QTest::keyClicks(tela->dbQtde, "1");

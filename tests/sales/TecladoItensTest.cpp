@@ -24,7 +24,8 @@ protected:
     // Marks an item cancelled in the database, as a cancellation does.
     void CancelaNoBanco(int item)
     {
-        banco->Execute("UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T', COD_FUNC_CANCEL = 3 WHERE ITEM = :i", {"i"}, {item});
+        banco->Execute(
+            "UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T', COD_FUNC_CANCEL = 3 WHERE ITEM = :i", { "i" }, { item });
         DMDados->AtualizaGridItens();
         tela->dbgItem->Recarrega();
     }
@@ -35,7 +36,8 @@ TEST_F(TecladoItens, UnicoItemNaoSeCancela)
     Le("7891000100103");
     NoItem(1);
     Tecla(tela->dbgItem, Qt::Key_Delete);
-    EXPECT_EQ(Mensagens(), QStringList{"Um único item não pode ser cancelado!\rFinalize a venda e cancele o cupom."});
+    EXPECT_EQ(
+        Mensagens(), QStringList { "Um único item não pode ser cancelado!\rFinalize a venda e cancele o cupom." });
     EXPECT_TRUE(tela->EdBarras->hasFocus());
     // A cancelled item does not count: with one live item left the same answer.
     Le("7891000200209");
@@ -45,7 +47,8 @@ TEST_F(TecladoItens, UnicoItemNaoSeCancela)
     operadorUi.Limpa();
     NoItem(1);
     Tecla(tela->dbgItem, Qt::Key_F6);
-    EXPECT_EQ(Mensagens(), QStringList{"Um único item não pode ser cancelado!\rFinalize a venda e cancele o cupom."});
+    EXPECT_EQ(
+        Mensagens(), QStringList { "Um único item não pode ser cancelado!\rFinalize a venda e cancele o cupom." });
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM WHERE CHK_EXCLUIDO = 'T'").toInt(), 2);
 }
 
@@ -56,9 +59,9 @@ TEST_F(TecladoItens, CancelamentoPedeConfirmacaoEAutorizacao)
     NoItem(2);
     operadorUi.Responde(mrNo);
     Tecla(tela->dbgItem, Qt::Key_Delete);
-    EXPECT_EQ(Mensagens(), QStringList{"Cancelar o Item 2\rFEIJAO?"});
+    EXPECT_EQ(Mensagens(), QStringList { "Cancelar o Item 2\rFEIJAO?" });
     EXPECT_EQ(operadorUi.Pedidos().first().Janela, "MensagemSat");
-    EXPECT_EQ(Janelas().size(), 1);  // no authorization asked after No
+    EXPECT_EQ(Janelas().size(), 1); // no authorization asked after No
 
     // Yes asks a supervisor; nothing changes unless one grants it.
     operadorUi.Limpa();
@@ -73,16 +76,16 @@ TEST_F(TecladoItens, CancelamentoPedeConfirmacaoEAutorizacao)
 
 TEST_F(TecladoItens, ItemCanceladoDeixaOsTotaisCertos)
 {
-    Le("7891000100103");  // 4.00
-    Le("7891000200209");  // 10.00
-    Le("7891000300305");  // 20.00
+    Le("7891000100103"); // 4.00
+    Le("7891000200209"); // 10.00
+    Le("7891000300305"); // 20.00
     ASSERT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 34.0);
     ASSERT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 20").toDouble(), 9.0);
     operadorUi.Responde(mrYes);
     operadorUi.Responde(mrOk, Supervisor);
     NoItem(2);
     Tecla(tela->dbgItem, Qt::Key_Delete);
-    EXPECT_EQ(Janelas(), (QStringList{"MensagemSat", "TfmAutoriza"}));
+    EXPECT_EQ(Janelas(), (QStringList { "MensagemSat", "TfmAutoriza" }));
 
     EXPECT_EQ(DoItem(2, "CHK_EXCLUIDO").toString(), "T");
     EXPECT_EQ(DoItem(2, "CHK_CANCELADO_ECF").toString(), "T");
@@ -98,7 +101,8 @@ TEST_F(TecladoItens, ItemCanceladoDeixaOsTotaisCertos)
     EXPECT_TRUE(tela->dbgItemDrawColumnCell(LinhaDoItem(2)));
     EXPECT_TRUE(tela->EdBarras->hasFocus());
     // The supervisor's consent is on record with the item and its value.
-    const auto registro = banco->Consulta("SELECT tipo, status, cod_autoriza, cod_vnd_nota, item, valor FROM log_autoriza").Linhas;
+    const auto registro
+        = banco->Consulta("SELECT tipo, status, cod_autoriza, cod_vnd_nota, item, valor FROM log_autoriza").Linhas;
     ASSERT_EQ(registro.size(), 1);
     EXPECT_EQ(registro.first().value(0).toString(), "CI");
     EXPECT_EQ(registro.first().value(2).toInt(), 25);
@@ -115,7 +119,7 @@ TEST_F(TecladoItens, ItemCanceladoDeixaOsTotaisCertos)
     NoItem(1);
     Tecla(tela->dbgItem, Qt::Key_Delete);
     EXPECT_EQ(Mensagens().last(), "Um único item não pode ser cancelado!\rFinalize a venda e cancele o cupom.");
-    EXPECT_EQ(DoItem(1, "CHK_EXCLUIDO").toString(), "F");  // still live: the column's default
+    EXPECT_EQ(DoItem(1, "CHK_EXCLUIDO").toString(), "F"); // still live: the column's default
 }
 
 TEST_F(TecladoItens, CancelamentoRecusadoPelaConfiguracaoOuPelaNota)
@@ -146,7 +150,7 @@ TEST_F(TecladoItens, ItemCanceladoNaoRecebeNada)
     // Drawn struck out, and no key of the grid acts on it.
     EXPECT_TRUE(tela->dbgItemDrawColumnCell(LinhaDoItem(2)));
     EXPECT_FALSE(tela->dbgItemDrawColumnCell(LinhaDoItem(1)));
-    for (Qt::Key tecla : {Qt::Key_Delete, Qt::Key_F6, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_F3}) {
+    for (Qt::Key tecla : { Qt::Key_Delete, Qt::Key_F6, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_F3 }) {
         NoItem(2);
         Tecla(tela->dbgItem, tecla);
     }
@@ -165,7 +169,7 @@ TEST_F(TecladoItens, DescontoOuAcrescimoUmaVezPorItem)
     Tecla(tela->dbgItem, Qt::Key_Plus);
     NoItem(2);
     Tecla(tela->dbgItem, Qt::Key_Minus);
-    EXPECT_EQ(Mensagens(), (QStringList{"Este item já tem desconto!", "Este item já tem acréscimo!"}));
+    EXPECT_EQ(Mensagens(), (QStringList { "Este item já tem desconto!", "Este item já tem acréscimo!" }));
     // Switched off, the keys are no item keys.
     ParametrosSistema.DescontoItem = false;
     operadorUi.Limpa();
@@ -181,7 +185,7 @@ TEST_F(TecladoItens, DescontoAbreAJanelaDoItem)
     operadorUi.Responde(mrCancel);
     NoItem(2);
     Tecla(tela->dbgItem, Qt::Key_Minus);
-    ASSERT_EQ(Janelas(), QStringList{"TfmDescItem"});
+    ASSERT_EQ(Janelas(), QStringList { "TfmDescItem" });
     EXPECT_EQ(operadorUi.Pedidos().first().Texto, "DESCONTO");
     EXPECT_TRUE(tela->EdBarras->hasFocus());
     EXPECT_DOUBLE_EQ(DoItem(2, "VLR_PRECO_UNIT").toDouble(), 10.0);
@@ -194,7 +198,7 @@ TEST_F(TecladoItens, ObservacaoDoItemPeloAsteriscoDoTeclado)
     operadorUi.Responde(mrOk, "SEM CASCA");
     NoItem(2);
     Tecla(tela->dbgItem, Qt::Key_Asterisk, Qt::KeypadModifier);
-    ASSERT_EQ(Janelas(), QStringList{"TfmObs"});
+    ASSERT_EQ(Janelas(), QStringList { "TfmObs" });
     EXPECT_EQ(operadorUi.Pedidos().first().Texto, "FEIJAO");
     const int codigo = DoItem(2, "COD_VND_ITEM").toInt();
     EXPECT_EQ(DMDados->VerificaObsItem(codigo), "SEM CASCA");
@@ -214,7 +218,7 @@ TEST_F(TecladoItens, VendedorDoItemPorCodigoOuCracha)
     operadorUi.Responde(mrOk, "12");
     NoItem(2);
     Tecla(tela->dbgItem, Qt::Key_F3);
-    EXPECT_EQ(Janelas(), QStringList{"TfmAtendimento"});
+    EXPECT_EQ(Janelas(), QStringList { "TfmAtendimento" });
     EXPECT_EQ(DoItem(2, "COD_VEND").toInt(), 12);
     EXPECT_TRUE(DoItem(1, "COD_VEND").isNull());
     // The badge's 7 digits are a barcode, and the code replaces them.

@@ -76,7 +76,8 @@ protected:
         // The users of the authorization tests (EDU, 25, password "e25", has every right) and a
         // seller with a badge.
         CriaUsuariosTeste(*banco);
-        banco->Execute("INSERT INTO FUNCIONARIO (COD_FUNC, NOME, CODIGO_BARRAS) VALUES (12, 'JOAO VENDEDOR', '1234567')");
+        banco->Execute(
+            "INSERT INTO FUNCIONARIO (COD_FUNC, NOME, CODIGO_BARRAS) VALUES (12, 'JOAO VENDEDOR', '1234567')");
         DireitosUsuario = TDireitosUsuario();
         LimpaAreas();
         tela->dsGrItem.DataSet = DMDados->qrItem;
@@ -166,4 +167,3 @@ protected:
         return janelas;
     }
 };
-

@@ -14,7 +14,10 @@
 namespace ConstrutorNFeTeste {
 
 // 21/12/2026 10:00:00 (local time of the document's state).
-inline QDateTime Emissao() { return QDateTime(QDate(2026, 12, 21), QTime(10, 0)); }
+inline QDateTime Emissao()
+{
+    return QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+}
 
 inline void PreencheEmitente(TNFe& nfe)
 {
@@ -61,8 +64,7 @@ inline void PreencheIdentificacao(TNFe& nfe, int modelo)
 
 // An item of the Simples Nacional (CSOSN 102, PIS and COFINS 49).
 inline TDetCollectionItem& AdicionaItem(TNFe& nfe, const QString& cProd, const QString& cEAN, const QString& xProd,
-                                        const QString& NCM, const QString& uCom, TCurrency qCom, double vUnCom,
-                                        TCurrency vProd)
+    const QString& NCM, const QString& uCom, TCurrency qCom, double vUnCom, TCurrency vProd)
 {
     TDetCollectionItem& item = nfe.Det.Add();
     auto& p = item.Prod;
@@ -99,12 +101,12 @@ inline TNFe NFCeTeste()
     nfe.Dest.CNPJCPF = QStringLiteral("11144477735");
     nfe.Dest.indIEDest = TnfindIEDest::inNaoContribuinte;
 
-    AdicionaItem(nfe, QStringLiteral("1001"), QStringLiteral("7891000100103"), QStringLiteral("REFRIGERANTE LATA 350ML"),
-                 QStringLiteral("22021000"), QStringLiteral("UN"), 2, 3.50, 7.00)
-        .Imposto.vTotTrib = 1.80;
-    TDetCollectionItem& queijo =
-        AdicionaItem(nfe, QStringLiteral("2002"), QStringLiteral("SEM GTIN"), QStringLiteral("QUEIJO MUSSARELA KG"),
-                     QStringLiteral("04061010"), QStringLiteral("KG"), 0.35, 39.90, 13.97);
+    AdicionaItem(nfe, QStringLiteral("1001"), QStringLiteral("7891000100103"),
+        QStringLiteral("REFRIGERANTE LATA 350ML"), QStringLiteral("22021000"), QStringLiteral("UN"), 2, 3.50, 7.00)
+        .Imposto.vTotTrib
+        = 1.80;
+    TDetCollectionItem& queijo = AdicionaItem(nfe, QStringLiteral("2002"), QStringLiteral("SEM GTIN"),
+        QStringLiteral("QUEIJO MUSSARELA KG"), QStringLiteral("04061010"), QStringLiteral("KG"), 0.35, 39.90, 13.97);
     queijo.Prod.CEST = QStringLiteral("1702300");
     queijo.Imposto.vTotTrib = 2.10;
 
@@ -162,12 +164,12 @@ inline TNFe NFeCompletaTeste()
     refNFe.refNFe = QStringLiteral("43180906929383000163550010000000261000010301");
     nfe.Ide.NFref.Add().refCTe = QStringLiteral("35210814200166000166599000238700000482452078");
     TRefNF& nf = nfe.Ide.NFref.Add().RefNF;
-    nf = TRefNF{{}, 35, QStringLiteral("1809"), QStringLiteral("11222333000181"), 1, 2, 345};
+    nf = TRefNF { {}, 35, QStringLiteral("1809"), QStringLiteral("11222333000181"), 1, 2, 345 };
     TRefNFP& nfp = nfe.Ide.NFref.Add().RefNFP;
-    nfp = TRefNFP{{}, 35, QStringLiteral("1809"), QStringLiteral("11144477735"), QStringLiteral("ISENTO"),
-                  QStringLiteral("04"), 1, 77};
+    nfp = TRefNFP { {}, 35, QStringLiteral("1809"), QStringLiteral("11144477735"), QStringLiteral("ISENTO"),
+        QStringLiteral("04"), 1, 77 };
     TRefECF& ecf = nfe.Ide.NFref.Add().RefECF;
-    ecf = TRefECF{{}, TnfECFModRef::ECFModRef2D, QStringLiteral("001"), QStringLiteral("000123")};
+    ecf = TRefECF { {}, TnfECFModRef::ECFModRef2D, QStringLiteral("001"), QStringLiteral("000123") };
 
     nfe.Avulsa.CNPJ = QStringLiteral("06157250000116");
     nfe.Avulsa.xOrgao = QStringLiteral("POSTO FISCAL");
@@ -200,7 +202,8 @@ inline TNFe NFeCompletaTeste()
     d.EnderDest.fone = QStringLiteral("3132221111");
     nfe.Ide.idDest = TnfDestinoOperacao::doInterestadual;
 
-    for (TCamposLocal* local : {static_cast<TCamposLocal*>(&nfe.Retirada), static_cast<TCamposLocal*>(&nfe.Entrega)}) {
+    for (TCamposLocal* local :
+        { static_cast<TCamposLocal*>(&nfe.Retirada), static_cast<TCamposLocal*>(&nfe.Entrega) }) {
         local->CNPJCPF = QStringLiteral("11222333000181");
         local->xNome = QStringLiteral("DEPOSITO NORVA");
         local->xLgr = QStringLiteral("RUA DO DEPOSITO");
@@ -221,9 +224,9 @@ inline TNFe NFeCompletaTeste()
     nfe.autXML.Add().CNPJCPF = QStringLiteral("06157250000116");
     nfe.autXML.Add().CNPJCPF = QStringLiteral("52998224725");
 
-    TDetCollectionItem& item =
-        AdicionaItem(nfe, QStringLiteral("3003"), QStringLiteral("7891000100103"), QStringLiteral("PRODUTO COMPLETO"),
-                     QStringLiteral("22021000"), QStringLiteral("CX"), 10, 12.3456789012, 123.46);
+    TDetCollectionItem& item
+        = AdicionaItem(nfe, QStringLiteral("3003"), QStringLiteral("7891000100103"), QStringLiteral("PRODUTO COMPLETO"),
+            QStringLiteral("22021000"), QStringLiteral("CX"), 10, 12.3456789012, 123.46);
     auto& p = item.Prod;
     p.cBarra = QStringLiteral("ABC123");
     p.cBarraTrib = QStringLiteral("ABC123");
@@ -242,7 +245,7 @@ inline TNFe NFeCompletaTeste()
     p.CNPJFab = QStringLiteral("06157250000116");
     p.cBenef = QStringLiteral("SP800001");
     p.NVE.Add().NVE = QStringLiteral("AB1234");
-    p.CredPresumido.Add() = TCredPresumidoCollectionItem{{}, QStringLiteral("SP000001"), 1.5, 1.85};
+    p.CredPresumido.Add() = TCredPresumidoCollectionItem { {}, QStringLiteral("SP000001"), 1.5, 1.85 };
     TDICollectionItem& di = p.DI.Add();
     di.nDi = QStringLiteral("2612345678");
     di.dDi = Emissao().addDays(-30);
@@ -255,16 +258,16 @@ inline TNFe NFeCompletaTeste()
     di.CNPJ = QStringLiteral("33657677000156");
     di.UFTerceiro = QStringLiteral("MG");
     di.cExportador = QStringLiteral("EXP-01");
-    di.adi.Add() = TAdiCollectionItem{{}, 1, 1, QStringLiteral("FAB-01"), 1.25, QStringLiteral("261234560")};
-    di.adi.Add() = TAdiCollectionItem{{}, 1, 2, QStringLiteral("FAB-02"), 0, QString()};
-    p.detExport.Add() = TdetExportCollectionItem{{}, QStringLiteral("261234560"), QStringLiteral("260000000001"),
-                                                 QStringLiteral("43180906929383000163550010000000261000010301"), 10};
-    p.rastro.Add() = TRastroCollectionItem{{}, QStringLiteral("LOTE-9"), 10, Emissao().addDays(-60),
-                                           Emissao().addDays(300), QStringLiteral("AGR-1")};
-    p.med.Add() = TmedCollectionItem{{}, QStringLiteral("1234567890123"), QString(), QStringLiteral("LOTE-M"), 10,
-                                     Emissao().addDays(-60), Emissao().addDays(300), 15.99};
-    p.arma.Add() = TarmaCollectionItem{{}, TnfTipoArma::taUsoPermitido, QStringLiteral("SER-1"),
-                                       QStringLiteral("CANO-1"), QStringLiteral("ARMA DE TESTE")};
+    di.adi.Add() = TAdiCollectionItem { {}, 1, 1, QStringLiteral("FAB-01"), 1.25, QStringLiteral("261234560") };
+    di.adi.Add() = TAdiCollectionItem { {}, 1, 2, QStringLiteral("FAB-02"), 0, QString() };
+    p.detExport.Add() = TdetExportCollectionItem { {}, QStringLiteral("261234560"), QStringLiteral("260000000001"),
+        QStringLiteral("43180906929383000163550010000000261000010301"), 10 };
+    p.rastro.Add() = TRastroCollectionItem { {}, QStringLiteral("LOTE-9"), 10, Emissao().addDays(-60),
+        Emissao().addDays(300), QStringLiteral("AGR-1") };
+    p.med.Add() = TmedCollectionItem { {}, QStringLiteral("1234567890123"), QString(), QStringLiteral("LOTE-M"), 10,
+        Emissao().addDays(-60), Emissao().addDays(300), 15.99 };
+    p.arma.Add() = TarmaCollectionItem { {}, TnfTipoArma::taUsoPermitido, QStringLiteral("SER-1"),
+        QStringLiteral("CANO-1"), QStringLiteral("ARMA DE TESTE") };
     auto& v = p.veicProd;
     v.tpOP = TnfTipoOperacao::toVendaConcessionaria;
     v.chassi = QStringLiteral("9BWZZZ377VT004251");
@@ -301,13 +304,13 @@ inline TNFe NFeCompletaTeste()
     c.CODIF = QStringLiteral("123");
     c.qTemp = 10;
     c.UFcons = QStringLiteral("SP");
-    c.CIDE = TCIDE{{}, 10, 0.1, 1};
-    c.ICMS = TICMSComb{{}, 100, 18, 120, 3.6};
-    c.ICMSInter = TICMSInter{{}, 120, 3.6};
-    c.ICMSCons = TICMSCons{{}, 120, 3.6, QStringLiteral("MG")};
-    c.encerrante = Tencerrante{{}, 1, 2, 3, 1000, 1010};
+    c.CIDE = TCIDE { {}, 10, 0.1, 1 };
+    c.ICMS = TICMSComb { {}, 100, 18, 120, 3.6 };
+    c.ICMSInter = TICMSInter { {}, 120, 3.6 };
+    c.ICMSCons = TICMSCons { {}, 120, 3.6, QStringLiteral("MG") };
+    c.encerrante = Tencerrante { {}, 1, 2, 3, 1000, 1010 };
     c.pBio = 12;
-    c.origComb.Add() = TorigCombCollectionItem{{}, TindImport::iiNacional, 35, 100};
+    c.origComb.Add() = TorigCombCollectionItem { {}, TindImport::iiNacional, 35, 100 };
 
     auto& imp = item.Imposto;
     imp.vTotTrib = 30;
@@ -321,21 +324,21 @@ inline TNFe NFeCompletaTeste()
     icms.vBCFCP = 123.46;
     icms.pFCP = 2;
     icms.vFCP = 2.47;
-    imp.IPI = TIPI{{}, QString(), QStringLiteral("06157250000116"), QStringLiteral("SELO1"), 1, QStringLiteral("999"),
-                   TnfCstIpi::ipi50, 123.46, 0, 0, 10, 12.35};
-    imp.II = TII{{}, 123.46, 5, 12.35, 0.5};
-    imp.PIS = TPIS{{}, TnfCstPis::pis01, 123.46, 1.65, 2.04, 0, 0};
-    imp.PISST = TPISST{{}, 0, 0, 10, 0.1, 1, TIndSomaPISST::ispPISSTNaoCompoe};
-    imp.COFINS = TCOFINS{{}, TnfCstCofins::cof01, 123.46, 7.6, 9.38, 0, 0, 0};
-    imp.COFINSST = TCOFINSST{{}, 0, 0, 10, 0.2, 2, TIndSomaCOFINSST::iscCOFINSSTNaoCompoe};
+    imp.IPI = TIPI { {}, QString(), QStringLiteral("06157250000116"), QStringLiteral("SELO1"), 1, QStringLiteral("999"),
+        TnfCstIpi::ipi50, 123.46, 0, 0, 10, 12.35 };
+    imp.II = TII { {}, 123.46, 5, 12.35, 0.5 };
+    imp.PIS = TPIS { {}, TnfCstPis::pis01, 123.46, 1.65, 2.04, 0, 0 };
+    imp.PISST = TPISST { {}, 0, 0, 10, 0.1, 1, TIndSomaPISST::ispPISSTNaoCompoe };
+    imp.COFINS = TCOFINS { {}, TnfCstCofins::cof01, 123.46, 7.6, 9.38, 0, 0, 0 };
+    imp.COFINSST = TCOFINSST { {}, 0, 0, 10, 0.2, 2, TIndSomaCOFINSST::iscCOFINSSTNaoCompoe };
     imp.ISSQN.cListServ = QStringLiteral("14.01");
     imp.ISSQN.cMunFG = 3550308;
-    imp.ICMSUFDest = TICMSUFDest{{}, 123.46, 123.46, 2, 18, 12, 100, 2.47, 7.41, 0};
+    imp.ICMSUFDest = TICMSUFDest { {}, 123.46, 123.46, 2, 18, 12, 100, 2.47, 7.41, 0 };
     item.pDevol = 10;
     item.vIPIDevol = 1.23;
     item.infAdProd = QStringLiteral("ITEM COM TODOS OS GRUPOS");
-    item.obsCont = TobsItem{{}, QStringLiteral("Pedido"), QStringLiteral("PED-1")};
-    item.obsFisco = TobsItem{{}, QStringLiteral("Regime"), QStringLiteral("Normal")};
+    item.obsCont = TobsItem { {}, QStringLiteral("Pedido"), QStringLiteral("PED-1") };
+    item.obsFisco = TobsItem { {}, QStringLiteral("Regime"), QStringLiteral("Normal") };
 
     auto& t = nfe.Total.ICMSTot;
     t.vBC = 123.46;
@@ -353,19 +356,20 @@ inline TNFe NFeCompletaTeste()
     t.vPIS = 2.04;
     t.vCOFINS = 9.38;
     t.vOutro = 1;
-    t.vNF = 158.93;  // vProd - vDesc + vFrete + vSeg + vOutro + vII + vIPI + vIPIDevol
+    t.vNF = 158.93; // vProd - vDesc + vFrete + vSeg + vOutro + vII + vIPI + vIPIDevol
     t.vTotTrib = 30;
-    nfe.Total.ISSQNtot = TISSQNtot{{}, 0, 0, 0, 0, 0, Emissao(), 0, 0, 0, 0, 0, TnfRegTribISSQN::RTISSMEEPP};
-    nfe.Total.retTrib = TretTrib{{}, 1, 2, 3, 100, 1.5, 100, 11};
+    nfe.Total.ISSQNtot = TISSQNtot { {}, 0, 0, 0, 0, 0, Emissao(), 0, 0, 0, 0, 0, TnfRegTribISSQN::RTISSMEEPP };
+    nfe.Total.retTrib = TretTrib { {}, 1, 2, 3, 100, 1.5, 100, 11 };
 
     auto& tr = nfe.Transp;
     tr.modFrete = TnfModalidadeFrete::mfContaEmitente;
-    tr.Transporta = TTransporta{{}, QStringLiteral("06157250000116"), QStringLiteral("TRANSPORTES TESTE LTDA"),
-                                QStringLiteral("110042490114"), QStringLiteral("RUA DO FRETE 1"), QStringLiteral("SAO PAULO"),
-                                QStringLiteral("SP")};
-    tr.retTransp = TretTransp{{}, 10, 10, 12, 1.2, QStringLiteral("5353"), 3550308};
-    tr.veicTransp = TveicTransp{{}, QStringLiteral("ABC1D23"), QStringLiteral("SP"), QStringLiteral("RNTC1")};
-    tr.Reboque.Add() = TreboqueCollectionItem{{}, QStringLiteral("XYZ9A87"), QStringLiteral("SP"), QStringLiteral("RNTC2")};
+    tr.Transporta = TTransporta { {}, QStringLiteral("06157250000116"), QStringLiteral("TRANSPORTES TESTE LTDA"),
+        QStringLiteral("110042490114"), QStringLiteral("RUA DO FRETE 1"), QStringLiteral("SAO PAULO"),
+        QStringLiteral("SP") };
+    tr.retTransp = TretTransp { {}, 10, 10, 12, 1.2, QStringLiteral("5353"), 3550308 };
+    tr.veicTransp = TveicTransp { {}, QStringLiteral("ABC1D23"), QStringLiteral("SP"), QStringLiteral("RNTC1") };
+    tr.Reboque.Add()
+        = TreboqueCollectionItem { {}, QStringLiteral("XYZ9A87"), QStringLiteral("SP"), QStringLiteral("RNTC2") };
     TVolCollectionItem& vol = tr.Vol.Add();
     vol.qVol = 2;
     vol.esp = QStringLiteral("CAIXA");
@@ -378,9 +382,9 @@ inline TNFe NFeCompletaTeste()
     tr.vagao = QStringLiteral("V-1");
     tr.balsa = QStringLiteral("B-1");
 
-    nfe.Cobr.Fat = TFat{{}, QStringLiteral("FAT-1"), 162.39, 3.46, 158.93};
-    nfe.Cobr.Dup.Add() = TDupCollectionItem{{}, QStringLiteral("001"), Emissao().addDays(30), 79.46};
-    nfe.Cobr.Dup.Add() = TDupCollectionItem{{}, QStringLiteral("002"), Emissao().addDays(60), 79.47};
+    nfe.Cobr.Fat = TFat { {}, QStringLiteral("FAT-1"), 162.39, 3.46, 158.93 };
+    nfe.Cobr.Dup.Add() = TDupCollectionItem { {}, QStringLiteral("001"), Emissao().addDays(30), 79.46 };
+    nfe.Cobr.Dup.Add() = TDupCollectionItem { {}, QStringLiteral("002"), Emissao().addDays(60), 79.47 };
 
     TpagCollectionItem& boleto = nfe.pag.Add();
     boleto.indPag = TnfIndicadorPagamento::ipPrazo;
@@ -393,38 +397,38 @@ inline TNFe NFeCompletaTeste()
     boleto.idTermPag = QStringLiteral("TERM01");
     nfe.pag.vTroco = 0;
 
-    nfe.infIntermed = TinfIntermed{{}, QStringLiteral("06157250000116"), QStringLiteral("LOJA-XYZ")};
+    nfe.infIntermed = TinfIntermed { {}, QStringLiteral("06157250000116"), QStringLiteral("LOJA-XYZ") };
 
     auto& a = nfe.InfAdic;
     a.infAdFisco = QStringLiteral("INFORMACAO AO FISCO");
     a.infCpl = QStringLiteral("INFORMACAO COMPLEMENTAR");
-    a.obsCont.Add() = TobsContCollectionItem{{}, QStringLiteral("Vendedor"), QStringLiteral("JOAO")};
-    a.obsFisco.Add() = TobsFiscoCollectionItem{{}, QStringLiteral("Processo"), QStringLiteral("123")};
-    a.procRef.Add() = TprocRefCollectionItem{{}, QStringLiteral("PROC-1"), TnfIndicadorProcesso::ipSEFAZ,
-                                             TtpAto::taTermoAcordo};
+    a.obsCont.Add() = TobsContCollectionItem { {}, QStringLiteral("Vendedor"), QStringLiteral("JOAO") };
+    a.obsFisco.Add() = TobsFiscoCollectionItem { {}, QStringLiteral("Processo"), QStringLiteral("123") };
+    a.procRef.Add()
+        = TprocRefCollectionItem { {}, QStringLiteral("PROC-1"), TnfIndicadorProcesso::ipSEFAZ, TtpAto::taTermoAcordo };
 
-    nfe.exporta = TExporta{{}, QStringLiteral("SP"), QStringLiteral("SANTOS"), QStringLiteral("SP"),
-                           QStringLiteral("PORTO DE SANTOS"), QStringLiteral("SANTOS")};
-    nfe.compra = TCompra{{}, QStringLiteral("EMPENHO-1"), QStringLiteral("PED-1"), QStringLiteral("CONTRATO-1")};
+    nfe.exporta = TExporta { {}, QStringLiteral("SP"), QStringLiteral("SANTOS"), QStringLiteral("SP"),
+        QStringLiteral("PORTO DE SANTOS"), QStringLiteral("SANTOS") };
+    nfe.compra = TCompra { {}, QStringLiteral("EMPENHO-1"), QStringLiteral("PED-1"), QStringLiteral("CONTRATO-1") };
 
     auto& cana = nfe.cana;
     cana.safra = QStringLiteral("2026/2027");
     cana.ref = QStringLiteral("12/2026");
-    cana.fordia.Add() = TForDiaCollectionItem{{}, 1, 100.5};
-    cana.fordia.Add() = TForDiaCollectionItem{{}, 2, 99.5};
+    cana.fordia.Add() = TForDiaCollectionItem { {}, 1, 100.5 };
+    cana.fordia.Add() = TForDiaCollectionItem { {}, 2, 99.5 };
     cana.qTotMes = 200;
     cana.qTotAnt = 1000;
     cana.qTotGer = 1200;
-    cana.deduc.Add() = TDeducCollectionItem{{}, QStringLiteral("TAXA"), 10};
+    cana.deduc.Add() = TDeducCollectionItem { {}, QStringLiteral("TAXA"), 10 };
     cana.vFor = 500;
     cana.vTotDed = 10;
     cana.vLiqFor = 490;
 
     nfe.infNFeSupl.qrCode = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=1|2|2|1|ABC");
     nfe.infNFeSupl.urlChave = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
-    nfe.infRespTec = TinfRespTec{{}, QStringLiteral("06157250000116"), QStringLiteral("Suporte Norva"),
-                                 QStringLiteral("suporte@norva.example"), QStringLiteral("1140040000"), 1,
-                                 QStringLiteral("aWv6LeEM4X6u4+qBI2OYZ8grigw=")};
+    nfe.infRespTec = TinfRespTec { {}, QStringLiteral("06157250000116"), QStringLiteral("Suporte Norva"),
+        QStringLiteral("suporte@norva.example"), QStringLiteral("1140040000"), 1,
+        QStringLiteral("aWv6LeEM4X6u4+qBI2OYZ8grigw=") };
     return nfe;
 }
 

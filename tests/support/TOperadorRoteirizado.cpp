@@ -17,7 +17,7 @@ TRespostaOperador TOperadorRoteirizado::Atende(const TPedidoOperador& pedido, co
         return regra_(pedido);
     if (!respostas_.isEmpty())
         return respostas_.takeFirst();
-    return {padrao_, pedido.Valor};
+    return { padrao_, pedido.Valor };
 }
 
 QStringList TOperadorRoteirizado::Textos() const

@@ -16,7 +16,7 @@ public:
     TRespostaOperador Atende(const TPedidoOperador& pedido, const TJanelaOperador& janelaReal) override;
 
     // Answers given in order, one per request; when they run out, the default answer is given.
-    void Responde(int resultado, const QString& valor = QString()) { respostas_.append({resultado, valor}); }
+    void Responde(int resultado, const QString& valor = QString()) { respostas_.append({ resultado, valor }); }
     void DefineRespostaPadrao(int resultado) { padrao_ = resultado; }
     // Decides the answer from the request (takes precedence over the queued answers).
     void DefineRegra(std::function<TRespostaOperador(const TPedidoOperador&)> regra) { regra_ = std::move(regra); }

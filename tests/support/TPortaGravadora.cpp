@@ -3,7 +3,10 @@
 class TPortaGravadora final : public TPortaDispositivo {
 public:
     TPortaGravadora(TFabricaPortaTeste& fabrica, const TConfigPorta& config)
-        : fabrica_(fabrica), nome_(config.Nome.toUpper()) {}
+        : fabrica_(fabrica)
+        , nome_(config.Nome.toUpper())
+    {
+    }
     bool Abre() override
     {
         if (fabrica_.recusadas_.contains(nome_)) {

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-TRelogioTeste::TRelogioTeste(const QDateTime& inicio) : agora_(inicio)
+TRelogioTeste::TRelogioTeste(const QDateTime& inicio)
+    : agora_(inicio)
 {
     DefineRelogio(this);
 }

@@ -10,7 +10,11 @@ public:
     ~TRelogioTeste() override;
 
     QDateTime Agora() override { return agora_; }
-    void Espera(int milissegundos) override { agora_ = agora_.addMSecs(milissegundos); esperado_ += milissegundos; }
+    void Espera(int milissegundos) override
+    {
+        agora_ = agora_.addMSecs(milissegundos);
+        esperado_ += milissegundos;
+    }
     void EsperaProcessando(int milissegundos) override;
 
     void Define(const QDateTime& momento) { agora_ = momento; }

@@ -10,21 +10,21 @@
 
 struct TLinhaEscPos {
     QString Texto;
-    int Alinhamento = 0;  // 0 left, 1 centre, 2 right (as set when the line ends)
+    int Alinhamento = 0; // 0 left, 1 centre, 2 right (as set when the line ends)
     bool Negrito = false;
     bool Sublinhado = false;
     bool LarguraDupla = false;
     bool AlturaDupla = false;
-    bool FonteB = false;      // the small font (ESC ! bit 0 or ESC M 1)
-    bool Condensado = false;  // SI ... DC2
+    bool FonteB = false; // the small font (ESC ! bit 0 or ESC M 1)
+    bool Condensado = false; // SI ... DC2
     bool Invertido = false;
 };
 
 struct TEventoEscPos {
-    QString Tipo;             // "inicializa", "corte_total", "corte_parcial", "gaveta", "barras", "qrcode", ...
+    QString Tipo; // "inicializa", "corte_total", "corte_parcial", "gaveta", "barras", "qrcode", ...
     QList<int> Parametros;
-    QByteArray Dados;         // barcode or QR data
-    QStringList Imagem;       // rows of "0"/"1" of a printed image
+    QByteArray Dados; // barcode or QR data
+    QStringList Imagem; // rows of "0"/"1" of a printed image
 };
 
 class TDecodificadorEscPos {
@@ -36,7 +36,7 @@ public:
     // Lines and events in the order met: "T:<text>" for a line, else the event's type with its
     // parameters ("gaveta 0 50 200", "qrcode m2 s4 e48 <data>", "barras 67 <data>").
     QStringList Roteiro;
-    QStringList Desconhecidos;  // commands this reader does not know, in hexadecimal
+    QStringList Desconhecidos; // commands this reader does not know, in hexadecimal
 
     QStringList Textos() const;
     // The events of one type.
@@ -57,5 +57,5 @@ private:
     TLinhaEscPos estado_;
     QByteArray codePage_ = "CP437";
     bool linhaAberta_ = false;
-    QStringList faixaImagem_;  // rows of ESC * bands met so far
+    QStringList faixaImagem_; // rows of ESC * bands met so far
 };

@@ -45,7 +45,7 @@ struct TCanal {
     {
         if (Ssl && SSL_pending(Ssl) > 0)
             return true;
-        pollfd p {Fd, POLLIN, 0};
+        pollfd p { Fd, POLLIN, 0 };
         return ::poll(&p, 1, ms) > 0;
     }
     // Bytes read; 0 at the end of the stream or on an error.
@@ -69,7 +69,7 @@ struct TCanal {
 
 void DefineTempoLimite(int fd, int ms)
 {
-    timeval tempo {ms / 1000, (ms % 1000) * 1000};
+    timeval tempo { ms / 1000, (ms % 1000) * 1000 };
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tempo, sizeof tempo);
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tempo, sizeof tempo);
 }
@@ -96,7 +96,7 @@ int Escuta(int& porta)
 // Accepts one connection within `ms`; -1 when none came.
 int Aceita(int escuta, int ms)
 {
-    pollfd p {escuta, POLLIN, 0};
+    pollfd p { escuta, POLLIN, 0 };
     if (::poll(&p, 1, ms) <= 0)
         return -1;
     const int fd = ::accept(escuta, nullptr, nullptr);
@@ -115,7 +115,7 @@ struct TServidorFtpTeste::TEstado {
     SSL_CTX* Contexto = nullptr;
     int EscutaFd = -1;
     int Porta = 0;
-    std::atomic<bool> Parar {false};
+    std::atomic<bool> Parar { false };
     std::thread Linha;
 
     mutable std::mutex Trava;
@@ -232,7 +232,8 @@ struct TServidorFtpTeste::TEstado {
                 responde(existe ? "250 Pasta atual trocada" : "550 Pasta inexistente");
             } else if (comando == QLatin1String("MKD")) {
                 const QString destino = Resolve(atual, argumento);
-                responde(!destino.isEmpty() && QDir().mkpath(Real(destino)) ? "257 Pasta criada" : "550 Pasta recusada");
+                responde(
+                    !destino.isEmpty() && QDir().mkpath(Real(destino)) ? "257 Pasta criada" : "550 Pasta recusada");
             } else if (comando == QLatin1String("TYPE")) {
                 responde("200 Tipo " + argumento.toUtf8());
             } else if (comando == QLatin1String("EPSV") || comando == QLatin1String("PASV")) {
@@ -244,7 +245,7 @@ struct TServidorFtpTeste::TEstado {
                     responde("229 Modo passivo estendido (|||" + QByteArray::number(porta) + "|)");
                 else
                     responde("227 Modo passivo (127,0,0,1," + QByteArray::number(porta / 256) + ","
-                             + QByteArray::number(porta % 256) + ")");
+                        + QByteArray::number(porta % 256) + ")");
             } else if (comando == QLatin1String("STOR")) {
                 Grava(controle, responde, atual, argumento, protegido, dadosFd);
             } else if (comando == QLatin1String("QUIT")) {
@@ -307,8 +308,8 @@ struct TServidorFtpTeste::TEstado {
     }
 };
 
-TServidorFtpTeste::TServidorFtpTeste(TModoFtp modo, const QString& usuario, const QString& senha,
-                                     const QString& certificado, const QString& chave)
+TServidorFtpTeste::TServidorFtpTeste(
+    TModoFtp modo, const QString& usuario, const QString& senha, const QString& certificado, const QString& chave)
     : estado_(std::make_unique<TEstado>())
 {
     estado_->Modo = modo;

@@ -19,8 +19,8 @@ enum class TModoFtp { Simples, Tls };
 class TServidorFtpTeste {
 public:
     explicit TServidorFtpTeste(TModoFtp modo = TModoFtp::Simples, const QString& usuario = QStringLiteral("norva"),
-                               const QString& senha = QStringLiteral("ftp-secreta"),
-                               const QString& certificado = QString(), const QString& chave = QString());
+        const QString& senha = QStringLiteral("ftp-secreta"), const QString& certificado = QString(),
+        const QString& chave = QString());
     ~TServidorFtpTeste();
     TServidorFtpTeste(const TServidorFtpTeste&) = delete;
     TServidorFtpTeste& operator=(const TServidorFtpTeste&) = delete;

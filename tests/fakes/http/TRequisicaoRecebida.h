@@ -15,13 +15,13 @@ struct TParteRecebida {
 
 struct TRequisicaoRecebida {
     QString Metodo;
-    QString Caminho;   // decoded, without the query
-    QByteArray Alvo;   // the request target as sent: path and query, still encoded
-    QList<QPair<QString, QString>> Parametros;  // of the query, or of a form-encoded body
+    QString Caminho; // decoded, without the query
+    QByteArray Alvo; // the request target as sent: path and query, still encoded
+    QList<QPair<QString, QString>> Parametros; // of the query, or of a form-encoded body
     QList<QPair<QByteArray, QByteArray>> Cabecalhos;
     QByteArray Corpo;
-    QList<TParteRecebida> Partes;  // of a multipart/form-data body
-    QString CertificadoCliente;    // subject of the client's certificate; empty without one
+    QList<TParteRecebida> Partes; // of a multipart/form-data body
+    QString CertificadoCliente; // subject of the client's certificate; empty without one
 
     // The first header of that name (without letter case); empty when absent.
     QByteArray Cabecalho(const QByteArray& nome) const;

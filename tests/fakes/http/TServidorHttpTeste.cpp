@@ -49,14 +49,13 @@ TRequisicaoRecebida Registra(const httplib::Request& pedido)
     recebida.Caminho = QString::fromStdString(pedido.path);
     recebida.Alvo = QByteArray::fromStdString(pedido.target);
     for (const auto& [nome, valor] : pedido.params)
-        recebida.Parametros.push_back({QString::fromStdString(nome), QString::fromStdString(valor)});
+        recebida.Parametros.push_back({ QString::fromStdString(nome), QString::fromStdString(valor) });
     for (const auto& [nome, valor] : pedido.headers)
-        recebida.Cabecalhos.push_back({QByteArray::fromStdString(nome), QByteArray::fromStdString(valor)});
+        recebida.Cabecalhos.push_back({ QByteArray::fromStdString(nome), QByteArray::fromStdString(valor) });
     recebida.Corpo = QByteArray::fromStdString(pedido.body);
     for (const auto& [nome, arquivo] : pedido.files) {
-        recebida.Partes.push_back({QString::fromStdString(arquivo.name), QByteArray::fromStdString(arquivo.content),
-                                QString::fromStdString(arquivo.filename),
-                                QByteArray::fromStdString(arquivo.content_type)});
+        recebida.Partes.push_back({ QString::fromStdString(arquivo.name), QByteArray::fromStdString(arquivo.content),
+            QString::fromStdString(arquivo.filename), QByteArray::fromStdString(arquivo.content_type) });
     }
     recebida.CertificadoCliente = SujeitoCliente(pedido);
     return recebida;
@@ -128,8 +127,8 @@ struct TServidorHttpTeste::TEstado {
     }
 };
 
-TServidorHttpTeste::TServidorHttpTeste(TModoServidor modo, const QString& certificado, const QString& chave,
-                                       const QString& caClientes)
+TServidorHttpTeste::TServidorHttpTeste(
+    TModoServidor modo, const QString& certificado, const QString& chave, const QString& caClientes)
     : estado_(std::make_unique<TEstado>())
 {
     estado_->Modo = modo;
@@ -138,8 +137,8 @@ TServidorHttpTeste::TServidorHttpTeste(TModoServidor modo, const QString& certif
         const QByteArray cert = (certificado.isEmpty() ? certificados.ServidorCert : certificado).toLocal8Bit();
         const QByteArray key = (chave.isEmpty() ? certificados.ServidorKey : chave).toLocal8Bit();
         const QByteArray ca = caClientes.toLocal8Bit();
-        estado_->Servidor = std::make_unique<httplib::SSLServer>(cert.constData(), key.constData(),
-                                                                 ca.isEmpty() ? nullptr : ca.constData());
+        estado_->Servidor = std::make_unique<httplib::SSLServer>(
+            cert.constData(), key.constData(), ca.isEmpty() ? nullptr : ca.constData());
     } else {
         estado_->Servidor = std::make_unique<httplib::Server>();
     }
@@ -148,9 +147,8 @@ TServidorHttpTeste::TServidorHttpTeste(TModoServidor modo, const QString& certif
         std::abort();
     }
     TEstado* estado = estado_.get();
-    const auto atende = [estado](const httplib::Request& pedido, httplib::Response& resposta) {
-        estado->Atende(pedido, resposta);
-    };
+    const auto atende
+        = [estado](const httplib::Request& pedido, httplib::Response& resposta) { estado->Atende(pedido, resposta); };
     const std::string todos = ".*";
     estado_->Servidor->Get(todos, atende);
     estado_->Servidor->Post(todos, atende);

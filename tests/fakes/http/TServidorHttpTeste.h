@@ -24,7 +24,7 @@ public:
     using TTratador = std::function<TRespostaFalsa(const TRequisicaoRecebida&)>;
 
     explicit TServidorHttpTeste(TModoServidor modo = TModoServidor::Http, const QString& certificado = QString(),
-                                const QString& chave = QString(), const QString& caClientes = QString());
+        const QString& chave = QString(), const QString& caClientes = QString());
     ~TServidorHttpTeste();
     TServidorHttpTeste(const TServidorHttpTeste&) = delete;
     TServidorHttpTeste& operator=(const TServidorHttpTeste&) = delete;

@@ -17,7 +17,8 @@ QString TLeitorLesFalso::LerDadosCartao()
         return leituraBruta_;
     if (!presente_)
         return QString();
-    return numero_.leftJustified(16, QLatin1Char(' '), true) + QStringLiteral("%1").arg(centavos_, 16, 10, QLatin1Char('0'));
+    return numero_.leftJustified(16, QLatin1Char(' '), true)
+        + QStringLiteral("%1").arg(centavos_, 16, 10, QLatin1Char('0'));
 }
 
 bool TLeitorLesFalso::EscreveDadosCartao(const QString& dados)

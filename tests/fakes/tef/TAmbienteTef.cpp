@@ -97,7 +97,7 @@ void TAmbienteTef::EscreveNorvaTef(const QString& conteudo)
 
 void TAmbienteTef::IniciaBanco()
 {
-    LoginBanco = TLoginBanco{};
+    LoginBanco = TLoginBanco {};
     LoginBanco.sUser = QStringLiteral("sa");
     LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
     LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
@@ -151,8 +151,7 @@ QStringList TAmbienteTef::Impresso() const
         if (passo.startsWith(QLatin1String("T:"))) {
             if (!passo.mid(2).trimmed().isEmpty())
                 linhas << passo.mid(2);
-        }
-        else if (passo.startsWith(QLatin1String("corte")))
+        } else if (passo.startsWith(QLatin1String("corte")))
             linhas << QStringLiteral("<corte>");
     }
     return linhas;

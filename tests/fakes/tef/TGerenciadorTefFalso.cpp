@@ -11,8 +11,8 @@
 
 namespace {
 
-const QStringList ComandosTransacao{QStringLiteral("CRT"), QStringLiteral("CARTDIGI"), QStringLiteral("DOTZ"),
-                                    QStringLiteral("CEL"), QStringLiteral("ADM"), QStringLiteral("CHQ")};
+const QStringList ComandosTransacao { QStringLiteral("CRT"), QStringLiteral("CARTDIGI"), QStringLiteral("DOTZ"),
+    QStringLiteral("CEL"), QStringLiteral("ADM"), QStringLiteral("CHQ") };
 
 // A byte pair that only UTF-8 text would hold (an accented letter encoded in two bytes).
 bool PareceUtf8(const QByteArray& bytes)
@@ -34,7 +34,8 @@ QString Linha(const QString& chave, const QString& valor)
 } // namespace
 
 TGerenciadorTefFalso::TGerenciadorTefFalso(TRelogio& relogio, const QString& pasta)
-    : relogio_(relogio), pasta_(QDir(pasta).absolutePath() + QLatin1Char('/'))
+    : relogio_(relogio)
+    , pasta_(QDir(pasta).absolutePath() + QLatin1Char('/'))
 {
     QDir().mkpath(pasta_ + QStringLiteral("Req"));
     QDir().mkpath(pasta_ + QStringLiteral("Resp"));
@@ -132,7 +133,7 @@ void TGerenciadorTefFalso::EscreveSaidasVencidas()
 void TGerenciadorTefFalso::Agenda(int atraso, const QString& arquivo, const QString& texto)
 {
     const QDateTime base = saidas_.isEmpty() ? relogio_.Agora() : saidas_.last().Quando;
-    saidas_.append({base.addMSecs(atraso), arquivo, texto});
+    saidas_.append({ base.addMSecs(atraso), arquivo, texto });
 }
 
 void TGerenciadorTefFalso::Escreve(const QString& arquivo, const QString& texto)
@@ -187,7 +188,8 @@ void TGerenciadorTefFalso::TomaRequisicao()
         + Linha(QStringLiteral("001-000"), QString::number(requisicao.Documento)) + QStringLiteral("\r\n")
         + QStringLiteral("999-999 = 0\r\n");
     if (confirmacao) {
-        (requisicao.Comando == QLatin1String("CNF") ? confirmadas_ : desfeitas_) << requisicao.Campos.value(QStringLiteral("012-000"));
+        (requisicao.Comando == QLatin1String("CNF") ? confirmadas_ : desfeitas_)
+            << requisicao.Campos.value(QStringLiteral("012-000"));
         Agenda(atrasoSts_, QStringLiteral("IntPos.sts"), sts);
         return;
     }
@@ -212,7 +214,7 @@ void TGerenciadorTefFalso::TomaRequisicao()
     case TComportamento::IdErrado:
         Agenda(atrasoSts_, QStringLiteral("IntPos.sts"), sts);
         Agenda(atrasoResposta_, QStringLiteral("IntPos.001"),
-               TextoResposta(requisicao.Comando, requisicao.Documento + 1, valor, roteiro, nsu));
+            TextoResposta(requisicao.Comando, requisicao.Documento + 1, valor, roteiro, nsu));
         break;
     case TComportamento::Aprova:
     case TComportamento::Recusa:
@@ -222,13 +224,14 @@ void TGerenciadorTefFalso::TomaRequisicao()
     ultimaResposta_ = TextoResposta(requisicao.Comando, requisicao.Documento, valor, roteiro, nsu);
     // After a wrong answer the manager writes the right one once the program has removed it.
     Agenda(roteiro.Comportamento == TComportamento::IdErrado ? 2000 : atrasoResposta_, QStringLiteral("IntPos.001"),
-           ultimaResposta_);
+        ultimaResposta_);
 }
 
 void TGerenciadorTefFalso::Verifica(const TRequisicao& requisicao)
 {
     const QByteArray& bytes = requisicao.Bytes;
-    const QString quem = requisicao.Comando + QLatin1Char(' ') + QString::number(requisicao.Documento) + QStringLiteral(": ");
+    const QString quem
+        = requisicao.Comando + QLatin1Char(' ') + QString::number(requisicao.Documento) + QStringLiteral(": ");
     if (!bytes.endsWith("\r\n") || bytes.count('\n') != bytes.count("\r\n"))
         erros_ << quem + QStringLiteral("lines must end with CR LF");
     if (PareceUtf8(bytes))
@@ -249,9 +252,9 @@ void TGerenciadorTefFalso::Verifica(const TRequisicao& requisicao)
         erros_ << quem + QStringLiteral("no document number");
     QStringList exigidos;
     if (requisicao.Comando == QLatin1String("CRT") || requisicao.Comando == QLatin1String("CARTDIGI"))
-        exigidos = {QStringLiteral("003-000"), QStringLiteral("004-000")};
+        exigidos = { QStringLiteral("003-000"), QStringLiteral("004-000") };
     else if (requisicao.Comando == QLatin1String("CNF") || requisicao.Comando == QLatin1String("NCN"))
-        exigidos = {QStringLiteral("010-000"), QStringLiteral("012-000"), QStringLiteral("027-000")};
+        exigidos = { QStringLiteral("010-000"), QStringLiteral("012-000"), QStringLiteral("027-000") };
     for (const QString& chave : exigidos) {
         if (!requisicao.Campos.contains(chave))
             erros_ << quem + QStringLiteral("missing ") + chave;
@@ -262,33 +265,33 @@ void TGerenciadorTefFalso::Verifica(const TRequisicao& requisicao)
         erros_ << quem + QStringLiteral("bad amount ") + requisicao.Campos.value(QStringLiteral("003-000"));
 }
 
-QString TGerenciadorTefFalso::TextoResposta(const QString& comando, int documento, const QString& valor,
-                                            const TRoteiro& roteiro, const QString& nsu)
+QString TGerenciadorTefFalso::TextoResposta(
+    const QString& comando, int documento, const QString& valor, const TRoteiro& roteiro, const QString& nsu)
 {
     const bool aprovada = roteiro.Comportamento != TComportamento::Recusa;
-    QList<QPair<QString, QString>> campos{{QStringLiteral("000-000"), comando},
-                                          {QStringLiteral("001-000"), QString::number(documento)}};
+    QList<QPair<QString, QString>> campos { { QStringLiteral("000-000"), comando },
+        { QStringLiteral("001-000"), QString::number(documento) } };
     if (!valor.isEmpty())
-        campos.append({QStringLiteral("003-000"), valor});
-    campos.append({QStringLiteral("009-000"), aprovada ? QStringLiteral("0") : QStringLiteral("5")});
+        campos.append({ QStringLiteral("003-000"), valor });
+    campos.append({ QStringLiteral("009-000"), aprovada ? QStringLiteral("0") : QStringLiteral("5") });
     if (aprovada) {
-        campos.append({QStringLiteral("010-000"), roteiro.Rede});
-        campos.append({QStringLiteral("010-001"), roteiro.CodRede});
-        campos.append({QStringLiteral("010-004"), QStringLiteral("401178")});
-        campos.append({QStringLiteral("010-005"), QStringLiteral("1234")});
-        campos.append({QStringLiteral("011-000"), QString::number(roteiro.TipoCartao)});
-        campos.append({QStringLiteral("012-000"), nsu});
-        campos.append({QStringLiteral("013-000"), QStringLiteral("A") + nsu});
-        campos.append({QStringLiteral("027-000"), QStringLiteral("F") + nsu});
-        campos.append({QStringLiteral("028-000"), QString::number(roteiro.LinhasCupom)});
+        campos.append({ QStringLiteral("010-000"), roteiro.Rede });
+        campos.append({ QStringLiteral("010-001"), roteiro.CodRede });
+        campos.append({ QStringLiteral("010-004"), QStringLiteral("401178") });
+        campos.append({ QStringLiteral("010-005"), QStringLiteral("1234") });
+        campos.append({ QStringLiteral("011-000"), QString::number(roteiro.TipoCartao) });
+        campos.append({ QStringLiteral("012-000"), nsu });
+        campos.append({ QStringLiteral("013-000"), QStringLiteral("A") + nsu });
+        campos.append({ QStringLiteral("027-000"), QStringLiteral("F") + nsu });
+        campos.append({ QStringLiteral("028-000"), QString::number(roteiro.LinhasCupom) });
         for (int i = 1; i <= roteiro.LinhasCupom; ++i)
-            campos.append({QStringLiteral("029-%1").arg(i, 3, 10, QLatin1Char('0')),
-                           QStringLiteral("\"COMPROVANTE %1 LINHA %2\"").arg(nsu).arg(i)});
+            campos.append({ QStringLiteral("029-%1").arg(i, 3, 10, QLatin1Char('0')),
+                QStringLiteral("\"COMPROVANTE %1 LINHA %2\"").arg(nsu).arg(i) });
     }
     const QString mensagem = !roteiro.Mensagem.isEmpty() ? roteiro.Mensagem
         : aprovada                                       ? QStringLiteral("TRANSAÇÃO APROVADA")
                                                          : QStringLiteral("TRANSAÇÃO NEGADA");
-    campos.append({QStringLiteral("030-000"), mensagem});
+    campos.append({ QStringLiteral("030-000"), mensagem });
     for (auto extra = roteiro.Campos.cbegin(); extra != roteiro.Campos.cend(); ++extra) {
         bool trocado = false;
         for (auto& campo : campos) {
@@ -298,7 +301,7 @@ QString TGerenciadorTefFalso::TextoResposta(const QString& comando, int document
             }
         }
         if (!trocado)
-            campos.append({extra.key(), extra.value()});
+            campos.append({ extra.key(), extra.value() });
     }
     QString texto;
     for (const auto& campo : campos) {

@@ -25,29 +25,29 @@ class TGerenciadorTefFalso final : public TRelogio {
 public:
     // What the manager does with the next transaction request.
     enum class TComportamento {
-        Aprova,         // acknowledges, then approves
-        Recusa,         // acknowledges, then refuses
-        Silencio,       // acknowledges and never answers
-        IdErrado,       // acknowledges, answers first for another document number, then approves
-        ComandoErrado,  // acknowledges with another command, and nothing more
+        Aprova, // acknowledges, then approves
+        Recusa, // acknowledges, then refuses
+        Silencio, // acknowledges and never answers
+        IdErrado, // acknowledges, answers first for another document number, then approves
+        ComandoErrado, // acknowledges with another command, and nothing more
     };
 
     struct TRoteiro {
         TComportamento Comportamento = TComportamento::Aprova;
-        QString Rede = QStringLiteral("VISA");      // 010-000
-        QString CodRede = QStringLiteral("04");     // 010-001
-        int TipoCartao = 10;                        // 011-000
-        QString Mensagem;                           // 030-000; a default text by outcome when empty
-        int LinhasCupom = 4;                        // 028-000 and the 029 lines
-        QMap<QString, QString> Campos;              // more fields, or fields replaced ("" removes one)
+        QString Rede = QStringLiteral("VISA"); // 010-000
+        QString CodRede = QStringLiteral("04"); // 010-001
+        int TipoCartao = 10; // 011-000
+        QString Mensagem; // 030-000; a default text by outcome when empty
+        int LinhasCupom = 4; // 028-000 and the 029 lines
+        QMap<QString, QString> Campos; // more fields, or fields replaced ("" removes one)
     };
 
     // A request as the manager took it.
     struct TRequisicao {
-        QString Comando;   // 000-000
+        QString Comando; // 000-000
         int Documento = 0; // 001-000
         QMap<QString, QString> Campos;
-        QStringList Chaves;  // the keys in the order of the file
+        QStringList Chaves; // the keys in the order of the file
         QByteArray Bytes;
     };
 
@@ -83,13 +83,13 @@ public:
     // The answer text written for the last transaction.
     const QString& UltimaResposta() const { return ultimaResposta_; }
     // The answer text the manager writes for a transaction (used by tests that lay files themselves).
-    static QString TextoResposta(const QString& comando, int documento, const QString& valor, const TRoteiro& roteiro,
-                                 const QString& nsu);
+    static QString TextoResposta(
+        const QString& comando, int documento, const QString& valor, const TRoteiro& roteiro, const QString& nsu);
 
 private:
     struct TSaida {
         QDateTime Quando;
-        QString Arquivo;  // "IntPos.sts" or "IntPos.001"
+        QString Arquivo; // "IntPos.sts" or "IntPos.001"
         QString Texto;
     };
 

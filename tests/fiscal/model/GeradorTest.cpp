@@ -19,75 +19,87 @@ struct TCasoCampo {
     int min, max, ocorrencias;
     TValorCampo valor;
     QString xml;
-    QString alerta;  // the message part of the only alert, empty for none
+    QString alerta; // the message part of the only alert, empty for none
 };
 
-class GeradorCampoTest : public ::testing::TestWithParam<TCasoCampo> {};
+class GeradorCampoTest : public ::testing::TestWithParam<TCasoCampo> { };
 
 TEST_P(GeradorCampoTest, WritesAndAlerts)
 {
     const TCasoCampo& c = GetParam();
     TGerador g;
     g.Opcoes->FormatoAlerta = QStringLiteral("%MSG%");
-    g.wCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("tag"), c.min, c.max, c.ocorrencias, c.valor, QStringLiteral("Campo"));
+    g.wCampo(c.tipo, QStringLiteral("X01"), QStringLiteral("tag"), c.min, c.max, c.ocorrencias, c.valor,
+        QStringLiteral("Campo"));
     EXPECT_EQ(g.ArquivoFormatoXML, c.xml);
-    EXPECT_EQ(g.ListaDeAlertas, c.alerta.isEmpty() ? QStringList() : QStringList{c.alerta});
+    EXPECT_EQ(g.ListaDeAlertas, c.alerta.isEmpty() ? QStringList() : QStringList { c.alerta });
 }
 
 const QDateTime kMomento(QDate(2024, 3, 5), QTime(14, 7, 9));
 
-INSTANTIATE_TEST_SUITE_P(
-    Tipos, GeradorCampoTest,
-    ::testing::Values(
-        TCasoCampo{"int_opcional_zero", T::tcInt, 1, 5, 0, 0, QString(), QString()},
-        TCasoCampo{"int_obrigatorio_zero", T::tcInt, 1, 5, 1, 0, QStringLiteral("<tag>0</tag>"), QString()},
-        TCasoCampo{"int_zeros_a_esquerda", T::tcInt, 8, 8, 1, 123, QStringLiteral("<tag>00000123</tag>"), QString()},
-        TCasoCampo{"int_texto_invalido", T::tcInt, 1, 5, 1, "12a", QStringLiteral("<tag>0</tag>"), QString()},
-        TCasoCampo{"int_texto", T::tcInt, 1, 5, 1, " 42 ", QStringLiteral("<tag>42</tag>"), QString()},
-        TCasoCampo{"int_grande_demais", T::tcInt, 1, 15, 1, "99999999999", QStringLiteral("<tag>0</tag>"), QString()},
-        TCasoCampo{"int64", T::tcInt64, 1, 15, 1, "99999999999", QStringLiteral("<tag>99999999999</tag>"), QString()},
-        TCasoCampo{"int_longo", T::tcInt, 1, 2, 1, 123, QStringLiteral("<tag>123</tag>"),
-                   QStringLiteral("Tamanho maior que o máximo permitido [123]")},
-        TCasoCampo{"de2", T::tcDe2, 1, 15, 1, 1234.5, QStringLiteral("<tag>1234.50</tag>"), QString()},
-        TCasoCampo{"de2_meio_para_cima", T::tcDe2, 1, 15, 1, 1.005, QStringLiteral("<tag>1.01</tag>"), QString()},
-        TCasoCampo{"de2_negativo_meio", T::tcDe2, 1, 15, 1, -2.675, QStringLiteral("<tag>-2.68</tag>"), QString()},
-        TCasoCampo{"de2_exato", T::tcDe2, 1, 15, 1, TValorCampo::Decimal(10050, 4), QStringLiteral("<tag>1.01</tag>"), QString()},
-        TCasoCampo{"de2_exato_abaixo", T::tcDe2, 1, 15, 1, TValorCampo::Decimal(10049, 4), QStringLiteral("<tag>1.00</tag>"), QString()},
-        TCasoCampo{"de2_texto", T::tcDe2, 1, 15, 1, "0,125", QStringLiteral("<tag>0.13</tag>"), QString()},
-        TCasoCampo{"de2_nao_numero", T::tcDe2, 1, 15, 1, "abc", QStringLiteral("<tag>0.00</tag>"), QString()},
-        TCasoCampo{"de2_opcional_zero", T::tcDe2, 1, 15, 0, 0.0, QString(), QString()},
-        TCasoCampo{"de2_opcional_arredonda_zero", T::tcDe2, 1, 15, 0, -0.001, QString(), QString()},
-        TCasoCampo{"de2_obrigatorio_zero", T::tcDe2, 1, 15, 1, 0.0, QStringLiteral("<tag>0.00</tag>"), QString()},
-        TCasoCampo{"de2_catorze_digitos", T::tcDe2, 1, 15, 1, 12345678901234.0, QStringLiteral("<tag>12345678901234.00</tag>"),
-                   QStringLiteral("Tamanho maior que o máximo permitido [12345678901234]")},
-        TCasoCampo{"de2_minimo", T::tcDe2, 5, 15, 1, 1.5, QStringLiteral("<tag>001.50</tag>"), QString()},
-        TCasoCampo{"de4", T::tcDe4, 1, 15, 1, 96.22, QStringLiteral("<tag>96.2200</tag>"), QString()},
-        TCasoCampo{"de10", T::tcDe10, 1, 21, 1, 1.23456789015, QStringLiteral("<tag>1.2345678902</tag>"), QString()},
-        TCasoCampo{"str", T::tcStr, 1, 60, 1, "  Pão  de   queijo ", QStringLiteral("<tag>Pao de queijo</tag>"), QString()},
-        TCasoCampo{"str_escapa_antes_de_contar", T::tcStr, 1, 9, 1, "A & B <x>", QStringLiteral("<tag>A &amp; B &lt;x&gt;</tag>"), QString()},
-        TCasoCampo{"str_vazio_obrigatorio", T::tcStr, 2, 60, 1, "", QStringLiteral("<tag/>"), QStringLiteral("Nenhum valor informado")},
-        TCasoCampo{"str_vazio_sem_minimo", T::tcStr, 0, 60, 1, "", QStringLiteral("<tag/>"), QString()},
-        TCasoCampo{"str_vazio_opcional", T::tcStr, 2, 60, 0, "", QString(), QString()},
-        TCasoCampo{"str_curto", T::tcStr, 2, 60, 1, "A", QStringLiteral("<tag>A</tag>"),
-                   QStringLiteral("Tamanho menor que o mínimo permitido [A]")},
-        TCasoCampo{"str_nunca", T::tcStr, 2, 3, -1, "longo demais", QString(), QString()},
-        TCasoCampo{"str_orig", T::tcStrOrig, 1, 60, 1, " a ", QStringLiteral("<tag>a</tag>"), QString()},
-        TCasoCampo{"numstr", T::tcNumStr, 4, 9, 1, "12", QStringLiteral("<tag>0012</tag>"), QString()},
-        TCasoCampo{"esp", T::tcEsp, 1, 14, 1, "123", QStringLiteral("<tag>123</tag>"), QString()},
-        TCasoCampo{"esp_nao_numerico", T::tcEsp, 1, 14, 1, "12-3", QStringLiteral("<tag>12-3</tag>"), QStringLiteral("Conteúdo inválido")},
-        TCasoCampo{"esp_opcional_vazio", T::tcEsp, 0, 14, 0, "", QString(), QStringLiteral("Conteúdo inválido")},
-        TCasoCampo{"dat", T::tcDat, 10, 10, 1, kMomento, QStringLiteral("<tag>2024-03-05</tag>"), QString()},
-        TCasoCampo{"dat_zero_opcional", T::tcDat, 10, 10, 0, QDateTime(QDate(1899, 12, 30), QTime(0, 0)), QString(), QString()},
-        TCasoCampo{"dat_vazia_opcional", T::tcDat, 10, 10, 0, QDateTime(), QString(), QString()},
-        TCasoCampo{"dat_cfe", T::tcDatCFe, 8, 8, 1, kMomento, QStringLiteral("<tag>20240305</tag>"), QString()},
-        TCasoCampo{"dat_vcto", T::tcDatVcto, 10, 10, 1, kMomento, QStringLiteral("<tag>05/03/2024</tag>"), QString()},
-        TCasoCampo{"dathor", T::tcDatHor, 19, 19, 1, kMomento, QStringLiteral("<tag>2024-03-05T14:07:09</tag>"), QString()},
-        TCasoCampo{"dathor_cfe", T::tcDatHorCFe, 14, 14, 1, kMomento, QStringLiteral("<tag>20240305140709</tag>"), QString()},
-        TCasoCampo{"hor", T::tcHor, 8, 8, 1, QTime(14, 7, 9), QStringLiteral("<tag>14:07:09</tag>"), QString()},
-        TCasoCampo{"hor_cfe", T::tcHorCFe, 6, 6, 1, QTime(14, 7, 9), QStringLiteral("<tag>140709</tag>"), QString()},
-        TCasoCampo{"hor_meia_noite_opcional", T::tcHor, 8, 8, 0, QTime(0, 0), QString(), QString()},
-        TCasoCampo{"bool", T::tcBoolStr, 4, 5, 1, true, QStringLiteral("<tag>true</tag>"), QString()},
-        TCasoCampo{"bool_falso", T::tcBoolStr, 4, 5, 0, false, QStringLiteral("<tag>false</tag>"), QString()}),
+INSTANTIATE_TEST_SUITE_P(Tipos, GeradorCampoTest,
+    ::testing::Values(TCasoCampo { "int_opcional_zero", T::tcInt, 1, 5, 0, 0, QString(), QString() },
+        TCasoCampo { "int_obrigatorio_zero", T::tcInt, 1, 5, 1, 0, QStringLiteral("<tag>0</tag>"), QString() },
+        TCasoCampo { "int_zeros_a_esquerda", T::tcInt, 8, 8, 1, 123, QStringLiteral("<tag>00000123</tag>"), QString() },
+        TCasoCampo { "int_texto_invalido", T::tcInt, 1, 5, 1, "12a", QStringLiteral("<tag>0</tag>"), QString() },
+        TCasoCampo { "int_texto", T::tcInt, 1, 5, 1, " 42 ", QStringLiteral("<tag>42</tag>"), QString() },
+        TCasoCampo {
+            "int_grande_demais", T::tcInt, 1, 15, 1, "99999999999", QStringLiteral("<tag>0</tag>"), QString() },
+        TCasoCampo {
+            "int64", T::tcInt64, 1, 15, 1, "99999999999", QStringLiteral("<tag>99999999999</tag>"), QString() },
+        TCasoCampo { "int_longo", T::tcInt, 1, 2, 1, 123, QStringLiteral("<tag>123</tag>"),
+            QStringLiteral("Tamanho maior que o máximo permitido [123]") },
+        TCasoCampo { "de2", T::tcDe2, 1, 15, 1, 1234.5, QStringLiteral("<tag>1234.50</tag>"), QString() },
+        TCasoCampo { "de2_meio_para_cima", T::tcDe2, 1, 15, 1, 1.005, QStringLiteral("<tag>1.01</tag>"), QString() },
+        TCasoCampo { "de2_negativo_meio", T::tcDe2, 1, 15, 1, -2.675, QStringLiteral("<tag>-2.68</tag>"), QString() },
+        TCasoCampo { "de2_exato", T::tcDe2, 1, 15, 1, TValorCampo::Decimal(10050, 4), QStringLiteral("<tag>1.01</tag>"),
+            QString() },
+        TCasoCampo { "de2_exato_abaixo", T::tcDe2, 1, 15, 1, TValorCampo::Decimal(10049, 4),
+            QStringLiteral("<tag>1.00</tag>"), QString() },
+        TCasoCampo { "de2_texto", T::tcDe2, 1, 15, 1, "0,125", QStringLiteral("<tag>0.13</tag>"), QString() },
+        TCasoCampo { "de2_nao_numero", T::tcDe2, 1, 15, 1, "abc", QStringLiteral("<tag>0.00</tag>"), QString() },
+        TCasoCampo { "de2_opcional_zero", T::tcDe2, 1, 15, 0, 0.0, QString(), QString() },
+        TCasoCampo { "de2_opcional_arredonda_zero", T::tcDe2, 1, 15, 0, -0.001, QString(), QString() },
+        TCasoCampo { "de2_obrigatorio_zero", T::tcDe2, 1, 15, 1, 0.0, QStringLiteral("<tag>0.00</tag>"), QString() },
+        TCasoCampo { "de2_catorze_digitos", T::tcDe2, 1, 15, 1, 12345678901234.0,
+            QStringLiteral("<tag>12345678901234.00</tag>"),
+            QStringLiteral("Tamanho maior que o máximo permitido [12345678901234]") },
+        TCasoCampo { "de2_minimo", T::tcDe2, 5, 15, 1, 1.5, QStringLiteral("<tag>001.50</tag>"), QString() },
+        TCasoCampo { "de4", T::tcDe4, 1, 15, 1, 96.22, QStringLiteral("<tag>96.2200</tag>"), QString() },
+        TCasoCampo { "de10", T::tcDe10, 1, 21, 1, 1.23456789015, QStringLiteral("<tag>1.2345678902</tag>"), QString() },
+        TCasoCampo {
+            "str", T::tcStr, 1, 60, 1, "  Pão  de   queijo ", QStringLiteral("<tag>Pao de queijo</tag>"), QString() },
+        TCasoCampo { "str_escapa_antes_de_contar", T::tcStr, 1, 9, 1, "A & B <x>",
+            QStringLiteral("<tag>A &amp; B &lt;x&gt;</tag>"), QString() },
+        TCasoCampo { "str_vazio_obrigatorio", T::tcStr, 2, 60, 1, "", QStringLiteral("<tag/>"),
+            QStringLiteral("Nenhum valor informado") },
+        TCasoCampo { "str_vazio_sem_minimo", T::tcStr, 0, 60, 1, "", QStringLiteral("<tag/>"), QString() },
+        TCasoCampo { "str_vazio_opcional", T::tcStr, 2, 60, 0, "", QString(), QString() },
+        TCasoCampo { "str_curto", T::tcStr, 2, 60, 1, "A", QStringLiteral("<tag>A</tag>"),
+            QStringLiteral("Tamanho menor que o mínimo permitido [A]") },
+        TCasoCampo { "str_nunca", T::tcStr, 2, 3, -1, "longo demais", QString(), QString() },
+        TCasoCampo { "str_orig", T::tcStrOrig, 1, 60, 1, " a ", QStringLiteral("<tag>a</tag>"), QString() },
+        TCasoCampo { "numstr", T::tcNumStr, 4, 9, 1, "12", QStringLiteral("<tag>0012</tag>"), QString() },
+        TCasoCampo { "esp", T::tcEsp, 1, 14, 1, "123", QStringLiteral("<tag>123</tag>"), QString() },
+        TCasoCampo { "esp_nao_numerico", T::tcEsp, 1, 14, 1, "12-3", QStringLiteral("<tag>12-3</tag>"),
+            QStringLiteral("Conteúdo inválido") },
+        TCasoCampo { "esp_opcional_vazio", T::tcEsp, 0, 14, 0, "", QString(), QStringLiteral("Conteúdo inválido") },
+        TCasoCampo { "dat", T::tcDat, 10, 10, 1, kMomento, QStringLiteral("<tag>2024-03-05</tag>"), QString() },
+        TCasoCampo { "dat_zero_opcional", T::tcDat, 10, 10, 0, QDateTime(QDate(1899, 12, 30), QTime(0, 0)), QString(),
+            QString() },
+        TCasoCampo { "dat_vazia_opcional", T::tcDat, 10, 10, 0, QDateTime(), QString(), QString() },
+        TCasoCampo { "dat_cfe", T::tcDatCFe, 8, 8, 1, kMomento, QStringLiteral("<tag>20240305</tag>"), QString() },
+        TCasoCampo {
+            "dat_vcto", T::tcDatVcto, 10, 10, 1, kMomento, QStringLiteral("<tag>05/03/2024</tag>"), QString() },
+        TCasoCampo {
+            "dathor", T::tcDatHor, 19, 19, 1, kMomento, QStringLiteral("<tag>2024-03-05T14:07:09</tag>"), QString() },
+        TCasoCampo {
+            "dathor_cfe", T::tcDatHorCFe, 14, 14, 1, kMomento, QStringLiteral("<tag>20240305140709</tag>"), QString() },
+        TCasoCampo { "hor", T::tcHor, 8, 8, 1, QTime(14, 7, 9), QStringLiteral("<tag>14:07:09</tag>"), QString() },
+        TCasoCampo { "hor_cfe", T::tcHorCFe, 6, 6, 1, QTime(14, 7, 9), QStringLiteral("<tag>140709</tag>"), QString() },
+        TCasoCampo { "hor_meia_noite_opcional", T::tcHor, 8, 8, 0, QTime(0, 0), QString(), QString() },
+        TCasoCampo { "bool", T::tcBoolStr, 4, 5, 1, true, QStringLiteral("<tag>true</tag>"), QString() },
+        TCasoCampo { "bool_falso", T::tcBoolStr, 4, 5, 0, false, QStringLiteral("<tag>false</tag>"), QString() }),
     [](const ::testing::TestParamInfo<TCasoCampo>& p) { return std::string(p.param.nome); });
 
 TEST(GeradorTest, DecimalOptions)
@@ -122,10 +134,12 @@ TEST(GeradorTest, EmptyElementFormsAndTextOptions)
 TEST(GeradorTest, ValuesWithoutTextTreatmentStayWellFormed)
 {
     TGerador g;
-    g.wCampo(T::tcStr, QString(), QStringLiteral("qrCode"), 1, 600, 1, "<![CDATA[https://x/?a=1&b=2]]>", QString(), false);
+    g.wCampo(
+        T::tcStr, QString(), QStringLiteral("qrCode"), 1, 600, 1, "<![CDATA[https://x/?a=1&b=2]]>", QString(), false);
     g.wCampo(T::tcStr, QString(), QStringLiteral("url"), 1, 600, 1, "https://x/?a=1&b=2&amp;c|Ção", QString(), false);
-    EXPECT_EQ(g.ArquivoFormatoXML, QStringLiteral("<qrCode><![CDATA[https://x/?a=1&b=2]]></qrCode>"
-                                                  "<url>https://x/?a=1&amp;b=2&amp;c|Ção</url>"));
+    EXPECT_EQ(g.ArquivoFormatoXML,
+        QStringLiteral("<qrCode><![CDATA[https://x/?a=1&b=2]]></qrCode>"
+                       "<url>https://x/?a=1&amp;b=2&amp;c|Ção</url>"));
 }
 
 TEST(GeradorTest, AlertTemplateAndTagPath)
@@ -141,14 +155,15 @@ TEST(GeradorTest, AlertTemplateAndTagPath)
     g.wGrupo(QStringLiteral("prod"));
     g.wCampo(T::tcStr, QStringLiteral("I04"), QStringLiteral("xProd"), 1, 120, 1, "", QStringLiteral(" Descrição "));
     g.wGrupo(QStringLiteral("detExport"));
-    g.wGrupo(QStringLiteral("/detExport"));  // cuts the path at the item
+    g.wGrupo(QStringLiteral("/detExport")); // cuts the path at the item
     g.wCampo(T::tcStr, QStringLiteral("I05"), QStringLiteral("NCM"), 2, 8, 1, "");
     g.wAlerta(QStringLiteral("Z"), QStringLiteral("z"), QString(), QStringLiteral("   "));
-    EXPECT_EQ(g.ListaDeAlertas, (QStringList{
-                                    QStringLiteral("TAG:<emit> ID:C02/CNPJ(CNPJ) - Conteúdo inválido."),
-                                    QStringLiteral("TAG:<det nItem=\"1\"><prod> ID:I04/xProd(Descrição) - Nenhum valor informado."),
-                                    QStringLiteral("TAG: ID:I05/NCM() - Nenhum valor informado."),
-                                }));
+    EXPECT_EQ(g.ListaDeAlertas,
+        (QStringList {
+            QStringLiteral("TAG:<emit> ID:C02/CNPJ(CNPJ) - Conteúdo inválido."),
+            QStringLiteral("TAG:<det nItem=\"1\"><prod> ID:I04/xProd(Descrição) - Nenhum valor informado."),
+            QStringLiteral("TAG: ID:I05/NCM() - Nenhum valor informado."),
+        }));
 }
 
 TEST(GeradorTest, IndentationFollowsGroups)
@@ -174,18 +189,20 @@ TEST(GeradorTest, CnpjOrCpfByDigitCount)
         int alertas;
     };
     for (const TCaso& c : {
-             TCaso{QStringLiteral("123.456.789-09"), true, true, QStringLiteral("<CPF>12345678909</CPF>"), 0},
-             TCaso{QStringLiteral("345678909"), true, true, QStringLiteral("<CPF>00345678909</CPF>"), 1},
-             TCaso{QStringLiteral("11.222.333/0001-81"), true, true, QStringLiteral("<CNPJ>11222333000181</CNPJ>"), 0},
-             TCaso{QString(), true, true, QStringLiteral("<CNPJ>00000000000000</CNPJ>"), 1},
-             TCaso{QString(), true, false, QStringLiteral("<CNPJ/>"), 0},
-             TCaso{QString(), false, true, QString(), 0},
-             TCaso{QStringLiteral("112223330001"), true, false, QStringLiteral("<CNPJ>112223330001</CNPJ>"), 2},
+             TCaso { QStringLiteral("123.456.789-09"), true, true, QStringLiteral("<CPF>12345678909</CPF>"), 0 },
+             TCaso { QStringLiteral("345678909"), true, true, QStringLiteral("<CPF>00345678909</CPF>"), 1 },
+             TCaso {
+                 QStringLiteral("11.222.333/0001-81"), true, true, QStringLiteral("<CNPJ>11222333000181</CNPJ>"), 0 },
+             TCaso { QString(), true, true, QStringLiteral("<CNPJ>00000000000000</CNPJ>"), 1 },
+             TCaso { QString(), true, false, QStringLiteral("<CNPJ/>"), 0 },
+             TCaso { QString(), false, true, QString(), 0 },
+             TCaso { QStringLiteral("112223330001"), true, false, QStringLiteral("<CNPJ>112223330001</CNPJ>"), 2 },
          }) {
         TGerador g;
         g.wCampoCNPJCPF(QStringLiteral("E02"), QStringLiteral("E03"), c.numero, c.obrigatorio, c.zeros);
         EXPECT_EQ(g.ArquivoFormatoXML, c.xml) << c.numero.toStdString();
-        EXPECT_EQ(g.ListaDeAlertas.size(), c.alertas) << c.numero.toStdString() << " " << g.ListaDeAlertas.join('|').toStdString();
+        EXPECT_EQ(g.ListaDeAlertas.size(), c.alertas)
+            << c.numero.toStdString() << " " << g.ListaDeAlertas.join('|').toStdString();
     }
     TGerador g;
     g.wCampoCNPJCPF(QStringLiteral("E02"), QStringLiteral("E03"), QStringLiteral("112223330001"), true, false);
@@ -196,7 +213,7 @@ TEST(GeradorTest, CnpjOrCpfByDigitCount)
     b.wCampoCNPJ(QStringLiteral("C02"), QStringLiteral("qualquer"), 249, true);
     b.wCampoCPF(QStringLiteral("C02a"), QStringLiteral("123"), 1058, true);
     EXPECT_EQ(b.ArquivoFormatoXML, QStringLiteral("<CNPJ>11222333000181</CNPJ><CNPJ/><CPF>123</CPF>"));
-    EXPECT_EQ(b.ListaDeAlertas.size(), 2);  // the short CPF, and its check digits
+    EXPECT_EQ(b.ListaDeAlertas.size(), 2); // the short CPF, and its check digits
 }
 
 TEST(GeradorTest, OnlyValidateWritesNothing)
@@ -228,8 +245,9 @@ TEST(GeradorTest, TxtLayoutFillsRecordsWhenLoaded)
 {
     TGerador g;
     const QChar marca(0x00A8);
-    g.LayoutArquivoTXT = QStringList{QStringLiteral("<B01> A|4.00|^ID^"), QStringLiteral("<B01> B|CUF") + marca + QStringLiteral("|NNF") + marca,
-                                     QStringLiteral("<C01> C|XNOME") + marca};
+    g.LayoutArquivoTXT = QStringList { QStringLiteral("<B01> A|4.00|^ID^"),
+        QStringLiteral("<B01> B|CUF") + marca + QStringLiteral("|NNF") + marca,
+        QStringLiteral("<C01> C|XNOME") + marca };
     g.wGrupo(QStringLiteral("ide"), QStringLiteral("B01"));
     g.wCampo(T::tcInt, QString(), QStringLiteral("cUF"), 2, 2, 1, 35);
     g.wGrupo(QStringLiteral("/ide"));

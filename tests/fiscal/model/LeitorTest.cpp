@@ -23,18 +23,20 @@ TLeitor LeitorDe(const QString& texto)
 
 TEST(LeitorTest, CutsGroupsByTextSearch)
 {
-    TLeitor leitor = LeitorDe(QStringLiteral(
-        "<NFe><infNFe versao=\"4.00\" Id=\"NFe1\"><ide><cUF>35</cUF><NFref><refNFe>1</refNFe></NFref>"
-        "<NFref><refNFe>2</refNFe></NFref></ide></infNFe></NFe>"));
-    EXPECT_EQ(leitor.rExtrai(1, QStringLiteral("infNFe")).left(32), QStringLiteral("<infNFe versao=\"4.00\" Id=\"NFe1\">"));
+    TLeitor leitor = LeitorDe(
+        QStringLiteral("<NFe><infNFe versao=\"4.00\" Id=\"NFe1\"><ide><cUF>35</cUF><NFref><refNFe>1</refNFe></NFref>"
+                       "<NFref><refNFe>2</refNFe></NFref></ide></infNFe></NFe>"));
+    EXPECT_EQ(
+        leitor.rExtrai(1, QStringLiteral("infNFe")).left(32), QStringLiteral("<infNFe versao=\"4.00\" Id=\"NFe1\">"));
     const QString ide = leitor.rExtrai(2, QStringLiteral("ide"));
     EXPECT_TRUE(ide.startsWith(QStringLiteral("<ide><cUF>")) && ide.endsWith(QStringLiteral("</ide>")));
-    EXPECT_EQ(leitor.rExtrai(3, QStringLiteral("NFref"), QString(), 2), QStringLiteral("<NFref><refNFe>2</refNFe></NFref>"));
+    EXPECT_EQ(
+        leitor.rExtrai(3, QStringLiteral("NFref"), QString(), 2), QStringLiteral("<NFref><refNFe>2</refNFe></NFref>"));
     EXPECT_EQ(leitor.rCampo(T::tcStr, QStringLiteral("refNFe")).toString(), QStringLiteral("2"));
     EXPECT_TRUE(leitor.rExtrai(3, QStringLiteral("NFref"), QString(), 3).isEmpty());
-    EXPECT_TRUE(leitor.rCampo(T::tcStr, QStringLiteral("refNFe")).toString().isEmpty());  // nothing is current
+    EXPECT_TRUE(leitor.rCampo(T::tcStr, QStringLiteral("refNFe")).toString().isEmpty()); // nothing is current
     EXPECT_EQ(leitor.Nivel(2), ide);
-    EXPECT_TRUE(leitor.rExtrai(1, QStringLiteral("IDE")).isEmpty());  // groups are found in their case
+    EXPECT_TRUE(leitor.rExtrai(1, QStringLiteral("IDE")).isEmpty()); // groups are found in their case
 
     TLeitor outro = LeitorDe(QStringLiteral("<ide2><a>1</a></ide2>"));
     EXPECT_TRUE(outro.rExtrai(1, QStringLiteral("ide")).isEmpty());
@@ -42,16 +44,17 @@ TEST(LeitorTest, CutsGroupsByTextSearch)
 
 TEST(LeitorTest, ReadsFieldsIgnoringCaseAndStoppingAtATag)
 {
-    TLeitor leitor = LeitorDe(QStringLiteral(
-        "<emit><XNOME> Loja &amp; Cia </XNOME><xFant a=\"1\">Fantasia</xFant><vazio/><cEAN></cEAN>"
-        "<det><xProd>Item</xProd></det></emit>"));
+    TLeitor leitor = LeitorDe(
+        QStringLiteral("<emit><XNOME> Loja &amp; Cia </XNOME><xFant a=\"1\">Fantasia</xFant><vazio/><cEAN></cEAN>"
+                       "<det><xProd>Item</xProd></det></emit>"));
     EXPECT_EQ(leitor.rCampo(T::tcStr, QStringLiteral("xNome")).toString(), QStringLiteral("Loja & Cia"));
     EXPECT_EQ(leitor.rCampo(T::tcEsp, QStringLiteral("xNome")).toString(), QStringLiteral("Loja &amp; Cia"));
     EXPECT_EQ(leitor.rCampo(T::tcStr, QStringLiteral("xFant")).toString(), QStringLiteral("Fantasia"));
     EXPECT_TRUE(leitor.rCampo(T::tcStr, QStringLiteral("vazio")).toString().isEmpty());
     EXPECT_TRUE(leitor.rCampo(T::tcStr, QStringLiteral("cEAN")).toString().isEmpty());
     EXPECT_TRUE(leitor.rCampo(T::tcStr, QStringLiteral("xProd"), QStringLiteral("det")).toString().isEmpty());
-    EXPECT_EQ(leitor.rCampo(T::tcStr, QStringLiteral("xProd"), QStringLiteral("ausente")).toString(), QStringLiteral("Item"));
+    EXPECT_EQ(
+        leitor.rCampo(T::tcStr, QStringLiteral("xProd"), QStringLiteral("ausente")).toString(), QStringLiteral("Item"));
     EXPECT_EQ(leitor.rCampo(T::tcStr, QStringLiteral("xProd")).toString(), QStringLiteral("Item"));
 }
 
@@ -63,10 +66,19 @@ TEST(LeitorTest, NumbersKeepTheirSignAndPoint)
         QVariant esperado;
     };
     for (const TCaso& c : {
-             TCaso{T::tcInt, "-5", -5}, TCaso{T::tcInt, "+7", 7}, TCaso{T::tcInt, "007", 7}, TCaso{T::tcInt, "1.234", 0},
-             TCaso{T::tcInt, "12a3", 0}, TCaso{T::tcInt, "", 0}, TCaso{T::tcInt64, "99999999999", qint64(99999999999)},
-             TCaso{T::tcDe2, "1.234,56", 1234.56}, TCaso{T::tcDe2, "1,234.56", 1234.56}, TCaso{T::tcDe2, "-0.5", -0.5},
-             TCaso{T::tcDe2, "abc", 0.0}, TCaso{T::tcDe4, "96.2200", 96.22}, TCaso{T::tcDe10, "", 0},
+             TCaso { T::tcInt, "-5", -5 },
+             TCaso { T::tcInt, "+7", 7 },
+             TCaso { T::tcInt, "007", 7 },
+             TCaso { T::tcInt, "1.234", 0 },
+             TCaso { T::tcInt, "12a3", 0 },
+             TCaso { T::tcInt, "", 0 },
+             TCaso { T::tcInt64, "99999999999", qint64(99999999999) },
+             TCaso { T::tcDe2, "1.234,56", 1234.56 },
+             TCaso { T::tcDe2, "1,234.56", 1234.56 },
+             TCaso { T::tcDe2, "-0.5", -0.5 },
+             TCaso { T::tcDe2, "abc", 0.0 },
+             TCaso { T::tcDe4, "96.2200", 96.22 },
+             TCaso { T::tcDe10, "", 0 },
          }) {
         TLeitor leitor = LeitorDe(QStringLiteral("<v>%1</v>").arg(QLatin1String(c.conteudo)));
         const QVariant lido = leitor.rCampo(c.tipo, QStringLiteral("v"));
@@ -85,7 +97,7 @@ TEST(LeitorTest, NumbersKeepTheirSignAndPoint)
 TEST(LeitorTest, DatesAndTimes)
 {
     const QDateTime esperado(QDate(2024, 5, 1), QTime(10, 20, 30));
-    for (const char* texto : {"2024-05-01T10:20:30-03:00", "01/05/2024 10:20:30", "01/05/202410:20:30"}) {
+    for (const char* texto : { "2024-05-01T10:20:30-03:00", "01/05/2024 10:20:30", "01/05/202410:20:30" }) {
         TLeitor leitor = LeitorDe(QStringLiteral("<dh>%1</dh>").arg(QLatin1String(texto)));
         EXPECT_EQ(leitor.rCampo(T::tcDatHor, QStringLiteral("dh")).toDateTime(), esperado) << texto;
     }
@@ -99,10 +111,10 @@ TEST(LeitorTest, DatesAndTimes)
     EXPECT_EQ(leitor.rCampo(T::tcHor, QStringLiteral("h")).toTime(), QTime(10, 20, 30));
     EXPECT_EQ(leitor.rCampo(T::tcHorCFe, QStringLiteral("hc")).toTime(), QTime(10, 20, 30));
     EXPECT_EQ(leitor.rCampo(T::tcDatHorCFe, QStringLiteral("dc")).toDateTime(), esperado);
-    EXPECT_FALSE(leitor.rCampo(T::tcDat, QStringLiteral("vazio")).toDateTime().isValid());  // the zero date
+    EXPECT_FALSE(leitor.rCampo(T::tcDat, QStringLiteral("vazio")).toDateTime().isValid()); // the zero date
     EXPECT_THROW(leitor.rCampo(T::tcDat, QStringLiteral("ruim")), EConvertError);
-    EXPECT_THROW(leitor.rCampo(T::tcDatHor, QStringLiteral("d")), EConvertError);  // no time
-    for (TnfTipoCampo tipo : {T::tcBoolStr, T::tcStrOrig, T::tcNumStr, T::tcDe1}) {
+    EXPECT_THROW(leitor.rCampo(T::tcDatHor, QStringLiteral("d")), EConvertError); // no time
+    for (TnfTipoCampo tipo : { T::tcBoolStr, T::tcStrOrig, T::tcNumStr, T::tcDe1 }) {
         try {
             leitor.rCampo(tipo, QStringLiteral("d"));
             ADD_FAILURE();
@@ -114,15 +126,15 @@ TEST(LeitorTest, DatesAndTimes)
 
 TEST(LeitorTest, Attributes)
 {
-    TLeitor leitor = LeitorDe(QStringLiteral(
-        "<nfeProc versao=\"4.00\"><NFe><infNFe versao=\"4.01\" Id='NFe1'><det nItem = '2' x=sem>"
-        "<a b=\"R&amp;D\" c=\"\"/></det></infNFe></NFe></nfeProc>"));
+    TLeitor leitor = LeitorDe(
+        QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe versao=\"4.01\" Id='NFe1'><det nItem = '2' x=sem>"
+                       "<a b=\"R&amp;D\" c=\"\"/></det></infNFe></NFe></nfeProc>"));
     EXPECT_EQ(leitor.rAtributo(QStringLiteral("versao="), QStringLiteral("infNFe")), QStringLiteral("4.01"));
     EXPECT_EQ(leitor.rAtributo(QStringLiteral("versao")), QStringLiteral("4.00"));
     EXPECT_EQ(leitor.rAtributo(QStringLiteral("Id")), QStringLiteral("NFe1"));
     EXPECT_EQ(leitor.rAtributo(QStringLiteral("nItem")), QStringLiteral("2"));
     EXPECT_EQ(leitor.rAtributo(QStringLiteral("b")), QStringLiteral("R&D"));
-    EXPECT_TRUE(leitor.rAtributo(QStringLiteral("x")).isEmpty());  // no quotes
+    EXPECT_TRUE(leitor.rAtributo(QStringLiteral("x")).isEmpty()); // no quotes
     EXPECT_TRUE(leitor.rAtributo(QStringLiteral("c")).isEmpty());
     EXPECT_TRUE(leitor.rAtributo(QStringLiteral("ID")).isEmpty());
     EXPECT_TRUE(leitor.rAtributo(QStringLiteral(" ")).isEmpty());

@@ -16,9 +16,10 @@ const QString kChave = QStringLiteral("43180906929383000163550010000000261000010
 
 QString Protocolo(const QString& chave, const QString& nProt)
 {
-    return QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>RS201809141107</verAplic><chNFe>%1</chNFe>"
-                          "<dhRecbto>2018-09-25T16:21:05-03:00</dhRecbto>%2<digVal>Hwr3X8T6PR7EUzdSHZYeHpn14e4=</digVal>"
-                          "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
+    return QStringLiteral(
+        "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>RS201809141107</verAplic><chNFe>%1</chNFe>"
+        "<dhRecbto>2018-09-25T16:21:05-03:00</dhRecbto>%2<digVal>Hwr3X8T6PR7EUzdSHZYeHpn14e4=</digVal>"
+        "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
         .arg(chave, nProt.isEmpty() ? QString() : QStringLiteral("<nProt>%1</nProt>").arg(nProt));
 }
 
@@ -43,18 +44,19 @@ TEST_F(ProcNFeTest, TextModeWrapsTheSignedDocumentUnchanged)
     ASSERT_TRUE(proc.GerarXML());
     const QString xml = proc.Gerador->ArquivoFormatoXML;
     const QString elementoNFe = nfe.mid(nfe.indexOf(QStringLiteral("<NFe xmlns")));
-    EXPECT_EQ(xml, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
-                                  "xmlns=\"http://www.portalfiscal.inf.br/nfe\">")
-                       + elementoNFe.left(elementoNFe.indexOf(QStringLiteral("</NFe>")) + 6) + proc.XML_prot
-                       + QStringLiteral("</nfeProc>"));
+    EXPECT_EQ(xml,
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
+                       "xmlns=\"http://www.portalfiscal.inf.br/nfe\">")
+            + elementoNFe.left(elementoNFe.indexOf(QStringLiteral("</NFe>")) + 6) + proc.XML_prot
+            + QStringLiteral("</nfeProc>"));
 
     TDFeSSL ssl;
     QString mensagem;
     EXPECT_TRUE(ssl.Validar(xml, Schema(QStringLiteral("procNFe_v4.00.xsd")), mensagem)) << mensagem.toStdString();
     EXPECT_TRUE(ssl.VerificarAssinatura(xml, mensagem, QStringLiteral("infNFe"))) << mensagem.toStdString();
-    const TResultadoFerramenta xmlsec = RodaFerramenta(
-        QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--insecure"), QStringLiteral("--id-attr:Id"),
-                                    QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), Arquivo(QStringLiteral("proc.xml"), xml)});
+    const TResultadoFerramenta xmlsec = RodaFerramenta(QStringLiteral("xmlsec1"),
+        { QStringLiteral("--verify"), QStringLiteral("--insecure"), QStringLiteral("--id-attr:Id"),
+            QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), Arquivo(QStringLiteral("proc.xml"), xml) });
     EXPECT_EQ(xmlsec.Codigo, 0) << xmlsec.Erros.constData();
     GravaTexto(PastaArtefatos() + QStringLiteral("nfeProc_teste.xml"), xml);
 }
@@ -88,8 +90,9 @@ TEST_F(ProcNFeTest, OneTextAloneIsNoAuthorisedDocument)
 TEST_F(ProcNFeTest, ReceiptAnswerGivesTheProtocolOfThisKey)
 {
     const QString outra = QStringLiteral("43180906929383000163550010000000271000010302");
-    const QString recibo = QStringLiteral("<retConsReciNFe versao=\"4.00\"><cStat>104</cStat>") + Protocolo(outra, QStringLiteral("111"))
-        + Protocolo(kChave, QString()) + Protocolo(kChave, QStringLiteral("143180006932433")) + QStringLiteral("</retConsReciNFe>");
+    const QString recibo = QStringLiteral("<retConsReciNFe versao=\"4.00\"><cStat>104</cStat>")
+        + Protocolo(outra, QStringLiteral("111")) + Protocolo(kChave, QString())
+        + Protocolo(kChave, QStringLiteral("143180006932433")) + QStringLiteral("</retConsReciNFe>");
     TProcNFe proc;
     proc.PathNFe = Arquivo(QStringLiteral("nfe.xml"), nfe);
     proc.PathRetConsReciNFe = Arquivo(QStringLiteral("recibo.xml"), recibo);
@@ -102,8 +105,9 @@ TEST_F(ProcNFeTest, ReceiptAnswerGivesTheProtocolOfThisKey)
 
     TProcNFe semProtocolo;
     semProtocolo.PathNFe = proc.PathNFe;
-    semProtocolo.PathRetConsReciNFe = Arquivo(QStringLiteral("r2.xml"), QStringLiteral("<r>") + Protocolo(outra, QStringLiteral("1"))
-                                                                            + Protocolo(kChave, QString()) + QStringLiteral("</r>"));
+    semProtocolo.PathRetConsReciNFe = Arquivo(QStringLiteral("r2.xml"),
+        QStringLiteral("<r>") + Protocolo(outra, QStringLiteral("1")) + Protocolo(kChave, QString())
+            + QStringLiteral("</r>"));
     EXPECT_FALSE(semProtocolo.GerarXML());
     EXPECT_EQ(semProtocolo.Gerador->ListaDeAlertas.size(), 2);
     EXPECT_TRUE(semProtocolo.Gerador->ArquivoFormatoXML.isEmpty());
@@ -112,19 +116,25 @@ TEST_F(ProcNFeTest, ReceiptAnswerGivesTheProtocolOfThisKey)
 TEST_F(ProcNFeTest, SituationAnswerTakesCancellationData)
 {
     const QString cancelada = QStringLiteral(
-        "<retConsSitNFe><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><cStat>101</cStat><xMotivo>Cancelamento homologado</xMotivo>"
-        "<chNFe>%1</chNFe><protNFe><infProt><nProt>1</nProt><dhRecbto>2018-01-01T10:00:00-03:00</dhRecbto></infProt></protNFe>"
-        "<retCancNFe><infCanc Id=\"x\"><nProt>999</nProt><dhRecbto>2018-02-02T11:00:00-03:00</dhRecbto></infCanc></retCancNFe>"
-        "</retConsSitNFe>").arg(kChave);
+        "<retConsSitNFe><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><cStat>101</cStat><xMotivo>Cancelamento "
+        "homologado</xMotivo>"
+        "<chNFe>%1</chNFe><protNFe><infProt><nProt>1</nProt><dhRecbto>2018-01-01T10:00:00-03:00</dhRecbto></infProt></"
+        "protNFe>"
+        "<retCancNFe><infCanc "
+        "Id=\"x\"><nProt>999</nProt><dhRecbto>2018-02-02T11:00:00-03:00</dhRecbto></infCanc></retCancNFe>"
+        "</retConsSitNFe>")
+                                  .arg(kChave);
     TProcNFe proc;
     proc.PathNFe = Arquivo(QStringLiteral("nfe.xml"), nfe);
     proc.PathRetConsSitNFe = Arquivo(QStringLiteral("sit.xml"), cancelada);
     proc.Versao = QStringLiteral("4.00");
     ASSERT_TRUE(proc.GerarXML());
-    EXPECT_EQ(proc.XML_prot, QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID999\"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>"
-                                            "<chNFe>%1</chNFe><dhRecbto>2018-02-02T11:00:00-03:00</dhRecbto><nProt>999</nProt>"
-                                            "<digVal></digVal><cStat>101</cStat><xMotivo>Cancelamento homologado</xMotivo>"
-                                            "</infProt></protNFe>").arg(kChave));
+    EXPECT_EQ(proc.XML_prot,
+        QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID999\"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>"
+                       "<chNFe>%1</chNFe><dhRecbto>2018-02-02T11:00:00-03:00</dhRecbto><nProt>999</nProt>"
+                       "<digVal></digVal><cStat>101</cStat><xMotivo>Cancelamento homologado</xMotivo>"
+                       "</infProt></protNFe>")
+            .arg(kChave));
 
     QString semCanc = cancelada;
     semCanc.remove(QRegularExpression(QStringLiteral("<retCancNFe>.*</retCancNFe>")));
@@ -150,11 +160,12 @@ TEST_F(ProcNFeTest, OwnFieldsWriteTheProtocol)
     proc.xMotivo = QStringLiteral("Autorizado o uso da NF-e <&>");
     proc.Versao = QStringLiteral("4.00");
     ASSERT_TRUE(proc.GerarXML());
-    EXPECT_EQ(proc.XML_prot, QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID143180006932433\"><tpAmb>2</tpAmb>"
-                                            "<verAplic>AM_4.0</verAplic><chNFe>%1</chNFe><dhRecbto>2024-05-01T10:20:30-04:00</dhRecbto>"
-                                            "<nProt>143180006932433</nProt><digVal>Hwr3X8T6PR7EUzdSHZYeHpn14e4=</digVal><cStat>100</cStat>"
-                                            "<xMotivo>Autorizado o uso da NF-e &lt;&amp;&gt;</xMotivo></infProt></protNFe>")
-                                 .arg(kChave));
+    EXPECT_EQ(proc.XML_prot,
+        QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID143180006932433\"><tpAmb>2</tpAmb>"
+                       "<verAplic>AM_4.0</verAplic><chNFe>%1</chNFe><dhRecbto>2024-05-01T10:20:30-04:00</dhRecbto>"
+                       "<nProt>143180006932433</nProt><digVal>Hwr3X8T6PR7EUzdSHZYeHpn14e4=</digVal><cStat>100</cStat>"
+                       "<xMotivo>Autorizado o uso da NF-e &lt;&amp;&gt;</xMotivo></infProt></protNFe>")
+            .arg(kChave));
     TDFeSSL ssl;
     QString mensagem;
     EXPECT_TRUE(ssl.Validar(proc.Gerador->ArquivoFormatoXML, Schema(QStringLiteral("procNFe_v4.00.xsd")), mensagem))
@@ -187,9 +198,10 @@ TEST_F(ProcNFeTest, MissingFilesGiveAlerts)
     };
     const QString existe = Arquivo(QStringLiteral("nfe.xml"), nfe);
     const QString nao = pasta.filePath(QStringLiteral("nao.xml"));
-    for (const TCaso& c : {TCaso{nao, QString(), QString(), {QStringLiteral("XR04"), QStringLiteral("XR01"), QStringLiteral("XR06")}},
-                           TCaso{existe, nao, QString(), {QStringLiteral("XR06")}},
-                           TCaso{existe, QString(), nao, {QStringLiteral("XR06")}}}) {
+    for (const TCaso& c : { TCaso { nao, QString(), QString(),
+                                { QStringLiteral("XR04"), QStringLiteral("XR01"), QStringLiteral("XR06") } },
+             TCaso { existe, nao, QString(), { QStringLiteral("XR06") } },
+             TCaso { existe, QString(), nao, { QStringLiteral("XR06") } } }) {
         TProcNFe proc;
         proc.PathNFe = c.nfe;
         proc.PathRetConsReciNFe = c.recibo;

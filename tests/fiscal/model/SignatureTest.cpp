@@ -35,8 +35,8 @@ void LeValores(const QString& xml, TSignature& assinatura)
 
 TEST(SignatureTest, ReproducesTheSignatureOfTheSamples)
 {
-    for (const char* arquivo : {"nfce/nfce_ba_homolog_tpEmis9_signed.xml", "nfce/nfce_ba_homolog_tpEmis9_signed_sem_infNFeSupl.xml",
-                                "nfe/nfe55_layout4_signed.xml"}) {
+    for (const char* arquivo : { "nfce/nfce_ba_homolog_tpEmis9_signed.xml",
+             "nfce/nfce_ba_homolog_tpEmis9_signed_sem_infNFeSupl.xml", "nfe/nfe55_layout4_signed.xml" }) {
         const QString xml = Amostra(QString::fromLatin1(arquivo));
         TSignature assinatura;
         LeValores(xml, assinatura);
@@ -78,7 +78,8 @@ TEST(SignatureTest, ValuesAreWrittenAsTheyStand)
     EXPECT_TRUE(assinatura.Gerador->ArquivoFormatoXML.contains(QStringLiteral("<DigestValue>ab+/cd==</DigestValue>")));
     EXPECT_TRUE(assinatura.Gerador->ArquivoFormatoXML.contains(QString(1000, 'A')));
     ASSERT_EQ(assinatura.Gerador->ListaDeAlertas.size(), 1);
-    EXPECT_TRUE(assinatura.Gerador->ListaDeAlertas.first().contains(QStringLiteral("Tamanho maior que o máximo permitido")));
+    EXPECT_TRUE(
+        assinatura.Gerador->ListaDeAlertas.first().contains(QStringLiteral("Tamanho maior que o máximo permitido")));
 
     // The next block is judged on its own values.
     assinatura.X509Certificate = QStringLiteral("MIIB");
@@ -96,11 +97,13 @@ TEST(SignatureTest, AssignCopiesTheValuesOnly)
     destino.Gerador->Opcoes->IdentarXML = true;
     TGerador* writer = destino.Gerador.get();
     destino.Assign(origem);
-    EXPECT_EQ(destino.URI + destino.DigestValue + destino.SignatureValue + destino.X509Certificate, QStringLiteral("#adsx"));
+    EXPECT_EQ(
+        destino.URI + destino.DigestValue + destino.SignatureValue + destino.X509Certificate, QStringLiteral("#adsx"));
     EXPECT_EQ(destino.Gerador.get(), writer);
     EXPECT_TRUE(destino.Gerador->Opcoes->IdentarXML);
     EXPECT_TRUE(destino.GerarXML());
-    EXPECT_TRUE(destino.Gerador->ArquivoFormatoXML.startsWith(QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\r\n   <SignedInfo>")));
+    EXPECT_TRUE(destino.Gerador->ArquivoFormatoXML.startsWith(
+        QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\r\n   <SignedInfo>")));
 }
 
 TEST(SignatureTest, SigningLayerSignsOverThisBlockAndItsRewriteStaysValid)
@@ -126,12 +129,12 @@ TEST(SignatureTest, SigningLayerSignsOverThisBlockAndItsRewriteStaysValid)
     EXPECT_TRUE(ssl.VerificarAssinatura(reescrito, mensagem, QStringLiteral("infNFe"))) << mensagem.toStdString();
     QTemporaryDir pasta;
     GravaTexto(pasta.filePath(QStringLiteral("r.xml")), reescrito);
-    EXPECT_EQ(RodaFerramenta(QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), c.CaCert,
-                                                       QStringLiteral("--id-attr:Id"),
-                                                       QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"),
-                                                       pasta.filePath(QStringLiteral("r.xml"))})
-                  .Codigo,
-              0);
+    EXPECT_EQ(
+        RodaFerramenta(QStringLiteral("xmlsec1"),
+            { QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), c.CaCert, QStringLiteral("--id-attr:Id"),
+                QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), pasta.filePath(QStringLiteral("r.xml")) })
+            .Codigo,
+        0);
     EXPECT_TRUE(ssl.Validar(reescrito, Schema(QStringLiteral("nfe_v4.00.xsd")), mensagem)) << mensagem.toStdString();
 }
 

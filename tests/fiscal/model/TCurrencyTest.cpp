@@ -8,7 +8,7 @@ TEST(TCurrency, DoublesGoToTheNearestTenThousandth)
 {
     EXPECT_EQ(TCurrency(1.2345).Bruto(), 12345);
     EXPECT_EQ(TCurrency(1.005).Bruto(), 10050);
-    EXPECT_EQ(TCurrency(0.00005).Bruto(), 1);     // halves away from zero
+    EXPECT_EQ(TCurrency(0.00005).Bruto(), 1); // halves away from zero
     EXPECT_EQ(TCurrency(-0.00005).Bruto(), -1);
     EXPECT_EQ(TCurrency(0.1 + 0.2).Bruto(), 3000);
     EXPECT_EQ(TCurrency(5).Bruto(), 50000);
@@ -28,10 +28,15 @@ TEST(TCurrency, SumsAreExact)
 
 TEST(TCurrency, TextRoundsTheExactDecimal)
 {
-    struct Caso { double valor; int casas; const char* texto; };
-    for (const Caso& c : {Caso{1.005, 2, "1.01"}, Caso{13.965, 2, "13.97"}, Caso{2.5, 0, "3"}, Caso{-2.5, 0, "-3"},
-                          Caso{-1.005, 2, "-1.01"}, Caso{0.0049, 2, "0.00"}, Caso{1.23456, 4, "1.2346"},
-                          Caso{7, 3, "7.000"}, Caso{-0.004, 2, "0.00"}, Caso{123456789.9999, 4, "123456789.9999"}}) {
+    struct Caso {
+        double valor;
+        int casas;
+        const char* texto;
+    };
+    for (const Caso& c :
+        { Caso { 1.005, 2, "1.01" }, Caso { 13.965, 2, "13.97" }, Caso { 2.5, 0, "3" }, Caso { -2.5, 0, "-3" },
+            Caso { -1.005, 2, "-1.01" }, Caso { 0.0049, 2, "0.00" }, Caso { 1.23456, 4, "1.2346" },
+            Caso { 7, 3, "7.000" }, Caso { -0.004, 2, "0.00" }, Caso { 123456789.9999, 4, "123456789.9999" } }) {
         EXPECT_EQ(TCurrency(c.valor).Texto(c.casas), QString::fromLatin1(c.texto)) << c.valor << " " << c.casas;
     }
     EXPECT_EQ(TCurrency(1.5).Texto(2, u','), u"1,50");

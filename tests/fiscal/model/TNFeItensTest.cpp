@@ -14,9 +14,9 @@ TEST(TNFeItens, NewItemHasEveryGroupAndItsCreationValues)
     EXPECT_EQ(item.Imposto.ICMS.CST, TnfCSTIcms::cst00);
     EXPECT_EQ(item.Imposto.ICMS.CSOSN, TnfCSOSNIcms::csosnVazio);
     EXPECT_EQ(item.Prod.IndTot, TnfIndicadorTotal::itSomaTotalNFe);
-    for (const int n : {item.Prod.NVE.Count(), item.Prod.DI.Count(), item.Prod.detExport.Count(),
-                        item.Prod.rastro.Count(), item.Prod.med.Count(), item.Prod.arma.Count(),
-                        item.Prod.CredPresumido.Count(), item.Prod.comb.origComb.Count()})
+    for (const int n : { item.Prod.NVE.Count(), item.Prod.DI.Count(), item.Prod.detExport.Count(),
+             item.Prod.rastro.Count(), item.Prod.med.Count(), item.Prod.arma.Count(), item.Prod.CredPresumido.Count(),
+             item.Prod.comb.origComb.Count() })
         EXPECT_EQ(n, 0);
     EXPECT_TRUE(item.Imposto.ICMSUFDest.pICMSInterPart.EhZero());
     EXPECT_EQ(item.Prod.vUnCom, 0.0);
@@ -25,11 +25,14 @@ TEST(TNFeItens, NewItemHasEveryGroupAndItsCreationValues)
 TEST(TNFeItens, FuelDescriptionOfNewVehicles)
 {
     TveicProd veiculo;
-    struct Caso { const char* tpComb; const char* descricao; };
-    for (const Caso& c : {Caso{"07", "07 - ELETRICO/FONTE EXTERNA"}, Caso{"7", "07 - ELETRICO/FONTE EXTERNA"},
-                          Caso{"1", "01 - ALCOOL"}, Caso{"18", "18 - GASOLINA/ELETRICO"},
-                          Caso{"16", "16 - ALCOOL/GASOLINA"}, Caso{"19", "19"}, Caso{"X", "X"}, Caso{"0", "0"},
-                          Caso{"", ""}}) {
+    struct Caso {
+        const char* tpComb;
+        const char* descricao;
+    };
+    for (const Caso& c :
+        { Caso { "07", "07 - ELETRICO/FONTE EXTERNA" }, Caso { "7", "07 - ELETRICO/FONTE EXTERNA" },
+            Caso { "1", "01 - ALCOOL" }, Caso { "18", "18 - GASOLINA/ELETRICO" }, Caso { "16", "16 - ALCOOL/GASOLINA" },
+            Caso { "19", "19" }, Caso { "X", "X" }, Caso { "0", "0" }, Caso { "", "" } }) {
         veiculo.tpComb = QString::fromLatin1(c.tpComb);
         EXPECT_EQ(veiculo.CombDescricao(), QString::fromLatin1(c.descricao)) << c.tpComb;
     }

@@ -45,7 +45,7 @@ TEST(TNFeRAmostrasTest, OffLineNFCeWithQrCode)
     EXPECT_EQ(ide.modelo, 65);
     EXPECT_EQ(ide.serie, 1);
     EXPECT_EQ(ide.nNF, 165439);
-    EXPECT_EQ(ide.dEmi, Momento(2018, 10, 1, 7, 28, 14));  // the offset -04:00 is dropped
+    EXPECT_EQ(ide.dEmi, Momento(2018, 10, 1, 7, 28, 14)); // the offset -04:00 is dropped
     EXPECT_TRUE(ide.dSaiEnt.isNull());
     EXPECT_EQ(ide.tpNF, TnfTipoNFe::tnSaida);
     EXPECT_EQ(ide.idDest, TnfDestinoOperacao::doInterna);
@@ -102,7 +102,7 @@ TEST(TNFeRAmostrasTest, OffLineNFCeWithQrCode)
     EXPECT_EQ(um.infAdProd, QStringLiteral("Valor Aprox. dos Tributos : R$ 17.32"));
     const TDetCollectionItem& dois = nfe.Det[1];
     EXPECT_EQ(dois.Prod.nItem, 2);
-    EXPECT_TRUE(dois.Prod.cEAN.isEmpty());  // <cEAN/>
+    EXPECT_TRUE(dois.Prod.cEAN.isEmpty()); // <cEAN/>
     EXPECT_DOUBLE_EQ(dois.Prod.vUnCom, 53.78);
     EXPECT_EQ(dois.Imposto.PIS.CST, TnfCstPis::pis01);
     EXPECT_EQ(dois.Imposto.PIS.vBC, TCurrency(53.78));
@@ -124,13 +124,14 @@ TEST(TNFeRAmostrasTest, OffLineNFCeWithQrCode)
     EXPECT_EQ(nfe.pag[0].indPag, TnfIndicadorPagamento::ipNenhum);
     EXPECT_EQ(nfe.pag[0].tBand, TnfBandeiraCartao::bcNaoInformado);
     EXPECT_TRUE(nfe.pag.vTroco.EhZero());
-    EXPECT_EQ(nfe.InfAdic.infCpl, QStringLiteral("11899318;422-JERK DIONNY;CLIENTE RECUSOU INFORMAR CPF/CNPJ NO CUPOM"));
+    EXPECT_EQ(
+        nfe.InfAdic.infCpl, QStringLiteral("11899318;422-JERK DIONNY;CLIENTE RECUSOU INFORMAR CPF/CNPJ NO CUPOM"));
 
     EXPECT_EQ(nfe.infNFeSupl.qrCode,
-              QStringLiteral("http://hnfe.sefaz.ba.gov.br/servicos/nfce/modulos/geral/NFCEC_consulta_chave_acesso.aspx?p="
-                             "29181033657677000156650010001654399001654399|2|2|01|150.00|"
-                             "6d395a7251544b4d7876374131426c6e662f6e6d4e4756582b4e383d|1|"
-                             "9C886E1A36ADC68CAFDF114F3424CD30E8371631"));
+        QStringLiteral("http://hnfe.sefaz.ba.gov.br/servicos/nfce/modulos/geral/NFCEC_consulta_chave_acesso.aspx?p="
+                       "29181033657677000156650010001654399001654399|2|2|01|150.00|"
+                       "6d395a7251544b4d7876374131426c6e662f6e6d4e4756582b4e383d|1|"
+                       "9C886E1A36ADC68CAFDF114F3424CD30E8371631"));
     EXPECT_EQ(nfe.infNFeSupl.urlChave, QStringLiteral("http://hinternet.sefaz.ba.gov.br/nfce/consulta"));
     EXPECT_EQ(nfe.signature().URI, QStringLiteral("#NFe29181033657677000156650010001654399001654399"));
     EXPECT_EQ(nfe.signature().DigestValue, QStringLiteral("m9ZrQTKMxv7A1Blnf/nmNGVX+N8="));
@@ -160,7 +161,7 @@ TEST(TNFeRAmostrasTest, TheTwinWithoutSupplementReadsTheSameDocument)
 // the protocol.
 TEST(TNFeRAmostrasTest, NFeAndItsAuthorisedWrapper)
 {
-    for (const char* arquivo : {kNFe, kNFeProc}) {
+    for (const char* arquivo : { kNFe, kNFeProc }) {
         SCOPED_TRACE(arquivo);
         TNFe nfe;
         LeAmostra(arquivo, nfe);

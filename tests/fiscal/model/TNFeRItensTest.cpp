@@ -10,13 +10,15 @@ using namespace TNFeRTeste;
 
 namespace {
 
-const QString kProd = QStringLiteral("<prod><cProd>1</cProd><xProd>ITEM</xProd><qCom>1.0000</qCom><indTot>1</indTot></prod>");
+const QString kProd
+    = QStringLiteral("<prod><cProd>1</cProd><xProd>ITEM</xProd><qCom>1.0000</qCom><indTot>1</indTot></prod>");
 
 // One item with the given ICMS inner group, read from a 4.00 document.
 TICMS LeICMS(const QString& grupo)
 {
     TNFe nfe;
-    Le(Documento(Item(1, kProd + QStringLiteral("<imposto><ICMS>") + grupo + QStringLiteral("</ICMS></imposto>"))), nfe);
+    Le(Documento(Item(1, kProd + QStringLiteral("<imposto><ICMS>") + grupo + QStringLiteral("</ICMS></imposto>"))),
+        nfe);
     return nfe.Det.Count() == 1 ? nfe.Det[0].Imposto.ICMS : TICMS();
 }
 
@@ -24,15 +26,17 @@ TEST(TNFeRItensTest, ItemsAreCutOneByOne)
 {
     TNFe nfe;
     nfe.Det.Add().Prod.cProd = QStringLiteral("ANTIGO");
-    const QString corpo = QStringLiteral("<det nItem=\"1\">\r\n  <prod><cProd>A</cProd><xProd>LINHA\r\nUM</xProd></prod>\r\n"
-                                         "  <infAdProd>X\nY</infAdProd>\r\n</det>\r\n")
-        + Item(2, QStringLiteral("<prod><cProd>B</cProd></prod>")) + Item(3, QStringLiteral("<prod><cProd>B</cProd></prod>"))
+    const QString corpo
+        = QStringLiteral("<det nItem=\"1\">\r\n  <prod><cProd>A</cProd><xProd>LINHA\r\nUM</xProd></prod>\r\n"
+                         "  <infAdProd>X\nY</infAdProd>\r\n</det>\r\n")
+        + Item(2, QStringLiteral("<prod><cProd>B</cProd></prod>"))
+        + Item(3, QStringLiteral("<prod><cProd>B</cProd></prod>"))
         + QStringLiteral("<total><ICMSTot><vNF>1</vNF></ICMSTot></total>");
     ASSERT_TRUE(Le(Documento(corpo), nfe));
     ASSERT_EQ(nfe.Det.Count(), 3);
     EXPECT_EQ(nfe.Det[0].Prod.nItem, 1);
     EXPECT_EQ(nfe.Det[0].Prod.cProd, QStringLiteral("A"));
-    EXPECT_EQ(nfe.Det[0].Prod.xProd, QStringLiteral("LINHAUM"));  // line breaks of the items text are dropped
+    EXPECT_EQ(nfe.Det[0].Prod.xProd, QStringLiteral("LINHAUM")); // line breaks of the items text are dropped
     EXPECT_EQ(nfe.Det[0].infAdProd, QStringLiteral("X\nY"));
     // Identical items are both read, each with its number.
     EXPECT_EQ(nfe.Det[1].Prod.nItem, 2);
@@ -60,8 +64,8 @@ TEST(TNFeRItensTest, EdgesOfTheItemList)
         SCOPED_TRACE("an item number written with a leading zero reads its own element");
         TNFe nfe;
         ASSERT_TRUE(Le(Documento(Item(1, QStringLiteral("<prod><cProd>A</cProd></prod>"))
-                                 + QStringLiteral("<det nItem=\"02\"><prod><cProd>B</cProd></prod></det>")),
-                       nfe));
+                           + QStringLiteral("<det nItem=\"02\"><prod><cProd>B</cProd></prod></det>")),
+            nfe));
         ASSERT_EQ(nfe.Det.Count(), 2);
         EXPECT_EQ(nfe.Det[1].Prod.nItem, 2);
         EXPECT_EQ(nfe.Det[1].Prod.cProd, QStringLiteral("B"));
@@ -69,24 +73,28 @@ TEST(TNFeRItensTest, EdgesOfTheItemList)
     {
         SCOPED_TRACE("an item number in the other quote ends the reading; earlier items stay");
         TNFe nfe;
-        EXPECT_THROW(Le(Documento(Item(1, kProd) + QStringLiteral("<det nItem='2'>") + kProd + QStringLiteral("</det>")), nfe),
-                     EConvertError);
+        EXPECT_THROW(
+            Le(Documento(Item(1, kProd) + QStringLiteral("<det nItem='2'>") + kProd + QStringLiteral("</det>")), nfe),
+            EConvertError);
         EXPECT_EQ(nfe.Det.Count(), 1);
     }
     {
         SCOPED_TRACE("an item number that is no number");
         TNFe nfe;
-        EXPECT_THROW(Le(Documento(QStringLiteral("<det nItem=\"um\">") + kProd + QStringLiteral("</det>")), nfe), EConvertError);
+        EXPECT_THROW(
+            Le(Documento(QStringLiteral("<det nItem=\"um\">") + kProd + QStringLiteral("</det>")), nfe), EConvertError);
     }
 }
 
 TEST(TNFeRItensTest, ProductFields)
 {
     const QString prod = QStringLiteral(
-        "<prod><cProd>3003</cProd><cEAN>7891000100103</cEAN><cBarra>ABC</cBarra><xProd>P &amp; Q</xProd><NCM>22021000</NCM>"
+        "<prod><cProd>3003</cProd><cEAN>7891000100103</cEAN><cBarra>ABC</cBarra><xProd>P &amp; "
+        "Q</xProd><NCM>22021000</NCM>"
         "<CEST>0300100</CEST><indEscala>N</indEscala><CNPJFab>06157250000116</CNPJFab><cBenef>SP800001</cBenef>"
         "<gCred><cCredPresumido>C1</cCredPresumido><vCredPresumido>1.85</vCredPresumido></gCred>"
-        "<gCred><cCredPresumido>C2</cCredPresumido><pCredPresumido>2.5</pCredPresumido><vCredPresumido>3</vCredPresumido></gCred>"
+        "<gCred><cCredPresumido>C2</cCredPresumido><pCredPresumido>2.5</pCredPresumido><vCredPresumido>3</"
+        "vCredPresumido></gCred>"
         "<EXTIPI>01</EXTIPI><CFOP> 6102 </CFOP><uCom>CX</uCom><qCom>10.5</qCom><vUnCom>12.3456789012</vUnCom>"
         "<vProd>129.63</vProd><qTrib>10.5</qTrib><vUnTrib>12.3456789012</vUnTrib><vDesc>3,46</vDesc><xPed>PED-1</xPed>"
         "<nFCI>B01F70AF-10BF-4B1F-848C-65FF57F616FE</nFCI></prod>");
@@ -112,7 +120,7 @@ TEST(TNFeRItensTest, ProductFields)
     EXPECT_DOUBLE_EQ(p.vUnCom, 12.3456789012);
     EXPECT_DOUBLE_EQ(p.vUnTrib, 12.3456789012);
     EXPECT_EQ(p.vDesc, TCurrency(3.46));
-    EXPECT_EQ(p.IndTot, TnfIndicadorTotal::itNaoSomaTotalNFe);  // absent
+    EXPECT_EQ(p.IndTot, TnfIndicadorTotal::itNaoSomaTotalNFe); // absent
     EXPECT_EQ(p.nFCI, QStringLiteral("B01F70AF-10BF-4B1F-848C-65FF57F616FE"));
 
     TNFe antigo;
@@ -192,19 +200,21 @@ TEST(TNFeRItensTest, IcmsSituations)
         TnfCSTIcms CST;
         TnfCSOSNIcms CSOSN;
     } casos[] = {
-        {"<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>10</vBC><pICMS>18</pICMS><vICMS>1.8</vICMS></ICMS00>",
-         TnfCSTIcms::cst00, TnfCSOSNIcms::csosnVazio},
-        {"<ICMS60><orig>0</orig><CST>60</CST></ICMS60>", TnfCSTIcms::cst60, TnfCSOSNIcms::csosnVazio},
-        {"<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>", TnfCSTIcms::cstVazio, TnfCSOSNIcms::csosn102},
-        {"<ICMSSN900><orig>0</orig><CSOSN>900</CSOSN><modBCST>4</modBCST></ICMSSN900>", TnfCSTIcms::cstVazio,
-         TnfCSOSNIcms::csosn900},
-        {"<ICMSPart><orig>0</orig><CST>10</CST><UFST>MG</UFST></ICMSPart>", TnfCSTIcms::cstPart10, TnfCSOSNIcms::csosnVazio},
-        {"<ICMSPart><orig>0</orig><CST>90</CST></ICMSPart>", TnfCSTIcms::cstPart90, TnfCSOSNIcms::csosnVazio},
-        {"<ICMSST><orig>0</orig><CST>60</CST></ICMSST>", TnfCSTIcms::cstRep60, TnfCSOSNIcms::csosnVazio},
-        {"<ICMSST><orig>0</orig><CST>41</CST></ICMSST>", TnfCSTIcms::cstRep41, TnfCSOSNIcms::csosnVazio},
-        {"<ICMS61><orig>0</orig><CST>61</CST><qBCMonoRet>10</qBCMonoRet></ICMS61>", TnfCSTIcms::cst61,
-         TnfCSOSNIcms::csosnVazio},
-        {"<ICMS99><orig>0</orig><CST>99</CST></ICMS99>", TnfCSTIcms::cstVazio, TnfCSOSNIcms::csosnVazio},
+        { "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>10</vBC><pICMS>18</pICMS><vICMS>1.8</vICMS></"
+          "ICMS00>",
+            TnfCSTIcms::cst00, TnfCSOSNIcms::csosnVazio },
+        { "<ICMS60><orig>0</orig><CST>60</CST></ICMS60>", TnfCSTIcms::cst60, TnfCSOSNIcms::csosnVazio },
+        { "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>", TnfCSTIcms::cstVazio, TnfCSOSNIcms::csosn102 },
+        { "<ICMSSN900><orig>0</orig><CSOSN>900</CSOSN><modBCST>4</modBCST></ICMSSN900>", TnfCSTIcms::cstVazio,
+            TnfCSOSNIcms::csosn900 },
+        { "<ICMSPart><orig>0</orig><CST>10</CST><UFST>MG</UFST></ICMSPart>", TnfCSTIcms::cstPart10,
+            TnfCSOSNIcms::csosnVazio },
+        { "<ICMSPart><orig>0</orig><CST>90</CST></ICMSPart>", TnfCSTIcms::cstPart90, TnfCSOSNIcms::csosnVazio },
+        { "<ICMSST><orig>0</orig><CST>60</CST></ICMSST>", TnfCSTIcms::cstRep60, TnfCSOSNIcms::csosnVazio },
+        { "<ICMSST><orig>0</orig><CST>41</CST></ICMSST>", TnfCSTIcms::cstRep41, TnfCSOSNIcms::csosnVazio },
+        { "<ICMS61><orig>0</orig><CST>61</CST><qBCMonoRet>10</qBCMonoRet></ICMS61>", TnfCSTIcms::cst61,
+            TnfCSOSNIcms::csosnVazio },
+        { "<ICMS99><orig>0</orig><CST>99</CST></ICMS99>", TnfCSTIcms::cstVazio, TnfCSOSNIcms::csosnVazio },
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.grupo);
@@ -217,8 +227,9 @@ TEST(TNFeRItensTest, IcmsSituations)
 
 TEST(TNFeRItensTest, IcmsFieldsAndTheirNotInformedValues)
 {
-    TICMS icms = LeICMS(QStringLiteral("<ICMS00><orig>2</orig><CST>00</CST><modBC>3</modBC><vBC>10.00</vBC><pICMS>18.0000</pICMS>"
-                                       "<vICMS>1.80</vICMS><pFCP>2</pFCP><vFCP>0.2</vFCP></ICMS00>"));
+    TICMS icms = LeICMS(
+        QStringLiteral("<ICMS00><orig>2</orig><CST>00</CST><modBC>3</modBC><vBC>10.00</vBC><pICMS>18.0000</pICMS>"
+                       "<vICMS>1.80</vICMS><pFCP>2</pFCP><vFCP>0.2</vFCP></ICMS00>"));
     EXPECT_EQ(icms.orig, TnfOrigemMercadoria::oeEstrangeiraAdquiridaBrasil);
     EXPECT_EQ(icms.modBC, TnfDeterminacaoBaseIcms::dbiValorOperacao);
     EXPECT_EQ(icms.vBC, TCurrency(10));
@@ -230,16 +241,18 @@ TEST(TNFeRItensTest, IcmsFieldsAndTheirNotInformedValues)
     EXPECT_EQ(icms.motDesICMSST, static_cast<TnfMotivoDesoneracaoICMS>(255));
     EXPECT_EQ(icms.indDeduzDeson, TIndicadorEx::tieNenhum);
 
-    icms = LeICMS(QStringLiteral("<ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>5</vICMSDeson><motDesICMS>9</motDesICMS>"
-                                 "<indDeduzDeson>1</indDeduzDeson></ICMS40>"));
+    icms = LeICMS(
+        QStringLiteral("<ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>5</vICMSDeson><motDesICMS>9</motDesICMS>"
+                       "<indDeduzDeson>1</indDeduzDeson></ICMS40>"));
     EXPECT_EQ(icms.vICMSDeson, TCurrency(5));
     EXPECT_NE(icms.motDesICMS, static_cast<TnfMotivoDesoneracaoICMS>(255));
     EXPECT_EQ(icms.indDeduzDeson, TIndicadorEx::tieSim);
     EXPECT_EQ(LeICMS(QStringLiteral("<ICMS40><CST>40</CST><indDeduzDeson>0</indDeduzDeson></ICMS40>")).indDeduzDeson,
-              TIndicadorEx::tieNao);
+        TIndicadorEx::tieNao);
 
     // The reason of a reduced ad rem rate is read only with a reduction.
-    icms = LeICMS(QStringLiteral("<ICMS15><CST>15</CST><pRedAdRem>10</pRedAdRem><motRedAdRem>9</motRedAdRem></ICMS15>"));
+    icms
+        = LeICMS(QStringLiteral("<ICMS15><CST>15</CST><pRedAdRem>10</pRedAdRem><motRedAdRem>9</motRedAdRem></ICMS15>"));
     EXPECT_EQ(icms.pRedAdRem, TCurrency(10));
     EXPECT_EQ(icms.motRedAdRem, TmotRedAdRem::motOutros);
     icms = LeICMS(QStringLiteral("<ICMS15><CST>15</CST><motRedAdRem>9</motRedAdRem></ICMS15>"));
@@ -255,7 +268,8 @@ TEST(TNFeRItensTest, OtherTaxesAndItemGroups)
         "<II><vBC>123.46</vBC><vII>12.35</vII></II>"
         "<PIS><PISQtde><CST>03</CST><qBCProd>10</qBCProd><vAliqProd>0.1</vAliqProd><vPIS>1</vPIS></PISQtde></PIS>"
         "<PISST><vBC>5</vBC><pPIS>1</pPIS><vPIS>0.05</vPIS><indSomaPISST>1</indSomaPISST></PISST>"
-        "<COFINS><COFINSAliq><CST>01</CST><vBC>10</vBC><pCOFINS>7.6</pCOFINS><vCOFINS>0.76</vCOFINS></COFINSAliq></COFINS>"
+        "<COFINS><COFINSAliq><CST>01</CST><vBC>10</vBC><pCOFINS>7.6</pCOFINS><vCOFINS>0.76</vCOFINS></COFINSAliq></"
+        "COFINS>"
         "<ISSQN><vBC>10</vBC><cMunFG>3550308</cMunFG><cListServ>14.01</cListServ><indISS>1</indISS></ISSQN></imposto>"
         "<impostoDevol><pDevol>10.00</pDevol><IPI><vIPIDevol>1.23</vIPIDevol></IPI></impostoDevol>"
         "<infAdProd>OBS</infAdProd><obsItem><obsCont xCampo=\"Pedido\"><xTexto>PED-1</xTexto></obsCont>"
@@ -266,18 +280,18 @@ TEST(TNFeRItensTest, OtherTaxesAndItemGroups)
         const char* tpNF;
         TnfCstIpi CST;
     } casos[] = {
-        {"an IPI of an exit without its sub-groups", QString(), "1", TnfCstIpi::ipi53},
-        {"an IPI of an entry without its sub-groups", QString(), "0", TnfCstIpi::ipi03},
-        {"an untaxed IPI", QStringLiteral("<IPINT><CST>52</CST></IPINT>"), "1", TnfCstIpi::ipi52},
-        {"a taxed IPI", QStringLiteral("<IPITrib><CST>50</CST><vBC>10</vBC><pIPI>10</pIPI><vIPI>1</vIPI></IPITrib>"), "0",
-         TnfCstIpi::ipi50},
+        { "an IPI of an exit without its sub-groups", QString(), "1", TnfCstIpi::ipi53 },
+        { "an IPI of an entry without its sub-groups", QString(), "0", TnfCstIpi::ipi03 },
+        { "an untaxed IPI", QStringLiteral("<IPINT><CST>52</CST></IPINT>"), "1", TnfCstIpi::ipi52 },
+        { "a taxed IPI", QStringLiteral("<IPITrib><CST>50</CST><vBC>10</vBC><pIPI>10</pIPI><vIPI>1</vIPI></IPITrib>"),
+            "0", TnfCstIpi::ipi50 },
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TNFe nfe;
         ASSERT_TRUE(Le(Documento(QStringLiteral("<ide><tpNF>%1</tpNF></ide>").arg(QLatin1String(caso.tpNF))
-                                 + Item(1, kProd + imposto.arg(caso.ipi))),
-                       nfe));
+                           + Item(1, kProd + imposto.arg(caso.ipi))),
+            nfe));
         const TDetCollectionItem& item = nfe.Det[0];
         const TImposto& i = item.Imposto;
         EXPECT_EQ(i.IPI.CST, caso.CST);
@@ -313,10 +327,12 @@ TEST(TNFeRItensTest, OtherTaxesAndItemGroups)
         SCOPED_TRACE("an item without prod and imposto reads no taxes from the item before it");
         TNFe nfe;
         ASSERT_TRUE(Le(Documento(QStringLiteral("<ide><tpNF>1</tpNF></ide>")
-                                 + Item(1, kProd + QStringLiteral("<impostoDevol><pDevol>10</pDevol><IPI><vIPIDevol>1</vIPIDevol>"
-                                                                  "</IPI></impostoDevol>"))
-                                 + Item(2, QStringLiteral("<infAdProd>SO TEXTO</infAdProd>"))),
-                       nfe));
+                           + Item(1,
+                               kProd
+                                   + QStringLiteral("<impostoDevol><pDevol>10</pDevol><IPI><vIPIDevol>1</vIPIDevol>"
+                                                    "</IPI></impostoDevol>"))
+                           + Item(2, QStringLiteral("<infAdProd>SO TEXTO</infAdProd>"))),
+            nfe));
         ASSERT_EQ(nfe.Det.Count(), 2);
         EXPECT_EQ(nfe.Det[0].vIPIDevol, TCurrency(1));
         const TDetCollectionItem& segundo = nfe.Det[1];

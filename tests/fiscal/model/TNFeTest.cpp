@@ -63,7 +63,7 @@ TEST(TNFe, ListsAddIndexAndRefuseOutOfRange)
     nfe.Det.SetItem(1, novo);
     EXPECT_EQ(nfe.Det[1].Prod.cProd, u"X");
     novo.Prod.cProd = QStringLiteral("Y");
-    EXPECT_EQ(nfe.Det[1].Prod.cProd, u"X");  // SetItem copies
+    EXPECT_EQ(nfe.Det[1].Prod.cProd, u"X"); // SetItem copies
 
     int contados = 0;
     for (const TDetCollectionItem& item : nfe.Det)
@@ -77,7 +77,7 @@ TEST(TNFe, AssignCopiesEveryGroupIntoNewObjects)
 {
     const TNFe origem = ConstrutorNFeTeste::NFeCompletaTeste();
     TNFe copia;
-    copia.Det.Add();  // what the target held is replaced
+    copia.Det.Add(); // what the target held is replaced
     copia.Assign(origem);
 
     ASSERT_EQ(copia.Det.Count(), 1);
@@ -124,7 +124,7 @@ TEST(TNFe, SignatureAndProtocolAreAlwaysThereAndCopiedByValue)
     TNFe copia(nfe);
     TNFe atribuida;
     atribuida.Assign(nfe);
-    for (TNFe* outra : {&copia, &atribuida}) {
+    for (TNFe* outra : { &copia, &atribuida }) {
         EXPECT_NE(&outra->signature(), &nfe.signature());
         EXPECT_EQ(outra->signature().DigestValue, nfe.signature().DigestValue);
         EXPECT_EQ(outra->procNFe().nProt, u"135180000000001");

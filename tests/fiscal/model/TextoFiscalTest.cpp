@@ -17,17 +17,19 @@ TEST(TextoFiscalTest, NormalizarTextoXML)
     };
     const QString ponto = QStringLiteral(";");
     for (const TCaso& c : {
-             TCaso{true, true, ponto, QStringLiteral("Pão  &  Café"), QStringLiteral("Pao &amp; Cafe")},
-             TCaso{false, false, ponto, QStringLiteral("Pão  &  Café"), QStringLiteral("Pão  &amp;  Café")},
-             TCaso{true, true, ponto, QStringLiteral("linha 1\r\nlinha 2\rlinha 3\nfim"), QStringLiteral("linha 1;linha 2;linha 3;fim")},
-             TCaso{true, true, QString(), QStringLiteral("um\r\ndois"), QStringLiteral("umdois")},
-             TCaso{true, true, QStringLiteral("\n"), QStringLiteral("um\r\ndois"), QStringLiteral("um\ndois")},
-             TCaso{true, true, ponto, QStringLiteral("café 😀 <x> \"a\" 'b'"),
-                   QStringLiteral("cafe ? &lt;x&gt; &quot;a&quot; &#39;b&#39;")},
-             TCaso{true, false, ponto, QStringLiteral("  Ação € ½  "), QStringLiteral("Ação € ½")},
-             TCaso{true, true, ponto, QStringLiteral("ÇÃÉÍÕÚÜñ"), QStringLiteral("CAEIOUUn")},
+             TCaso { true, true, ponto, QStringLiteral("Pão  &  Café"), QStringLiteral("Pao &amp; Cafe") },
+             TCaso { false, false, ponto, QStringLiteral("Pão  &  Café"), QStringLiteral("Pão  &amp;  Café") },
+             TCaso { true, true, ponto, QStringLiteral("linha 1\r\nlinha 2\rlinha 3\nfim"),
+                 QStringLiteral("linha 1;linha 2;linha 3;fim") },
+             TCaso { true, true, QString(), QStringLiteral("um\r\ndois"), QStringLiteral("umdois") },
+             TCaso { true, true, QStringLiteral("\n"), QStringLiteral("um\r\ndois"), QStringLiteral("um\ndois") },
+             TCaso { true, true, ponto, QStringLiteral("café 😀 <x> \"a\" 'b'"),
+                 QStringLiteral("cafe ? &lt;x&gt; &quot;a&quot; &#39;b&#39;") },
+             TCaso { true, false, ponto, QStringLiteral("  Ação € ½  "), QStringLiteral("Ação € ½") },
+             TCaso { true, true, ponto, QStringLiteral("ÇÃÉÍÕÚÜñ"), QStringLiteral("CAEIOUUn") },
          })
-        EXPECT_EQ(NormalizarTextoXML(c.espacos, c.entrada, c.acentos, true, c.quebra), c.esperado) << c.entrada.toStdString();
+        EXPECT_EQ(NormalizarTextoXML(c.espacos, c.entrada, c.acentos, true, c.quebra), c.esperado)
+            << c.entrada.toStdString();
     EXPECT_EQ(NormalizarTextoXML(true, QStringLiteral("a\r\nb"), true, false, ponto), QStringLiteral("a\r\nb"));
 }
 
@@ -37,16 +39,16 @@ TEST(TextoFiscalTest, DecodificarTextoXMLDecodesEachEntityOnce)
         QString entrada, esperado;
     };
     for (const TCaso& c : {
-             TCaso{QStringLiteral("a &amp; b"), QStringLiteral("a & b")},
-             TCaso{QStringLiteral("&lt;x&gt; &quot;q&quot; &#39;a&#39; &apos;"), QStringLiteral("<x> \"q\" 'a' '")},
-             TCaso{QStringLiteral("&amp;lt;"), QStringLiteral("&lt;")},  // a stored "&lt;" stays text
-             TCaso{QStringLiteral("Caf&#xE9; &#233; &#x20AC; &#x1F600;"), QStringLiteral("Café é € 😀")},
-             TCaso{QStringLiteral("&#xE7;"), QStringLiteral("ç")},
-             TCaso{QStringLiteral("<![CDATA[a &amp; <b>]]>"), QStringLiteral("a &amp; <b>")},
-             TCaso{QStringLiteral("x <![CDATA[1&amp;]]> &amp; <![CDATA[2]]>"), QStringLiteral("x 1&amp; & 2")},
-             TCaso{QStringLiteral("&nbsp; &desconhecida; & solto"), QStringLiteral("&nbsp; &desconhecida; & solto")},
-             TCaso{QStringLiteral("&#xZZ;"), QStringLiteral("ZZ")},
-             TCaso{QStringLiteral("  texto  "), QStringLiteral("texto")},
+             TCaso { QStringLiteral("a &amp; b"), QStringLiteral("a & b") },
+             TCaso { QStringLiteral("&lt;x&gt; &quot;q&quot; &#39;a&#39; &apos;"), QStringLiteral("<x> \"q\" 'a' '") },
+             TCaso { QStringLiteral("&amp;lt;"), QStringLiteral("&lt;") }, // a stored "&lt;" stays text
+             TCaso { QStringLiteral("Caf&#xE9; &#233; &#x20AC; &#x1F600;"), QStringLiteral("Café é € 😀") },
+             TCaso { QStringLiteral("&#xE7;"), QStringLiteral("ç") },
+             TCaso { QStringLiteral("<![CDATA[a &amp; <b>]]>"), QStringLiteral("a &amp; <b>") },
+             TCaso { QStringLiteral("x <![CDATA[1&amp;]]> &amp; <![CDATA[2]]>"), QStringLiteral("x 1&amp; & 2") },
+             TCaso { QStringLiteral("&nbsp; &desconhecida; & solto"), QStringLiteral("&nbsp; &desconhecida; & solto") },
+             TCaso { QStringLiteral("&#xZZ;"), QStringLiteral("ZZ") },
+             TCaso { QStringLiteral("  texto  "), QStringLiteral("texto") },
          })
         EXPECT_EQ(DecodificarTextoXML(c.entrada), c.esperado) << c.entrada.toStdString();
     // Decoding what the writer escaped gives the text back.
@@ -73,7 +75,7 @@ TEST(TextoFiscalTest, AccessKeyCheck)
     const QString rs = QStringLiteral("43180906929383000163550010000000261000010301");
     EXPECT_TRUE(ValidaChaveAcesso(rs));
     EXPECT_TRUE(ValidaChaveAcesso(QStringLiteral("4318 0906 9293 8300 0163 5500 1000 0000 2610 0001 0301")));
-    EXPECT_FALSE(ValidaChaveAcesso(QStringLiteral("29181033657677000156650010001654399001654399")));  // its digit is 8
+    EXPECT_FALSE(ValidaChaveAcesso(QStringLiteral("29181033657677000156650010001654399001654399"))); // its digit is 8
     int digito = -1;
     EXPECT_TRUE(DigitoVerificadorChave(digito, QStringLiteral("2918103365767700015665001000165439900165439")));
     EXPECT_EQ(digito, 8);
@@ -111,13 +113,13 @@ TEST(TextoFiscalTest, IssuerNumberAndPiecesOfTheKey)
         const char* emitente;
     };
     for (const TCaso& c : {
-             TCaso{"3524011122233300018165001000000001100000001x", "11222333000181"},
-             TCaso{"3524010001234567890965920000000001100000001x", "12345678909"},   // model 65, series 920
-             TCaso{"3524010001234567890955001000000001300000001x", "00012345678909"},  // tpEmis 3, position 30 not 2
-             TCaso{"3524010001234567890955001000020000300000001x", "12345678909"},  // tpEmis 3, position 30 is 2
-             TCaso{"3524010001234567890957001000000001300000001x", "12345678909"},   // model 57, tpEmis 3
-             TCaso{"3524010001234567890958930000000001100000001x", "12345678909"},   // model 58, series 930
-             TCaso{"3524011122233300018199001000000001100000001x", "11222333000181"},  // another model
+             TCaso { "3524011122233300018165001000000001100000001x", "11222333000181" },
+             TCaso { "3524010001234567890965920000000001100000001x", "12345678909" }, // model 65, series 920
+             TCaso { "3524010001234567890955001000000001300000001x", "00012345678909" }, // tpEmis 3, position 30 not 2
+             TCaso { "3524010001234567890955001000020000300000001x", "12345678909" }, // tpEmis 3, position 30 is 2
+             TCaso { "3524010001234567890957001000000001300000001x", "12345678909" }, // model 57, tpEmis 3
+             TCaso { "3524010001234567890958930000000001100000001x", "12345678909" }, // model 58, series 930
+             TCaso { "3524011122233300018199001000000001100000001x", "11222333000181" }, // another model
          })
         EXPECT_EQ(CNPJCPFDaChave(QString::fromLatin1(c.chave)), QString::fromLatin1(c.emitente)) << c.chave;
     const QString chave = QStringLiteral("35240111222333000181650010000000011000000019");

@@ -40,7 +40,8 @@ TEST(XmlDocumentTest, NavigatesByNameWithOrWithoutPrefix)
     EXPECT_EQ(info->Childrens().FindAll(QStringLiteral("ns2:cStat")).size(), 1u);
     EXPECT_EQ(info->Childrens().FindAllAnyNs(QStringLiteral("cStat")).size(), 2u);
     EXPECT_EQ(info->Childrens().FindAllAnyNs(QStringLiteral("infCad")).size(), 2u);
-    EXPECT_EQ(info->Childrens().Find(QStringLiteral("xMotivo"))->Content(), QStringLiteral("Consulta cadastro com uma ocorrência"));
+    EXPECT_EQ(info->Childrens().Find(QStringLiteral("xMotivo"))->Content(),
+        QStringLiteral("Consulta cadastro com uma ocorrência"));
     EXPECT_EQ(ObterConteudoAtributo(raiz->Attributes().GetItem(QStringLiteral("versao"))), QStringLiteral("2.00"));
     EXPECT_EQ(raiz->Attributes().GetItem(QStringLiteral("ausente")), nullptr);
     EXPECT_EQ(raiz->Namespaces().Count(), 1);
@@ -49,7 +50,8 @@ TEST(XmlDocumentTest, NavigatesByNameWithOrWithoutPrefix)
     const auto cadastros = info->Childrens().FindAllAnyNs(QStringLiteral("infCad"));
     EXPECT_EQ(ObterCNPJCPF(cadastros[0]), QStringLiteral("12345678909"));
     EXPECT_EQ(ObterCNPJCPF(cadastros[1]), QStringLiteral("11222333000181"));
-    EXPECT_EQ(ObterConteudoTag(cadastros[0]->Childrens().Find(QStringLiteral("xNome")), 0).toString(), QStringLiteral("José da Conceição"));
+    EXPECT_EQ(ObterConteudoTag(cadastros[0]->Childrens().Find(QStringLiteral("xNome")), 0).toString(),
+        QStringLiteral("José da Conceição"));
 }
 
 TEST(XmlDocumentTest, TextBetweenElementsIsAChildAndEnumeratorsCycle)
@@ -77,7 +79,7 @@ TEST(XmlDocumentTest, TextBetweenElementsIsAChildAndEnumeratorsCycle)
     QStringList nomes;
     while (enumerador->MoveNext())
         nomes << enumerador->Current()->Name();
-    EXPECT_EQ(nomes, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(nomes, (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
 }
 
 TEST(XmlDocumentTest, RemovingAndReloadingKeepTheTreeConsistent)
@@ -97,7 +99,7 @@ TEST(XmlDocumentTest, RemovingAndReloadingKeepTheTreeConsistent)
     r->Attributes().Count();
 
     EXPECT_THROW(documento.LoadFromXml(QStringLiteral("<quebrado>")), EVEZuXmlException);
-    EXPECT_EQ(documento.Root()->Name(), QStringLiteral("r"));  // the previous tree stays
+    EXPECT_EQ(documento.Root()->Name(), QStringLiteral("r")); // the previous tree stays
     documento.LoadFromXml(QStringLiteral("<novo><z>1</z></novo>"));
     EXPECT_EQ(documento.Root()->Name(), QStringLiteral("novo"));
     EXPECT_EQ(documento.Root()->InnerXml(), QStringLiteral("<z>1</z>"));
@@ -116,16 +118,17 @@ TEST(XmlDocumentTest, BuildsEditsAndSavesDocuments)
     TVEZuXmlNode* texto = raiz->AddChild(QStringLiteral("xServ"));
     texto->SetContent(QStringLiteral("STATUS & <ok>"));
     texto->SetContent(QStringLiteral(" ação"));
-    EXPECT_EQ(texto->Childrens().Count(), 1);  // adjacent text merged into one node
+    EXPECT_EQ(texto->Childrens().Count(), 1); // adjacent text merged into one node
     raiz->AddChild(QStringLiteral("dados"))->SetContent(QStringLiteral("<![CDATA[a<b]]>"));
     raiz->ImportXml(QStringLiteral("<cUF>35</cUF>texto solto<extra a=\"1\"><x/></extra>"));
     EXPECT_THROW(raiz->ImportXml(QStringLiteral("<a>")), EVEZuXmlException);
     raiz->Attributes().GetItem(QStringLiteral("versao"))->SetName(QStringLiteral("ver"));
     raiz->Attributes().GetItem(QStringLiteral("ver"))->SetContent(QStringLiteral("\"x\""));
 
-    documento.SaveOptions = {32};
+    documento.SaveOptions = { 32 };
     const QString esperado = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" ver=\"&quot;x&quot;\">"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+        "ver=\"&quot;x&quot;\">"
         "<tpAmb>2</tpAmb><xServ>STATUS &amp; &lt;ok&gt; ação</xServ><dados><![CDATA[a<b]]></dados><cUF>35</cUF>"
         "<extra a=\"1\"><x/></extra></consStatServ>\n");
     EXPECT_EQ(documento.Xml(), esperado);
@@ -170,10 +173,11 @@ TEST(XmlDocumentTest, TypedValuesOfNodes)
     TVEZuXmlDocument documento;
     documento.LoadFromXml(QStringLiteral(
         "<r><i>12a3</i><n>-5</n><g>99999999999</g><d>1.234,56</d><p>12345</p><dt>2024-05-01T10:20:30.123-03:00</dt>"
-        "<dz>0000-00-00</dz><h>10:20:30</h><hc>102030</hc><br>01/05/2024</br><us>05/01/2024</us><b>TRUE</b><vazio/></r>"));
+        "<dz>0000-00-00</dz><h>10:20:30</h><hc>102030</hc><br>01/05/2024</br><us>05/01/2024</us><b>TRUE</b><vazio/></"
+        "r>"));
     const TVEZuXmlNode* r = documento.Root();
     auto no = [&](const char* nome) { return r->Childrens().Find(QString::fromLatin1(nome)); };
-    EXPECT_EQ(ObterConteudoTag(no("i"), 1).toInt(), 0);  // not an integer: its digits are not glued together
+    EXPECT_EQ(ObterConteudoTag(no("i"), 1).toInt(), 0); // not an integer: its digits are not glued together
     EXPECT_EQ(ObterConteudoTag(no("n"), 1).toInt(), -5);
     EXPECT_EQ(ObterConteudoTag(no("vazio"), 1).toInt(), 0);
     EXPECT_THROW(ObterConteudoTag(no("g"), 1), EConvertError);
@@ -224,9 +228,10 @@ TEST(XmlDocumentTest, ReadsSignatureValues)
     EXPECT_TRUE(assinatura.X509Certificate.startsWith(QStringLiteral("MIIH8TCCBdmg")));
 
     TVEZuXmlDocument semChave;
-    semChave.LoadFromXml(QStringLiteral("<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><ds:SignedInfo>"
-                                        "<ds:Reference URI=\"#x\"><ds:DigestValue>d</ds:DigestValue></ds:Reference></ds:SignedInfo>"
-                                        "<ds:SignatureValue>s</ds:SignatureValue></ds:Signature>"));
+    semChave.LoadFromXml(
+        QStringLiteral("<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><ds:SignedInfo>"
+                       "<ds:Reference URI=\"#x\"><ds:DigestValue>d</ds:DigestValue></ds:Reference></ds:SignedInfo>"
+                       "<ds:SignatureValue>s</ds:SignatureValue></ds:Signature>"));
     TSignature parcial;
     parcial.X509Certificate = QStringLiteral("antigo");
     LerSignature(semChave.Root(), parcial);

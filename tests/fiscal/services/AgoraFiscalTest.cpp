@@ -25,16 +25,16 @@ TEST(AgoraFiscal, ConfiguredNowInTheThreeModes)
 
     EXPECT_EQ(AgoraNoFusoConfigurado({}, QStringLiteral("AC")), utc.toLocalTime());
 
-    const QDateTime acre = AgoraNoFusoConfigurado({TTimeZoneModoDeteccao::tzUF, {}}, QStringLiteral("AC"));
+    const QDateTime acre = AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzUF, {} }, QStringLiteral("AC"));
     EXPECT_EQ(acre.time(), QTime(10, 0));
     EXPECT_EQ(acre.toUTC(), utc);
-    EXPECT_EQ(AgoraNoFusoConfigurado({TTimeZoneModoDeteccao::tzUF, {}}, QStringLiteral("SP")).time(), QTime(12, 0));
-    EXPECT_EQ(AgoraNoFusoConfigurado({TTimeZoneModoDeteccao::tzUF, {}}, QStringLiteral("MT")).time(), QTime(11, 0));
+    EXPECT_EQ(AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzUF, {} }, QStringLiteral("SP")).time(), QTime(12, 0));
+    EXPECT_EQ(AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzUF, {} }, QStringLiteral("MT")).time(), QTime(11, 0));
 
-    const QDateTime manual = AgoraNoFusoConfigurado({TTimeZoneModoDeteccao::tzManual, QStringLiteral("-02:30")}, {});
+    const QDateTime manual = AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzManual, QStringLiteral("-02:30") }, {});
     EXPECT_EQ(manual.time(), QTime(12, 30));
     EXPECT_EQ(manual.toUTC(), utc);
-    EXPECT_THROW(AgoraNoFusoConfigurado({TTimeZoneModoDeteccao::tzManual, QStringLiteral("3h")}, {}), EVEZuException);
+    EXPECT_THROW(AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzManual, QStringLiteral("3h") }, {}), EVEZuException);
 }
 
 TEST(AgoraFiscal, StatesKeepTheSummerTimeOfTheirDay)
@@ -42,7 +42,7 @@ TEST(AgoraFiscal, StatesKeepTheSummerTimeOfTheirDay)
     TRestauraFuso restaura;
     // 15/01/2018 14:00 UTC: Sao Paulo was on summer time (-02:00), Bahia was not.
     TRelogioTeste relogio(QDateTime(QDate(2018, 1, 15), QTime(14, 0), Qt::UTC).toLocalTime());
-    EXPECT_EQ(AgoraNoFusoConfigurado({TTimeZoneModoDeteccao::tzUF, {}}, QStringLiteral("SP")).time(), QTime(12, 0));
-    EXPECT_EQ(AgoraNoFusoConfigurado({TTimeZoneModoDeteccao::tzUF, {}}, QStringLiteral("BA")).time(), QTime(11, 0));
-    EXPECT_EQ(AgoraNoFusoConfigurado({TTimeZoneModoDeteccao::tzUF, {}}, QStringLiteral("AM")).time(), QTime(10, 0));
+    EXPECT_EQ(AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzUF, {} }, QStringLiteral("SP")).time(), QTime(12, 0));
+    EXPECT_EQ(AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzUF, {} }, QStringLiteral("BA")).time(), QTime(11, 0));
+    EXPECT_EQ(AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzUF, {} }, QStringLiteral("AM")).time(), QTime(10, 0));
 }

@@ -20,8 +20,8 @@ void ConfereIdentificadores(const TNFe& nfe)
     EXPECT_TRUE(ValidarCodigoNumerico(nfe.Ide.cNF, nfe.Ide.nNF, 8));
     EXPECT_TRUE(ValidarCNPJouCPF(nfe.Dest.CNPJCPF));
     EXPECT_TRUE(ValidarCNPJ(nfe.infRespTec.CNPJ));
-    const QString chave = GerarChaveAcesso(nfe.Ide.cUF, nfe.Ide.dEmi, nfe.Emit.CNPJCPF, nfe.Ide.serie, nfe.Ide.nNF,
-                                           1, nfe.Ide.cNF, nfe.Ide.modelo);
+    const QString chave = GerarChaveAcesso(
+        nfe.Ide.cUF, nfe.Ide.dEmi, nfe.Emit.CNPJCPF, nfe.Ide.serie, nfe.Ide.nNF, 1, nfe.Ide.cNF, nfe.Ide.modelo);
     EXPECT_TRUE(ValidarChave(chave));
 
     TCurrency produtos;
@@ -75,12 +75,12 @@ TEST(ConstrutorNFeTeste, CompleteNFe)
     EXPECT_TRUE(ValidarChave(p.detExport[0].chNFe));
     EXPECT_EQ(p.veicProd.CombDescricao(), u"16 - ALCOOL/GASOLINA");
     // Every list of the model holds at least one item.
-    for (const int n : {nfe.autXML.Count(), nfe.Ide.NFref.Count(), p.NVE.Count(), p.DI.Count(), p.DI[0].adi.Count(),
-                        p.detExport.Count(), p.rastro.Count(), p.med.Count(), p.arma.Count(), p.CredPresumido.Count(),
-                        p.comb.origComb.Count(), nfe.Transp.Vol.Count(), nfe.Transp.Vol[0].Lacres.Count(),
-                        nfe.Transp.Reboque.Count(), nfe.Cobr.Dup.Count(), nfe.pag.Count(), nfe.InfAdic.obsCont.Count(),
-                        nfe.InfAdic.obsFisco.Count(), nfe.InfAdic.procRef.Count(), nfe.cana.fordia.Count(),
-                        nfe.cana.deduc.Count()})
+    for (const int n : { nfe.autXML.Count(), nfe.Ide.NFref.Count(), p.NVE.Count(), p.DI.Count(), p.DI[0].adi.Count(),
+             p.detExport.Count(), p.rastro.Count(), p.med.Count(), p.arma.Count(), p.CredPresumido.Count(),
+             p.comb.origComb.Count(), nfe.Transp.Vol.Count(), nfe.Transp.Vol[0].Lacres.Count(),
+             nfe.Transp.Reboque.Count(), nfe.Cobr.Dup.Count(), nfe.pag.Count(), nfe.InfAdic.obsCont.Count(),
+             nfe.InfAdic.obsFisco.Count(), nfe.InfAdic.procRef.Count(), nfe.cana.fordia.Count(),
+             nfe.cana.deduc.Count() })
         EXPECT_GE(n, 1);
     TCurrency duplicatas;
     for (const auto& dup : nfe.Cobr.Dup)

@@ -14,8 +14,8 @@ TEST(RotinasAssinatura, HashCsrtOfTheTechnicalNote)
 {
     // The worked example of the technical note on the technical responsible (NT 2018.005).
     EXPECT_EQ(CalcularHashCSRT(QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"),
-                               QStringLiteral("41180678393592000146558900000006041028190697")),
-              u"aWv6LeEM4X6u4+qBI2OYZ8grigw=");
+                  QStringLiteral("41180678393592000146558900000006041028190697")),
+        u"aWv6LeEM4X6u4+qBI2OYZ8grigw=");
     EXPECT_EQ(CalcularHashCSRT(QString(), QString()).size(), 28);
 }
 
@@ -31,11 +31,12 @@ TEST(RotinasAssinatura, SignatureTemplateIsFilledByXmlsec)
     EXPECT_TRUE(modelo.startsWith(u"<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"));
     EXPECT_TRUE(modelo.contains(u"<Reference URI=\"#NFe43180906929383000163550010000000261000010301\">"));
     EXPECT_TRUE(modelo.contains(u"<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\" />"));
-    EXPECT_TRUE(modelo.endsWith(u"<KeyInfo><X509Data><X509Certificate></X509Certificate></X509Data></KeyInfo></Signature>"));
+    EXPECT_TRUE(
+        modelo.endsWith(u"<KeyInfo><X509Data><X509Certificate></X509Certificate></X509Data></KeyInfo></Signature>"));
     EXPECT_FALSE(modelo.contains(u"> <"));
 
-    const QString sha256 = SignatureElement(QString(), false, QStringLiteral(" Id=\"S1\""), QStringLiteral(" Id=\"V1\""),
-                                            TSSLDgst::dgstSHA256);
+    const QString sha256 = SignatureElement(
+        QString(), false, QStringLiteral(" Id=\"S1\""), QStringLiteral(" Id=\"V1\""), TSSLDgst::dgstSHA256);
     EXPECT_TRUE(sha256.startsWith(u"<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"S1\">"));
     EXPECT_TRUE(sha256.contains(u"<Reference URI=\"\">"));
     EXPECT_TRUE(sha256.contains(u"xmldsig-more#rsa-sha256"));
@@ -49,16 +50,18 @@ TEST(RotinasAssinatura, SignatureTemplateIsFilledByXmlsec)
     const QString documento = pasta.filePath(QStringLiteral("nfe.xml"));
     QFile arquivo(documento);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe43180906929383000163550010000000261000010301\" "
-                   "versao=\"4.00\"><ide><cUF>43</cUF></ide></infNFe>" + modelo + "</NFe>").toUtf8());
+    arquivo.write(("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe "
+                   "Id=\"NFe43180906929383000163550010000000261000010301\" "
+                   "versao=\"4.00\"><ide><cUF>43</cUF></ide></infNFe>"
+        + modelo + "</NFe>")
+                      .toUtf8());
     arquivo.close();
     const QString assinado = pasta.filePath(QStringLiteral("assinado.xml"));
     QProcess xmlsec;
     xmlsec.start(QStringLiteral("xmlsec1"),
-                 {QStringLiteral("--sign"), QStringLiteral("--privkey-pem"),
-                  certificados.A1Key + u',' + certificados.A1Cert, QStringLiteral("--id-attr:Id"),
-                  QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), QStringLiteral("--output"), assinado,
-                  documento});
+        { QStringLiteral("--sign"), QStringLiteral("--privkey-pem"), certificados.A1Key + u',' + certificados.A1Cert,
+            QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"),
+            QStringLiteral("--output"), assinado, documento });
     ASSERT_TRUE(xmlsec.waitForFinished(20000));
     ASSERT_EQ(xmlsec.exitCode(), 0) << xmlsec.readAllStandardError().toStdString();
     QFile resultado(assinado);
@@ -89,13 +92,14 @@ TEST(RotinasAssinatura, IdOfTheElementToSign)
 TEST(RotinasAssinatura, DocumentElementCutOut)
 {
     const QString ns = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
-    const QString comNs = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><NFe xmlns=\"") + ns +
-                          QStringLiteral("\"><infNFe/></NFe><protNFe/></nfeProc>");
+    const QString comNs = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><NFe xmlns=\"") + ns
+        + QStringLiteral("\"><infNFe/></NFe><protNFe/></nfeProc>");
     EXPECT_EQ(ExtrairElementoDocumento(comNs, QStringLiteral("NFe"), ns),
-              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"") + ns +
-                  QStringLiteral("\"><infNFe/></NFe>"));
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe xmlns=\"") + ns
+            + QStringLiteral("\"><infNFe/></NFe>"));
     // Without its own namespace declaration the element gets one; letter case of the tag is ignored.
-    EXPECT_EQ(ExtrairElementoDocumento(QStringLiteral("<x><nfe versao=\"4\"><a>1</a></NFE></x>"), QStringLiteral("NFe"), ns),
-              QStringLiteral("<NFe xmlns=\"") + ns + QStringLiteral("\"><a>1</a></NFe>"));
+    EXPECT_EQ(
+        ExtrairElementoDocumento(QStringLiteral("<x><nfe versao=\"4\"><a>1</a></NFE></x>"), QStringLiteral("NFe"), ns),
+        QStringLiteral("<NFe xmlns=\"") + ns + QStringLiteral("\"><a>1</a></NFe>"));
     EXPECT_EQ(ExtrairElementoDocumento(QStringLiteral("<x><NFeX/></x>"), QStringLiteral("NFe"), ns), QString());
 }

@@ -66,10 +66,9 @@ TEST_P(TNFeRIdaVoltaIcmsTest, RewriteOfTheReadDocumentIsTheSignedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaGrupo, TNFeRIdaVoltaIcmsTest,
-                         ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::Values(55, 65)), [](const auto& caso) {
-                             return std::string(std::get<0>(caso.param).nome) + "_modelo"
-                                 + std::to_string(std::get<1>(caso.param));
-                         });
+    ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::Values(55, 65)), [](const auto& caso) {
+        return std::string(std::get<0>(caso.param).nome) + "_modelo" + std::to_string(std::get<1>(caso.param));
+    });
 
 TEST(TNFeRIdaVoltaTest, NFeWithEveryOptionalGroup)
 {
@@ -109,9 +108,9 @@ TEST(TNFeRIdaVoltaTest, SamplesOfOtherSoftwareRewrittenFollowTheSchema)
         const char* amostra;
         const char* schema;
     } casos[] = {
-        {"nfce/nfce_ba_homolog_tpEmis9_signed.xml", "nfe_v4.00.xsd"},
-        {"nfe/nfe55_layout4_signed.xml", "nfe_v4.00.xsd"},
-        {"nfe/nfeProc_layout4_com_protNFe_prettyprinted.xml", "procNFe_v4.00.xsd"},
+        { "nfce/nfce_ba_homolog_tpEmis9_signed.xml", "nfe_v4.00.xsd" },
+        { "nfe/nfe55_layout4_signed.xml", "nfe_v4.00.xsd" },
+        { "nfe/nfeProc_layout4_com_protNFe_prettyprinted.xml", "procNFe_v4.00.xsd" },
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.amostra);

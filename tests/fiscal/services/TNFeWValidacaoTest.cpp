@@ -55,7 +55,6 @@ void AssinaEValida(const QString& xml, const QString& nome, const QString& schem
     EXPECT_EQ(xmllint.Codigo, 0) << xmllint.Erros.constData();
 }
 
-
 TEST(TNFeWDocumentosCompletos, NFeWithEveryOptionalGroupIsValidAndVerifies)
 {
     TNFe nfe = NFeGruposOpcionais();

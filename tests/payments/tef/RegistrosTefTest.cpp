@@ -65,7 +65,8 @@ protected:
     {
         return "000-000 = CRT\r\n001-000 = " + QString::number(documento) + "\r\n009-000 = 0\r\n012-000 = " + nsu
             + "\r\n028-000 = 1\r\n029-001 = \"COMPLETA\"\r\n712-000 = 2\r\n713-001 = \"VIA \"\"CLIENTE\"\"\"\r\n"
-              "713-002 = \"" + QString(50, 'C') + "\"\r\n714-000 = 1\r\n715-001 = \"VIA LOJA " + nsu + "\"\r\n";
+              "713-002 = \""
+            + QString(50, 'C') + "\"\r\n714-000 = 1\r\n715-001 = \"VIA LOJA " + nsu + "\"\r\n";
     }
     TUsuario usuario;
     TConfigNFE config;
@@ -81,14 +82,14 @@ TEST_F(RegistrosTef, LinhasDaVendaESeuStatus)
     DMDados->GerarCadTEF();
     EXPECT_EQ(Linhas("SELECT COD_VND_NOTA, TIPO_CARTAO, VLR_VALOR, REDE_CARTAO, COD_REDE, FLG_DC, NSU, AUTORIZACAO, "
                      "REDE_ADQUIRENTE, STS_TRANSACAO, CNPJ, NUM_CARTAO, PARCELAS FROM Cad_TEF ORDER BY NSU"),
-              QStringList({"2000123|10|30|MASTERCARD|05|C|000111|AUT1|D'Or Redecard|P|01425787000104|401178******1234|2",
-                           "2000123|10|70.5|MASTERCARD|05|C|000222|AUT1|D'Or Redecard|P|01425787000104|401178******1234|2"}));
-    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM Cad_TEF WHERE ID > 0"), QStringList({"2"}));
+        QStringList({ "2000123|10|30|MASTERCARD|05|C|000111|AUT1|D'Or Redecard|P|01425787000104|401178******1234|2",
+            "2000123|10|70.5|MASTERCARD|05|C|000222|AUT1|D'Or Redecard|P|01425787000104|401178******1234|2" }));
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM Cad_TEF WHERE ID > 0"), QStringList({ "2" }));
 
     DMDados->AtualizaStatusTEF(2000123, "C", "000111");
-    EXPECT_EQ(Linhas("SELECT NSU, STS_TRANSACAO FROM Cad_TEF ORDER BY NSU"), QStringList({"000111|C", "000222|P"}));
+    EXPECT_EQ(Linhas("SELECT NSU, STS_TRANSACAO FROM Cad_TEF ORDER BY NSU"), QStringList({ "000111|C", "000222|P" }));
     DMDados->AtualizaStatusTEF(2000123, "N", "T");
-    EXPECT_EQ(Linhas("SELECT NSU, STS_TRANSACAO FROM Cad_TEF ORDER BY NSU"), QStringList({"000111|N", "000222|N"}));
+    EXPECT_EQ(Linhas("SELECT NSU, STS_TRANSACAO FROM Cad_TEF ORDER BY NSU"), QStringList({ "000111|N", "000222|N" }));
     EXPECT_EQ(DMDados->TipoTef(2000123), "C");
     EXPECT_EQ(DMDados->TipoTef(2000124), "F");
 }
@@ -96,9 +97,9 @@ TEST_F(RegistrosTef, LinhasDaVendaESeuStatus)
 TEST_F(RegistrosTef, ValoresAlemDaColunaSaoCortados)
 {
     DMDados->GravaTEF(7, 0, 0, 99, 1, "PIX", "", "", QString(30, '9'), "AUTORIZACAO-LONGA", QString(40, 'A'), "T",
-                      "123456789012345678", "CARTEIRA-REFERENCIA-LONGA", 1);
+        "123456789012345678", "CARTEIRA-REFERENCIA-LONGA", 1);
     EXPECT_EQ(Linhas("SELECT NSU, AUTORIZACAO, REDE_ADQUIRENTE, CNPJ, NUM_CARTAO FROM Cad_TEF"),
-              QStringList({QString(25, '9') + "|AUTORIZACA|" + QString(30, 'A') + "|12345678901234|CARTEIRA-REFEREN"}));
+        QStringList({ QString(25, '9') + "|AUTORIZACA|" + QString(30, 'A') + "|12345678901234|CARTEIRA-REFEREN" }));
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
@@ -109,16 +110,17 @@ TEST_F(RegistrosTef, FalhaDeGravacaoMostraOComando)
     ASSERT_EQ(operador.Pedidos().size(), 1);
     EXPECT_EQ(operador.Pedidos().first().Janela, "MensagemEnter");
     EXPECT_TRUE(Mensagens().first().startsWith("Erro ao gravar dados\rINSERT INTO CAD_TEF_AVULSO"));
-    EXPECT_FALSE(Mensagens().first().contains("VISA"));  // the values travel as parameters only
+    EXPECT_FALSE(Mensagens().first().contains("VISA")); // the values travel as parameters only
 }
 
 TEST_F(RegistrosTef, LinhaAvulsa)
 {
     relogio.Define(QDateTime(QDate(2026, 12, 21), QTime(15, 30, 5)));
     DMDados->GravaTEFAvulso(20, " ELO ", "Cielo", "000333", "D", "AP", 25.9);
-    EXPECT_EQ(Linhas("SELECT COD_LOJA, COD_FUNC_LANCAMENTO, COD_FUNC_OPERACAO, VLR_VALOR, NSU, TIPO_CARTAO, REDE_CARTAO, "
-                     "COD_REDE, FLG_DC, REDE_ADQUIRENTE, CHK_EXPORTADO, ID FROM CAD_TEF_AVULSO"),
-              QStringList({"3|42|42|25.9|000333|20|ELO|AP|D|Cielo|F|1"}));
+    EXPECT_EQ(
+        Linhas("SELECT COD_LOJA, COD_FUNC_LANCAMENTO, COD_FUNC_OPERACAO, VLR_VALOR, NSU, TIPO_CARTAO, REDE_CARTAO, "
+               "COD_REDE, FLG_DC, REDE_ADQUIRENTE, CHK_EXPORTADO, ID FROM CAD_TEF_AVULSO"),
+        QStringList({ "3|42|42|25.9|000333|20|ELO|AP|D|Cielo|F|1" }));
     const QStringList datas = Linhas("SELECT DATA_LANCAMENTO, DATA_OPERACAO, DATAHORA FROM CAD_TEF_AVULSO");
     ASSERT_EQ(datas.size(), 1);
     EXPECT_TRUE(datas.first().startsWith("2026-12-21")) << datas.first().toStdString();
@@ -127,14 +129,14 @@ TEST_F(RegistrosTef, LinhaAvulsa)
 
 TEST_F(RegistrosTef, ImprimeAViaDaPastaEmDuasViasSemAspas)
 {
-    EXPECT_FALSE(DMDados->PrintTEF_NF(Pasta(), false, vTOTAL));  // no answer file: not printed
+    EXPECT_FALSE(DMDados->PrintTEF_NF(Pasta(), false, vTOTAL)); // no answer file: not printed
     EXPECT_TRUE(Impresso().isEmpty());
 
     GravaStsCupom(2000123);
     home.EscreveArquivo("Client/Resp/IntPos.001", ParaWindows1252(RespostaComVias(2000123, "000444")));
     EXPECT_TRUE(DMDados->PrintTEF_NF(Pasta(), true, vTOTAL));
-    const QStringList via = {"VIA CLIENTE", QString(42, 'C'), "<corte>", "VIA LOJA 000444"};
-    EXPECT_EQ(Impresso(), via + via);  // the second copy after an empty line
+    const QStringList via = { "VIA CLIENTE", QString(42, 'C'), "<corte>", "VIA LOJA 000444" };
+    EXPECT_EQ(Impresso(), via + via); // the second copy after an empty line
     EXPECT_FALSE(ExisteStsCupom());
     EXPECT_TRUE(Registrado("Imprimindo TEF..."));
 }
@@ -156,16 +158,16 @@ TEST_F(RegistrosTef, ImpressaoDaVendaEmSegundoPlanoESalvaOComprovante)
         Item(*tef, QString("00055%1").arg(i), 10).DefineTexto(RespostaComVias(1234567, QString("00055%1").arg(i)));
     GravaStsCupom(1234567);
     EXPECT_TRUE(DMDados->PrintTEF_NF_TK(0, Pasta(), vTOTAL));
-    EXPECT_TRUE(Impresso().isEmpty());  // later, on the GUI thread
+    EXPECT_TRUE(Impresso().isEmpty()); // later, on the GUI thread
     QCoreApplication::processEvents();
-    EXPECT_EQ(Impresso(), QStringList({"VIA CLIENTE", QString(42, 'C'), "VIA LOJA 000550"}));
+    EXPECT_EQ(Impresso(), QStringList({ "VIA CLIENTE", QString(42, 'C'), "VIA LOJA 000550" }));
     EXPECT_FALSE(ExisteStsCupom());
 
     // The establishment copy only; the customer copy already printed inside the DANFCe.
     auto antes = Impresso().size();
     DMDados->PrintTEF_NF_TK(2, Pasta(), vESTABELECIMENTO);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Impresso().mid(antes), QStringList({"VIA LOJA 000552"}));
+    EXPECT_EQ(Impresso().mid(antes), QStringList({ "VIA LOJA 000552" }));
     antes = Impresso().size();
     ViasTef.ImprimiuNoDanfe = true;
     config.NaoImprimirViaTefEstabelecimento = true;
@@ -175,8 +177,10 @@ TEST_F(RegistrosTef, ImpressaoDaVendaEmSegundoPlanoESalvaOComprovante)
 
     // Every receipt saved under the whole document number.
     EXPECT_EQ(home.LeArquivo("LogTef/1234567.cpv"),
-              ParaWindows1252("Referente ao cupom 1234567\r\n" + QString(40, '-') + "\r\nVIA LOJA 000550\r\n\r\n\r\n"
-                              "</corte_total>\r\n\r\nVIA CLIENTE\r\n" + QString(42, 'C') + "\r\n\r\n"));
+        ParaWindows1252("Referente ao cupom 1234567\r\n" + QString(40, '-')
+            + "\r\nVIA LOJA 000550\r\n\r\n\r\n"
+              "</corte_total>\r\n\r\nVIA CLIENTE\r\n"
+            + QString(42, 'C') + "\r\n\r\n"));
     EXPECT_TRUE(QFile::exists(home.Caminho() + "LogTef/1234567_1.cpv"));
     EXPECT_TRUE(QFile::exists(home.Caminho() + "LogTef/1234567_2.cpv"));
     EXPECT_EQ(QFile::permissions(home.Caminho() + "LogTef/1234567.cpv") & 0x0077, 0);
@@ -184,8 +188,8 @@ TEST_F(RegistrosTef, ImpressaoDaVendaEmSegundoPlanoESalvaOComprovante)
 
 TEST_F(RegistrosTef, ComprovantesDeVendasDiferentesNaoSeSobrepoem)
 {
-    DMDados->SalvaComprovanteTef(1567, 0, {"A"}, {"B"});
-    DMDados->SalvaComprovanteTef(2567, 0, {"C"}, {"D"});
+    DMDados->SalvaComprovanteTef(1567, 0, { "A" }, { "B" });
+    DMDados->SalvaComprovanteTef(2567, 0, { "C" }, { "D" });
     DMDados->SalvaComprovanteTef(45, 0, {}, {});
     EXPECT_TRUE(home.LeArquivo("LogTef/1567.cpv").contains("A"));
     EXPECT_TRUE(home.LeArquivo("LogTef/2567.cpv").contains("C"));
@@ -196,11 +200,11 @@ TEST_F(RegistrosTef, GeraTefAprovadoImprimeConfirmaEGrava)
 {
     QTimer::singleShot(0, [] { fmTef->btExecClick(); });
     EXPECT_TRUE(TfmTef::GeraTEF(987654, "CRT", 25));
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"CRT", "CNF"}));
-    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"001001"}));
-    EXPECT_EQ(Impresso().mid(0, 2), QStringList({"COMPROVANTE 001001 LINHA 1", "COMPROVANTE 001001 LINHA 2"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "CRT", "CNF" }));
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({ "001001" }));
+    EXPECT_EQ(Impresso().mid(0, 2), QStringList({ "COMPROVANTE 001001 LINHA 1", "COMPROVANTE 001001 LINHA 2" }));
     EXPECT_EQ(Linhas("SELECT NSU, VLR_VALOR, REDE_CARTAO, REDE_ADQUIRENTE FROM CAD_TEF_AVULSO"),
-              QStringList({"001001|25|VISA|Visa"}));
+        QStringList({ "001001|25|VISA|Visa" }));
     EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
 }
 
@@ -211,14 +215,14 @@ TEST_F(RegistrosTef, GeraTefComImpressoraParadaPerguntaEDesfaz)
         // Try the receipt once more, then give up.
         static int tentativas = 0;
         if (pedido.Texto == "ERRO NO CUPOM TEF, Tenta novamente?")
-            return TRespostaOperador{++tentativas == 1 ? mrYes : mrNo, {}};
-        return TRespostaOperador{mrOk, {}};
+            return TRespostaOperador { ++tentativas == 1 ? mrYes : mrNo, {} };
+        return TRespostaOperador { mrOk, {} };
     });
     QTimer::singleShot(0, [] { fmTef->btExecClick(); });
     EXPECT_FALSE(TfmTef::GeraTEF(987654, "CRT", 25));
     EXPECT_EQ(Mensagens().count("ERRO NO CUPOM TEF, Tenta novamente?"), 2);
     EXPECT_EQ(Mensagens().last(), QString("TRANSAÇÃO NÃO EFETUADA!\rFAVOR RETER O CUPOM."));
-    EXPECT_EQ(gerenciador->Desfeitas(), QStringList({"001001"}));
+    EXPECT_EQ(gerenciador->Desfeitas(), QStringList({ "001001" }));
     EXPECT_TRUE(gerenciador->Confirmadas().isEmpty());
     EXPECT_TRUE(Linhas("SELECT * FROM CAD_TEF_AVULSO").isEmpty());
 }
@@ -231,7 +235,7 @@ TEST_F(RegistrosTef, GeraTefSemComprovanteNaoConfirmaNemDesfaz)
     gerenciador->Programa(semCupom);
     QTimer::singleShot(0, [] { fmTef->btExecClick(); });
     EXPECT_FALSE(TfmTef::GeraTEF(987654, "CEL", 0));
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"CEL"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "CEL" }));
 }
 
 TEST_F(RegistrosTef, GeraTefCanceladoNaJanela)

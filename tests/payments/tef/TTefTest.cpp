@@ -28,7 +28,7 @@ TEST(TTef, ClearEsvaziaOsItensEGuardaOAprovado)
     EXPECT_EQ(tef.Numero, 0);
     EXPECT_EQ(tef.Valor, 0);
     EXPECT_FALSE(tef.TransacaoAprovada);
-    EXPECT_EQ(tef.ValorAprovado, 70);  // left as it is
+    EXPECT_EQ(tef.ValorAprovado, 70); // left as it is
     EXPECT_EQ(tef.Produtos.size(), 1u);
 }
 
@@ -63,8 +63,8 @@ TEST(TTef, LinhaDeProdutos)
     EXPECT_TRUE(tef.Produtos.empty());
 
     TTabelaMemoria itens;
-    itens.CreateDataSet({"COD_PROD", "DESCRICAO", "VLR_TOTAL", "VLR_QTDE"});
-    for (const auto& [codigo, descricao] : {std::pair{7, "LEITE"}, std::pair{8, "MANTEIGA"}}) {
+    itens.CreateDataSet({ "COD_PROD", "DESCRICAO", "VLR_TOTAL", "VLR_QTDE" });
+    for (const auto& [codigo, descricao] : { std::pair { 7, "LEITE" }, std::pair { 8, "MANTEIGA" } }) {
         itens.Append();
         itens.FieldByName("COD_PROD").SetValue(codigo);
         itens.FieldByName("DESCRICAO").SetValue(QString(descricao));
@@ -85,14 +85,14 @@ TEST(TTef, RespostaDoItemSoDoMesmoCartao)
     TItemTEF primeiro;
     primeiro.Path = "C:\\Client";
     primeiro.NSU = "000111";
-    primeiro.Lines = QStringList{"001-000 = 4512", "012-000 = 000111"};
+    primeiro.Lines = QStringList { "001-000 = 4512", "012-000 = 000111" };
     CarregaRespostaItemTef(primeiro);
     EXPECT_EQ(primeiro.Lines.last(), "012-000 = 000111");
     TItemTEF segundo;
     segundo.Path = "C:\\Client";
     segundo.NSU = "000222";
     CarregaRespostaItemTef(segundo);
-    EXPECT_EQ(segundo.Lines, QStringList({"001-000 = 4512", "012-000 = 000222"}));
+    EXPECT_EQ(segundo.Lines, QStringList({ "001-000 = 4512", "012-000 = 000222" }));
 }
 
 TEST(TTef, AsViasDaVendaVemDosItensDoTef)
@@ -101,10 +101,10 @@ TEST(TTef, AsViasDaVendaVemDosItensDoTef)
     TTef* tef = &venda;
     SessaoVenda.TEF = tef;
     tef->AddItem();
-    tef->Itens[0]->Lines = QStringList{"028-000 = 2", "029-001 = \"UM\"", "029-002 = \"DOIS\""};
+    tef->Itens[0]->Lines = QStringList { "028-000 = 2", "029-001 = \"UM\"", "029-002 = \"DOIS\"" };
     QStringList cliente, estabelecimento;
     SeparaViasTef(0, cliente, estabelecimento);
-    EXPECT_EQ(cliente, QStringList({"UM", "DOIS"}));
-    EXPECT_EQ(estabelecimento, QStringList({"UM", "DOIS"}));
+    EXPECT_EQ(cliente, QStringList({ "UM", "DOIS" }));
+    EXPECT_EQ(estabelecimento, QStringList({ "UM", "DOIS" }));
     SessaoVenda.TEF = nullptr;
 }

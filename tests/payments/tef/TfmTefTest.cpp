@@ -89,7 +89,7 @@ TEST_F(JanelaTef, UmCartaoAprovado)
     // Kept until it is confirmed; the operator code of the request and the manager's checks.
     EXPECT_TRUE(Existe("Resp/Cupom.Pen0"));
     EXPECT_TRUE(Existe("Cupom.Bkp0"));
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"CRT"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "CRT" }));
     EXPECT_EQ(gerenciador->Requisicoes().first().Campos.value("003-000"), "50,00");
     EXPECT_TRUE(Registrado("TEF: TRANSAÇÃO APROVADA"));
     EXPECT_TRUE(Registrado("ApFinaliza TEF"));
@@ -155,9 +155,9 @@ TEST_F(JanelaTef, ValorDoCartaoLimitadoAoRestante)
     janela->btEnviarClick();
     janela->edValorCartao->setText("0");
     janela->btEnviarClick();
-    EXPECT_EQ(Mensagens(), QStringList({"Valor incorreto!", "Valor incorreto!"}));
+    EXPECT_EQ(Mensagens(), QStringList({ "Valor incorreto!", "Valor incorreto!" }));
     EXPECT_FALSE(janela->tmAuto->isActive());
-    janela->edValorCartao->setText("100,005");  // within the tolerance
+    janela->edValorCartao->setText("100,005"); // within the tolerance
     janela->btEnviarClick();
     EXPECT_TRUE(janela->tmAuto->isActive());
     EXPECT_EQ(janela->edValor->text(), "100,01");
@@ -187,14 +187,14 @@ TEST_F(JanelaTef, CancelarTudoDesfazOsAprovados)
 {
     TTef& tef = Abre(100);
     EnviaCartao("30,00");
-    operador.Responde(mrNo);  // the question answered No: nothing happens
+    operador.Responde(mrNo); // the question answered No: nothing happens
     janela->btCancelarTudoClick();
     EXPECT_EQ(janela->result(), mrNone);
     operador.Responde(mrYes);
     janela->btCancelarTudoClick();
     EXPECT_EQ(janela->result(), mrNo);
     EXPECT_EQ(operador.Pedidos().last().Texto, "Todos os cartões aprovados serão cancelados! Continuar?");
-    EXPECT_EQ(gerenciador->Desfeitas(), QStringList({tef.Itens[0]->NSU}));
+    EXPECT_EQ(gerenciador->Desfeitas(), QStringList({ tef.Itens[0]->NSU }));
     EXPECT_EQ(Status(0), "Cancelada");
     EXPECT_EQ(SessaoVenda.ColorTef, 255u);
     EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
@@ -216,7 +216,7 @@ TEST_F(JanelaTef, CartaoRecusadoNosMultiplosVoltaAPagina)
     gerenciador->Programa(recusa);
     TTef& tef = Abre(100);
     EnviaCartao("30,00");
-    EXPECT_EQ(Mensagens(), QStringList({"SALDO INSUFICIENTE"}));
+    EXPECT_EQ(Mensagens(), QStringList({ "SALDO INSUFICIENTE" }));
     EXPECT_EQ(janela->sgCartoes->rowCount(), 0);
     EXPECT_EQ(janela->pgTef->currentWidget(), janela->tsVariosCartoes);
     EXPECT_TRUE(janela->btExec->isEnabled());
@@ -237,7 +237,7 @@ TEST_F(JanelaTef, DoisGerenciadoresEsperamOContinuar)
     janela->tmAutoTimer();
     EXPECT_TRUE(gerenciador->Requisicoes().isEmpty());
     janela->btExecClick();
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"CRT"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "CRT" }));
 }
 
 TEST_F(JanelaTef, TempoEsgotadoIniciaOGerenciador)
@@ -248,8 +248,8 @@ TEST_F(JanelaTef, TempoEsgotadoIniciaOGerenciador)
     EXPECT_EQ(janela->result(), mrNone);
     EXPECT_EQ(janela->lbStatus->text(), "Tempo Limite Esgotado!");
     EXPECT_TRUE(janela->btExec->isEnabled());
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"ATV"}));
-    EXPECT_EQ(Mensagens(), QStringList({"O Gerenciador do TEF não está ativo!\rEle será ativado automaticamente"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "ATV" }));
+    EXPECT_EQ(Mensagens(), QStringList({ "O Gerenciador do TEF não está ativo!\rEle será ativado automaticamente" }));
     janela->btExecClick();
     EXPECT_EQ(janela->result(), mrYes);
     EXPECT_EQ(tef.Itens.size(), 1u);
@@ -287,7 +287,7 @@ TEST_F(JanelaTef, EntradaBloqueadaDuranteATransacao)
     Abre(50);
     janela->btExecClick();
     EXPECT_TRUE(bloqueada);
-    EXPECT_EQ(outra.text(), "");  // typed while the manager worked: swallowed
+    EXPECT_EQ(outra.text(), ""); // typed while the manager worked: swallowed
     EXPECT_EQ(janela->result(), mrYes);
     QTest::keyClick(&outra, Qt::Key_X);
     EXPECT_EQ(outra.text(), "x");
@@ -339,7 +339,7 @@ TEST_F(JanelaTef, TeclasDaJanela)
     EXPECT_FALSE(janela->IsDedicado());
     EXPECT_FALSE(janela->pgTef->isTabEnabled(1));
     QTest::keyClick(janela->btExec, Qt::Key_F5);
-    EXPECT_EQ(Mensagens(), QStringList({"Recurso indisponível!"}));
+    EXPECT_EQ(Mensagens(), QStringList({ "Recurso indisponível!" }));
     EXPECT_EQ(janela->pgTef->currentWidget(), janela->tsUmCartao);
 }
 
@@ -350,9 +350,9 @@ TEST_F(JanelaTef, GerenciadorDedicado)
         QString modelo;
         bool dedicado;
     };
-    const Caso casos[] = {{"C:\\Client", "", true},   {"c:\\client", "", true},      {"/client", "", true},
-                          {"D:\\Tef\\Client", "", false}, {"C:\\Sitef", "", false}, {"C:\\Sitef", "cappta", true},
-                          {"C:\\Sitef", "AUTTAR", true}};
+    const Caso casos[] = { { "C:\\Client", "", true }, { "c:\\client", "", true }, { "/client", "", true },
+        { "D:\\Tef\\Client", "", false }, { "C:\\Sitef", "", false }, { "C:\\Sitef", "cappta", true },
+        { "C:\\Sitef", "AUTTAR", true } };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.pasta.toStdString() + " " + caso.modelo.toStdString());
         SessaoVenda.TEF->PathTEF = caso.pasta;
@@ -367,6 +367,6 @@ TEST_F(JanelaTef, AdministrativoSemPaginaDeVariosCartoes)
     EXPECT_FALSE(janela->pgTef->isTabEnabled(1));
     janela->btExecClick();
     EXPECT_EQ(janela->result(), mrYes);
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"ADM"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "ADM" }));
     EXPECT_FALSE(gerenciador->Requisicoes().first().Campos.contains("003-000"));
 }

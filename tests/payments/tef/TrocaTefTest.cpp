@@ -73,21 +73,23 @@ TEST_F(TrocaTef, LinhasDoPedidoPorComandoEGerenciador)
     const QString casa = "716-000 = Norva Sistemas Ltda";
     const QString cnpjs = "565-008 = 1=;2=11222333000181";
     const Caso casos[] = {
-        {"card, other manager", "C:\\Caixa", "CRT", ",", 0, false, false,
-         {"000-000 = CRT", "001-000 = 4512", "003-000 = 12,50", "004-000 = 0", versao, casa, "999-999 = 0"}},
-        {"card without a global separator", "C:\\Caixa", "CRT", "", 0, false, false,
-         {"000-000 = CRT", "001-000 = 4512", "003-000 = 1250", "004-000 = 0", versao, casa, "999-999 = 0"}},
-        {"second card with capabilities", "C:\\Caixa", "CRT", ",", 3, false, true,
-         {"000-000 = CRT", "001-000 = 4512", "003-000 = 12,50", "004-000 = 0", "099-000 = 1", versao, "706-000 = 3", casa, "999-999 = 0"}},
-        {"administrative menu", "C:\\Caixa", "ADM", ",", 0, false, false,
-         {"000-000 = ADM", "001-000 = 4512", versao, casa, "999-999 = 0"}},
-        {"card, CLIENT manager in lower case", "c:\\client", "CRT", ",", 0, true, false,
-         {"000-000 = CRT", "001-000 = 4512", "003-000 = 12,50", "004-000 = 0", "018-000 = 01", cnpjs, "999-999 = 0"}},
-        {"wallet, CLIENT manager with capabilities", "C:\\Client", "CARTDIGI", ",", 7, false, false,
-         {"000-000 = CARTDIGI", "001-000 = 4512", "003-000 = 12,50", "004-000 = 0", cnpjs, "701-000 = 0",
-          "701-034 = 7", "210-084 = Norva Si10", "999-999 = 0"}},
-        {"mobile top-up, CLIENT manager", "C:\\Client", "CEL", ",", 0, false, false,
-         {"000-000 = CEL", "001-000 = 4512", cnpjs, "999-999 = 0"}},
+        { "card, other manager", "C:\\Caixa", "CRT", ",", 0, false, false,
+            { "000-000 = CRT", "001-000 = 4512", "003-000 = 12,50", "004-000 = 0", versao, casa, "999-999 = 0" } },
+        { "card without a global separator", "C:\\Caixa", "CRT", "", 0, false, false,
+            { "000-000 = CRT", "001-000 = 4512", "003-000 = 1250", "004-000 = 0", versao, casa, "999-999 = 0" } },
+        { "second card with capabilities", "C:\\Caixa", "CRT", ",", 3, false, true,
+            { "000-000 = CRT", "001-000 = 4512", "003-000 = 12,50", "004-000 = 0", "099-000 = 1", versao, "706-000 = 3",
+                casa, "999-999 = 0" } },
+        { "administrative menu", "C:\\Caixa", "ADM", ",", 0, false, false,
+            { "000-000 = ADM", "001-000 = 4512", versao, casa, "999-999 = 0" } },
+        { "card, CLIENT manager in lower case", "c:\\client", "CRT", ",", 0, true, false,
+            { "000-000 = CRT", "001-000 = 4512", "003-000 = 12,50", "004-000 = 0", "018-000 = 01", cnpjs,
+                "999-999 = 0" } },
+        { "wallet, CLIENT manager with capabilities", "C:\\Client", "CARTDIGI", ",", 7, false, false,
+            { "000-000 = CARTDIGI", "001-000 = 4512", "003-000 = 12,50", "004-000 = 0", cnpjs, "701-000 = 0",
+                "701-034 = 7", "210-084 = Norva Si10", "999-999 = 0" } },
+        { "mobile top-up, CLIENT manager", "C:\\Client", "CEL", ",", 0, false, false,
+            { "000-000 = CEL", "001-000 = 4512", cnpjs, "999-999 = 0" } },
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -112,9 +114,10 @@ TEST_F(TrocaTef, PontosDotzComEstornoPorValorZero)
     QDir().mkpath(home.Caminho() + "Caixa/Req");
     ASSERT_TRUE(GravaRequisicaoTef(4512, "C:\\Caixa", "DOTZ", FormataValorTef("", 0), false));
     const QStringList linhas = LinhasDe(home.LeArquivo("Caixa/Req/IntPos.001"));
-    EXPECT_EQ(linhas.mid(0, 8), QStringList({"000-000 = DOTZ", "001-000 = 4512", "202-001 = 0224", "204-001 = 0",
-                                             "204-002 = 21122026", "210-024 = 100000", "210-025 = 0", "210-041 = 0"}));
-    EXPECT_EQ(linhas.at(8), "701-000 = 8");  // "000": the points are given back
+    EXPECT_EQ(linhas.mid(0, 8),
+        QStringList({ "000-000 = DOTZ", "001-000 = 4512", "202-001 = 0224", "204-001 = 0", "204-002 = 21122026",
+            "210-024 = 100000", "210-025 = 0", "210-041 = 0" }));
+    EXPECT_EQ(linhas.at(8), "701-000 = 8"); // "000": the points are given back
     EXPECT_EQ(linhas.at(9), "701-026 = 1");
 }
 
@@ -128,7 +131,7 @@ TEST_F(TrocaTef, SoAceitaOAcknowledgementDoMesmoDocumentoEComando)
     EXPECT_FALSE(AguardaStsTef(4512, "CRT", Pasta(), true));
     home.EscreveArquivo("Client/Resp/IntPos.sts", "000-000 = CRT\r\n001-000 = 4512\r\n");
     EXPECT_TRUE(AguardaStsTef(4512, "CRT", Pasta(), false));
-    EXPECT_TRUE(Existe("Resp/IntPos.sts"));  // left in place
+    EXPECT_TRUE(Existe("Resp/IntPos.sts")); // left in place
     EXPECT_TRUE(Registrado("Sts gerado pelo TEF:  000-000 = CRT  001-000 = 4512  "));
 }
 
@@ -143,7 +146,7 @@ TEST_F(TrocaTef, TransacaoAprovadaComRespostaDeOutroDocumentoNoCaminho)
     QString resposta;
     ASSERT_TRUE(AguardaRespostaTef(4512, Pasta(), 60, resposta));
     EXPECT_EQ(resposta, gerenciador->UltimaResposta());
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"CRT"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "CRT" }));
     EXPECT_EQ(gerenciador->Requisicoes().first().Campos.value("003-000"), "12,50");
 }
 
@@ -163,8 +166,8 @@ TEST_F(TrocaTef, AcknowledgementDeOutroComandoEsgotaOTempoERetiraOPedido)
     gerenciador->Programa(TComportamento::ComandoErrado);
     Tef();
     EXPECT_EQ(Envia(), TEnvioTef::TempoEsgotado);
-    EXPECT_EQ(status, QStringList({"Tempo Limite Esgotado!"}));
-    EXPECT_EQ(Mensagens(), QStringList({"O Gerenciador do TEF não está ativo!\rAtive o Gerenciador do TEF."}));
+    EXPECT_EQ(status, QStringList({ "Tempo Limite Esgotado!" }));
+    EXPECT_EQ(Mensagens(), QStringList({ "O Gerenciador do TEF não está ativo!\rAtive o Gerenciador do TEF." }));
     EXPECT_FALSE(Existe("Req/IntPos.001"));
 }
 
@@ -175,14 +178,14 @@ TEST_F(TrocaTef, GerenciadorParadoEIniciadoPeloTerminal)
     EXPECT_EQ(Envia(), TEnvioTef::TempoEsgotado);
     // The request that timed out was withdrawn; the manager was started and activated.
     EXPECT_FALSE(gerenciador->Parado());
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"ATV"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "ATV" }));
     const auto& ativacao = gerenciador->Requisicoes().first();
-    EXPECT_EQ(ativacao.Chaves, QStringList({"000-000", "001-000", "701-000", "706-000", "716-000", "999-999"}));
+    EXPECT_EQ(ativacao.Chaves, QStringList({ "000-000", "001-000", "701-000", "706-000", "716-000", "999-999" }));
     EXPECT_EQ(ativacao.Campos.value("706-000"), "0");
-    EXPECT_EQ(Mensagens(), QStringList({"O Gerenciador do TEF não está ativo!\rEle será ativado automaticamente"}));
+    EXPECT_EQ(Mensagens(), QStringList({ "O Gerenciador do TEF não está ativo!\rEle será ativado automaticamente" }));
     // The operator sends the card again.
     ASSERT_EQ(Envia(), TEnvioTef::Aceito);
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"ATV", "CRT"}));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "ATV", "CRT" }));
 }
 
 TEST_F(TrocaTef, ConfirmacaoNaoRecebidaVaiAntesDaProximaTransacao)
@@ -197,12 +200,13 @@ TEST_F(TrocaTef, ConfirmacaoNaoRecebidaVaiAntesDaProximaTransacao)
     Tef();
     tef.Numero = 4513;
     ASSERT_EQ(Envia(), TEnvioTef::Aceito);
-    EXPECT_EQ(status, QStringList({"Enviando transação pendente...", "Concluido! Enviando transação Atual..."}));
-    EXPECT_EQ(gerenciador->Comandos(), QStringList({"CNF", "CRT"}));
-    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({"000777"}));
+    EXPECT_EQ(status, QStringList({ "Enviando transação pendente...", "Concluido! Enviando transação Atual..." }));
+    EXPECT_EQ(gerenciador->Comandos(), QStringList({ "CNF", "CRT" }));
+    EXPECT_EQ(gerenciador->Confirmadas(), QStringList({ "000777" }));
     const auto& cnf = gerenciador->Requisicoes().first();
-    EXPECT_EQ(cnf.Chaves, QStringList({"000-000", "001-000", "010-000", "012-000", "027-000", "701-000", "706-000",
-                                       "716-000", "999-999"}));
+    EXPECT_EQ(cnf.Chaves,
+        QStringList(
+            { "000-000", "001-000", "010-000", "012-000", "027-000", "701-000", "706-000", "716-000", "999-999" }));
     EXPECT_EQ(cnf.Campos.value("027-000"), "F000777");
     EXPECT_FALSE(Existe("Req/IntPos.Pen"));
 }
@@ -212,8 +216,9 @@ TEST_F(TrocaTef, DesfazimentoReconhecidoApagaAsPendencias)
     home.EscreveArquivo("Client/Resp/Cupom.Pen0", "x");
     home.EscreveArquivo("Client/Cupom.Bkp0", "x");
     home.EscreveArquivo("Client/Req/IntPos.Pen", "000-000 = CNF\r\n001-000 = 1\r\n");
-    EnviaConfirmacaoTef(4512, "N", Pasta(), true, TGerenciadorTefFalso::TextoResposta("CRT", 4512, "5,00", {}, "000888"));
-    EXPECT_EQ(gerenciador->Desfeitas(), QStringList({"000888"}));
+    EnviaConfirmacaoTef(
+        4512, "N", Pasta(), true, TGerenciadorTefFalso::TextoResposta("CRT", 4512, "5,00", {}, "000888"));
+    EXPECT_EQ(gerenciador->Desfeitas(), QStringList({ "000888" }));
     EXPECT_FALSE(Existe("Resp/Cupom.Pen0"));
     EXPECT_FALSE(Existe("Cupom.Bkp0"));
     EXPECT_FALSE(Existe("Req/IntPos.Pen"));
@@ -229,7 +234,7 @@ TEST_F(TrocaTef, CopiasDeAuditoriaSoDoUsuario)
     ASSERT_EQ(copias.size(), 1);
     EXPECT_TRUE(copias.first().startsWith("00045122112100000")) << copias.first().toStdString();
     EXPECT_TRUE(copias.first().endsWith("_IntPos.sat"));
-    EXPECT_EQ(QFile::permissions(pasta.filePath(copias.first())) & 0x0077, 0);  // nobody but the owner
+    EXPECT_EQ(QFile::permissions(pasta.filePath(copias.first())) & 0x0077, 0); // nobody but the owner
     EXPECT_EQ(LinhasDe(home.LeArquivo("LOGTEF/TEF_261221/" + copias.first())).first(), "000-000 = CRT");
 }
 

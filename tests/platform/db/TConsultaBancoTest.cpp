@@ -216,33 +216,35 @@ QVariantList Coluna(TConjuntoDados& d, const char* campo)
 TEST(TabelaMemoria, IndicesFiltrosECamposCalculados)
 {
     TTabelaMemoria cds(QStringLiteral("cdsProd"));
-    cds.DefineCamposCalculados({QStringLiteral("Dobro")}, [](const TConjuntoDados& d, TLinhaDados& l) {
+    cds.DefineCamposCalculados({ QStringLiteral("Dobro") }, [](const TConjuntoDados& d, TLinhaDados& l) {
         l[d.IndiceCampo(QStringLiteral("Dobro"))] = l[d.IndiceCampo(QStringLiteral("COD"))].toInt() * 2;
     });
-    cds.CreateDataSet({QStringLiteral("COD"), QStringLiteral("DESCRICAO")});
-    const QList<QPair<int, QString>> linhas {{3, "feijão"}, {1, "Arroz"}, {2, "açúcar"}, {4, "arroz integral"}};
+    cds.CreateDataSet({ QStringLiteral("COD"), QStringLiteral("DESCRICAO") });
+    const QList<QPair<int, QString>> linhas { { 3, "feijão" }, { 1, "Arroz" }, { 2, "açúcar" },
+        { 4, "arroz integral" } };
     for (const auto& l : linhas) {
         cds.Append();
         cds.FieldByName("COD").SetValue(l.first);
         cds.FieldByName("DESCRICAO").SetValue(l.second);
         cds.Post();
     }
-    EXPECT_EQ(Coluna(cds, "Dobro"), (QVariantList {6, 2, 4, 8}));
+    EXPECT_EQ(Coluna(cds, "Dobro"), (QVariantList { 6, 2, 4, 8 }));
 
     cds.AddIndex(QStringLiteral("Descricao"), QStringLiteral("descricao"));
     cds.AddIndex(QStringLiteral("Codigo"), QStringLiteral("COD"));
     cds.SetIndexName(QStringLiteral("Descricao"));
-    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList {1, 4, 2, 3}));  // letter case ignored
+    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList { 1, 4, 2, 3 })); // letter case ignored
     cds.FindNearest(QStringLiteral("ARROZ I"));
     EXPECT_EQ(cds.FieldByName("COD").AsInteger(), 4);
     cds.FindNearest(QStringLiteral("zzz"));
     EXPECT_EQ(cds.FieldByName("COD").AsInteger(), 3);
 
     cds.SetFilter([](const QStringList& campos, const TLinhaDados& l) {
-        return l[campos.indexOf(QStringLiteral("DESCRICAO"))].toString().contains(QStringLiteral("ARROZ"), Qt::CaseInsensitive);
+        return l[campos.indexOf(QStringLiteral("DESCRICAO"))].toString().contains(
+            QStringLiteral("ARROZ"), Qt::CaseInsensitive);
     });
     EXPECT_TRUE(cds.Filtered());
-    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList {1, 4}));
+    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList { 1, 4 }));
     // A row changed and one removed in the filtered view reach the whole table.
     cds.First();
     cds.Edit();
@@ -253,13 +255,13 @@ TEST(TabelaMemoria, IndicesFiltrosECamposCalculados)
     cds.Delete();
     cds.SetFilter({});
     cds.SetIndexName(QStringLiteral("Codigo"));
-    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList {2, 3, 10}));
+    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList { 2, 3, 10 }));
     cds.SetIndexName(QString());
-    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList {3, 10, 2}));
+    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList { 3, 10, 2 }));
 
     cds.Close();
     cds.Open();
-    EXPECT_TRUE(cds.IsEmpty());  // a table without a provider opens empty again
+    EXPECT_TRUE(cds.IsEmpty()); // a table without a provider opens empty again
 }
 
 } // namespace

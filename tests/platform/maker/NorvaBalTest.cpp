@@ -29,9 +29,11 @@ namespace {
 // "W") with the answer in force, framed by STX and ETX unless the answer is given raw.
 class TBalancaTocada {
 public:
-    explicit TBalancaTocada(const QString& pasta) : till_(pasta + "com3"), balanca_(pasta + "balanca")
+    explicit TBalancaTocada(const QString& pasta)
+        : till_(pasta + "com3")
+        , balanca_(pasta + "balanca")
     {
-        socat_.start("socat", {"pty,raw,echo=0,link=" + till_, "pty,raw,echo=0,link=" + balanca_});
+        socat_.start("socat", { "pty,raw,echo=0,link=" + till_, "pty,raw,echo=0,link=" + balanca_ });
         QElapsedTimer tempo;
         tempo.start();
         while (!(QFileInfo::exists(till_) && QFileInfo::exists(balanca_)) && tempo.elapsed() < 3000)
@@ -75,7 +77,7 @@ private:
     void Toca()
     {
         while (!fim_) {
-            pollfd p {fd_, POLLIN, 0};
+            pollfd p { fd_, POLLIN, 0 };
             if (::poll(&p, 1, 20) <= 0)
                 continue;
             char bytes[64];
@@ -96,7 +98,7 @@ private:
     QProcess socat_;
     int fd_ = -1;
     std::thread laco_;
-    std::atomic<bool> fim_ {false};
+    std::atomic<bool> fim_ { false };
     QMutex mutex_;
     QByteArray resposta_;
     QByteArray recebido_;
@@ -119,7 +121,7 @@ protected:
     }
 
     TPastaTesteTerminal home;
-    TBalancaTocada balanca {home.Caminho()};
+    TBalancaTocada balanca { home.Caminho() };
     std::unique_ptr<TBalanca> serial = CriaBalancaSerial(300);
 };
 
@@ -131,12 +133,13 @@ TEST_F(BalancaSerial, PesoEmGramasDasRespostasDaBalanca)
         QString Peso;
     };
     const Caso casos[] = {
-        {"01500", false, "01500"},
-        {"00000", false, "00000"},
-        {"IIIII", false, "IIIII"},           // unstable weight
-        {"", false, ""},                     // an empty frame
-        {"02345\r", true, "02345"},          // a scale without STX ends with CR
-        {"\x02" "00750\x03\x02" "000999\x03", true, "00750"},  // weight, price: the weight is the first frame
+        { "01500", false, "01500" }, { "00000", false, "00000" }, { "IIIII", false, "IIIII" }, // unstable weight
+        { "", false, "" }, // an empty frame
+        { "02345\r", true, "02345" }, // a scale without STX ends with CR
+        { "\x02"
+          "00750\x03\x02"
+          "000999\x03",
+            true, "00750" }, // weight, price: the weight is the first frame
     };
     for (const Caso& c : casos) {
         balanca.Responde(c.Resposta, c.Crua);
@@ -152,7 +155,10 @@ TEST_F(BalancaSerial, PrecoVaiEmCentavosAntesDaLeitura)
     EXPECT_EQ(LeBalanca(), "01250");
     EnviaPcoBal(1234.5);
     EXPECT_EQ(LeBalanca(), "01250");
-    EXPECT_EQ(balanca.Recebido(), QByteArray("\x02" "000777\x03\x05\x02" "123450\x03\x05"));
+    EXPECT_EQ(balanca.Recebido(),
+        QByteArray("\x02"
+                   "000777\x03\x05\x02"
+                   "123450\x03\x05"));
 }
 
 TEST_F(BalancaSerial, ProtocoloWEBalancaSemPergunta)
@@ -166,7 +172,7 @@ TEST_F(BalancaSerial, ProtocoloWEBalancaSemPergunta)
     GravaIni("Norva.ini", "BALANCA", "ENQ", "Nao");
     EXPECT_EQ(LeBalanca(), "00321");
     FinalizaBalanca();
-    EXPECT_EQ(LeBalanca(), "");  // asked nothing, the scale sends nothing
+    EXPECT_EQ(LeBalanca(), ""); // asked nothing, the scale sends nothing
     EXPECT_EQ(balanca.Recebido(), "WW");
 }
 
@@ -175,7 +181,7 @@ TEST_F(BalancaSerial, SemRespostaOuSemPortaDaVazio)
     QStringList log;
     CapturaLog(&log);
     balanca.Responde("", true);
-    EXPECT_EQ(LeBalanca(), "");  // the scale stays silent
+    EXPECT_EQ(LeBalanca(), ""); // the scale stays silent
 
     FinalizaBalanca();
     GravaIni("Norva.ini", "BALANCA", "Porta", "");

@@ -24,9 +24,9 @@ protected:
 TEST_F(Qelprepago, TabelasDaInstalacaoTransformamAChave)
 {
     EXPECT_EQ(TransformaChavePrepago("09AF"), "QPAH");
-    EXPECT_EQ(TransformaChavePrepago("0x"), "");  // a character the table lacks
+    EXPECT_EQ(TransformaChavePrepago("0x"), ""); // a character the table lacks
     GravaValorInstalacao("PREPAGO", "TabelaDestino", "QWERTY");
-    EXPECT_EQ(TransformaChavePrepago("0"), "");  // tables of different lengths
+    EXPECT_EQ(TransformaChavePrepago("0"), ""); // tables of different lengths
 }
 
 TEST_F(Qelprepago, SessaoAbreComARespostaDaUltimaChave)

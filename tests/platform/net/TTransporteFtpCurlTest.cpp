@@ -54,10 +54,10 @@ TEST_F(TransporteFtp, PassivoBinarioComPastasCriadasSemTlsOferecido)
     const TRespostaFtp resposta = EnviaFtp(Envio(servidor));
     ASSERT_FALSE(resposta.Falhou()) << resposta.TextoErro.toStdString();
 
-    EXPECT_EQ(servidor.Gravados(), QStringList {"public_html/norvanfe/12345678000195/danfe 1.pdf"});
+    EXPECT_EQ(servidor.Gravados(), QStringList { "public_html/norvanfe/12345678000195/danfe 1.pdf" });
     EXPECT_EQ(servidor.Arquivo("public_html/norvanfe/12345678000195/danfe 1.pdf"), conteudo);
     const QStringList comandos = servidor.Comandos();
-    EXPECT_GE(Posicao(comandos, "AUTH TLS"), 0);  // asked for, refused: the upload goes on in the clear
+    EXPECT_GE(Posicao(comandos, "AUTH TLS"), 0); // asked for, refused: the upload goes on in the clear
     EXPECT_FALSE(servidor.ControleTls());
     EXPECT_GE(Posicao(comandos, "TYPE I"), 0);
     EXPECT_GE(Posicao(comandos, "EPSV"), 0);
@@ -87,8 +87,8 @@ TEST_F(TransporteFtp, TlsQuandoOServidorOfereceAntesDaSenhaEnosDados)
 TEST_F(TransporteFtp, ServidorTlsNaoConfiavelNaoRecebeASenha)
 {
     const TCertificadosTeste& certificados = CertificadosTeste();
-    TServidorFtpTeste servidor(TModoFtp::Tls, "norva", "ftp-secreta", certificados.OutroServidorCert,
-                               certificados.OutroServidorKey);
+    TServidorFtpTeste servidor(
+        TModoFtp::Tls, "norva", "ftp-secreta", certificados.OutroServidorCert, certificados.OutroServidorKey);
     TEnvioFtp envio = Envio(servidor);
     envio.Tls.PacoteCa = certificados.CaCert;
     const TRespostaFtp resposta = EnviaFtp(envio);
@@ -114,7 +114,7 @@ TEST_F(TransporteFtp, FalhasComOTextoDoMotivo)
     TEnvioFtp semArquivo = Envio(servidor);
     semArquivo.Local = pasta.path() + "/nao-existe.pdf";
     EXPECT_TRUE(EnviaFtp(semArquivo).Falhou());
-    EXPECT_EQ(servidor.Comandos().size(), comandos);  // never connected
+    EXPECT_EQ(servidor.Comandos().size(), comandos); // never connected
 
     int porta = 0;
     {

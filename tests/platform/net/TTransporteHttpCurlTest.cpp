@@ -45,12 +45,12 @@ TEST(TransporteHttp, ServidorRecebeMetodoCaminhoCabecalhosECorpo)
 {
     TServidorHttpTeste servidor;
     TRespostaFalsa criada = Resposta(201, R"({"id":7})");
-    criada.Cabecalhos.push_back({"X-Pedido", "abc"});
+    criada.Cabecalhos.push_back({ "X-Pedido", "abc" });
     servidor.Responde("POST", "/api/itens", criada);
 
     TRequisicaoHttp requisicao = Pedido("POST", servidor.Endereco() + "/api/itens?loja=1&nome=caf%C3%A9");
-    requisicao.Cabecalhos.push_back({"Content-Type", "application/json"});
-    requisicao.Cabecalhos.push_back({"X-Loja", "01"});
+    requisicao.Cabecalhos.push_back({ "Content-Type", "application/json" });
+    requisicao.Cabecalhos.push_back({ "X-Loja", "01" });
     requisicao.Corpo = R"({"codigo":"789"})";
     const TRespostaHttp resposta = ExecutaHttp(requisicao);
 
@@ -76,7 +76,7 @@ TEST(TransporteHttp, CadaMetodoChegaComoFoiPedido)
 {
     TServidorHttpTeste servidor;
     servidor.Responde("*", "/r", Resposta(200, "ok", "text/plain"));
-    for (const QByteArray metodo : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
+    for (const QByteArray metodo : { "GET", "POST", "PUT", "PATCH", "DELETE" }) {
         const TRespostaHttp resposta = ExecutaHttp(Pedido(metodo, servidor.Endereco() + "/r"));
         ASSERT_FALSE(resposta.Falhou()) << metodo.constData();
         EXPECT_EQ(resposta.Corpo, "ok") << metodo.constData();
@@ -119,8 +119,8 @@ TEST(TransporteHttp, CabecalhoComQuebraDeLinhaNaoViaja)
     TServidorHttpTeste servidor;
     servidor.Responde("GET", "/h", Resposta(200, "{}"));
     TRequisicaoHttp requisicao = Pedido("GET", servidor.Endereco() + "/h");
-    requisicao.Cabecalhos.push_back({"X-Nome", "a\r\nX-Injetado: 1"});
-    requisicao.Cabecalhos.push_back({"X-Bom", "1"});
+    requisicao.Cabecalhos.push_back({ "X-Nome", "a\r\nX-Injetado: 1" });
+    requisicao.Cabecalhos.push_back({ "X-Bom", "1" });
     ASSERT_FALSE(ExecutaHttp(requisicao).Falhou());
     EXPECT_FALSE(servidor.Ultima().TemCabecalho("X-Injetado"));
     EXPECT_FALSE(servidor.Ultima().TemCabecalho("X-Nome"));
@@ -136,8 +136,8 @@ TEST(TransporteHttp, FormularioMultipartComArquivo)
     TServidorHttpTeste servidor;
     servidor.Responde("POST", "/upload", Resposta(200, "{}"));
     TRequisicaoHttp requisicao = Pedido("POST", servidor.Endereco() + "/upload");
-    requisicao.Partes.push_back({"body", R"({"a":1})", "application/json", QString(), QString()});
-    requisicao.Partes.push_back({"file", QByteArray(), QByteArray(), caminho, QString()});
+    requisicao.Partes.push_back({ "body", R"({"a":1})", "application/json", QString(), QString() });
+    requisicao.Partes.push_back({ "file", QByteArray(), QByteArray(), caminho, QString() });
     ASSERT_FALSE(ExecutaHttp(requisicao).Falhou());
 
     const TRequisicaoRecebida recebida = servidor.Ultima();
@@ -153,7 +153,7 @@ TEST(TransporteHttp, SegueRedirecionamento)
 {
     TServidorHttpTeste servidor;
     TRespostaFalsa mudou = Resposta(302, QByteArray(), QByteArray());
-    mudou.Cabecalhos.push_back({"Location", "/novo"});
+    mudou.Cabecalhos.push_back({ "Location", "/novo" });
     servidor.Responde("GET", "/velho", mudou);
     servidor.Responde("GET", "/novo", Resposta(200, "[1]"));
     const TRespostaHttp resposta = ExecutaHttp(Pedido("GET", servidor.Endereco() + "/velho"));
@@ -243,7 +243,8 @@ TEST(TransporteHttp, ConexaoRecusadaENomeNaoResolvido)
         TServidorHttpTeste fechado;
         portaFechada = fechado.Porta();
     }
-    const TRespostaHttp recusada = ExecutaHttp(Pedido("GET", "http://127.0.0.1:" + QString::number(portaFechada) + "/"));
+    const TRespostaHttp recusada
+        = ExecutaHttp(Pedido("GET", "http://127.0.0.1:" + QString::number(portaFechada) + "/"));
     EXPECT_EQ(recusada.Erro, TErroTransporte::ConexaoRecusada);
     EXPECT_TRUE(recusada.TextoErro.startsWith("(12029) ")) << recusada.TextoErro.toStdString();
 
@@ -295,7 +296,7 @@ TEST(TransporteHttp, HttpsNaoERedirecionadoParaHttp)
     aberto.Responde("GET", "/x", Resposta(200, "[]"));
     TServidorHttpTeste seguro(TModoServidor::Https);
     TRespostaFalsa mudou = Resposta(302, QByteArray(), QByteArray());
-    mudou.Cabecalhos.push_back({"Location", (aberto.Endereco() + "/x").toUtf8()});
+    mudou.Cabecalhos.push_back({ "Location", (aberto.Endereco() + "/x").toUtf8() });
     seguro.Responde("GET", "/x", mudou);
 
     TRequisicaoHttp requisicao = Pedido("GET", seguro.Endereco() + "/x");

@@ -8,17 +8,17 @@ TEST(TIniFile, LeComSemanticaDoWindows)
 {
     TPastaTesteTerminal home;
     home.EscreveArquivo("a.ini",
-                        "; comentario\r\n[Caixa]\r\n  Loja =  01  \r\nNome=\"Loja Um\"\r\nloja=02\r\n"
-                        "[caixa]\r\nExtra=x\r\n[TEF]\nPasta=C:\\Client\n");
+        "; comentario\r\n[Caixa]\r\n  Loja =  01  \r\nNome=\"Loja Um\"\r\nloja=02\r\n"
+        "[caixa]\r\nExtra=x\r\n[TEF]\nPasta=C:\\Client\n");
     TIniFile ini(home.Caminho() + "a.ini");
     EXPECT_TRUE(ini.ArquivoExiste());
-    EXPECT_EQ(ini.ReadString("CAIXA", "LOJA", "?"), "01");          // case ignored, first wins, trimmed
-    EXPECT_EQ(ini.ReadString("caixa", "nome", "?"), "Loja Um");     // quotes removed
-    EXPECT_EQ(ini.ReadString("caixa", "Extra", "?"), "?");          // a repeated section is not read
-    EXPECT_EQ(ini.ReadString("TEF", "Pasta", "?"), "C:\\Client");   // LF files too
+    EXPECT_EQ(ini.ReadString("CAIXA", "LOJA", "?"), "01"); // case ignored, first wins, trimmed
+    EXPECT_EQ(ini.ReadString("caixa", "nome", "?"), "Loja Um"); // quotes removed
+    EXPECT_EQ(ini.ReadString("caixa", "Extra", "?"), "?"); // a repeated section is not read
+    EXPECT_EQ(ini.ReadString("TEF", "Pasta", "?"), "C:\\Client"); // LF files too
     EXPECT_EQ(ini.ReadString("TEF", "Falta", "padrao"), "padrao");
-    EXPECT_EQ(ini.ReadSections(), QStringList({"Caixa", "TEF"}));
-    EXPECT_EQ(ini.ReadSection("caixa"), QStringList({"Loja", "Nome"}));
+    EXPECT_EQ(ini.ReadSections(), QStringList({ "Caixa", "TEF" }));
+    EXPECT_EQ(ini.ReadSection("caixa"), QStringList({ "Loja", "Nome" }));
     EXPECT_EQ(ini.ReadInteger("caixa", "Loja", -1), 1);
 }
 
@@ -58,8 +58,9 @@ TEST(TIniFile, AcentosEmWindows1252)
     }
     EXPECT_TRUE(home.LeArquivo("acentos.ini").contains("Cart\xE3o POS \xE7\x80"));
     EXPECT_EQ(TIniFile(arquivo).ReadString("RECEBIMENTOS", "LabTicket", ""), QString::fromUtf8("Cartão POS ç€"));
-    EXPECT_EQ(TIniFile(arquivo, TIniFile::Codificacao::Utf8).ReadString("RECEBIMENTOS", "LabTicket", "").contains("Cart"),
-              true);
+    EXPECT_EQ(
+        TIniFile(arquivo, TIniFile::Codificacao::Utf8).ReadString("RECEBIMENTOS", "LabTicket", "").contains("Cart"),
+        true);
 }
 
 TEST(TIniFile, ApagaChaveESecao)

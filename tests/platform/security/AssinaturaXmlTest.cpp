@@ -17,14 +17,14 @@ const char* const kNsNFe = "http://www.portalfiscal.inf.br/nfe:infNFe";
 QString ModeloVazio(const QString& uri)
 {
     return QStringLiteral(
-               "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
-               "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
-               "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"%1\"><Transforms><Transform "
-               "Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/><Transform "
-               "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
-               "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference></SignedInfo>"
-               "<SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate></X509Data></KeyInfo>"
-               "</Signature>")
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"%1\"><Transforms><Transform "
+        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/><Transform "
+        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
+        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference></SignedInfo>"
+        "<SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate></X509Data></KeyInfo>"
+        "</Signature>")
         .arg(uri);
 }
 
@@ -42,7 +42,8 @@ protected:
 
     QString AssinaNFe(const QString& xml)
     {
-        return AssinarXml(xml, TParametrosAssinatura(QStringLiteral("NFe"), QStringLiteral("infNFe")), *a1, ModeloVazio);
+        return AssinarXml(
+            xml, TParametrosAssinatura(QStringLiteral("NFe"), QStringLiteral("infNFe")), *a1, ModeloVazio);
     }
 
     // xmlsec1 --verify of a text, trusting the test CA.
@@ -50,9 +51,9 @@ protected:
     {
         const QString arquivo = pasta.filePath(QStringLiteral("verificar.xml"));
         GravaTexto(arquivo, xml);
-        return RodaFerramenta(QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"),
-                                                        CertificadosTeste().CaCert, QStringLiteral("--id-attr:Id"),
-                                                        QString::fromLatin1(idAttr), arquivo})
+        return RodaFerramenta(QStringLiteral("xmlsec1"),
+            { QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CertificadosTeste().CaCert,
+                QStringLiteral("--id-attr:Id"), QString::fromLatin1(idAttr), arquivo })
             .Codigo;
     }
 
@@ -69,15 +70,17 @@ TEST_F(AssinaturaXmlTest, EqualsXmlSecCommandLineForTheSameTemplateAndKey)
     const QString arquivo = pasta.filePath(QStringLiteral("modelo.xml"));
     GravaTexto(arquivo, modelo);
     const TCertificadosTeste& c = CertificadosTeste();
-    const TResultadoFerramenta cli = RodaFerramenta(
-        QStringLiteral("xmlsec1"), {QStringLiteral("--sign"), QStringLiteral("--privkey-pem"), c.A1Key + ',' + c.A1Cert,
-                                    QStringLiteral("--id-attr:Id"), QString::fromLatin1(kNsNFe), arquivo});
+    const TResultadoFerramenta cli = RodaFerramenta(QStringLiteral("xmlsec1"),
+        { QStringLiteral("--sign"), QStringLiteral("--privkey-pem"), c.A1Key + ',' + c.A1Cert,
+            QStringLiteral("--id-attr:Id"), QString::fromLatin1(kNsNFe), arquivo });
     ASSERT_EQ(cli.Codigo, 0) << cli.Erros.constData();
 
     const QString nosso = AssinaNFe(nfce);
     EXPECT_EQ(nosso, SemQuebrasBase64(QString::fromUtf8(cli.Saida)));
     EXPECT_TRUE(nosso.contains(QString::fromLatin1(a1->DERBase64())));
-    EXPECT_FALSE(nosso.section(QStringLiteral("<SignatureValue>"), 1, 1).section(QStringLiteral("</X509Certificate>"), 0, 0).contains('\n'));
+    EXPECT_FALSE(nosso.section(QStringLiteral("<SignatureValue>"), 1, 1)
+                     .section(QStringLiteral("</X509Certificate>"), 0, 0)
+                     .contains('\n'));
 }
 
 TEST_F(AssinaturaXmlTest, OurSignatureVerifiesWithXmlSecAndWithOurselves)
@@ -117,14 +120,14 @@ TEST_F(AssinaturaXmlTest, VerifiesDocumentsSignedByOtherSoftware)
         const char* arquivo;
         const char* elemento;
     };
-    for (const TCaso& caso : {TCaso{"nfce/nfce_ba_homolog_tpEmis9_signed.xml", "infNFe"},
-                              TCaso{"nfce/nfce_ba_homolog_tpEmis9_signed_sem_infNFeSupl.xml", "infNFe"},
-                              TCaso{"nfe/nfe55_layout4_signed.xml", "infNFe"},
-                              TCaso{"requests/nfeDadosMsg_envEvento_cancelamento_110111_signed.xml", "infEvento"},
-                              TCaso{"cfe/cfe-sat-0.08_venda_autorizada_sat-teste.xml", "infCFe"}}) {
+    for (const TCaso& caso : { TCaso { "nfce/nfce_ba_homolog_tpEmis9_signed.xml", "infNFe" },
+             TCaso { "nfce/nfce_ba_homolog_tpEmis9_signed_sem_infNFeSupl.xml", "infNFe" },
+             TCaso { "nfe/nfe55_layout4_signed.xml", "infNFe" },
+             TCaso { "requests/nfeDadosMsg_envEvento_cancelamento_110111_signed.xml", "infEvento" },
+             TCaso { "cfe/cfe-sat-0.08_venda_autorizada_sat-teste.xml", "infCFe" } }) {
         QString mensagem;
-        EXPECT_TRUE(VerificarAssinaturaXml(Amostra(QString::fromLatin1(caso.arquivo)), mensagem,
-                                           QString::fromLatin1(caso.elemento)))
+        EXPECT_TRUE(VerificarAssinaturaXml(
+            Amostra(QString::fromLatin1(caso.arquivo)), mensagem, QString::fromLatin1(caso.elemento)))
             << caso.arquivo << ": " << mensagem.toStdString();
     }
 }
@@ -136,7 +139,7 @@ TEST_F(AssinaturaXmlTest, RefusesSignaturesThatPointElsewhere)
     // A second element with the signed Id: the reference is ambiguous.
     QString duplicado = assinado;
     duplicado.replace(QStringLiteral("<infAdic>"),
-                      QStringLiteral("<infAdic Id=\"NFe29181033657677000156650010001654399001654399\">"));
+        QStringLiteral("<infAdic Id=\"NFe29181033657677000156650010001654399001654399\">"));
     EXPECT_FALSE(VerificarAssinaturaXml(duplicado, mensagem, QStringLiteral("infNFe")));
     EXPECT_TRUE(mensagem.contains(QStringLiteral("se repete")));
     // The signed element renamed: the reference no longer names it.
@@ -152,7 +155,7 @@ TEST_F(AssinaturaXmlTest, SigningAgainReplacesTheOldSignatureAndKeepsTheDeclarat
 {
     const QString assinado = AssinaNFe(nfce);
     const QString denovo = AssinaNFe(assinado);
-    EXPECT_EQ(denovo, assinado);  // PKCS#1 v1.5 is deterministic
+    EXPECT_EQ(denovo, assinado); // PKCS#1 v1.5 is deterministic
     EXPECT_EQ(denovo.count(QStringLiteral("<Signature ")), 1);
 
     QString semDeclaracao = nfce;
@@ -165,9 +168,10 @@ TEST_F(AssinaturaXmlTest, SigningAgainReplacesTheOldSignatureAndKeepsTheDeclarat
 
 TEST_F(AssinaturaXmlTest, SignsEachEventOfABatchInTurn)
 {
-    const QString evento = QStringLiteral(
-        "<evento versao=\"1.00\"><infEvento Id=\"ID%1\"><cOrgao>35</cOrgao></infEvento></evento>");
-    const QString lote = QStringLiteral("<envEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>1</idLote>")
+    const QString evento
+        = QStringLiteral("<evento versao=\"1.00\"><infEvento Id=\"ID%1\"><cOrgao>35</cOrgao></infEvento></evento>");
+    const QString lote
+        = QStringLiteral("<envEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>1</idLote>")
         + evento.arg(1) + evento.arg(2) + QStringLiteral("</envEvento>");
     const TParametrosAssinatura p(QStringLiteral("evento"), QStringLiteral("infEvento"));
     const QString um = AssinarXml(lote, p, *a1, ModeloVazio);
@@ -190,14 +194,14 @@ TEST_F(AssinaturaXmlTest, AdapterLetsTheHostSignWhenItAsks)
 {
     TDFeSSL ssl;
     QStringList recebido;
-    ssl.AntesDeAssinar = [&](QString& xml, const QString& doc, const QString& inf, const QString&, const QString&,
-                             const QString&) {
-        recebido << doc << inf;
-        xml += QStringLiteral("<!-- assinado -->");
-    };
+    ssl.AntesDeAssinar
+        = [&](QString& xml, const QString& doc, const QString& inf, const QString&, const QString&, const QString&) {
+              recebido << doc << inf;
+              xml += QStringLiteral("<!-- assinado -->");
+          };
     EXPECT_EQ(ssl.Assinar(QStringLiteral("<a/>"), QStringLiteral("NFe"), QStringLiteral("infNFe")),
-              QStringLiteral("<a/><!-- assinado -->"));
-    EXPECT_EQ(recebido, (QStringList{QStringLiteral("NFe"), QStringLiteral("infNFe")}));
+        QStringLiteral("<a/><!-- assinado -->"));
+    EXPECT_EQ(recebido, (QStringList { QStringLiteral("NFe"), QStringLiteral("infNFe") }));
 }
 
 } // namespace

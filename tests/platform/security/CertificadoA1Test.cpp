@@ -23,30 +23,32 @@ QString CriaPfx(const QTemporaryDir& pasta, const QString& nome, const QString& 
 {
     const QString dir = pasta.path();
     RodaFerramenta(QStringLiteral("openssl"),
-                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                    QStringLiteral("-nodes"), QStringLiteral("-keyout"), nome + QStringLiteral(".key"), QStringLiteral("-out"),
-                    nome + QStringLiteral(".crt"), QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"), assunto},
-                   dir);
-    QStringList args{QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-in"), nome + QStringLiteral(".crt"),
-                     QStringLiteral("-out"), nome + QStringLiteral(".pfx"), QStringLiteral("-passout"), QStringLiteral("pass:x")};
-    args << (extra.isEmpty() ? QStringList{QStringLiteral("-inkey"), nome + QStringLiteral(".key")} : extra);
+        { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+            QStringLiteral("-nodes"), QStringLiteral("-keyout"), nome + QStringLiteral(".key"), QStringLiteral("-out"),
+            nome + QStringLiteral(".crt"), QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"),
+            assunto },
+        dir);
+    QStringList args { QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-in"),
+        nome + QStringLiteral(".crt"), QStringLiteral("-out"), nome + QStringLiteral(".pfx"),
+        QStringLiteral("-passout"), QStringLiteral("pass:x") };
+    args << (extra.isEmpty() ? QStringList { QStringLiteral("-inkey"), nome + QStringLiteral(".key") } : extra);
     RodaFerramenta(QStringLiteral("openssl"), args, dir);
     return dir + '/' + nome + QStringLiteral(".pfx");
 }
 
 QString SerieOpenssl(const QString& certificado)
 {
-    const QString saida = QString::fromLatin1(
-        RodaFerramenta(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-noout"), QStringLiteral("-serial"),
-                                                  QStringLiteral("-in"), certificado})
-            .Saida);
+    const QString saida = QString::fromLatin1(RodaFerramenta(QStringLiteral("openssl"),
+        { QStringLiteral("x509"), QStringLiteral("-noout"), QStringLiteral("-serial"), QStringLiteral("-in"),
+            certificado })
+                                                  .Saida);
     return saida.trimmed().section('=', 1);
 }
 
 TEST(CertificadoA1Test, ReadsCurrentAndLegacyFilesWithTheirCnpj)
 {
     const TCertificadosTeste& c = CertificadosTeste();
-    for (const QString& arquivo : {c.A1Pfx, c.A1PfxLegado}) {
+    for (const QString& arquivo : { c.A1Pfx, c.A1PfxLegado }) {
         const auto a1 = TCertificadoA1::DePKCS12(LeBytes(arquivo), c.SenhaA1.toUtf8());
         EXPECT_EQ(a1->CNPJ(), c.CnpjA1) << arquivo.toStdString();
         EXPECT_EQ(a1->RazaoSocial(), c.RazaoA1);
@@ -64,10 +66,12 @@ TEST(CertificadoA1Test, ReadsCurrentAndLegacyFilesWithTheirCnpj)
 TEST(CertificadoA1Test, CnpjFromTheCommonNameWhenThereIsNoOtherName)
 {
     QTemporaryDir pasta;
-    const auto comCn = TCertificadoA1::DePKCS12(LeBytes(CriaPfx(pasta, QStringLiteral("cn"), QStringLiteral("/CN=LOJA X:11222333000262"))), "x");
+    const auto comCn = TCertificadoA1::DePKCS12(
+        LeBytes(CriaPfx(pasta, QStringLiteral("cn"), QStringLiteral("/CN=LOJA X:11222333000262"))), "x");
     EXPECT_EQ(comCn->CNPJ(), QStringLiteral("11222333000262"));
     EXPECT_EQ(comCn->RazaoSocial(), QStringLiteral("LOJA X"));
-    const auto semCnpj = TCertificadoA1::DePKCS12(LeBytes(CriaPfx(pasta, QStringLiteral("sem"), QStringLiteral("/CN=FULANO"))), "x");
+    const auto semCnpj
+        = TCertificadoA1::DePKCS12(LeBytes(CriaPfx(pasta, QStringLiteral("sem"), QStringLiteral("/CN=FULANO"))), "x");
     EXPECT_TRUE(semCnpj->CNPJ().isEmpty());
 }
 
@@ -84,7 +88,8 @@ TEST(CertificadoA1Test, FailuresSayWhatIsWrong)
     EXPECT_THROW(TCertificadoA1::DePKCS12("não é um pfx", "x"), EVEZuDFeException);
 
     QTemporaryDir pasta;
-    const QString semChave = CriaPfx(pasta, QStringLiteral("nokey"), QStringLiteral("/CN=X"), {QStringLiteral("-nokeys")});
+    const QString semChave
+        = CriaPfx(pasta, QStringLiteral("nokey"), QStringLiteral("/CN=X"), { QStringLiteral("-nokeys") });
     try {
         TCertificadoA1::DePKCS12(LeBytes(semChave), "x");
         FAIL();
@@ -97,7 +102,7 @@ TEST(CertificadoA1Test, AdapterFindsTheCertificateByFileBytesOrSerialNumber)
 {
     const TCertificadosTeste& c = CertificadosTeste();
     TDFeSSL porArquivo;
-    EXPECT_TRUE(porArquivo.CertCNPJ().isEmpty());  // nothing set: no certificate, no error
+    EXPECT_TRUE(porArquivo.CertCNPJ().isEmpty()); // nothing set: no certificate, no error
     EXPECT_THROW(porArquivo.CarregarCertificado(), EVEZuDFeException);
     porArquivo.SetArquivoPFX(c.A1PfxLegado);
     porArquivo.SetSenha(c.SenhaA1.toUtf8());
@@ -133,17 +138,18 @@ TEST(CertificadoA1Test, DocumentCnpjAgainstTheCertificate)
     ssl.SetSenha(CertificadosTeste().SenhaA1.toUtf8());
     struct TCaso {
         const char* cnpj;
-        const char* erro;  // empty: passes
+        const char* erro; // empty: passes
     };
-    for (const TCaso& caso : {TCaso{"11222333000181", ""}, TCaso{"11.222.333/0002-62", ""}, TCaso{"123.456.789-09", ""},
-                              TCaso{"", ""}, TCaso{"33657677000156", "O CNPJ do Documento é diferente do CNPJ do Certificado Digital"},
-                              TCaso{"11222333000182", "Erro CNPJ Documento: "}}) {
+    for (const TCaso& caso : { TCaso { "11222333000181", "" }, TCaso { "11.222.333/0002-62", "" },
+             TCaso { "123.456.789-09", "" }, TCaso { "", "" },
+             TCaso { "33657677000156", "O CNPJ do Documento é diferente do CNPJ do Certificado Digital" },
+             TCaso { "11222333000182", "Erro CNPJ Documento: " } }) {
         try {
             ssl.ValidarCNPJCertificado(QString::fromUtf8(caso.cnpj));
             EXPECT_STREQ(caso.erro, "") << caso.cnpj;
         } catch (const EVEZuDFeException& e) {
-            EXPECT_TRUE(*caso.erro && e.Mensagem().startsWith(QString::fromUtf8(caso.erro))) << caso.cnpj << ": "
-                                                                                             << e.Mensagem().toStdString();
+            EXPECT_TRUE(*caso.erro && e.Mensagem().startsWith(QString::fromUtf8(caso.erro)))
+                << caso.cnpj << ": " << e.Mensagem().toStdString();
         }
     }
 }
@@ -178,14 +184,14 @@ TEST(CertificadoA1Test, EnvelopesGoThroughTheRegisteredTransport)
     transporte->resposta.Corpo = "<retorno>ção</retorno>";
     transporte->resposta.HTTPResultCode = 200;
     EXPECT_EQ(ssl.Enviar(envelope, QStringLiteral("https://sefaz/ws"), QStringLiteral("urn:acao")),
-              QStringLiteral("<retorno>ção</retorno>"));
+        QStringLiteral("<retorno>ção</retorno>"));
     EXPECT_EQ(transporte->recebida.Dados, envelope.toUtf8());
     EXPECT_EQ(transporte->recebida.URL, QStringLiteral("https://sefaz/ws"));
     EXPECT_EQ(transporte->recebida.TimeOut, 9000);
     EXPECT_TRUE(transporte->comCertificado);
     EXPECT_EQ(ssl.HTTPResultCode(), 200);
 
-    transporte->resposta = TRespostaHTTPS{QByteArray(), 503, 0, QStringLiteral("HTTP 503")};
+    transporte->resposta = TRespostaHTTPS { QByteArray(), 503, 0, QStringLiteral("HTTP 503") };
     EXPECT_THROW(ssl.Enviar(envelope, QStringLiteral("https://sefaz/ws"), QString()), EVEZuDFeException);
     EXPECT_EQ(ssl.HTTPResultCode(), 503);
 }

@@ -16,8 +16,8 @@ struct TResultadoFerramenta {
     QByteArray Erros;
 };
 
-inline TResultadoFerramenta RodaFerramenta(const QString& programa, const QStringList& argumentos,
-                                           const QString& pasta = QString())
+inline TResultadoFerramenta RodaFerramenta(
+    const QString& programa, const QStringList& argumentos, const QString& pasta = QString())
 {
     QProcess processo;
     if (!pasta.isEmpty())
@@ -61,8 +61,9 @@ inline QString Schema(const QString& nome)
 inline QString SemAssinatura(const QString& xml)
 {
     QString texto = xml;
-    texto.remove(QRegularExpression(QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">.*?</Signature>"),
-                                    QRegularExpression::DotMatchesEverythingOption));
+    texto.remove(
+        QRegularExpression(QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">.*?</Signature>"),
+            QRegularExpression::DotMatchesEverythingOption));
     return texto;
 }
 
@@ -70,7 +71,7 @@ inline QString SemAssinatura(const QString& xml)
 inline QString SemQuebrasBase64(const QString& xml)
 {
     QString texto = xml;
-    for (const char* elemento : {"SignatureValue", "X509Certificate", "DigestValue"}) {
+    for (const char* elemento : { "SignatureValue", "X509Certificate", "DigestValue" }) {
         const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(QLatin1String(elemento)));
         QString resultado;
         qsizetype ultimo = 0;

@@ -16,13 +16,14 @@ TEST(ValidacaoSchemaTest, SamplesPassTheirSchemas)
         const char* schema;
     };
     TDFeSSL ssl;
-    for (const TCaso& caso : {TCaso{"nfce/nfce_ba_homolog_tpEmis9_signed.xml", "nfe_v4.00.xsd"},
-                              TCaso{"nfce/nfce_ba_homolog_tpEmis9_signed_sem_infNFeSupl.xml", "nfe_v4.00.xsd"},
-                              TCaso{"nfe/nfe55_layout4_signed.xml", "nfe_v4.00.xsd"},
-                              TCaso{"nfe/nfeProc_layout4_com_protNFe_prettyprinted.xml", "procNFe_v4.00.xsd"},
-                              TCaso{"requests/consSitNFe_4.00.xml", "consSitNFe_v4.00.xsd"}}) {
+    for (const TCaso& caso : { TCaso { "nfce/nfce_ba_homolog_tpEmis9_signed.xml", "nfe_v4.00.xsd" },
+             TCaso { "nfce/nfce_ba_homolog_tpEmis9_signed_sem_infNFeSupl.xml", "nfe_v4.00.xsd" },
+             TCaso { "nfe/nfe55_layout4_signed.xml", "nfe_v4.00.xsd" },
+             TCaso { "nfe/nfeProc_layout4_com_protNFe_prettyprinted.xml", "procNFe_v4.00.xsd" },
+             TCaso { "requests/consSitNFe_4.00.xml", "consSitNFe_v4.00.xsd" } }) {
         QString mensagem;
-        EXPECT_TRUE(ssl.Validar(Amostra(QString::fromLatin1(caso.amostra)), Schema(QString::fromLatin1(caso.schema)), mensagem))
+        EXPECT_TRUE(
+            ssl.Validar(Amostra(QString::fromLatin1(caso.amostra)), Schema(QString::fromLatin1(caso.schema)), mensagem))
             << caso.amostra << ": " << mensagem.toStdString();
         EXPECT_TRUE(mensagem.isEmpty());
     }
@@ -34,10 +35,12 @@ TEST(ValidacaoSchemaTest, AnAlteredSampleFailsNamingTheElement)
     struct TCaso {
         QString de, para, elemento;
     };
-    for (const TCaso& caso : {TCaso{QStringLiteral("<mod>65</mod>"), QStringLiteral("<mod>66</mod>"), QStringLiteral("mod")},
-                              TCaso{QStringLiteral("<CFOP>5405</CFOP>"), QString(), QStringLiteral("uCom")},
-                              TCaso{QStringLiteral("<xNome>PMZ CENTRO NORTE S/A</xNome>"),
-                                    QStringLiteral("<xNome>") + QString(61, 'X') + QStringLiteral("</xNome>"), QStringLiteral("xNome")}}) {
+    for (const TCaso& caso :
+        { TCaso { QStringLiteral("<mod>65</mod>"), QStringLiteral("<mod>66</mod>"), QStringLiteral("mod") },
+            TCaso { QStringLiteral("<CFOP>5405</CFOP>"), QString(), QStringLiteral("uCom") },
+            TCaso { QStringLiteral("<xNome>PMZ CENTRO NORTE S/A</xNome>"),
+                QStringLiteral("<xNome>") + QString(61, 'X') + QStringLiteral("</xNome>"),
+                QStringLiteral("xNome") } }) {
         QString alterado = nfce;
         alterado.replace(caso.de, caso.para);
         QString mensagem;
@@ -52,13 +55,14 @@ TEST(ValidacaoSchemaTest, AnAlteredSampleFailsNamingTheElement)
 TEST(ValidacaoSchemaTest, AMissingSchemaFailsClosed)
 {
     const QString nfce = Amostra(QStringLiteral("nfce/nfce_ba_homolog_tpEmis9_signed.xml"));
-    for (const QString& schema : {QString(), Schema(QStringLiteral("naoexiste_v4.00.xsd")), PastaReferencia()}) {
+    for (const QString& schema : { QString(), Schema(QStringLiteral("naoexiste_v4.00.xsd")), PastaReferencia() }) {
         QString mensagem;
         EXPECT_FALSE(ValidarSchemaXml(nfce, schema, mensagem)) << schema.toStdString();
         EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Arquivo de Schema não encontrado"))) << mensagem.toStdString();
     }
     QTemporaryDir pasta;
-    GravaTexto(pasta.filePath(QStringLiteral("ruim.xsd")), QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element/>"));
+    GravaTexto(pasta.filePath(QStringLiteral("ruim.xsd")),
+        QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element/>"));
     QString mensagem;
     EXPECT_FALSE(ValidarSchemaXml(nfce, pasta.filePath(QStringLiteral("ruim.xsd")), mensagem));
     EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Erro ao carregar o Schema"))) << mensagem.toStdString();

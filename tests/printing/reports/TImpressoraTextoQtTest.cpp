@@ -16,7 +16,7 @@ namespace {
 QStringList TextoDoPdf(const QString& pdf)
 {
     QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    pdftotext.start("pdftotext", { "-layout", pdf, "-" });
     if (!pdftotext.waitForFinished(10000) || pdftotext.exitCode() != 0)
         return {};
     QStringList linhas;
@@ -44,18 +44,18 @@ TEST(ImpressoraDoSistema, ReciboEmPdfSemTags)
         config.Impressora_Danfe = "Caixa";
         return config;
     };
-    impressao.PrintTextoNF_TK({"<ce><n>COMPROVANTE PIX</n></ce>", "</linha_simples>", "<e>Valor: R$ 25,00</e>",
-                               QStringLiteral("Operação aprovada"), "<qrcode_largura>6</qrcode_largura><b>mantida</b>",
-                               "</corte_total>"},
-                              0, 4, QString());
+    impressao.PrintTextoNF_TK(
+        { "<ce><n>COMPROVANTE PIX</n></ce>", "</linha_simples>", "<e>Valor: R$ 25,00</e>",
+            QStringLiteral("Operação aprovada"), "<qrcode_largura>6</qrcode_largura><b>mantida</b>", "</corte_total>" },
+        0, 4, QString());
     QCoreApplication::processEvents();
     DefineFabricaImpressoraTexto({});
 
     ASSERT_TRUE(QFile::exists(pdf));
     QFile::remove(PastaArtefatos() + "texto-impressora.pdf");
     QFile::copy(pdf, PastaArtefatos() + "texto-impressora.pdf");
-    EXPECT_EQ(TextoDoPdf(pdf), QStringList({"COMPROVANTE PIX", "Valor: R$ 25,00", QStringLiteral("Operação aprovada"),
-                                            "<b>mantida</b>"}));
+    EXPECT_EQ(TextoDoPdf(pdf),
+        QStringList({ "COMPROVANTE PIX", "Valor: R$ 25,00", QStringLiteral("Operação aprovada"), "<b>mantida</b>" }));
 }
 
 TEST(ImpressoraDoSistema, ReciboLongoContinuaNaPaginaSeguinte)
@@ -70,7 +70,7 @@ TEST(ImpressoraDoSistema, ReciboLongoContinuaNaPaginaSeguinte)
         impressora.DesenhaTexto(0, i * altura, QStringLiteral("linha %1").arg(i));
     impressora.EncerraDocumento();
     QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {pdf});
+    pdfinfo.start("pdfinfo", { pdf });
     ASSERT_TRUE(pdfinfo.waitForFinished(10000));
     EXPECT_FALSE(pdfinfo.readAllStandardOutput().contains("Pages:           1\n"));
     const QStringList linhas = TextoDoPdf(pdf);
