@@ -4,6 +4,7 @@
 #include "app/ServicosPrograma.h"
 
 #include "core/TNumeracaoNfc.h"
+#include "nfce/TServicosPinpad.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     QStringList inativos;
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e" }));
+    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Pinpad" }));
     EXPECT_EQ(inativos,
         QStringList({ "Configurações do sistema", "Leitor de digitais", "Impressão", "Componente fiscal",
             "Documentos fiscais", "Pagamento", "Fechamento", "Comandas", "Delivery", "Descontos da venda", "Caixa",
@@ -24,6 +25,7 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
+    DefineServicosPinpad(nullptr);
 }
 
 } // namespace
