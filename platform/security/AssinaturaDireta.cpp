@@ -220,6 +220,18 @@ QString NomeOuPadrao(const QString& nome, const char* padrao)
     return nome.trimmed().isEmpty() ? QString::fromLatin1(padrao) : nome.trimmed();
 }
 
+// "#" + the Id of the signed element, which the document carries once; empty when it has none
+// that the direct road takes.
+QByteArray UriDoElemento(const TLeitorXmlSimples& leitor, int elemento, const QString& IdAttr)
+{
+    const std::string nomeId = NomeOuPadrao(IdAttr, "Id").toUtf8().toStdString();
+    std::string_view valorId;
+    if (!leitor.Atributo(elemento, nomeId, valorId) || ContaId(leitor, nomeId, valorId) != 1)
+        return QByteArray();
+    const QByteArray id = Bytes(valorId);
+    return IdSimples(id) ? '#' + id : QByteArray();
+}
+
 } // namespace
 
 bool AssinaXmlDireto(const QString& xml, const TParametrosAssinatura& p, const TCertificadoA1& certificado,
@@ -238,14 +250,9 @@ bool AssinaXmlDireto(const QString& xml, const TParametrosAssinatura& p, const T
     if (info < 0 || leitor.Pai(info) != 0
         || (!p.docElement.trimmed().isEmpty() && leitor.Nome(0) != p.docElement.trimmed().toUtf8().toStdString()))
         return false;
-    const std::string nomeId = NomeOuPadrao(p.IdAttr, "Id").toUtf8().toStdString();
-    std::string_view valorId;
-    if (!leitor.Atributo(info, nomeId, valorId) || ContaId(leitor, nomeId, valorId) != 1)
+    const QByteArray uri = UriDoElemento(leitor, info, p.IdAttr);
+    if (uri.isEmpty())
         return false;
-    const QByteArray id = Bytes(valorId);
-    if (!IdSimples(id))
-        return false;
-    const QByteArray uri = '#' + id;
 
     TLeitorXmlSimples leitorModelo;
     if (!leitorModelo.Le(modelo(QString::fromUtf8(uri)).toUtf8())
@@ -299,14 +306,9 @@ bool VerificaXmlDireto(const QString& xml, const QString& infElement, const QStr
     if (info < 0 || assinatura < 0 || leitor.Pai(info) < 0 || leitor.Pai(assinatura) != leitor.Pai(info)
         || leitor.Namespace(assinatura) != kDsig.toStdString())
         return false;
-    const std::string nomeId = NomeOuPadrao(IdAttr, "Id").toUtf8().toStdString();
-    std::string_view valorId;
-    if (!leitor.Atributo(info, nomeId, valorId) || ContaId(leitor, nomeId, valorId) != 1)
+    const QByteArray uri = UriDoElemento(leitor, info, IdAttr);
+    if (uri.isEmpty())
         return false;
-    const QByteArray id = Bytes(valorId);
-    if (!IdSimples(id))
-        return false;
-    const QByteArray uri = '#' + id;
 
     const auto texto = [&](const char* nome) {
         const int e = Descendente(leitor, assinatura, nome);

@@ -63,10 +63,11 @@ template <typename Troca> void Escapa(std::string& destino, std::string_view tex
     destino.append(run, static_cast<size_t>(fim - run));
 }
 
-// Text as libxml2 writes it back, and as the canonical form has it.
-void TextoSerial(std::string& d, std::string_view t)
+// Text as libxml2 writes it back and as the canonical form has it: they differ only in how a
+// carriage return is written.
+void Texto(std::string& d, std::string_view t, const char* retorno)
 {
-    Escapa(d, t, [](char c) -> const char* {
+    Escapa(d, t, [retorno](char c) -> const char* {
         switch (c) {
         case '<':
             return "&lt;";
@@ -75,29 +76,21 @@ void TextoSerial(std::string& d, std::string_view t)
         case '&':
             return "&amp;";
         case '\r':
-            return "&#13;";
+            return retorno;
         default:
             return nullptr;
         }
     });
 }
 
+void TextoSerial(std::string& d, std::string_view t)
+{
+    Texto(d, t, "&#13;");
+}
+
 void TextoCanonico(std::string& d, std::string_view t)
 {
-    Escapa(d, t, [](char c) -> const char* {
-        switch (c) {
-        case '<':
-            return "&lt;";
-        case '>':
-            return "&gt;";
-        case '&':
-            return "&amp;";
-        case '\r':
-            return "&#xD;";
-        default:
-            return nullptr;
-        }
-    });
+    Texto(d, t, "&#xD;");
 }
 
 void AtributoSerial(std::string& d, std::string_view nome, std::string_view valor)

@@ -19,20 +19,6 @@
 
 namespace {
 
-QString Modelo(const QString& uri)
-{
-    return QStringLiteral(
-        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
-        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
-        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"%1\"><Transforms><Transform "
-        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/><Transform "
-        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
-        "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference></SignedInfo>"
-        "<SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate></X509Data></KeyInfo>"
-        "</Signature>")
-        .arg(uri);
-}
-
 const QString kInicio = QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">");
 const QString kId = QStringLiteral("NFe35240111222333000181650020000001231000001239");
 
@@ -98,7 +84,7 @@ protected:
         const QString fora = xml.startsWith(QLatin1String("<?xml"))
             ? QString(xml).replace(QStringLiteral("\"UTF-8\"?>"), QStringLiteral("\"utf-8\"?>"))
             : QStringLiteral(" ") + xml;
-        return AssinarXml(fora, Parametros(), *a1, Modelo);
+        return AssinarXml(fora, Parametros(), *a1, ModeloVazio);
     }
 
     QString ErroXmlSec(const QString& xml, const QString& nome)
@@ -164,13 +150,66 @@ TEST_F(AssinaturaDiretaTest, SignsLikeXmlSecAndItsDigestIsLibxmlsCanonicalForm)
         xmlFreeDoc(documento);
 
         QString direto;
-        ASSERT_TRUE(AssinaXmlDireto(caso.xml, Parametros(), *a1, Modelo, direto));
+        ASSERT_TRUE(AssinaXmlDireto(caso.xml, Parametros(), *a1, ModeloVazio, direto));
         EXPECT_EQ(direto, AssinaPeloCaminhoGeral(caso.xml));
         EXPECT_EQ(ErroXmlSec(direto, QString::fromLatin1(caso.nome)), QString());
         EXPECT_TRUE(VerificaXmlDireto(direto, QStringLiteral("infNFe"), QString()));
         QString mensagem;
         EXPECT_TRUE(VerificarAssinaturaXml(direto, mensagem, QStringLiteral("infNFe"))) << qPrintable(mensagem);
     }
+}
+
+TEST_F(AssinaturaDiretaTest, LeavesEveryOtherTextToTheGeneralRoad)
+{
+    const QString plano = Documento(QStringLiteral("<ide><cUF>35</cUF></ide>"));
+    const QStringList fora {
+        Documento(QStringLiteral("<ide><!-- nota --><cUF>35</cUF></ide>")),
+        Documento(QStringLiteral("<ide><?pi x?><cUF>35</cUF></ide>")),
+        Documento(QStringLiteral("<ide><cUF>3\r\n5</cUF></ide>")),
+        Documento(QStringLiteral("<ide xmlns:x=\"urn:x\"><x:cUF>35</x:cUF></ide>")),
+        Documento(QStringLiteral("<ide><cUF>&nbsp;</cUF></ide>"))
+            .replace(QStringLiteral("&nbsp;"), QStringLiteral("&#160;"))
+            .prepend(QStringLiteral("<!DOCTYPE NFe>")),
+        Documento(QStringLiteral("<ide><cUF a=\"1\" a=\"2\">35</cUF></ide>")),
+        Documento(QStringLiteral("<ide><cUF>35</cUF>")),
+        AssinarXml(plano, Parametros(), *a1, ModeloVazio), // signed already
+        QString(plano)
+            .replace(QStringLiteral("Id=\"%1\"").arg(kId), QStringLiteral("Id=\"%1\" x=\"%1\"").arg(kId))
+            .replace(QStringLiteral("<cUF>"), QStringLiteral("<cUF Id=\"%1\">").arg(kId)), // the Id repeats
+    };
+    for (const QString& xml : fora) {
+        SCOPED_TRACE(qPrintable(xml.left(160)));
+        QString direto;
+        EXPECT_FALSE(AssinaXmlDireto(xml, Parametros(), *a1, ModeloVazio, direto));
+    }
+    QString direto;
+    const auto outroModelo = [](const QString& uri) {
+        return ModeloVazio(uri).replace(QStringLiteral("sha1\"/>"), QStringLiteral("sha256\"/>"));
+    };
+    EXPECT_FALSE(AssinaXmlDireto(plano, Parametros(), *a1, outroModelo, direto));
+    TParametrosAssinatura comId = Parametros();
+    comId.IdSignature = QStringLiteral("assinatura");
+    EXPECT_FALSE(AssinaXmlDireto(plano, comId, *a1, ModeloVazio, direto));
+
+    // A comment keeps the general road, whose result xmlsec1 verifies as before.
+    const QString comentado = AssinarXml(fora.first(), Parametros(), *a1, ModeloVazio);
+    EXPECT_EQ(ErroXmlSec(comentado, QStringLiteral("comentario")), QString());
+}
+
+TEST_F(AssinaturaDiretaTest, AnAlteredDocumentFailsBothRoadsWithTheReason)
+{
+    const QString assinado = AssinarXml(Documento(MuitosItens(3)), Parametros(), *a1, ModeloVazio);
+    ASSERT_TRUE(VerificaXmlDireto(assinado, QStringLiteral("infNFe"), QString()));
+    const QString conteudo = QString(assinado).replace(QStringLiteral("CIA 2"), QStringLiteral("CIA 9"));
+    const QString valor
+        = QString(assinado).replace(QStringLiteral("<SignatureValue>"), QStringLiteral("<SignatureValue>AAAA"));
+    QString mensagem;
+    EXPECT_FALSE(VerificaXmlDireto(conteudo, QStringLiteral("infNFe"), QString()));
+    EXPECT_FALSE(VerificarAssinaturaXml(conteudo, mensagem, QStringLiteral("infNFe")));
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("DigestValue não confere"))) << qPrintable(mensagem);
+    EXPECT_FALSE(VerificaXmlDireto(valor, QStringLiteral("infNFe"), QString()));
+    EXPECT_FALSE(VerificarAssinaturaXml(valor, mensagem, QStringLiteral("infNFe")));
+    EXPECT_FALSE(mensagem.isEmpty());
 }
 
 } // namespace
