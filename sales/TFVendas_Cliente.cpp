@@ -41,6 +41,7 @@ bool EhEnter(const QKeyEvent& tecla)
 void Mascara(QLineEdit* campo)
 {
     const bool documento = campo->text().size() >= 8;
+    campo->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     campo->setEchoMode(documento ? QLineEdit::Password : QLineEdit::Normal);
 }
 
@@ -67,7 +68,9 @@ bool TFVendas::edCliCodKeyPress(QKeyEvent& Key)
         return true;
     }
     if (EhEnter(Key)) {
-        dbCkVt->setFocus();
+        // The field is left for the credit or cash box once its customer is found: the check runs
+        // here, so that a refusal keeps the focus where it is.
+        edCliCodExit();
         return true;
     }
     return false;
@@ -90,7 +93,8 @@ void TFVendas::RecusaCliente(const QString& mensagem)
 
 void TFVendas::edCliCodExit()
 {
-    if (!PageTroco->isTabEnabled(PageTroco->indexOf(TabCliente)))
+    // A field already given its customer is disabled: leaving it checks nothing again.
+    if (!PageTroco->isTabEnabled(PageTroco->indexOf(TabCliente)) || !edCliCod->isEnabled())
         return;
     sbStatus->DefineTexto(0, RemoveBarraVertical(StatusCliente));
     if (SessaoVenda.IsExit)
