@@ -19,8 +19,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -124,30 +122,7 @@ TEST_F(LogonTerminalDemo, VendaNuncaEmitidaVoltaComoCupomAberto)
 
 TEST_F(LogonTerminalDemo, LogonDigitadoNaJanelaReal)
 {
-    TJanelasReais janelas(operador, { "TfmLogon" });
-    // Types as soon as the logon window is the modal one (the start-up runs before it).
-    QTimer digitador;
-    digitador.setInterval(10);
-    QObject::connect(&digitador, &QTimer::timeout, [&digitador] {
-        auto* fm = qobject_cast<TfmLogon*>(QApplication::activeModalWidget());
-        if (!fm || !fm->isActiveWindow())
-            return;
-        digitador.stop();
-        QTest::keyClicks(fm->EdFunCod, "1");
-        QTest::keyClick(fm->EdFunCod, Qt::Key_Return);
-        EXPECT_EQ(fm->lbUsuario->text(), "OPERADOR DEMONSTRACAO");
-        QTest::keyClicks(fm->EdFunSen, "1234");
-        QTest::keyClick(fm->EdFunSen, Qt::Key_Return);
-    });
-    digitador.start();
-    // A window that never takes the keys would leave the test waiting: it is closed after a while.
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, [] {
-        if (auto* fm = qobject_cast<TfmLogon*>(QApplication::activeModalWidget()))
-            fm->done(mrNo);
-    });
-    limite.start(10000);
+    DigitaLogonReal("1", "1234", [](TfmLogon& fm) { EXPECT_EQ(fm.lbUsuario->text(), "OPERADOR DEMONSTRACAO"); });
     CriaModulos();
     tela->FormCreate();
     ASSERT_FALSE(tela->Terminado());

@@ -1,6 +1,7 @@
 // A sale rung up with the keyboard on the demo terminal home after its start-up and the logon:
 // scans, a typed code with its quantity, a multiplier and a weighed product in grams; the screen is
-// saved as a picture (under Xvfb, as the X server shows it).
+// saved as a picture (under Xvfb, as the X server shows it). Also with nobody activating the screen
+// after the logon window, as on a display without a window manager.
 
 #include "tests/sales/InicioCaixaTeste.h"
 
@@ -15,6 +16,7 @@
 #include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/ImpressaoQt.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -109,6 +111,34 @@ TEST_F(TecladoDemo, PaoPorQuiloEmGramas)
     QTest::keyClick(tela->dbQtde, Qt::Key_Return);
     EXPECT_NEAR(Valor("SELECT QTDE_SAIDA FROM VND_ITEM").toDouble(), 1.5, 1e-9);
     EXPECT_NEAR(Valor("SELECT VLR_PRECO_TOTAL FROM VND_ITEM").toDouble(), 25.35, 1e-9);
+}
+
+// The logon typed in the real logon window; once it closes nothing activates the sales screen, and
+// the keys still reach its code field.
+class TecladoSemGerenciador : public InicioCaixaTeste { };
+
+TEST_F(TecladoSemGerenciador, PrimeiroItemDepoisDoLogonEntra)
+{
+    DigitaLogonReal("1", "1234");
+    CriaModulos();
+    tela->FormCreate();
+    ASSERT_FALSE(tela->Terminado());
+    QApplication::processEvents();
+    ASSERT_FALSE(tela->isActiveWindow());
+    ASSERT_EQ(tela->focusWidget(), tela->EdBarras);
+    EXPECT_TRUE(tela->sbStatus->Texto(0).contains(QStringLiteral("[F1]-Mais Funções")))
+        << tela->sbStatus->Texto(0).toStdString();
+
+    QTest::keyClicks(tela->EdBarras, "7891000100103");
+    QTest::keyClick(tela->EdBarras, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(SessaoVenda.iItem, 1);
+    EXPECT_EQ(DMConnect->DBVenda->Consulta("SELECT COUNT(*) FROM VND_ITEM").Linhas.value(0).value(0).toInt(), 1);
+    EXPECT_EQ(tela->DBSubtotal->text(), QStringLiteral("24,90"));
+    EXPECT_EQ(tela->focusWidget(), tela->EdBarras);
+    EXPECT_TRUE(tela->sbStatus->Texto(0).contains(QStringLiteral("Funções Item")))
+        << tela->sbStatus->Texto(0).toStdString();
+    EXPECT_TRUE(operador.Pedidos().isEmpty()) << operador.Textos().join('|').toStdString();
 }
 
 } // namespace
