@@ -115,6 +115,25 @@ TEST_F(TecladoDemo, PaoPorQuiloEmGramas)
 
 // The logon typed in the real logon window; once it closes nothing activates the sales screen, and
 // the keys still reach its code field.
+TEST_F(TecladoDemo, CodigoDesconhecidoNaoEhEncontrado)
+{
+    for (const QString codigo : { "7890000000000", "' OR '1'='1' --", "1'; DROP TABLE PRODUTO; --" }) {
+        operador.Limpa();
+        Le(codigo);
+        EXPECT_EQ(operador.Textos(), QStringList { "Produto não encontrado!" }) << codigo.toStdString();
+        EXPECT_EQ(SessaoVenda.iItem, 0) << codigo.toStdString();
+    }
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM PRODUTO").toInt(), 6);
+
+    // A lookup that fails is logged; the operator still reads only that the product was not found.
+    DMConnect->DBVenda->Execute("DROP TABLE BARRAS_VINCULADA");
+    operador.Limpa();
+    log.clear();
+    Le("7890000000000");
+    EXPECT_EQ(operador.Textos(), QStringList { "Produto não encontrado!" });
+    EXPECT_TRUE(log.filter("BARRAS_VINCULADA").size() == 1) << log.join('\n').toStdString();
+}
+
 class TecladoSemGerenciador : public InicioCaixaTeste { };
 
 TEST_F(TecladoSemGerenciador, PrimeiroItemDepoisDoLogonEntra)
