@@ -109,6 +109,8 @@ void TFVendas::InicializaMovimento()
     GravaLog(QStringLiteral("Grid itens ..."));
     DMDados->AtualizaGridItens();
     SessaoVenda.iItem = DMDados->qrItem->Active() ? DMDados->qrItem->RecordCount() : 0;
+    // The screen shows the open receipt at once: a recovered sale's items and total, or none.
+    AtualizaGradeTotal();
 
     if (EdBarras->isVisible() && EdBarras->isEnabled())
         EdBarras->setFocus();

@@ -12,11 +12,13 @@
 #include "platform/maker/NorvaFls.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TFVendas.h"
+#include "sales/TGradeDados.h"
 #include "sales/TfmLogon.h"
 
 #include "tests/core/AutorizacaoBanco.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -118,6 +120,26 @@ TEST_F(LogonTerminalDemo, VendaNuncaEmitidaVoltaComoCupomAberto)
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(LogonTerminalDemo, VendaRecuperadaApareceNaTela)
+{
+    VendaInterrompida();
+    ExecutaSql("INSERT INTO VND_ITEM (COD_LOJA, ITEM, COD_VND_NOTA, COD_PROD, CODIGO_BARRAS, DESCPROD, "
+               "CHK_EXCLUIDO, QTDE_SAIDA, VLR_PRECO_UNIT, VLR_PRECO_TOTAL, NF_ITEM) VALUES "
+               "(1, 1, 1000001, 1, '7891000100103', 'ARROZ TIPO 1 5KG', 'F', 1, 24.90, 24.90, 1), "
+               "(1, 2, 1000001, 5, '7891000100141', 'AGUA MINERAL 500ML', 'F', 2, 2.50, 5.00, 2), "
+               "(1, 3, 1000001, 2, '7891000100110', 'FEIJAO CARIOCA 1KG', 'T', 1, 8.49, 8.49, 3)");
+    Digita("1\n1234");
+    CriaModulos();
+    tela->FormCreate();
+    ASSERT_FALSE(tela->Terminado());
+    ASSERT_TRUE(operador.Textos().contains("Cupom anterior não foi encerrado!\rEle será recuperado."));
+    EXPECT_EQ(SessaoVenda.iItem, 3);
+    // The rows the grid shows (the view's own count, not the dataset's).
+    EXPECT_EQ(tela->dbgItem->verticalHeader()->count(), 3);
+    // The cancelled item stays in the grid, out of the total.
+    EXPECT_EQ(tela->DBSubtotal->text(), QStringLiteral("29,90"));
 }
 
 TEST_F(LogonTerminalDemo, LogonDigitadoNaJanelaReal)
