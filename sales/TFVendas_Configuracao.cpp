@@ -20,6 +20,7 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaApi.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/ArquivosPrivados.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/TIniFile.h"
 #include "sales/ConfiguracaoNorvaIni.h"
@@ -113,7 +114,9 @@ bool TFVendas::CarregaConfig()
             GravaLog(Mensagem(erro));
         }
     }
-    QDir().mkpath(PastaPrograma() + QStringLiteral("DANFE_PDF"));
+    // The DANFE PDFs of the sales: readable by the terminal's user only.
+    if (!CriaPastaPrivada(PastaPrograma() + QStringLiteral("DANFE_PDF")))
+        GravaLog(QStringLiteral("Não foi possível criar a pasta DANFE_PDF"));
     if (ParametrosSistema.CodBalanca == 0)
         ParametrosSistema.CodBalanca = 4;
     SessaoVenda.TipoPesquisa
