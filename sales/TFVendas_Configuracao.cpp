@@ -113,6 +113,13 @@ bool TFVendas::CarregaConfig()
         } catch (const std::exception& erro) {
             GravaLog(Mensagem(erro));
         }
+    } else {
+        // The program's own schemas, every start: a folder emptied by hand gets them back.
+        try {
+            InstalaSchemas();
+        } catch (const std::exception& erro) {
+            GravaLog(Mensagem(erro));
+        }
     }
     // The DANFE PDFs of the sales: readable by the terminal's user only.
     if (!CriaPastaPrivada(PastaPrograma() + QStringLiteral("DANFE_PDF")))
