@@ -115,6 +115,31 @@ TEST_F(TecladoDemo, PaoPorQuiloEmGramas)
 
 // The logon typed in the real logon window; once it closes nothing activates the sales screen, and
 // the keys still reach its code field.
+// The test screen is 800 x 600, so the sales screen runs at 80 %, as on a 1024 x 768 terminal: the key
+// help and the product search fit whole.
+TEST_F(TecladoDemo, TelaPequenaMostraAAjudaEAConsultaInteiras)
+{
+    ASSERT_EQ(tela->EscalaPercentual(), 80);
+    EXPECT_EQ(tela->size(), QSize(1024, 768));
+    const QLabel* ajuda = tela->sbStatus->Panel(0);
+    ASSERT_NE(ajuda, nullptr);
+    auto cabe
+        = [ajuda] { return ajuda->fontMetrics().horizontalAdvance(ajuda->text()) <= ajuda->contentsRect().width(); };
+    EXPECT_TRUE(ajuda->text().endsWith(QStringLiteral("[F1]-Mais Funções"))) << ajuda->text().toStdString();
+    EXPECT_TRUE(cabe()) << ajuda->text().toStdString();
+
+    Le("0"); // the product search
+    ASSERT_EQ(tela->PageMeio->currentWidget(), tela->PageCons);
+    EXPECT_TRUE(ajuda->text().endsWith(QStringLiteral("[F5]-Atualiza produtos"))) << ajuda->text().toStdString();
+    EXPECT_TRUE(cabe()) << ajuda->text().toStdString();
+    EXPECT_LE(tela->dbgCons->horizontalHeader()->length(), tela->dbgCons->viewport()->width());
+
+    // Back on the sale, the help is shown in its own font again.
+    QTest::keyClick(tela->dbgCons, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(cabe()) << ajuda->text().toStdString();
+}
+
 TEST_F(TecladoDemo, CodigoDesconhecidoNaoEhEncontrado)
 {
     for (const QString codigo : { "7890000000000", "' OR '1'='1' --", "1'; DROP TABLE PRODUTO; --" }) {
