@@ -18,9 +18,11 @@
 #include "tests/core/AutorizacaoBanco.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -69,6 +71,23 @@ TEST_F(LogonTerminalDemo, CodigoESenhaAbremOMovimentoEUmCupomNovo)
     EXPECT_TRUE(log.contains("Logon: operador 1"));
     for (const QString& linha : log)
         EXPECT_FALSE(linha.contains("1234")) << linha.toStdString();
+}
+
+// The screen's creation arranges the payment panel as a new sale has it: cash first, the change page
+// the only one open.
+TEST_F(LogonTerminalDemo, CriacaoDeixaOPagamentoComoNumaVendaNova)
+{
+    Digita("1\n1234");
+    CriaModulos();
+    tela->FormCreate();
+    ASSERT_FALSE(tela->Terminado());
+    EXPECT_EQ(tela->PageTroco->currentIndex(), 0);
+    EXPECT_TRUE(tela->PageTroco->isTabEnabled(0));
+    EXPECT_FALSE(tela->PageTroco->isTabEnabled(1));
+    auto* grade = qobject_cast<QGridLayout*>(tela->ShapeFormasPag->layout());
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->itemAtPosition(0, 0)->widget(), tela->Dnh);
+    EXPECT_EQ(grade->itemAtPosition(4, 0)->widget(), tela->Vtk);
 }
 
 TEST_F(LogonTerminalDemo, CrachaSemSenhaESenhaErradaAntes)
