@@ -112,8 +112,13 @@ void TFVendas::InicializaMovimento()
     // The screen shows the open receipt at once: a recovered sale's items and total, or none.
     AtualizaGradeTotal();
 
-    if (EdBarras->isVisible() && EdBarras->isEnabled())
+    if (EdBarras->isVisible() && EdBarras->isEnabled()) {
+        // A code field that kept the focus through the logon shows the help of the receipt now open.
+        const bool tinhaFoco = focusWidget() == EdBarras;
         EdBarras->setFocus();
+        if (tinhaFoco)
+            EdBarrasEnter();
+    }
     if (ParametrosSistema.CartDefault) {
         PageCabec->setCurrentIndex(1);
         if (edCart->isVisible() && edCart->isEnabled())

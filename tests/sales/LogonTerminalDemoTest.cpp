@@ -159,6 +159,7 @@ TEST_F(LogonTerminalDemo, VendaRecuperadaApareceNaTela)
     EXPECT_EQ(tela->dbgItem->verticalHeader()->count(), 3);
     // The cancelled item stays in the grid, out of the total.
     EXPECT_EQ(tela->DBSubtotal->text(), QStringLiteral("29,90"));
+    EXPECT_TRUE(tela->sbStatus->Texto(0).startsWith("[Enter]-Fecha Nota")) << tela->sbStatus->Texto(0).toStdString();
 }
 
 TEST_F(LogonTerminalDemo, LogonDigitadoNaJanelaReal)
