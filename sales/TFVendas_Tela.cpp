@@ -377,6 +377,7 @@ void TFVendas::CriaPageMeio()
     });
     // As in the item grid, the description takes what the other columns leave: the price stays in sight.
     dbgCons->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    dbgCons->horizontalHeader()->setStretchLastSection(false);
     consulta->addWidget(dbgCons, 1);
     PageMeio->setTabEnabled(PageMeio->indexOf(PageCons), false);
     PageMeio->setCurrentIndex(0);

@@ -132,7 +132,9 @@ TEST_F(TecladoDemo, TelaPequenaMostraAAjudaEAConsultaInteiras)
     ASSERT_EQ(tela->PageMeio->currentWidget(), tela->PageCons);
     EXPECT_TRUE(ajuda->text().endsWith(QStringLiteral("[F5]-Atualiza produtos"))) << ajuda->text().toStdString();
     EXPECT_TRUE(cabe()) << ajuda->text().toStdString();
-    EXPECT_LE(tela->dbgCons->horizontalHeader()->length(), tela->dbgCons->viewport()->width());
+    const QHeaderView* colunas = tela->dbgCons->horizontalHeader();
+    EXPECT_LE(colunas->length(), tela->dbgCons->viewport()->width());
+    EXPECT_GT(colunas->sectionSize(2), 2 * colunas->sectionSize(4)); // the description takes the room left
 
     // Back on the sale, the help is shown in its own font again.
     QTest::keyClick(tela->dbgCons, Qt::Key_Escape);
