@@ -117,7 +117,7 @@ void TFVendas::InicializaMovimento()
         const bool tinhaFoco = focusWidget() == EdBarras;
         EdBarras->setFocus();
         if (tinhaFoco)
-            EdBarrasEnter();
+            MostraAjudaBarras();
     }
     if (ParametrosSistema.CartDefault) {
         PageCabec->setCurrentIndex(1);

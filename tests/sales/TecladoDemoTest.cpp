@@ -142,6 +142,22 @@ TEST_F(TecladoDemo, TelaPequenaMostraAAjudaEAConsultaInteiras)
     EXPECT_TRUE(cabe()) << ajuda->text().toStdString();
 }
 
+// A quick close in cash that the operator does not confirm goes back to the code field with the help
+// of a sale with items, though the field never lost the screen's focus.
+TEST_F(TecladoDemo, FechaRapidoNaoConfirmadoVoltaComAAjuda)
+{
+    Le("7891000100141");
+    ASSERT_EQ(SessaoVenda.iItem, 1);
+    operador.DefineRegra([](const TPedidoOperador& p) {
+        return TRespostaOperador { p.Janela == "TfmConfirmaVenda" ? mrNo : mrOk, QString() };
+    });
+    QTest::keyClick(tela->EdBarras, Qt::Key_F10);
+    QApplication::processEvents();
+    ASSERT_TRUE(log.contains("Nao confirmou fechamento"));
+    EXPECT_EQ(tela->focusWidget(), tela->EdBarras);
+    EXPECT_TRUE(tela->sbStatus->Texto(0).startsWith("[Enter]-Fecha Nota")) << tela->sbStatus->Texto(0).toStdString();
+}
+
 TEST_F(TecladoDemo, CodigoDesconhecidoNaoEhEncontrado)
 {
     for (const QString codigo : { "7890000000000", "' OR '1'='1' --", "1'; DROP TABLE PRODUTO; --" }) {
