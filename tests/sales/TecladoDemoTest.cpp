@@ -74,7 +74,7 @@ TEST_F(TecladoDemo, TresItensNaTela)
     Le("7891000100110"); // two bags of beans, with the multiplier
     Le("3"); // coffee by its code, then its quantity
     ASSERT_TRUE(tela->dbQtde->hasFocus());
-    tela->dbQtde->selectAll();
+    EXPECT_EQ(tela->dbQtde->selectedText(), tela->dbQtde->text()); // typing replaces the quantity
     QTest::keyClicks(tela->dbQtde, "1");
     QTest::keyClick(tela->dbQtde, Qt::Key_Return);
     QApplication::processEvents();
@@ -105,7 +105,6 @@ TEST_F(TecladoDemo, PaoPorQuiloEmGramas)
 {
     ParametrosSistema.QtdeSemPonto = true;
     Le("6");
-    tela->dbQtde->selectAll();
     QTest::keyClicks(tela->dbQtde, "1500");
     EXPECT_EQ(tela->rxPco->text(), QStringLiteral("R$ 25,35"));
     QTest::keyClick(tela->dbQtde, Qt::Key_Return);
