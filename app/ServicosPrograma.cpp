@@ -15,7 +15,9 @@
 #include "restaurant/TServicosDelivery.h"
 #include "sales/TDescontosVenda.h"
 #include "sales/TServicosCaixa.h"
+#include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosClienteVenda.h"
 #include "sat/TServicosSat.h"
 
 namespace {
@@ -29,6 +31,8 @@ public:
 
 TNumeracaoNfcFiscal numeracaoNfc;
 TServicosPinpadTef pinpad;
+TLeitorDigitalVenda leitorDigital;
+TServicosClienteVenda servicosCliente;
 
 } // namespace
 
@@ -36,6 +40,8 @@ void DefineServicosPrograma()
 {
     DefineNumeracaoNfc(&numeracaoNfc);
     DefineServicosPinpad(&pinpad);
+    DefineLeitorDigital(&leitorDigital);
+    DefineServicosCliente(&servicosCliente);
 }
 
 QList<TServicoPrograma> ServicosPrograma()

@@ -3,8 +3,10 @@
 
 #include "app/ServicosPrograma.h"
 
+#include "core/AutorizacaoDigital.h"
 #include "core/TNumeracaoNfc.h"
 #include "nfce/TServicosPinpad.h"
+#include "sales/TServicosCliente.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +19,16 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     QStringList inativos;
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Pinpad" }));
+    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Pinpad", "Atendimento ao cliente" }));
     EXPECT_EQ(inativos,
-        QStringList({ "Configurações do sistema", "Leitor de digitais", "Impressão", "Componente fiscal",
-            "Documentos fiscais", "Pagamento", "Fechamento", "Comandas", "Delivery", "Descontos da venda", "Caixa",
-            "Atendimento ao cliente", "SAT" }));
+        QStringList({ "Configurações do sistema", "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento",
+            "Fechamento", "Comandas", "Delivery", "Descontos da venda", "Caixa", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
     DefineServicosPinpad(nullptr);
+    DefineLeitorDigital(nullptr);
+    DefineServicosCliente(nullptr);
 }
 
 } // namespace
