@@ -6,8 +6,10 @@
 #include "core/TServicosConfiguracao.h"
 #include "nfce/TNotaComponente.h"
 #include "nfce/TServicosDocumentos.h"
+#include "nfce/TServicosPinpad.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/TServicosPagamento.h"
+#include "payments/tef/TServicosPinpadTef.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
@@ -28,6 +30,7 @@ public:
 };
 
 TNumeracaoNfcFiscal numeracaoNfc;
+TServicosPinpadTef pinpad;
 TLeitorDigitalVenda leitorDigital;
 TServicosClienteVenda servicosCliente;
 
@@ -36,6 +39,7 @@ TServicosClienteVenda servicosCliente;
 void DefineServicosPrograma()
 {
     DefineNumeracaoNfc(&numeracaoNfc);
+    DefineServicosPinpad(&pinpad);
     DefineLeitorDigital(&leitorDigital);
     DefineServicosCliente(&servicosCliente);
 }
@@ -49,6 +53,7 @@ QList<TServicoPrograma> ServicosPrograma()
         { QStringLiteral("Impressão"), ServicosImpressao().Ativo() },
         { QStringLiteral("Componente fiscal"), NotaComponente().Ativo() },
         { QStringLiteral("Documentos fiscais"), ServicosDocumentos().Ativo() },
+        { QStringLiteral("Pinpad"), ServicosPinpad().Ativo() },
         { QStringLiteral("Pagamento"), ServicosPagamento().Ativo() },
         { QStringLiteral("Fechamento"), ServicosFechamento().Ativo() },
         { QStringLiteral("Comandas"), ServicosComandas().Ativo() },

@@ -2,7 +2,6 @@
 
 #include "core/ConfigNuvem.h"
 #include "core/ErroIgnorado.h"
-#include "core/FerramentasSistema.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SegredosGuardados.h"
@@ -10,7 +9,6 @@
 #include "core/TConexaoRest.h"
 #include "core/TDMConnect.h"
 #include "core/TEmpresa.h"
-#include "payments/TServicosPagamento.h"
 #include "core/TPenseConfig.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
@@ -152,15 +150,4 @@ void TDMDados::CarregaDotz()
     ConfigDotz.ClientId = consulta.FieldByName(QStringLiteral("client_id")).AsString();
     ConfigDotz.ClientSecret = consulta.FieldByName(QStringLiteral("client_secret")).AsString();
     ConfigDotz.pontos = consulta.FieldByName(QStringLiteral("qtde_pontos_real")).AsInteger();
-}
-
-void TDMDados::IniciaTefInterativo()
-{
-    try {
-        CriaCliSiTefIni();
-        ServicosPagamento().IniciaComponenteTef();
-    } catch (const std::exception&) {
-        // A failed start is silent: the pinpad is asked again before each read.
-        GravaErroIgnorado(QStringLiteral("IniciaTefInterativo: pinpad não iniciado"));
-    }
 }

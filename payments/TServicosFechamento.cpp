@@ -36,11 +36,6 @@ void TServicosFechamento::MostraTrocoSolidario()
     TrocoSolidario.ValorDoado = 0.0;
 }
 
-bool TServicosFechamento::IdentificaBandeira(const QPoint&, QString&, QImage&)
-{
-    return false;
-}
-
 void TServicosFechamento::MostraPix(double)
 {
     CobrancaPix.Confirmado = false;

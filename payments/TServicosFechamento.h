@@ -1,14 +1,11 @@
 #pragma once
 // The payment and partner services that the closing of a sale calls and that this program does not
-// carry yet: the prepaid-card debit and receipt, the change donation, the card brands of a
-// stand-alone terminal, the Pix charge, the vouchers and the loyalty partners. The services in use by
-// default are those of a store without them: every call does nothing and answers that the service
-// is not active. A store's own services (or a test) are put in their place with
-// DefineServicosFechamento.
+// carry yet: the prepaid-card debit and receipt, the change donation, the Pix charge, the vouchers
+// and the loyalty partners. The services in use by default are those of a store without them: every
+// call does nothing and answers that the service is not active. A store's own services (or a test)
+// are put in their place with DefineServicosFechamento.
 
 #include <QDateTime>
-#include <QImage>
-#include <QPoint>
 #include <QString>
 
 class TServicosFechamento {
@@ -34,11 +31,6 @@ public:
     // ValorDoado: it leaves in ValorDoado what was donated, and Enviado once the donation was sent.
     // Not active: nothing donated.
     virtual void MostraTrocoSolidario();
-
-    // The card-brand form of a card paid on a stand-alone terminal (TfmGrvTit) at that position:
-    // false when no brand is configured (the form is not shown); with a brand chosen it sets
-    // SessaoVenda.VCartTef.Valor, Rede and Tipo and gives the brand's text and image.
-    virtual bool IdentificaBandeira(const QPoint& posicao, QString& bandeira, QImage& imagem);
 
     // The Pix charge window (TfmPix) for the amount: sets CobrancaPix.Confirmado when the charge was
     // paid. Not active: not confirmed.

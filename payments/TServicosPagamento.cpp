@@ -50,8 +50,6 @@ bool TServicosPagamento::VoucherDesconto(double)
     return false;
 }
 
-void TServicosPagamento::IniciaComponenteTef() { }
-
 TServicosPagamento& ServicosPagamento()
 {
     return emUso ? *emUso : padrao;

@@ -35,9 +35,6 @@ public:
     // kind 2, its main page), shown modally; the outcome is the global Voucher record (Confirmado,
     // Valor). False: not active, nothing shown (the field answers "Função não habilitada!").
     virtual bool VoucherDesconto(double total);
-    // The TEF component (VEZuTEFD1) started in the CliSiTef pinpad mode with the software house's
-    // identification (SoftwareHouse.IdentificadorSE and ChaveSE); it may raise. Not active: nothing.
-    virtual void IniciaComponenteTef();
 };
 
 // The services in use.

@@ -5,6 +5,7 @@
 
 #include "core/AutorizacaoDigital.h"
 #include "core/TNumeracaoNfc.h"
+#include "nfce/TServicosPinpad.h"
 #include "sales/TServicosCliente.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,14 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     QStringList inativos;
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Atendimento ao cliente" }));
+    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Pinpad", "Atendimento ao cliente" }));
     EXPECT_EQ(inativos,
         QStringList({ "Configurações do sistema", "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento",
             "Fechamento", "Comandas", "Delivery", "Descontos da venda", "Caixa", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
+    DefineServicosPinpad(nullptr);
     DefineLeitorDigital(nullptr);
     DefineServicosCliente(nullptr);
 }
