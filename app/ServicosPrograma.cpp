@@ -1,6 +1,7 @@
 #include "app/ServicosPrograma.h"
 
 #include "core/AutorizacaoDigital.h"
+#include "core/Mensagens.h"
 #include "core/TDMDados.h"
 #include "core/TNumeracaoNfc.h"
 #include "core/TServicosConfiguracao.h"
@@ -14,7 +15,13 @@
 #include "sales/TDescontosVenda.h"
 #include "sales/TServicosCaixa.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosOperacoesCaixa.h"
+#include "sales/TfmConfigSistema.h"
+#include "sales/TfmEntSai.h"
+#include "sales/JanelaModal.h"
 #include "sat/TServicosSat.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -27,11 +34,47 @@ public:
 
 TNumeracaoNfcFiscal numeracaoNfc;
 
+// The till's cash movements and the special shift of the movement date (sales).
+class TServicosCaixaPrograma final : public TServicosCaixa {
+public:
+    bool Ativo() const override { return true; }
+    void MovimentoCaixa(bool suprimentoSangria, bool rotinasFiscais) override
+    {
+        TfmEntSai janela;
+        janela.AplicaDireitos(suprimentoSangria, rotinasFiscais);
+        MostraJanelaModal(&janela);
+    }
+    // The consumer identification window comes with its own area.
+    void IdentificaConsumidor() override { MensagemEnter(QString::fromUtf8("Função não habilitada!")); }
+    bool TemMovimentoTurnoEspecial(int funcionario) override
+    {
+        return DMDados && DMDados->TemMovimentoTurnoEspecial(funcionario);
+    }
+};
+
+// The terminal settings window (sales); the update ends the program when the updater starts.
+class TServicosConfiguracaoPrograma final : public TServicosConfiguracao {
+public:
+    bool Ativo() const override { return true; }
+    void MostraConfiguracao(const QString& pagina) override
+    {
+        TfmConfigSistema janela;
+        janela.EncerraPrograma = [] { QCoreApplication::exit(0); };
+        janela.MostraPagina(pagina);
+        MostraJanelaModal(&janela);
+    }
+};
+
+TServicosCaixaPrograma caixa;
+TServicosConfiguracaoPrograma configuracao;
+
 } // namespace
 
 void DefineServicosPrograma()
 {
     DefineNumeracaoNfc(&numeracaoNfc);
+    DefineServicosCaixa(&caixa);
+    DefineServicosConfiguracao(&configuracao);
 }
 
 QList<TServicoPrograma> ServicosPrograma()
@@ -49,6 +92,7 @@ QList<TServicoPrograma> ServicosPrograma()
         { QStringLiteral("Delivery"), ServicosDelivery().Ativo() },
         { QStringLiteral("Descontos da venda"), DescontosVenda().Ativo() },
         { QStringLiteral("Caixa"), ServicosCaixa().Ativo() },
+        { QString::fromUtf8("Operações do caixa"), ServicosOperacoesCaixa().Ativo() },
         { QStringLiteral("Atendimento ao cliente"), ServicosCliente().Ativo() },
         { QStringLiteral("SAT"), ServicosSat().Ativo() },
     };
