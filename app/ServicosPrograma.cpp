@@ -14,7 +14,9 @@
 #include "restaurant/TServicosDelivery.h"
 #include "sales/TDescontosVenda.h"
 #include "sales/TServicosCaixa.h"
+#include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosClienteVenda.h"
 #include "sales/TServicosOperacoesCaixa.h"
 #include "sales/TfmConfigSistema.h"
 #include "sales/TfmEntSai.h"
@@ -33,6 +35,8 @@ public:
 };
 
 TNumeracaoNfcFiscal numeracaoNfc;
+TLeitorDigitalVenda leitorDigital;
+TServicosClienteVenda servicosCliente;
 
 // The till's cash movements and the special shift of the movement date (sales).
 class TServicosCaixaPrograma final : public TServicosCaixa {
@@ -44,8 +48,6 @@ public:
         janela.AplicaDireitos(suprimentoSangria, rotinasFiscais);
         MostraJanelaModal(&janela);
     }
-    // The consumer identification window comes with its own area.
-    void IdentificaConsumidor() override { MensagemEnter(QString::fromUtf8("Função não habilitada!")); }
     bool TemMovimentoTurnoEspecial(int funcionario) override
     {
         return DMDados && DMDados->TemMovimentoTurnoEspecial(funcionario);
@@ -73,6 +75,8 @@ TServicosConfiguracaoPrograma configuracao;
 void DefineServicosPrograma()
 {
     DefineNumeracaoNfc(&numeracaoNfc);
+    DefineLeitorDigital(&leitorDigital);
+    DefineServicosCliente(&servicosCliente);
     DefineServicosCaixa(&caixa);
     DefineServicosConfiguracao(&configuracao);
 }

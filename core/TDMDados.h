@@ -112,6 +112,8 @@ public:
 #include "sales/TDMDados_Operador.inc"
 #include "sales/TDMDados_Caixa.inc"
 #include "sales/TDMDados_Saldos.inc"
+#include "sales/TDMDados_Clientes.inc"
+#include "sales/TDMDados_TerminalCliente.inc"
 };
 
 extern TDMDados* DMDados;

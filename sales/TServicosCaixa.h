@@ -1,9 +1,9 @@
 #pragma once
-// Windows and routines of the till that come with their own areas: the cash movements, the
-// consumer identification and the special shifts of the till closing. The services in use by
-// default are those of a store without them: a window is not shown (the code field's key then
-// answers "Função não habilitada!") and no employee has a special shift. The program puts its own
-// in place (app/ServicosPrograma.cpp), a test its own, with DefineServicosCaixa.
+// Windows and routines of the till that come with their own areas: the cash movements and the
+// special shifts of the till closing. The services in use by default are those of a store without
+// them: a window is not shown (the code field's key then answers "Função não habilitada!") and no
+// employee has a special shift. The program puts its own in place (app/ServicosPrograma.cpp), a
+// test its own, with DefineServicosCaixa.
 
 class TServicosCaixa {
 public:
@@ -15,8 +15,6 @@ public:
     // The cash-movement window: supplies, withdrawals, payments, advances and the drawer enabled
     // by the first flag, the summary by the second; shown modally.
     virtual void MovimentoCaixa(bool suprimentoSangria, bool rotinasFiscais);
-    // The consumer identification window, shown modally.
-    virtual void IdentificaConsumidor();
     // Whether the employee works a special shift today (TDMDados.TemMovimentoTurnoEspecial).
     virtual bool TemMovimentoTurnoEspecial(int funcionario);
 };

@@ -3,9 +3,11 @@
 
 #include "app/ServicosPrograma.h"
 
+#include "core/AutorizacaoDigital.h"
 #include "core/TNumeracaoNfc.h"
 #include "core/TServicosConfiguracao.h"
 #include "sales/TServicosCaixa.h"
+#include "sales/TServicosCliente.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +20,17 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     QStringList inativos;
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Caixa" }));
+    EXPECT_EQ(ativos,
+        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Caixa",
+            "Atendimento ao cliente" }));
     EXPECT_EQ(inativos,
-        QStringList(
-            { "Leitor de digitais", "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento", "Fechamento",
-                "Comandas", "Delivery", "Descontos da venda", "Operações do caixa", "Atendimento ao cliente", "SAT" }));
+        QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento", "Fechamento", "Comandas",
+            "Delivery", "Descontos da venda", "Operações do caixa", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
+    DefineLeitorDigital(nullptr);
+    DefineServicosCliente(nullptr);
     DefineServicosCaixa(nullptr);
     DefineServicosConfiguracao(nullptr);
 }
