@@ -6,6 +6,7 @@
 #include "platform/net/TRespostaHttp.h"
 #include "platform/net/TTransporteHttp.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "platform/security/TDFeSSL.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -61,7 +62,7 @@ QList<TCertificadoRaiz> CertificadosRaizDoEstado(const QString& uf)
 
 QString PacoteCaSefaz()
 {
-    return PastaPrograma() + QStringLiteral("Certificados/RaizesSefaz.pem");
+    return PacoteCAInstalacao();
 }
 
 TResultadoCertificados AtualizaCertificadosRaiz(const QString& uf)
@@ -70,6 +71,11 @@ TResultadoCertificados AtualizaCertificadosRaiz(const QString& uf)
     QString base = ValorInstalacao(QStringLiteral("CERTIFICADOS"), QStringLiteral("Endereco")).trimmed();
     if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
+    // Without the program's bundle the SEFAZ connections would trust nothing kept here.
+    if (PacoteCaSefaz().isEmpty()) {
+        resultado.Erro = QString::fromUtf8("Pacote de certificados não configurado");
+        return resultado;
+    }
     QFile pacote(PacoteCaSefaz());
     QByteArray conteudo;
     if (pacote.open(QIODevice::ReadOnly))
@@ -108,8 +114,11 @@ TResultadoCertificados AtualizaCertificadosRaiz(const QString& uf)
     resultado.Baixados = true;
     if (resultado.Instalados > 0) {
         QDir().mkpath(QFileInfo(PacoteCaSefaz()).absolutePath());
-        if (pacote.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            pacote.write(conteudo);
+        if (!pacote.open(QIODevice::WriteOnly | QIODevice::Truncate) || pacote.write(conteudo) != conteudo.size()) {
+            resultado.Baixados = false;
+            resultado.Erro = pacote.fileName() + QStringLiteral(": ") + pacote.errorString();
+            resultado.Instalados = 0;
+        }
     }
     return resultado;
 }

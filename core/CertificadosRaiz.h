@@ -16,8 +16,8 @@ struct TCertificadoRaiz {
 
 // The certificates of the state; none for the other states.
 QList<TCertificadoRaiz> CertificadosRaizDoEstado(const QString& uf);
-// The program's CA bundle of the tax authority's servers (PEM): "Certificados/RaizesSefaz.pem" in
-// the terminal's folder.
+// The program's CA bundle of the tax authority's servers (PEM), the one their connections trust:
+// [SEFAZ] PacoteCA of the installation settings (PacoteCAInstalacao); empty when it is emptied.
 QString PacoteCaSefaz();
 
 struct TResultadoCertificados {

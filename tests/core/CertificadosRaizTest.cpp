@@ -5,7 +5,11 @@
 
 #include "core/CertificadosRaiz.h"
 
+#include "platform/net/TRequisicaoHttp.h"
+#include "platform/net/TRespostaHttp.h"
+#include "platform/net/TTransporteHttp.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "platform/security/TDFeSSL.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/ImpressaoQt.h"
@@ -71,6 +75,18 @@ TEST_F(CertificadosRaiz, ConferidosEntramNoPacoteDoPrograma)
     EXPECT_TRUE(resultado.Recusados.isEmpty());
     EXPECT_EQ(Verifica(c.ServidorCert), 0);
     EXPECT_EQ(Verifica(c.OutroServidorCert), 0);
+    // The tax authority's connections trust that bundle: a server of the new CA is now reached.
+    EXPECT_EQ(TDFeSSL().PacoteCA, PacoteCaSefaz());
+    TServidorHttpTeste sefaz(TModoServidor::Https, c.OutroServidorCert, c.OutroServidorKey);
+    TRespostaFalsa ok;
+    ok.Corpo = "ok";
+    sefaz.Responde("GET", "/status", ok);
+    TRequisicaoHttp requisicao;
+    requisicao.Url = sefaz.Endereco() + "/status";
+    requisicao.Tls.PacoteCa = TDFeSSL().PacoteCA;
+    const TRespostaHttp resposta = ExecutaHttp(requisicao);
+    EXPECT_FALSE(resposta.Falhou()) << resposta.TextoErro.toStdString();
+    EXPECT_EQ(resposta.Corpo, "ok");
     // Again: nothing twice.
     const QByteArray pacote = Le(PacoteCaSefaz());
     EXPECT_EQ(AtualizaCertificadosRaiz("CE").Instalados, 0);
@@ -101,6 +117,15 @@ TEST_F(CertificadosRaiz, DownloadQueFalhaEncerra)
     EXPECT_EQ(servidor.QuantidadeRecebida(), 1);
     EXPECT_TRUE(CertificadosRaizDoEstado("MG").isEmpty());
     EXPECT_EQ(CertificadosRaizDoEstado("AM").size(), 3);
+}
+
+TEST_F(CertificadosRaiz, SemPacoteDoProgramaNadaSeBaixa)
+{
+    GravaValorInstalacao("SEFAZ", "PacoteCA", "");
+    const TResultadoCertificados resultado = AtualizaCertificadosRaiz("CE");
+    EXPECT_FALSE(resultado.Baixados);
+    EXPECT_EQ(resultado.Erro, QString::fromUtf8("Pacote de certificados não configurado"));
+    EXPECT_EQ(servidor.QuantidadeRecebida(), 0);
 }
 
 } // namespace
