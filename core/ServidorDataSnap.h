@@ -3,7 +3,9 @@
 // store's server, and the text answer of a GET on an address of it.
 //
 // The address is [SERVIDOR_LOJA] EnderecoDataSnap of the installation settings; the account of the
-// store server's service ([SERVIDOR_LOJA] Usuario and Senha), when set, goes with each request.
+// store server's service ([SERVIDOR_LOJA] Usuario and Senha), when set, goes with each request made
+// over https, the server verified against [SERVIDOR_LOJA] PacoteCa (the system's bundle when not
+// set); a plain http address gets no account.
 
 #include <QString>
 

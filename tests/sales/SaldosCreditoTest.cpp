@@ -10,6 +10,7 @@
 #include "platform/os/ConfigInstalacao.h"
 #include "sales/DebitoCliente.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/support/CertificadosTeste.h"
 
 namespace {
 
@@ -96,6 +97,29 @@ TEST_F(SaldosCredito, ServidorQueNaoResponde)
     EXPECT_FALSE(Credito(500, 30, 10));
     EXPECT_EQ(operadorUi.Textos(),
         QStringList({ QString::fromUtf8("Erro ao consultar servidor rest remoto\rVerifique conexões!"), semConexao }));
+}
+
+TEST_F(SaldosCredito, ContaDoServidorSoPorHttpsVerificado)
+{
+    GravaValorInstalacao("SERVIDOR_LOJA", "Usuario", "caixa");
+    GravaValorInstalacao("SERVIDOR_LOJA", "Senha", "segredo-da-loja");
+    // Plain http: the debts are asked without the account.
+    Debitos("[]");
+    EXPECT_TRUE(Credito(500, 30, 10));
+    EXPECT_TRUE(servidor.Ultima().CredencialBasica().isEmpty());
+
+    TServidorHttpTeste seguro(TModoServidor::Https);
+    TRespostaFalsa semDebitos;
+    semDebitos.Corpo = "[]";
+    seguro.Responde("GET", "/datasnap/rest/TNorva/SaldoCliLojas/40", semDebitos);
+    ParametrosSistema.UrlRest.clear();
+    GravaValorInstalacao("SERVIDOR_LOJA", "EnderecoDataSnap", seguro.Endereco() + "/datasnap/rest/TNorva");
+    // A server the store's bundle does not know gets nothing.
+    EXPECT_FALSE(Credito(500, 30, 10));
+    EXPECT_EQ(seguro.QuantidadeRecebida(), 0);
+    GravaValorInstalacao("SERVIDOR_LOJA", "PacoteCa", CertificadosTeste().CaCert);
+    EXPECT_TRUE(Credito(500, 30, 10));
+    EXPECT_EQ(seguro.Ultima().CredencialBasica(), "caixa:segredo-da-loja");
 }
 
 } // namespace
