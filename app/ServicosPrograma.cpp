@@ -1,6 +1,7 @@
 #include "app/ServicosPrograma.h"
 
 #include "core/AutorizacaoDigital.h"
+#include "core/Mensagens.h"
 #include "core/TDMDados.h"
 #include "core/TNumeracaoNfc.h"
 #include "core/TServicosConfiguracao.h"
@@ -10,6 +11,7 @@
 #include "payments/TServicosFechamento.h"
 #include "payments/TServicosPagamento.h"
 #include "payments/tef/TServicosPinpadTef.h"
+#include "payments/tef/TfmRecPrazo.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
@@ -18,7 +20,13 @@
 #include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosClienteVenda.h"
+#include "sales/TServicosOperacoesCaixa.h"
+#include "sales/TfmConfigSistema.h"
+#include "sales/TfmEntSai.h"
+#include "sales/JanelaModal.h"
 #include "sat/TServicosSat.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -34,6 +42,52 @@ TServicosPinpadTef pinpad;
 TLeitorDigitalVenda leitorDigital;
 TServicosClienteVenda servicosCliente;
 
+// The till's cash movements and the special shift of the movement date (sales).
+class TServicosCaixaPrograma final : public TServicosCaixa {
+public:
+    bool Ativo() const override { return true; }
+    void MovimentoCaixa(bool suprimentoSangria, bool rotinasFiscais) override
+    {
+        TfmEntSai janela;
+        janela.AplicaDireitos(suprimentoSangria, rotinasFiscais);
+        MostraJanelaModal(&janela);
+    }
+    bool TemMovimentoTurnoEspecial(int funcionario) override
+    {
+        return DMDados && DMDados->TemMovimentoTurnoEspecial(funcionario);
+    }
+};
+
+// The terminal settings window (sales); the update ends the program when the updater starts.
+class TServicosConfiguracaoPrograma final : public TServicosConfiguracao {
+public:
+    bool Ativo() const override { return true; }
+    void MostraConfiguracao(const QString& pagina) override
+    {
+        TfmConfigSistema janela;
+        janela.EncerraPrograma = [] { QCoreApplication::exit(0); };
+        janela.MostraPagina(pagina);
+        MostraJanelaModal(&janela);
+    }
+};
+
+// The other areas' windows that the cash-movement window opens: of them this program carries the
+// credit-sale receiving (payments/tef); the others stay "Função não habilitada!".
+class TServicosOperacoesCaixaPrograma final : public TServicosOperacoesCaixa {
+public:
+    bool Ativo() const override { return true; }
+    bool RecebeConvenio() override
+    {
+        TfmRecPrazo janela;
+        MostraJanelaModal(&janela);
+        return true;
+    }
+};
+
+TServicosCaixaPrograma caixa;
+TServicosOperacoesCaixaPrograma operacoesCaixa;
+TServicosConfiguracaoPrograma configuracao;
+
 } // namespace
 
 void DefineServicosPrograma()
@@ -42,6 +96,9 @@ void DefineServicosPrograma()
     DefineServicosPinpad(&pinpad);
     DefineLeitorDigital(&leitorDigital);
     DefineServicosCliente(&servicosCliente);
+    DefineServicosCaixa(&caixa);
+    DefineServicosOperacoesCaixa(&operacoesCaixa);
+    DefineServicosConfiguracao(&configuracao);
 }
 
 QList<TServicoPrograma> ServicosPrograma()
@@ -60,6 +117,7 @@ QList<TServicoPrograma> ServicosPrograma()
         { QStringLiteral("Delivery"), ServicosDelivery().Ativo() },
         { QStringLiteral("Descontos da venda"), DescontosVenda().Ativo() },
         { QStringLiteral("Caixa"), ServicosCaixa().Ativo() },
+        { QString::fromUtf8("Operações do caixa"), ServicosOperacoesCaixa().Ativo() },
         { QStringLiteral("Atendimento ao cliente"), ServicosCliente().Ativo() },
         { QStringLiteral("SAT"), ServicosSat().Ativo() },
     };

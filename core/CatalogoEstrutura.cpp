@@ -313,6 +313,9 @@ constexpr TPassoEstrutura passosVenda[] = {
 constexpr TPassoEstrutura tabelasRetaguarda[] = {
     { "BARRAS_VINCULADA", Tabela, "(COD_LOJA int, COD_PROD int, CODIGO_BARRAS varchar(14))" },
     { "IMAGEM_DEPART", Tabela, "(COD_DEPART int NOT NULL, ICONE_DEPART image, PRIMARY KEY CLUSTERED (COD_DEPART))" },
+    { "tef_bandeiras", Tabela,
+        "(bandeira varchar(30), flg_tipo varchar(1), chk_ativo varchar(1) NULL DEFAULT ('T'), "
+        "chk_exibir_caixa varchar(1) NULL DEFAULT ('T'))" },
 };
 
 constexpr TPassoEstrutura tabelasXml[] = {

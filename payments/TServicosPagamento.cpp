@@ -1,7 +1,5 @@
 #include "payments/TServicosPagamento.h"
 
-#include "core/SessaoVenda.h"
-
 namespace {
 
 TServicosPagamento padrao;
@@ -37,12 +35,6 @@ bool TServicosPagamento::ConsultaDescontoCresce(int, const QString&)
 double TServicosPagamento::SubtotalDescontoCresce()
 {
     return 0.0;
-}
-
-bool TServicosPagamento::NewSaldoPrazo(bool)
-{
-    SessaoVenda.nTotalDebito = 0.0;
-    return false;
 }
 
 bool TServicosPagamento::VoucherDesconto(double)

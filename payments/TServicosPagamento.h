@@ -1,9 +1,8 @@
 #pragma once
 // The payment and partner services that the payment panel calls and that this program does not
-// carry yet: the prepaid-card window, the voucher windows, the discount partner and the customer's
-// credit for a credit sale. The services in use by default are those of a store without them:
-// every call does nothing and answers that the service is not active. A store's own services (or a
-// test) are put in their place with DefineServicosPagamento.
+// carry yet: the prepaid-card window, the voucher windows and the discount partner. The services in use by default are
+// those of a store without them: every call does nothing and answers that the service is not active. A store's own
+// services (or a test) are put in their place with DefineServicosPagamento.
 
 #include <QString>
 
@@ -28,9 +27,6 @@ public:
     virtual bool ConsultaDescontoCresce(int cupom, const QString& documento);
     // The discount on the sale's subtotal of the partner's last answer; 0 without one.
     virtual double SubtotalDescontoCresce();
-    // The customer's credit for the open sale: true when the credit covers it; SessaoVenda.nTotalDebito
-    // gets the customer's debts. `alerta` shows them to the operator. Not active: no credit.
-    virtual bool NewSaldoPrazo(bool alerta);
     // The voucher window as the sale's discount field opens it for a sale of that total (voucher
     // kind 2, its main page), shown modally; the outcome is the global Voucher record (Confirmado,
     // Valor). False: not active, nothing shown (the field answers "Função não habilitada!").

@@ -16,6 +16,7 @@ namespace {
 
 // Slots of the front end, so that receipts of different kinds queued in one step do not overwrite
 // each other.
+constexpr int SlotSaida = 0;
 constexpr int SlotVendedor = 1;
 constexpr int SlotRecibo = 2;
 constexpr int SlotCartao = 3;
@@ -240,4 +241,24 @@ void AdicionaFichaProduto(
 void ImprimeFichas(const QStringList& Lista)
 {
     Imprime(Lista, SlotRecibo, 4);
+}
+
+void ImprimeAutorizacaoSaida(const QString& titulo, const QString& descricao, int codOperador,
+    const QString& nomeOperador, int codAutorizador, double valor)
+{
+    QStringList linhas;
+    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") + RazaoLoja() + QStringLiteral("</ce>")
+           << Linha(u'=', 42) << QStringLiteral("Data: ") + DataAgora()
+           << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("0000"), codOperador) + u' '
+            + nomeOperador.left(25)
+           << QStringLiteral("Autorizacao: ") + FormatFloat(QStringLiteral("0000"), codAutorizador) << Linha(u'-', 42)
+           << Brancos(42) << QStringLiteral("<n>") + titulo + QStringLiteral("</n>")
+           << QStringLiteral("<n>") + descricao + QStringLiteral("</n>") << Brancos(42)
+           << QStringLiteral("<N><e>Valor: ") + Dinheiro(valor) + QStringLiteral("</e></n>") << Brancos(42)
+           << Brancos(42) << Brancos(42) << Brancos(6) + Linha(u'-', 30) + Brancos(6)
+           << Titulo(QStringLiteral("Assinatura"), 16, 42) << Brancos(42) << Brancos(42) << Brancos(42)
+           << QStringLiteral("</corte_total>");
+    Imprime(linhas, SlotSaida, LinhasFinais());
+    if (ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->ComprovanteDuasVias)
+        Imprime(linhas, SlotSaida, LinhasFinais());
 }

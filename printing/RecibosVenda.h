@@ -1,7 +1,8 @@
 #pragma once
 // The small non-fiscal receipts and tickets that closing a sale prints besides the fiscal document:
 // credit sale, redeemed fidelity voucher, card paid on a stand-alone terminal, salesperson, change
-// donation, Pix receipt, promotion coupon, settled comandas and product tickets. Each is a list of
+// donation, Pix receipt, promotion coupon, settled comandas and product tickets; and the
+// authorisation of a cash movement of the till. Each is a list of
 // lines in the printer tag language queued on the text front end (Impressao) under its slot, for
 // the default printer. The "Adiciona" routines only append one ticket to a list that the matching
 // "Imprime" routine queues whole.
@@ -26,3 +27,7 @@ void ImprimeComandasQuitadas(const QStringList& Lista);
 void AdicionaFichaProduto(
     const QString& Descricao, const QString& Unidade, int Produto, int Cupom, double Valor, QStringList& Lista);
 void ImprimeFichas(const QStringList& Lista);
+// The cash-out authorisation of one movement of the till: the two texts, the operator, the user who
+// authorised and the amount, with a line for the signature; twice when receipts print in two copies.
+void ImprimeAutorizacaoSaida(const QString& Titulo, const QString& Descricao, int CodOperador,
+    const QString& NomeOperador, int CodAutorizador, double Valor);

@@ -1,10 +1,12 @@
 #include "core/TDMDados.h"
 
+#include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/TConfigNFE.h"
 #include "printing/TComponentesImpressao.h"
 #include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
+#include "platform/maker/NorvaFls.h"
 
 namespace {
 
@@ -71,4 +73,35 @@ void TDMDados::AtualizaConfiguracaoDanfe()
 bool TDMDados::PrintTexto_NF(const QStringList& Linhas, int Avanco, const QString& Impressora)
 {
     return Impressao && Impressao->ExecutaTrabalho(Linhas, Avanco, Impressora);
+}
+
+void TDMDados::AbreGavetaImpressora()
+{
+    CriaComponentesImpressao();
+    TVEZuPosPrinter& impressora = *VEZuPosPrinter1;
+    const QString marca = ParametrosSistema.ModeloGaveta.toUpper();
+    QByteArray comando;
+    if (marca == QLatin1String("BEMATECH"))
+        comando = QByteArray::fromHex("1DF920001B74081B768C");
+    else if (marca == QLatin1String("DARUMA") || marca == QLatin1String("EPSON") || marca == QLatin1String("ELGIN")
+        || marca == QLatin1String("GERTEC"))
+        comando = QByteArray::fromHex("1B700064C8");
+    if (comando.isEmpty()) {
+        GravaLog(QStringLiteral("Gaveta: a impressora ") + ParametrosSistema.ModeloGaveta
+            + QStringLiteral(" não tem comando de abertura, nada enviado"));
+        return;
+    }
+    try {
+        if (!impressora.Ativo()) {
+            GravaLog(QStringLiteral("Gaveta ativar..."));
+            const TConfigNFE* config = ParametrosSistema.NF_Config;
+            impressora.SetPorta(PortaDaImpressora(config ? config->Impressora_Danfe : QString()));
+            impressora.Ativar();
+        }
+        impressora.ImprimirCmd(comando);
+        GravaLog(QStringLiteral("Gaveta abriu"));
+    } catch (const std::exception& erro) {
+        MensagemEsc(QStringLiteral("Erro Gaveta: \r") + QString::fromUtf8(erro.what()));
+    }
+    impressora.Desativar();
 }

@@ -2,8 +2,10 @@
 
 #include "core/TDMConnect.h"
 #include "payments/tef/DialogosTef.h"
+#include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TResultadoSql.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QApplication>
@@ -77,9 +79,17 @@ void TfmGrvTit::CarregaBandeiras()
     Entradas.clear();
     if (!DMConnect || !DMConnect->DBVenda)
         return;
-    const TResultadoSql linhas = DMConnect->DBVenda->Consulta(
-        QStringLiteral("SELECT bandeira, flg_tipo FROM tef_bandeiras WHERE COALESCE(chk_ativo, 'T') <> 'F' "
-                       "AND COALESCE(chk_exibir_caixa, 'T') <> 'F' ORDER BY bandeira"));
+    // The brands come from the back office; a list that cannot be read leaves the window out and
+    // the sale goes on without the brand, as with an empty list.
+    TResultadoSql linhas;
+    try {
+        linhas = DMConnect->DBVenda->Consulta(
+            QStringLiteral("SELECT bandeira, flg_tipo FROM tef_bandeiras WHERE COALESCE(chk_ativo, 'T') <> 'F' "
+                           "AND COALESCE(chk_exibir_caixa, 'T') <> 'F' ORDER BY bandeira"));
+    } catch (const EErroBanco& erro) {
+        GravaLog(QStringLiteral("Bandeiras do POS não lidas: ") + QString::fromUtf8(erro.what()));
+        return;
+    }
     for (const auto& linha : linhas.Linhas) {
         TCartTef entrada;
         entrada.Rede = linha.value(0).toString();

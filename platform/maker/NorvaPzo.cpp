@@ -1,5 +1,7 @@
 #include "platform/maker/NorvaPzo.h"
 
+#include "platform/maker/NorvaFls.h"
+
 #include <stdexcept>
 
 namespace {
@@ -21,6 +23,16 @@ void DefineNorvaPzo(TNorvaPzo* biblioteca)
 bool NorvaPzoDisponivel()
 {
     return emUso != nullptr;
+}
+
+bool SaldoPrazo(
+    int Cliente, double ValorCompra, const QDate& Data, double& Debito, QDateTime& DataPrimeiroCupom, bool Status)
+{
+    if (!emUso) {
+        GravaLog(QStringLiteral("Biblioteca de venda a prazo ausente: crédito não concedido"));
+        return false;
+    }
+    return emUso->SaldoPrazo(Cliente, ValorCompra, Data, Debito, DataPrimeiroCupom, Status);
 }
 
 TFaturaAberta FaturaAberta(const QString& conexaoServidor, int cliente)

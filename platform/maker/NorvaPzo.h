@@ -1,10 +1,10 @@
 #pragma once
-// The maker's credit-sales library: what a customer with an account owes the store (the open
-// invoice and the open receipts, with their interest and the minimum payment) and the settlement
-// of a payment against it. The debts are kept by the back office on the store server; how the
-// library finds them, computes the interest and applies a payment is its own. The library in use
-// is the one the installation puts in place; without one there is no debt to read and no
-// payment is settled.
+// The maker's credit-sales library: whether a customer may take a purchase on credit, what a
+// customer with an account owes the store (the open invoice and the open receipts, with their
+// interest and the minimum payment) and the settlement of a payment against it. The debts are kept by the back office
+// on the store server; how the library finds them, computes the interest and applies a payment is its own. The library
+// in use is the one the installation puts in place; without one no credit is granted (the operator may still authorise
+// the sale with a supervisor's password), there is no debt to read and no payment is settled.
 
 #include <QDate>
 #include <QDateTime>
@@ -29,6 +29,11 @@ struct TCuponsAbertos {
 class TNorvaPzo {
 public:
     virtual ~TNorvaPzo() = default;
+    // True when the customer may take the purchase of that value on credit on that day; fills the
+    // open debt and the date of the oldest open receipt.
+    virtual bool SaldoPrazo(
+        int Cliente, double ValorCompra, const QDate& Data, double& Debito, QDateTime& DataPrimeiroCupom, bool Status)
+        = 0;
     // The open invoice of the customer, through the store server's connection (its connection
     // string); an error raises.
     virtual TFaturaAberta FaturaAberta(const QString& conexaoServidor, int cliente) = 0;
@@ -45,8 +50,11 @@ void DefineNorvaPzo(TNorvaPzo* biblioteca);
 // Whether a library is in use.
 bool NorvaPzoDisponivel();
 
-// The calls of the library in use. Without one: the reads raise "Biblioteca de vendas a prazo não
-// disponível", the settlement answers false and the progress is 0.
+// The calls of the library in use. Without one: the credit check answers false with nothing
+// filled, the reads raise "Biblioteca de vendas a prazo não disponível", the settlement answers
+// false and the progress is 0.
+bool SaldoPrazo(
+    int Cliente, double ValorCompra, const QDate& Data, double& Debito, QDateTime& DataPrimeiroCupom, bool Status);
 TFaturaAberta FaturaAberta(const QString& conexaoServidor, int cliente);
 TCuponsAbertos CuponsAbertos(int cliente, const QDateTime& limite, QStringList* extrato = nullptr);
 bool BaixaDebitos(const QDate& data, int cliente, int operador, double valor);

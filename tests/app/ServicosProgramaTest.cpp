@@ -5,8 +5,11 @@
 
 #include "core/AutorizacaoDigital.h"
 #include "core/TNumeracaoNfc.h"
+#include "core/TServicosConfiguracao.h"
 #include "nfce/TServicosPinpad.h"
+#include "sales/TServicosCaixa.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosOperacoesCaixa.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +22,21 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     QStringList inativos;
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Pinpad", "Atendimento ao cliente" }));
+    EXPECT_EQ(ativos,
+        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Caixa",
+            "Operações do caixa", "Atendimento ao cliente" }));
     EXPECT_EQ(inativos,
-        QStringList({ "Configurações do sistema", "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento",
-            "Fechamento", "Comandas", "Delivery", "Descontos da venda", "Caixa", "SAT" }));
+        QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento", "Fechamento", "Comandas",
+            "Delivery", "Descontos da venda", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
     DefineServicosPinpad(nullptr);
     DefineLeitorDigital(nullptr);
     DefineServicosCliente(nullptr);
+    DefineServicosCaixa(nullptr);
+    DefineServicosOperacoesCaixa(nullptr);
+    DefineServicosConfiguracao(nullptr);
 }
 
 } // namespace

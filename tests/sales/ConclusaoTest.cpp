@@ -197,6 +197,19 @@ TEST_F(Conclusao, ACardOnAStandAloneTerminalIsWrittenWithTheBrandPicked)
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
 }
 
+TEST_F(Conclusao, ACardOnAStandAloneTerminalGoesOnWhenTheBrandListCannotBeRead)
+{
+    ParametrosSistema.IdentificaTicket = true; // and no tef_bandeiras table in this database
+    Registra("7891000100103", 2);
+    Paga({ { "VLR_TICKETS", 20.00 } });
+    Fecha();
+    for (const TPedidoOperador& pedido : operador.Pedidos()) {
+        EXPECT_NE(pedido.Janela, QLatin1String("TfmGrvTit"));
+        EXPECT_FALSE(pedido.Texto.contains("tef_bandeiras")) << pedido.Texto.toStdString();
+    }
+    EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
+}
+
 // A fidelity voucher whose redemption fails after the document was issued.
 class TServicosVoucherFalha : public TServicosFechamento {
 public:

@@ -34,6 +34,17 @@ public:
     QStringList Conexoes; // the store-server connections given to FaturaAberta
     std::function<void()> AoBaixar; // called at each settlement, before its answer
 
+    // The credit check: every Status asked is kept; it answers Credito with DebitoPrazo filled.
+    bool Credito = true;
+    double DebitoPrazo = 0.0;
+    QList<bool> Alertas;
+
+    bool SaldoPrazo(int, double, const QDate&, double& debito, QDateTime&, bool status) override
+    {
+        Alertas << status;
+        debito = DebitoPrazo;
+        return Credito;
+    }
     TFaturaAberta FaturaAberta(const QString& conexaoServidor, int cliente) override;
     TCuponsAbertos CuponsAbertos(int cliente, const QDateTime& limite, QStringList* extrato) override;
     bool BaixaDebitos(const QDate& data, int cliente, int operador, double valor) override;
