@@ -6,12 +6,13 @@
 #include "core/TServicosConfiguracao.h"
 #include "nfce/TNotaComponente.h"
 #include "nfce/TServicosDocumentos.h"
+#include "payments/TFidelidadeParceiros.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/TServicosPagamento.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
-#include "sales/TDescontosVenda.h"
+#include "sales/TDescontosLoja.h"
 #include "sales/TServicosCaixa.h"
 #include "sales/TServicosCliente.h"
 #include "sat/TServicosSat.h"
@@ -26,12 +27,16 @@ public:
 };
 
 TNumeracaoNfcFiscal numeracaoNfc;
+TDescontosLoja descontos;
+TFidelidadeParceiros fidelidade;
 
 } // namespace
 
 void DefineServicosPrograma()
 {
     DefineNumeracaoNfc(&numeracaoNfc);
+    DefineDescontosVenda(&descontos);
+    DefineServicosFidelidade(&fidelidade);
 }
 
 QList<TServicoPrograma> ServicosPrograma()
@@ -48,6 +53,7 @@ QList<TServicoPrograma> ServicosPrograma()
         { QStringLiteral("Comandas"), ServicosComandas().Ativo() },
         { QStringLiteral("Delivery"), ServicosDelivery().Ativo() },
         { QStringLiteral("Descontos da venda"), DescontosVenda().Ativo() },
+        { QStringLiteral("Fidelidade"), ServicosFidelidade().Ativo() },
         { QStringLiteral("Caixa"), ServicosCaixa().Ativo() },
         { QStringLiteral("Atendimento ao cliente"), ServicosCliente().Ativo() },
         { QStringLiteral("SAT"), ServicosSat().Ativo() },

@@ -97,6 +97,7 @@ public:
 #include "nfce/TDMDados_Numeracao.inc"
 #include "nfce/TDMDados_TributosItem.inc"
 #include "payments/TDMDados_Pagamentos.inc"
+#include "payments/TDMDados_Fidelidade.inc"
 #include "payments/tef/TDMDados_Tef.inc"
 #include "restaurant/TDMDados_Restaurante.inc"
 #include "sales/TDMDados_Vendas.inc"
@@ -104,6 +105,7 @@ public:
 #include "sales/TDMDados_Pagamento.inc"
 #include "sales/TDMDados_Produtos.inc"
 #include "sales/TDMDados_Operador.inc"
+#include "sales/TDMDados_Promocao.inc"
 };
 
 extern TDMDados* DMDados;

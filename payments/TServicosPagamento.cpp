@@ -29,16 +29,6 @@ bool TServicosPagamento::ConsultaVoucherFidelidade()
     return false;
 }
 
-bool TServicosPagamento::ConsultaDescontoCresce(int, const QString&)
-{
-    return false;
-}
-
-double TServicosPagamento::SubtotalDescontoCresce()
-{
-    return 0.0;
-}
-
 bool TServicosPagamento::NewSaldoPrazo(bool)
 {
     SessaoVenda.nTotalDebito = 0.0;

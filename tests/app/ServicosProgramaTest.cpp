@@ -4,6 +4,8 @@
 #include "app/ServicosPrograma.h"
 
 #include "core/TNumeracaoNfc.h"
+#include "payments/TServicosFidelidade.h"
+#include "sales/TDescontosVenda.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +18,16 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     QStringList inativos;
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e" }));
+    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Descontos da venda", "Fidelidade" }));
     EXPECT_EQ(inativos,
         QStringList({ "Configurações do sistema", "Leitor de digitais", "Impressão", "Componente fiscal",
-            "Documentos fiscais", "Pagamento", "Fechamento", "Comandas", "Delivery", "Descontos da venda", "Caixa",
+            "Documentos fiscais", "Pagamento", "Fechamento", "Comandas", "Delivery", "Caixa",
             "Atendimento ao cliente", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
+    DefineDescontosVenda(nullptr);
+    DefineServicosFidelidade(nullptr);
 }
 
 } // namespace
