@@ -13,6 +13,7 @@
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
 #include "sales/TDescontosLoja.h"
+#include "sales/TRecursosIdentificacao.h"
 #include "sales/TServicosCaixa.h"
 #include "sales/TServicosCliente.h"
 #include "sat/TServicosSat.h"
@@ -56,6 +57,7 @@ QList<TServicoPrograma> ServicosPrograma()
         { QStringLiteral("Fidelidade"), ServicosFidelidade().Ativo() },
         { QStringLiteral("Caixa"), ServicosCaixa().Ativo() },
         { QStringLiteral("Atendimento ao cliente"), ServicosCliente().Ativo() },
+        { QStringLiteral("Digital e pinpad da identificação"), RecursosIdentificacao().Ativo() },
         { QStringLiteral("SAT"), ServicosSat().Ativo() },
     };
 }

@@ -72,7 +72,8 @@ QString EnviaCresce(const QString& caminho, const nlohmann::ordered_json& corpo,
     texto = texto.mid(1, texto.size() - 2);
     if (registra) {
         try {
-            GravaLogDiario(QStringLiteral("Cresce ") + caminho + QStringLiteral(": ") + TextoLogParceiro(TextoJson(corpo)));
+            GravaLogDiario(
+                QStringLiteral("Cresce ") + caminho + QStringLiteral(": ") + TextoLogParceiro(TextoJson(corpo)));
             GravaLogDiario(QStringLiteral("Cresce resposta: ") + TextoLogParceiro(texto));
         } catch (const std::exception&) {
             GravaErroIgnorado(QStringLiteral("Cresce Vendas: log diário não gravado"));
@@ -101,15 +102,16 @@ QVariantList ValoresFiltro(int cupom, const TFiltroCresce& filtro)
 nlohmann::ordered_json ItensCresce(int cupom, bool registro)
 {
     const TResultadoSql r = TDMDados::ConexaoVenda().Consulta(
-        QStringLiteral("SELECT DEPARTAMENTO.DESCRICAO, SUBDEPARTAMENTO.DESCRICAO, PRODUTO.DESCRICAO, PRODUTO.COD_PROD, "
-                       "PRODUTO.CODIGO_BARRAS, PRODUTO.FLG_UNIDADE_VENDA, VND_ITEM.QTDE_SAIDA, VND_ITEM.VLR_PRECO_UNIT, "
-                       "PRODUTO.VLR_PRECO, VND_ITEM.VLR_PRECO_TOTAL FROM VND_ITEM "
-                       "INNER JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
-                       "LEFT JOIN DEPARTAMENTO ON DEPARTAMENTO.COD_DEPART = PRODUTO.COD_DEPART "
-                       "LEFT JOIN SUBDEPARTAMENTO ON SUBDEPARTAMENTO.COD_DEPART = PRODUTO.COD_DEPART AND "
-                       "SUBDEPARTAMENTO.COD_SUBDEPART = PRODUTO.COD_SUBDEPART "
-                       "WHERE VND_ITEM.COD_VND_NOTA = :piCupom AND ISNULL(VND_ITEM.CHK_EXCLUIDO, 'F') = 'F' "
-                       "ORDER BY VND_ITEM.COD_VND_ITEM"),
+        QStringLiteral(
+            "SELECT DEPARTAMENTO.DESCRICAO, SUBDEPARTAMENTO.DESCRICAO, PRODUTO.DESCRICAO, PRODUTO.COD_PROD, "
+            "PRODUTO.CODIGO_BARRAS, PRODUTO.FLG_UNIDADE_VENDA, VND_ITEM.QTDE_SAIDA, VND_ITEM.VLR_PRECO_UNIT, "
+            "PRODUTO.VLR_PRECO, VND_ITEM.VLR_PRECO_TOTAL FROM VND_ITEM "
+            "INNER JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
+            "LEFT JOIN DEPARTAMENTO ON DEPARTAMENTO.COD_DEPART = PRODUTO.COD_DEPART "
+            "LEFT JOIN SUBDEPARTAMENTO ON SUBDEPARTAMENTO.COD_DEPART = PRODUTO.COD_DEPART AND "
+            "SUBDEPARTAMENTO.COD_SUBDEPART = PRODUTO.COD_SUBDEPART "
+            "WHERE VND_ITEM.COD_VND_NOTA = :piCupom AND ISNULL(VND_ITEM.CHK_EXCLUIDO, 'F') = 'F' "
+            "ORDER BY VND_ITEM.COD_VND_ITEM"),
         { QStringLiteral("piCupom") }, { cupom });
     nlohmann::ordered_json itens = nlohmann::ordered_json::array();
     for (const auto& linha : r.Linhas) {
@@ -370,9 +372,8 @@ int RegistraCompraCresce(int cupom, const QString& CPF)
         const TResultadoSql nota = TDMDados::ConexaoVenda().Consulta(
             QStringLiteral("SELECT VLR_TOTAL, VLR_DESCONTO FROM VND_NOTA WHERE COD_VND_NOTA = :piCupom"),
             { QStringLiteral("piCupom") }, { cupom });
-        const double total = nota.Linhas.isEmpty()
-            ? 0.0
-            : nota.Linhas[0].value(0).toDouble() - nota.Linhas[0].value(1).toDouble();
+        const double total
+            = nota.Linhas.isEmpty() ? 0.0 : nota.Linhas[0].value(0).toDouble() - nota.Linhas[0].value(1).toDouble();
         nlohmann::ordered_json descontos = nlohmann::ordered_json::array();
         if (!SessaoCresce.Documento.isEmpty() && SessaoCresce.Cresce && SessaoCresce.Cresce->response
             && SessaoCresce.Cresce->response->discounts) {
@@ -394,8 +395,7 @@ int RegistraCompraCresce(int cupom, const QString& CPF)
         pagamento["coupon"] = QString::number(cupom).toStdString();
         pagamento["total"] = R2(total);
         // The moment of the purchase in UTC, as the "Z" of the ISO 8601 form says.
-        pagamento["date"]
-            = Agora().toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")).toStdString();
+        pagamento["date"] = Agora().toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")).toStdString();
         pagamento["paymethods"] = PagamentosCresce(cupom);
         nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
         corpo["registration"] = SessaoCresce.Documento.toStdString();

@@ -111,32 +111,37 @@ bool Max_RetornaDadosCliente(const QString& chave, Tmax_consumidor& consumidor)
     }
 }
 
+namespace {
+
+// A registration or an update: the consumer's data to the path; false when no answer object came.
+bool EnviaConsumidor(const char* caminho, Tmax_resposta& resposta, const QString& cpf, const QString& nome,
+    const QString& sexo, const QString& email, const QString& nascimento, const QString& telefone)
+{
+    try {
+        return LeResposta(
+            EnviaFidelimax(caminho, CorpoConsumidor(cpf, nome, sexo, email, nascimento, telefone)), resposta);
+    } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("Fidelimax: consumidor não enviado"));
+        return false;
+    }
+}
+
+} // namespace
+
 bool Max_CadastrarConsumidor(Tmax_resposta& resposta, const QString& cpf, const QString& nome, const QString& sexo,
     const QString& email, const QString& nascimento, const QString& telefone)
 {
-    try {
-        return LeResposta(EnviaFidelimax("/api/Integracao/CadastrarConsumidor",
-                              CorpoConsumidor(cpf, nome, sexo, email, nascimento, telefone)),
-                   resposta)
-            && resposta.CodigoResposta == 100;
-    } catch (const std::exception&) {
-        GravaErroIgnorado(QStringLiteral("Fidelimax: consumidor não cadastrado"));
-        return false;
-    }
+    return EnviaConsumidor(
+               "/api/Integracao/CadastrarConsumidor", resposta, cpf, nome, sexo, email, nascimento, telefone)
+        && resposta.CodigoResposta == 100;
 }
 
 bool Max_AtualizarConsumidor(Tmax_resposta& resposta, const QString& cpf, const QString& nome, const QString& sexo,
     const QString& email, const QString& nascimento, const QString& telefone)
 {
-    try {
-        return LeResposta(EnviaFidelimax("/api/Integracao/AtualizarConsumidor",
-                              CorpoConsumidor(cpf, nome, sexo, email, nascimento, telefone)),
-                   resposta)
-            && resposta.CodigoResposta >= 100;
-    } catch (const std::exception&) {
-        GravaErroIgnorado(QStringLiteral("Fidelimax: consumidor não atualizado"));
-        return false;
-    }
+    return EnviaConsumidor(
+               "/api/Integracao/AtualizarConsumidor", resposta, cpf, nome, sexo, email, nascimento, telefone)
+        && resposta.CodigoResposta >= 100;
 }
 
 bool Max_PontuaConsumidor(Tmax_resposta& resposta, const QString& chave, int cupom, double valor)

@@ -131,9 +131,9 @@ bool TDMDados::EnviaOptin(const QString& CPF, const QString& Telefone)
         nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
         corpo["userIdentifier"] = CPF.toStdString();
         corpo["telephone"] = Telefone.toStdString();
-        const nlohmann::ordered_json resposta
-            = Rest().ExecutaComandoRest(2, UrlDotzApi() + QStringLiteral("/agreements/api/default/v1/optin/PutOptInRequest"),
-                &cabecalho, &corpo, QStringLiteral("JSON"), 0, 0);
+        const nlohmann::ordered_json resposta = Rest().ExecutaComandoRest(2,
+            UrlDotzApi() + QStringLiteral("/agreements/api/default/v1/optin/PutOptInRequest"), &cabecalho, &corpo,
+            QStringLiteral("JSON"), 0, 0);
         const QString valor = ValorAposChave(TextoJson(resposta), QStringLiteral("success"), 9);
         GravaLog(QStringLiteral("Dotz optin enviado: ") + valor);
         return valor == QLatin1String("true");

@@ -49,7 +49,8 @@ QVariantList ValoresCondicao(const QString& tipo)
 // The table whose products take part in a promotion of the kind.
 QString TabelaProdutos(const QString& tipo)
 {
-    return tipo == QLatin1String("L") ? QStringLiteral("promocao_lista_produtos") : QStringLiteral("promocao_qtde_item");
+    return tipo == QLatin1String("L") ? QStringLiteral("promocao_lista_produtos")
+                                      : QStringLiteral("promocao_qtde_item");
 }
 
 // The sale's live items; an item with a manual discount takes part only in list promotions.
@@ -185,8 +186,9 @@ double TDMDados::DescontoPromocao(const QString& Tipo)
             ordem = QStringLiteral("i.VLR_PRECO_UNIT");
         } else if (Tipo == QLatin1String("R")) {
             origem = QStringLiteral("promocao_qtde_presente");
-            percentual = QStringLiteral("(SELECT MAX(pi.perc_desconto) FROM promocao_qtde_presente pi WHERE "
-                                        "pi.id_promo = pq.id_promo AND pi.cod_prod = i.COD_PROD AND pi.chk_ativo = 'T')");
+            percentual
+                = QStringLiteral("(SELECT MAX(pi.perc_desconto) FROM promocao_qtde_presente pi WHERE "
+                                 "pi.id_promo = pq.id_promo AND pi.cod_prod = i.COD_PROD AND pi.chk_ativo = 'T')");
         }
         // Gifts are other products, of any unit; the others are the candidate's unit of sale.
         const QString unidade = Tipo == QLatin1String("R")

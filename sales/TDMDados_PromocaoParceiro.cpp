@@ -116,14 +116,19 @@ void TDMDados::GravaSctPromocao(const TSct_promocoes& cPromo, const TSct_promoca
             { QStringLiteral("piPromo"), QStringLiteral("piAgenda"), QStringLiteral("psDescricao"),
                 QStringLiteral("piLimite"), QStringLiteral("pnQtde"), QStringLiteral("pnPerc"),
                 QStringLiteral("pnPreco"), QStringLiteral("psTipo") },
-            { p.id_promo, AgendaParceiro, p.tipo, static_cast<int>(p.qtde_limite), p.qtde_leva, percentual,
-                p.vlr_preco, letra },
+            { p.id_promo, AgendaParceiro, p.tipo, static_cast<int>(p.qtde_limite), p.qtde_leva, percentual, p.vlr_preco,
+                letra },
             false);
     }
     auto gravaItens = [this](const TSct_promocaoItens& lista, bool presente) {
         for (qsizetype i = 0; i < lista.promocaoitem.size(); ++i) {
             const TSct_promocaoItem& item = lista.promocaoitem[i];
-            const int produto = AchaCodigoProduto(item.codigo_barras);
+            int produto = 0;
+            try {
+                produto = AchaCodigoProduto(item.codigo_barras);
+            } catch (const std::exception&) {
+                GravaErroIgnorado(QStringLiteral("GravaSctPromocao: produto do parceiro não encontrado"));
+            }
             if (produto <= 0)
                 continue;
             const int id = PrimeiroIdParceiro + static_cast<int>(i);
@@ -167,7 +172,8 @@ QString TDMDados::HashPromocaoScannLocal()
 void TDMDados::LimpaPromocao(const QString& Origem)
 {
     for (const char* tabela : { "promocao_qtde_presente", "promocao_qtde_item", "promocao_qtde" }) {
-        (void)ExecutaComandoSql(QStringLiteral("DELETE FROM %1 WHERE flg_origem = :psOrigem").arg(QLatin1String(tabela)),
+        (void)ExecutaComandoSql(
+            QStringLiteral("DELETE FROM %1 WHERE flg_origem = :psOrigem").arg(QLatin1String(tabela)),
             { QStringLiteral("psOrigem") }, { Origem }, false);
     }
 }

@@ -55,7 +55,8 @@ void GravaItem(TConsultaBanco& itens, const QString& texto)
 void FechaDescontos(int flag)
 {
     DMDados->AtualizaTotal();
-    NotaEmEdicao().FieldByName(QStringLiteral("VLR_TOTAL"))
+    NotaEmEdicao()
+        .FieldByName(QStringLiteral("VLR_TOTAL"))
         .SetValue(DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat());
     if (flag == 2)
         NotaEmEdicao().FieldByName(QStringLiteral("VLR_VALE")).SetValue(SessaoPrePago.ValorDebito);
@@ -103,8 +104,9 @@ bool TDescontosLoja::AplicaDescontoFidelidade(const QString& formaPag)
         - (TotaisDesconto.TotalDescontoFidelidade + TotaisDesconto.TotalDescontoPromocao);
     campo("VLR_TOTAL").SetValue(total);
     if (formaPag == QLatin1String("P"))
-        campo("VLR_PRAZO").SetValue(total - campo("VLR_DESCONTO").AsFloat() + campo("VLR_ACRESCIMO").AsFloat()
-            + campo("VLR_TAXA_ENTREGA").AsFloat());
+        campo("VLR_PRAZO")
+            .SetValue(total - campo("VLR_DESCONTO").AsFloat() + campo("VLR_ACRESCIMO").AsFloat()
+                + campo("VLR_TAXA_ENTREGA").AsFloat());
     campo("VLR_TROCO").SetValue(0.0);
     campo("FLG_FORMA_PAG").SetValue(formaPag);
     return true;

@@ -57,10 +57,8 @@ TIdentificacaoFidelidade::~TIdentificacaoFidelidade()
     tmPinpad.stop();
     // The receptor's pending hand-over goes with it, which releases a thread still waiting for it.
     receptor_.reset();
-    if (thread_) {
-        thread_->wait();
-        delete thread_;
-    }
+    if (thread_)
+        LiberaThread();
 }
 
 void TIdentificacaoFidelidade::Prepara()
@@ -73,9 +71,8 @@ void TIdentificacaoFidelidade::Prepara()
     campos_.pnFidelidade->show();
     campos_.pnMax->show();
     if (ConsumidorFidelidade.TipoDocumento.isEmpty())
-        ConsumidorFidelidade.TipoDocumento = LeIni(
-            PastaPrograma() + QStringLiteral("Norva.ini"), QStringLiteral("FIDELIMAX"), QStringLiteral("Tipochave"),
-            QString());
+        ConsumidorFidelidade.TipoDocumento = LeIni(PastaPrograma() + QStringLiteral("Norva.ini"),
+            QStringLiteral("FIDELIMAX"), QStringLiteral("Tipochave"), QString());
     if (ConsumidorFidelidade.TipoDocumento == QLatin1String("T")) {
         campos_.LabelChaveMax->setText(QStringLiteral("Telefone:"));
         campos_.edFidelimax->setInputMask(QStringLiteral("(99)9-9999-9999"));
@@ -295,25 +292,45 @@ void TIdentificacaoFidelidade::ConfirmaBiometria()
 
 void TIdentificacaoFidelidade::CapturaCpfPinpad(const QString& Tipo)
 {
-    if (!ParametrosSistema.AtivaCpfPinpad || thread_)
+    if (!ParametrosSistema.AtivaCpfPinpad)
         return;
+    if (capturando_)
+        return; // one capture at a time
+    // A thread whose capture ended is at most about to end.
+    if (thread_)
+        LiberaThread();
+    capturando_ = true;
     LimpaMensagemInterativa();
     tmPinpad.start();
     // The thread only hands the capture to the GUI thread and waits for it to end there.
     QObject* receptor = receptor_.get();
-    thread_ = QThread::create([this, receptor, Tipo] {
-        QMetaObject::invokeMethod(receptor, [this, Tipo] { Captura(Tipo); }, Qt::BlockingQueuedConnection);
+    QThread* thread = QThread::create([this, receptor, Tipo] {
+        QMetaObject::invokeMethod(
+            receptor, [this, Tipo] { Captura(Tipo); }, Qt::BlockingQueuedConnection);
     });
-    connect(thread_, &QThread::finished, this, [this] {
-        thread_->wait();
-        delete thread_;
-        thread_ = nullptr;
+    thread_ = thread;
+    // A later capture may have freed this thread already (and a new one may sit at its address).
+    const int geracao = ++geracao_;
+    connect(thread, &QThread::finished, this, [this, geracao] {
+        if (geracao == geracao_ && thread_)
+            LiberaThread();
     });
-    thread_->start();
+    thread->start();
+}
+
+void TIdentificacaoFidelidade::LiberaThread()
+{
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
 }
 
 void TIdentificacaoFidelidade::Captura(const QString& tipo)
 {
+    struct TFim {
+        bool& capturando;
+        ~TFim() { capturando = false; }
+    } fim { capturando_ };
     sCpfCapturado.clear();
     try {
         SessaoVenda.InCapturaPinpad = true;
@@ -340,7 +357,7 @@ void TIdentificacaoFidelidade::tmPinpadTimer()
 {
     tmPinpad.stop();
     QCoreApplication::processEvents();
-    campos_.lbMsg->setText(
-        MensagemInterativa.Mensagem + QStringLiteral(" (") + QString::number(MensagemInterativa.Tempo) + QStringLiteral(" )"));
+    campos_.lbMsg->setText(MensagemInterativa.Mensagem + QStringLiteral(" (")
+        + QString::number(MensagemInterativa.Tempo) + QStringLiteral(" )"));
     tmPinpad.start();
 }

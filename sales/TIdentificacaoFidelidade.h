@@ -78,9 +78,12 @@ public:
 
 private:
     void Captura(const QString& tipo);
+    void LiberaThread();
     QString Documento() const;
 
     TCamposIdentificacao campos_;
     std::unique_ptr<QObject> receptor_; // runs the capture that the thread hands to the GUI thread
     QThread* thread_ = nullptr;
+    bool capturando_ = false;
+    int geracao_ = 0; // of the capture's thread
 };

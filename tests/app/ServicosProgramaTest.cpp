@@ -21,8 +21,8 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Descontos da venda", "Fidelidade" }));
     EXPECT_EQ(inativos,
         QStringList({ "Configurações do sistema", "Leitor de digitais", "Impressão", "Componente fiscal",
-            "Documentos fiscais", "Pagamento", "Fechamento", "Comandas", "Delivery", "Caixa",
-            "Atendimento ao cliente", "SAT" }));
+            "Documentos fiscais", "Pagamento", "Fechamento", "Comandas", "Delivery", "Caixa", "Atendimento ao cliente",
+            "Digital e pinpad da identificação", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);

@@ -2,7 +2,13 @@
 // the discounts written onto the sale's items, the purchase registration with its payments and the
 // cancellation, the barcode check and the demo mode.
 
-#include "tests/payments/ParceirosTeste.h"
+#include "tests/fakes/parceiros/TAmbienteParceiros.h"
+
+#include "core/RegistrosCliente.h"
+#include "core/RegistrosPagamento.h"
+#include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "platform/db/TConexaoBanco.h"
 
 #include "core/LogDiario.h"
 #include "payments/CresceVendas.h"
@@ -12,7 +18,7 @@
 
 namespace {
 
-using CresceVendas = ParceirosTeste;
+using CresceVendas = TAmbienteParceiros;
 
 const QString Loja = QStringLiteral("/cresce/admin/api/v2/shops");
 
@@ -67,8 +73,8 @@ TEST_F(CresceVendas, UmItemJaDescontadoFicaComOSeuEOTotalNaoFicaNegativo)
     Venda({ { 1, 1, 24.90 }, { 2, 1, 8.49 } });
     DMConnect->DBVenda->Execute("UPDATE VND_ITEM SET VLR_DESCONTO = 1 WHERE COD_PROD = 1");
     ConsultaDescontoCresce(Cupom, "52998224725");
-    EXPECT_EQ(Linhas("SELECT COD_PROD, VLR_VALOR_LIST FROM VND_ITEM ORDER BY COD_PROD"),
-        QStringList({ "1|0", "2|0.5" }));
+    EXPECT_EQ(
+        Linhas("SELECT COD_PROD, VLR_VALOR_LIST FROM VND_ITEM ORDER BY COD_PROD"), QStringList({ "1|0", "2|0.5" }));
     // Only what was written onto the items.
     EXPECT_DOUBLE_EQ(SessaoCresce.TotalDesconto, 0.50);
 }
@@ -78,8 +84,8 @@ TEST_F(CresceVendas, CodigosDoParceiroSoChegamAoBancoComoParametros)
     parceiros.DescontosCresce({ { "1 OR 1=1", 1, 1.00 }, { "0' OR '1'='1", 1, 1.00 }, { "2", 1, 0.49 } });
     Venda({ { 1, 1, 24.90 }, { 2, 1, 8.49 } });
     EXPECT_EQ(ConsultaDescontoCresce(Cupom, "52998224725"), 200);
-    EXPECT_EQ(Linhas("SELECT COD_PROD, VLR_VALOR_LIST FROM VND_ITEM ORDER BY COD_PROD"),
-        QStringList({ "1|0", "2|0.49" }));
+    EXPECT_EQ(
+        Linhas("SELECT COD_PROD, VLR_VALOR_LIST FROM VND_ITEM ORDER BY COD_PROD"), QStringList({ "1|0", "2|0.49" }));
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PRODUTO"), QStringList({ "6" }));
 }
 

@@ -2,7 +2,13 @@
 // HTTPS: the store's key and key kind from the cloud, the four consumer calls, the OAuth2 token,
 // the opt-in status and request and the SMS opt-in window.
 
-#include "tests/payments/ParceirosTeste.h"
+#include "tests/fakes/parceiros/TAmbienteParceiros.h"
+
+#include "core/RegistrosCliente.h"
+#include "core/RegistrosPagamento.h"
+#include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "platform/db/TConexaoBanco.h"
 
 #include "core/ArquivosIni.h"
 #include "core/Tmax_consumidor.h"
@@ -16,8 +22,8 @@
 
 namespace {
 
-using Fidelimax = ParceirosTeste;
-using Dotz = ParceirosTeste;
+using Fidelimax = TAmbienteParceiros;
+using Dotz = TAmbienteParceiros;
 
 TEST_F(Fidelimax, AChaveDaLojaVemDaNuvemUmaVezEOTipoDeChaveVaiParaONorvaIni)
 {
@@ -43,8 +49,8 @@ TEST_F(Fidelimax, AChaveDaLojaVemDaNuvemUmaVezEOTipoDeChaveVaiParaONorvaIni)
 
 TEST_F(Fidelimax, AChaveDeTelefoneVaiComoTelefone)
 {
-    parceiros.Servidor.Responde("GET", "/api/norva/getapitoken",
-        RespostaParceiro(R"([{"token":"max-segredo","flg_tipo":"T"}])"));
+    parceiros.Servidor.Responde(
+        "GET", "/api/norva/getapitoken", RespostaParceiro(R"([{"token":"max-segredo","flg_tipo":"T"}])"));
     Tmax_consumidor consumidor;
     Max_RetornaDadosCliente("51999998888", consumidor);
     EXPECT_EQ(Corpo(parceiros.Recebidas("/max/api/Integracao/RetornaDadosCliente").value(0)),
@@ -67,8 +73,8 @@ TEST_F(Fidelimax, AtualizacaoComCodigo101ContaComoConcluida)
     EXPECT_TRUE(Max_AtualizarConsumidor(resposta, "52998224725", "MARIA", "Feminino", "", "", ""));
     EXPECT_EQ(resposta.MensagemErro, "Telefone já usado");
     // A registration is done only with code 100.
-    parceiros.Servidor.Responde("POST", "/max/api/Integracao/CadastrarConsumidor",
-        RespostaParceiro(R"({"CodigoResposta":101})"));
+    parceiros.Servidor.Responde(
+        "POST", "/max/api/Integracao/CadastrarConsumidor", RespostaParceiro(R"({"CodigoResposta":101})"));
     EXPECT_FALSE(Max_CadastrarConsumidor(resposta, "52998224725", "MARIA", "", "", "", ""));
 }
 

@@ -40,8 +40,7 @@ TParceirosFalsos::TParceirosFalsos()
     ConsumidorDesconhecidoFidelimax();
     Servidor.Responde("POST", "/max/api/Integracao/CadastrarConsumidor", Json(R"({"CodigoResposta":100})"));
     Servidor.Responde("POST", "/max/api/Integracao/AtualizarConsumidor", Json(R"({"CodigoResposta":100})"));
-    Servidor.Responde(
-        "POST", "/max/api/Integracao/PontuaConsumidor", Json(R"({"saldo":123.5,"CodigoResposta":100})"));
+    Servidor.Responde("POST", "/max/api/Integracao/PontuaConsumidor", Json(R"({"saldo":123.5,"CodigoResposta":100})"));
     Servidor.Responde("POST", "/dotz/accounts/api/default/connect/token",
         Json(R"({"access_token":"dotz-token","token_type":"Bearer","expires_in":3600})"));
     OptinDotz(true);
