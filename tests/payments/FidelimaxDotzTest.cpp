@@ -6,6 +6,7 @@
 
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"
+#include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "platform/db/TConexaoBanco.h"
@@ -15,6 +16,7 @@
 #include "core/Tmax_resposta.h"
 #include "payments/Fidelimax.h"
 #include "payments/TfmOptin.h"
+#include "platform/os/ConfigInstalacao.h"
 #include "platform/os/TIniFile.h"
 
 #include <QLineEdit>
@@ -95,6 +97,22 @@ TEST_F(Fidelimax, SemChaveDaNuvemNadaVaiAoParceiro)
     Tmax_resposta resposta;
     EXPECT_FALSE(Max_PontuaConsumidor(resposta, "52998224725", Cupom, 10));
     EXPECT_TRUE(parceiros.Recebidas("/max/api/Integracao/PontuaConsumidor").isEmpty());
+}
+
+TEST_F(Fidelimax, SemLoginNaNuvemOTokenNemEPedido)
+{
+    parceiros.Servidor.Responde("POST", "/api/users/login", RespostaParceiro(R"({"erro":"senha"})"));
+    EXPECT_TRUE(ObtemTokenFidelimax(DadosEmitente.CNPJ).isEmpty());
+    EXPECT_TRUE(parceiros.Recebidas("/api/norva/getapitoken").isEmpty());
+}
+
+TEST_F(Fidelimax, UmEnderecoSemHttpsNaoRecebeNada)
+{
+    GravaValorInstalacao("FIDELIMAX", "Url", "http://127.0.0.1:1/max");
+    Tmax_resposta resposta;
+    EXPECT_FALSE(Max_PontuaConsumidor(resposta, "52998224725", Cupom, 10));
+    EXPECT_TRUE(parceiros.Recebidas("/api/norva/getapitoken").size() <= 1);
+    EXPECT_TRUE(log.contains("Fidelimax: endereço sem https recusado")) << log.join(" / ").toStdString();
 }
 
 TEST_F(Dotz, CadaConsultaDoOptinPedeSeuTokenComAsCredenciaisDoCliente)
