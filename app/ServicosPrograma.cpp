@@ -15,7 +15,9 @@
 #include "sales/TDescontosLoja.h"
 #include "sales/TRecursosIdentificacao.h"
 #include "sales/TServicosCaixa.h"
+#include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosClienteVenda.h"
 #include "sat/TServicosSat.h"
 
 namespace {
@@ -30,6 +32,8 @@ public:
 TNumeracaoNfcFiscal numeracaoNfc;
 TDescontosLoja descontos;
 TFidelidadeParceiros fidelidade;
+TLeitorDigitalVenda leitorDigital;
+TServicosClienteVenda servicosCliente;
 
 } // namespace
 
@@ -38,6 +42,8 @@ void DefineServicosPrograma()
     DefineNumeracaoNfc(&numeracaoNfc);
     DefineDescontosVenda(&descontos);
     DefineServicosFidelidade(&fidelidade);
+    DefineLeitorDigital(&leitorDigital);
+    DefineServicosCliente(&servicosCliente);
 }
 
 QList<TServicoPrograma> ServicosPrograma()

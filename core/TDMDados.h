@@ -105,6 +105,8 @@ public:
 #include "sales/TDMDados_Pagamento.inc"
 #include "sales/TDMDados_Produtos.inc"
 #include "sales/TDMDados_Operador.inc"
+#include "sales/TDMDados_Clientes.inc"
+#include "sales/TDMDados_TerminalCliente.inc"
 #include "sales/TDMDados_Promocao.inc"
 };
 

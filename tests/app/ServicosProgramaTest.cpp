@@ -3,9 +3,11 @@
 
 #include "app/ServicosPrograma.h"
 
+#include "core/AutorizacaoDigital.h"
 #include "core/TNumeracaoNfc.h"
 #include "payments/TServicosFidelidade.h"
 #include "sales/TDescontosVenda.h"
+#include "sales/TServicosCliente.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +20,17 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     QStringList inativos;
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Descontos da venda", "Fidelidade" }));
+    EXPECT_EQ(ativos,
+        QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Descontos da venda", "Fidelidade",
+            "Atendimento ao cliente" }));
     EXPECT_EQ(inativos,
-        QStringList({ "Configurações do sistema", "Leitor de digitais", "Impressão", "Componente fiscal",
-            "Documentos fiscais", "Pagamento", "Fechamento", "Comandas", "Delivery", "Caixa", "Atendimento ao cliente",
-            "Digital e pinpad da identificação", "SAT" }));
+        QStringList({ "Configurações do sistema", "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento",
+            "Fechamento", "Comandas", "Delivery", "Caixa", "Digital e pinpad da identificação", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
+    DefineLeitorDigital(nullptr);
+    DefineServicosCliente(nullptr);
     DefineDescontosVenda(nullptr);
     DefineServicosFidelidade(nullptr);
 }
