@@ -13,7 +13,7 @@
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
 #include "sales/TDescontosLoja.h"
-#include "sales/TRecursosIdentificacao.h"
+#include "sales/TRecursosIdentificacaoVenda.h"
 #include "sales/TServicosCaixa.h"
 #include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
@@ -32,6 +32,7 @@ public:
 TNumeracaoNfcFiscal numeracaoNfc;
 TDescontosLoja descontos;
 TFidelidadeParceiros fidelidade;
+TRecursosIdentificacaoVenda recursosIdentificacao;
 TLeitorDigitalVenda leitorDigital;
 TServicosClienteVenda servicosCliente;
 
@@ -42,6 +43,7 @@ void DefineServicosPrograma()
     DefineNumeracaoNfc(&numeracaoNfc);
     DefineDescontosVenda(&descontos);
     DefineServicosFidelidade(&fidelidade);
+    DefineRecursosIdentificacao(&recursosIdentificacao);
     DefineLeitorDigital(&leitorDigital);
     DefineServicosCliente(&servicosCliente);
 }

@@ -30,6 +30,13 @@ QString EnviaFidelimax(const char* caminho, const nlohmann::ordered_json& corpo)
     cabecalho["AuthToken"] = token.toStdString();
     const nlohmann::ordered_json resposta = ConexaoRest->ExecutaComandoRest(
         1, base + QLatin1String(caminho), &cabecalho, &corpo, QStringLiteral("JSON"), 0, 0);
+    // What is no JSON object of the programme (a call that failed, an error page) reaches the
+    // caller as the client's own {"result": text}: no answer.
+    if (resposta.is_array() && resposta.size() == 1 && resposta[0].is_object() && resposta[0].size() == 1
+        && resposta[0].contains("result")) {
+        GravaLog(QStringLiteral("Fidelimax: sem resposta de ") + QLatin1String(caminho));
+        return QString();
+    }
     QString texto = TextoJson(resposta).trimmed();
     texto = texto.mid(1, texto.size() - 2);
     GravaLog(TextoLogParceiro(texto).left(255));

@@ -50,10 +50,14 @@ TIdentificacaoFidelidade::TIdentificacaoFidelidade(const TCamposIdentificacao& c
 {
     tmPinpad.setInterval(1000);
     connect(&tmPinpad, &QTimer::timeout, this, [this] { tmPinpadTimer(); });
+    RecursosIdentificacao().DefineRespostasLeitor(
+        [this](int id, int qualidade) { IdentificacaoDigital(id, qualidade); },
+        [this](const QString& texto) { MensagemLeitor(texto); });
 }
 
 TIdentificacaoFidelidade::~TIdentificacaoFidelidade()
 {
+    RecursosIdentificacao().DefineRespostasLeitor(nullptr, nullptr);
     tmPinpad.stop();
     // The receptor's pending hand-over goes with it, which releases a thread still waiting for it.
     receptor_.reset();

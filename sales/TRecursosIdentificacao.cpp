@@ -14,6 +14,10 @@ bool TRecursosIdentificacao::Ativo() const
 
 void TRecursosIdentificacao::AbreLeitor() { }
 
+void TRecursosIdentificacao::DefineRespostasLeitor(std::function<void(int, int)>, std::function<void(const QString&)>)
+{
+}
+
 void TRecursosIdentificacao::FechaLeitor() { }
 
 void TRecursosIdentificacao::GravaDigital() { }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TRecursosIdentificacao {
 public:
     virtual ~TRecursosIdentificacao() = default;
@@ -18,6 +20,10 @@ public:
     // The biometric program's reader on its consumers' index (Open, Close), and the enrolment of
     // the finger last read (Grava).
     virtual void AbreLeitor();
+    // Where the biometric program's answers go while its reader is open: the id (0 or less: no
+    // one) and quality of each reading, and the program's messages.
+    virtual void DefineRespostasLeitor(
+        std::function<void(int id, int qualidade)> identificacao, std::function<void(const QString&)> mensagem);
     virtual void FechaLeitor();
     virtual void GravaDigital();
     // The stored consumer of the biometric id (TDMDados.AchaConsumidor); false when none.

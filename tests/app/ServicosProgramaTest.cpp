@@ -7,6 +7,7 @@
 #include "core/TNumeracaoNfc.h"
 #include "payments/TServicosFidelidade.h"
 #include "sales/TDescontosVenda.h"
+#include "sales/TRecursosIdentificacao.h"
 #include "sales/TServicosCliente.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,10 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
         QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Descontos da venda", "Fidelidade",
-            "Atendimento ao cliente" }));
+            "Atendimento ao cliente", "Digital e pinpad da identificação" }));
     EXPECT_EQ(inativos,
         QStringList({ "Configurações do sistema", "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento",
-            "Fechamento", "Comandas", "Delivery", "Caixa", "Digital e pinpad da identificação", "SAT" }));
+            "Fechamento", "Comandas", "Delivery", "Caixa", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
@@ -33,6 +34,7 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     DefineServicosCliente(nullptr);
     DefineDescontosVenda(nullptr);
     DefineServicosFidelidade(nullptr);
+    DefineRecursosIdentificacao(nullptr);
 }
 
 } // namespace

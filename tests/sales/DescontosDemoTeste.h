@@ -24,7 +24,10 @@
 
 #include <QCoreApplication>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
+#include <vector>
 
 class DescontosDemoTeste : public InicioCaixaTeste {
 protected:
@@ -143,6 +146,15 @@ protected:
         nota.FieldByName("VLR_TROCO").SetValue(0.0);
         tela->FechaNota(SessaoVenda.iItem);
         QCoreApplication::processEvents();
+    }
+
+    // The bodies of the points credits that the loyalty partner received.
+    std::vector<nlohmann::ordered_json> Pontuacoes() const
+    {
+        std::vector<nlohmann::ordered_json> corpos;
+        for (const TRequisicaoRecebida& r : parceiros->Recebidas("/max/api/Integracao/PontuaConsumidor"))
+            corpos.push_back(nlohmann::ordered_json::parse(r.Corpo.toStdString()));
+        return corpos;
     }
 
     static constexpr int Cupom = 1000001;

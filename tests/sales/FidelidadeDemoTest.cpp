@@ -104,7 +104,7 @@ TEST_F(FidelidadeDemo, ODescontoDoParceiroVaiAosItensEACompraERegistradaAoEmitir
 
 TEST_F(FidelidadeDemo, OsPontosSaoCreditadosAoConcluirAVenda)
 {
-    TParceirosFalsos& falsos = Parceiros();
+    Parceiros();
     ParametrosSistema.AtivaFideliMax = true;
     ConsumidorFidelidade.TipoDocumento = "C";
     ConsumidorFidelidade.DocumentoChave = "52998224725";
@@ -114,9 +114,9 @@ TEST_F(FidelidadeDemo, OsPontosSaoCreditadosAoConcluirAVenda)
     tela->IniciaFechamento();
     PagaEmDinheiroEFecha();
     EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
-    const auto pontos = falsos.Recebidas("/max/api/Integracao/PontuaConsumidor");
-    ASSERT_EQ(pontos.size(), 1);
-    const auto corpo = nlohmann::ordered_json::parse(pontos[0].Corpo.toStdString());
+    const auto pontos = Pontuacoes();
+    ASSERT_EQ(pontos.size(), 1u);
+    const auto& corpo = pontos[0];
     EXPECT_EQ(corpo["cpf"], "52998224725");
     EXPECT_DOUBLE_EQ(corpo["pontuacao_reais"].get<double>(), 24.90);
     EXPECT_EQ(corpo["tipo_compra"], "NF:1000001");
