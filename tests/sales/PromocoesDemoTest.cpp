@@ -47,12 +47,14 @@ const QString Lista = QStringLiteral("INSERT INTO promocao_lista_produtos (id, i
 std::vector<TCaso> Casos()
 {
     return {
-        { "S leve 3 pague 2: 7 unidades de um produto dão 2 conjuntos", { { 1, "S", 3, 100, 0, { 5 } } }, {},
-            { { Agua, 7 } }, {}, { "5|5|S" }, 5.00 },
+        { "S leve 3 pague 2: 7 unidades de um produto dão 2 conjuntos", { { 1, "S", 3, 100, 0, { 5 } } },
+            { "UPDATE PRODUTO SET VLR_PRECO = 4.00 WHERE COD_PROD = 5" }, { { Agua, 7 } }, {}, { "5|8|S" }, 8.00 },
         { "S leve 3 pague 2: as unidades mais baratas saem primeiro", { { 1, "S", 3, 100, 0, { 4, 5 } } }, {},
             { { Refri, 3 }, { Agua, 3 } }, {}, { "4|0|", "5|5|S" }, 5.00 },
-        { "S leve 3 pague 1: o item fica com um centavo", { { 1, "S", 3, 200, 0, { 4, 5 } } }, {},
-            { { Refri, 2 }, { Agua, 1 } }, {}, { "4|0|", "5|2.49|S" }, 2.49 },
+        { "S leve 3 pague 1: o item fica com um centavo", { { 1, "S", 3, 200, 0, { 4, 5 } } },
+            { "UPDATE PRODUTO SET VLR_PRECO = 5.00 WHERE COD_PROD = 4",
+                "UPDATE PRODUTO SET VLR_PRECO = 3.00 WHERE COD_PROD = 5" },
+            { { Refri, 2 }, { Agua, 1 } }, {}, { "4|0|", "5|2.99|S" }, 2.99 },
         { "S com limite de um conjunto", { { 1, "S", 3, 100, 0, { 5 }, 1 } }, {}, { { Agua, 7 } }, {}, { "5|2.5|S" },
             2.50 },
         { "D 10,00 a cada 3: o último item leva o resto", { { 1, "D", 3, 10, 0, { 1, 2, 3 } } }, {},
