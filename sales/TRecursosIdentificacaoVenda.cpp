@@ -36,6 +36,9 @@ void TRecursosIdentificacaoVenda::DefineRespostasLeitor(
 {
     identificacao_ = std::move(identificacao);
     mensagem_ = std::move(mensagem);
+    // Nobody waits for the program's answers: the link goes with the dialog, not at the program's exit.
+    if (!identificacao_ && !mensagem_)
+        leitor_.reset();
 }
 
 void TRecursosIdentificacaoVenda::FechaLeitor()

@@ -28,7 +28,7 @@ public:
 private:
     TVorelFinger& Leitor();
 
-    // Made at the first use, on the GUI thread.
+    // Made at the first use, on the GUI thread; released when the answers have nowhere to go.
     std::unique_ptr<TVorelFinger> leitor_;
     std::function<void(int, int)> identificacao_;
     std::function<void(const QString&)> mensagem_;

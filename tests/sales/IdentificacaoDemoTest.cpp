@@ -186,13 +186,15 @@ TEST_F(IdentificacaoDemo, ODedoReconhecidoPreencheOConsumidorEUmNovoEGravadoComO
     programa.recebido.clear();
     TfmIdentifica outro(tela.get());
     outro.FormActivate();
+    // F8 opens the reader again.
+    QTest::keyClick(outro.edCnpj, Qt::Key_F8);
     programa.Responde("1 0");
     EXPECT_EQ(outro.StatusBar->Texto(2), "Qualidade MEDIA | Será gravada!");
     outro.edCnpj->setText("11144477735");
     outro.edRazao->setText("ANA");
     outro.bt01Click();
     EXPECT_EQ(Valor("SELECT documento, nome FROM enroll_tmp"), "11144477735|ANA");
-    EXPECT_EQ(programa.Codigos(), QStringList({ "716", "723", "721" }));
+    EXPECT_EQ(programa.Codigos(), QStringList({ "716", "716", "723", "721" }));
 }
 
 } // namespace
