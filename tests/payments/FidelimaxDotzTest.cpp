@@ -106,6 +106,15 @@ TEST_F(Fidelimax, SemLoginNaNuvemOTokenNemEPedido)
     EXPECT_TRUE(parceiros.Recebidas("/api/norva/getapitoken").isEmpty());
 }
 
+TEST_F(Fidelimax, UmParceiroForaDoArNaoEhUmaRespostaDeCodigoZero)
+{
+    GravaValorInstalacao("FIDELIMAX", "Url", "https://127.0.0.1:1/max");
+    Tmax_consumidor consumidor;
+    EXPECT_FALSE(Max_RetornaDadosCliente("52998224725", consumidor));
+    Tmax_resposta resposta;
+    EXPECT_FALSE(Max_AtualizarConsumidor(resposta, "52998224725", "MARIA", "", "", "", ""));
+}
+
 TEST_F(Fidelimax, UmEnderecoSemHttpsNaoRecebeNada)
 {
     GravaValorInstalacao("FIDELIMAX", "Url", "http://127.0.0.1:1/max");
