@@ -8,6 +8,7 @@
 #include "nfce/TNotaComponente.h"
 #include "nfce/TServicosDocumentos.h"
 #include "nfce/TServicosPinpad.h"
+#include "payments/TFidelidadeParceiros.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/TServicosPagamento.h"
 #include "payments/tef/TServicosPinpadTef.h"
@@ -15,7 +16,8 @@
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
-#include "sales/TDescontosVenda.h"
+#include "sales/TDescontosLoja.h"
+#include "sales/TRecursosIdentificacaoVenda.h"
 #include "sales/TServicosCaixa.h"
 #include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
@@ -39,6 +41,9 @@ public:
 
 TNumeracaoNfcFiscal numeracaoNfc;
 TServicosPinpadTef pinpad;
+TDescontosLoja descontos;
+TFidelidadeParceiros fidelidade;
+TRecursosIdentificacaoVenda recursosIdentificacao;
 TLeitorDigitalVenda leitorDigital;
 TServicosClienteVenda servicosCliente;
 
@@ -94,6 +99,9 @@ void DefineServicosPrograma()
 {
     DefineNumeracaoNfc(&numeracaoNfc);
     DefineServicosPinpad(&pinpad);
+    DefineDescontosVenda(&descontos);
+    DefineServicosFidelidade(&fidelidade);
+    DefineRecursosIdentificacao(&recursosIdentificacao);
     DefineLeitorDigital(&leitorDigital);
     DefineServicosCliente(&servicosCliente);
     DefineServicosCaixa(&caixa);
@@ -116,9 +124,11 @@ QList<TServicoPrograma> ServicosPrograma()
         { QStringLiteral("Comandas"), ServicosComandas().Ativo() },
         { QStringLiteral("Delivery"), ServicosDelivery().Ativo() },
         { QStringLiteral("Descontos da venda"), DescontosVenda().Ativo() },
+        { QStringLiteral("Fidelidade"), ServicosFidelidade().Ativo() },
         { QStringLiteral("Caixa"), ServicosCaixa().Ativo() },
         { QString::fromUtf8("Operações do caixa"), ServicosOperacoesCaixa().Ativo() },
         { QStringLiteral("Atendimento ao cliente"), ServicosCliente().Ativo() },
+        { QStringLiteral("Digital e pinpad da identificação"), RecursosIdentificacao().Ativo() },
         { QStringLiteral("SAT"), ServicosSat().Ativo() },
     };
 }

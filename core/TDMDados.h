@@ -103,6 +103,7 @@ public:
 #include "nfce/TDMDados_Numeracao.inc"
 #include "nfce/TDMDados_TributosItem.inc"
 #include "payments/TDMDados_Pagamentos.inc"
+#include "payments/TDMDados_Fidelidade.inc"
 #include "payments/tef/TDMDados_Tef.inc"
 #include "restaurant/TDMDados_Restaurante.inc"
 #include "sales/TDMDados_Vendas.inc"
@@ -114,6 +115,7 @@ public:
 #include "sales/TDMDados_Saldos.inc"
 #include "sales/TDMDados_Clientes.inc"
 #include "sales/TDMDados_TerminalCliente.inc"
+#include "sales/TDMDados_Promocao.inc"
 };
 
 extern TDMDados* DMDados;

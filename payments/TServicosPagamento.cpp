@@ -27,16 +27,6 @@ bool TServicosPagamento::ConsultaVoucherFidelidade()
     return false;
 }
 
-bool TServicosPagamento::ConsultaDescontoCresce(int, const QString&)
-{
-    return false;
-}
-
-double TServicosPagamento::SubtotalDescontoCresce()
-{
-    return 0.0;
-}
-
 bool TServicosPagamento::VoucherDesconto(double)
 {
     return false;

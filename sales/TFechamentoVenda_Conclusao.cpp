@@ -16,6 +16,7 @@
 #include "core/TUsuario.h"
 #include "nfce/TDMFiscal.h"
 #include "payments/TServicosFechamento.h"
+#include "payments/TServicosFidelidade.h"
 #include "payments/tef/ArquivosTef.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -297,7 +298,7 @@ void TFechamentoVenda::ParceirosConclusao()
 {
     Etapa(TEtapaFechamento::RegistraCompraParceiro);
     int ccf = 0;
-    TServicosFechamento& servicos = ServicosFechamento();
+    TServicosFidelidade& servicos = ServicosFidelidade();
     if (SessaoCresce.Ativo) {
         try {
             ccf = servicos.RegistraCompraCresce(Cupom(), SessaoCresce.Documento);

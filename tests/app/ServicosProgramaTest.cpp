@@ -8,6 +8,9 @@
 #include "core/TServicosConfiguracao.h"
 #include "nfce/TServicosPinpad.h"
 #include "sales/TServicosCaixa.h"
+#include "payments/TServicosFidelidade.h"
+#include "sales/TDescontosVenda.h"
+#include "sales/TRecursosIdentificacao.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosOperacoesCaixa.h"
 
@@ -23,11 +26,12 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
-        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Caixa",
-            "Operações do caixa", "Atendimento ao cliente" }));
+        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad",
+            "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
+            "Digital e pinpad da identificação" }));
     EXPECT_EQ(inativos,
         QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento", "Fechamento", "Comandas",
-            "Delivery", "Descontos da venda", "SAT" }));
+            "Delivery", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
@@ -37,6 +41,9 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     DefineServicosCaixa(nullptr);
     DefineServicosOperacoesCaixa(nullptr);
     DefineServicosConfiguracao(nullptr);
+    DefineDescontosVenda(nullptr);
+    DefineServicosFidelidade(nullptr);
+    DefineRecursosIdentificacao(nullptr);
 }
 
 } // namespace
