@@ -20,6 +20,7 @@ TFVendas::TFVendas(QWidget* parent, bool executaInicio)
     setAttribute(Qt::WA_QuitOnClose);
     CriaComponentes();
     LigaTeclado();
+    LigaConsumidor();
     // Keys are previewed by the form before the component that has the focus gets them.
     qApp->installEventFilter(this);
     if (executaInicio)

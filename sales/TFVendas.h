@@ -45,6 +45,7 @@ public:
 #include "sales/TFVendas_Itens.inc"
 #include "sales/TFVendas_Teclado.inc"
 #include "sales/TFVendas_Pagamento.inc"
+#include "sales/TFVendas_Cliente.inc"
 #include "sales/TFVendas_Fechamento.inc"
 #include "sales/TFVendas_Tef.inc"
 };

@@ -3,6 +3,7 @@
 // logon window, and the recovery of a sale whose closing stopped.
 
 #include "tests/sales/InicioCaixaTeste.h"
+#include "tests/sales/LogonReal.h"
 
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -125,29 +125,13 @@ TEST_F(LogonTerminalDemo, VendaNuncaEmitidaVoltaComoCupomAberto)
 TEST_F(LogonTerminalDemo, LogonDigitadoNaJanelaReal)
 {
     TJanelasReais janelas(operador, { "TfmLogon" });
-    // Types as soon as the logon window is the modal one (the start-up runs before it).
-    QTimer digitador;
-    digitador.setInterval(10);
-    QObject::connect(&digitador, &QTimer::timeout, [&digitador] {
-        auto* fm = qobject_cast<TfmLogon*>(QApplication::activeModalWidget());
-        if (!fm || !fm->isActiveWindow())
-            return;
-        digitador.stop();
-        QTest::keyClicks(fm->EdFunCod, "1");
-        QTest::keyClick(fm->EdFunCod, Qt::Key_Return);
-        EXPECT_EQ(fm->lbUsuario->text(), "OPERADOR DEMONSTRACAO");
-        QTest::keyClicks(fm->EdFunSen, "1234");
-        QTest::keyClick(fm->EdFunSen, Qt::Key_Return);
+    const TLogonReal digitador([](TfmLogon& fm) {
+        QTest::keyClicks(fm.EdFunCod, "1");
+        QTest::keyClick(fm.EdFunCod, Qt::Key_Return);
+        EXPECT_EQ(fm.lbUsuario->text(), "OPERADOR DEMONSTRACAO");
+        QTest::keyClicks(fm.EdFunSen, "1234");
+        QTest::keyClick(fm.EdFunSen, Qt::Key_Return);
     });
-    digitador.start();
-    // A window that never takes the keys would leave the test waiting: it is closed after a while.
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, [] {
-        if (auto* fm = qobject_cast<TfmLogon*>(QApplication::activeModalWidget()))
-            fm->done(mrNo);
-    });
-    limite.start(10000);
     CriaModulos();
     tela->FormCreate();
     ASSERT_FALSE(tela->Terminado());
