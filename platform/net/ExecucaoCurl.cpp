@@ -1,6 +1,7 @@
 #include "platform/net/ExecucaoCurl.h"
 
 #include "platform/net/TOpcoesTls.h"
+#include "platform/net/TTransporteHttp.h"
 
 #include <openssl/x509.h>
 
@@ -69,20 +70,34 @@ void DestravaCompartilhamento(CURL*, curl_lock_data dado, void*)
 
 } // namespace
 
+namespace {
+
+std::mutex travaCompartilhamento;
+CURLSH* compartilhamento = nullptr;
+
+} // namespace
+
 CURLSH* CompartilhamentoConexoes()
 {
-    // Kept until the process ends: connections still open are closed with it.
-    static CURLSH* compartilhamento = [] {
+    std::lock_guard<std::mutex> trava(travaCompartilhamento);
+    if (!compartilhamento) {
         IniciaCurl();
-        CURLSH* novo = curl_share_init();
-        curl_share_setopt(novo, CURLSHOPT_LOCKFUNC, TravaCompartilhamento);
-        curl_share_setopt(novo, CURLSHOPT_UNLOCKFUNC, DestravaCompartilhamento);
-        curl_share_setopt(novo, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-        curl_share_setopt(novo, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-        curl_share_setopt(novo, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-        return novo;
-    }();
+        compartilhamento = curl_share_init();
+        curl_share_setopt(compartilhamento, CURLSHOPT_LOCKFUNC, TravaCompartilhamento);
+        curl_share_setopt(compartilhamento, CURLSHOPT_UNLOCKFUNC, DestravaCompartilhamento);
+        curl_share_setopt(compartilhamento, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(compartilhamento, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(compartilhamento, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    }
     return compartilhamento;
+}
+
+void EncerraConexoesPersistentes()
+{
+    std::lock_guard<std::mutex> trava(travaCompartilhamento);
+    // A handle still using it keeps it (curl refuses); the next call tries again.
+    if (compartilhamento && curl_share_cleanup(compartilhamento) == CURLSHE_OK)
+        compartilhamento = nullptr;
 }
 
 TErroTransporte ErroDeCodigoCurl(CURLcode codigo)

@@ -17,7 +17,7 @@
 namespace {
 
 const QString kNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
-const QString kVerAplic = QStringLiteral("NORVA-SEFAZ-TESTE-1.0");
+const QString kVerAplic = QStringLiteral("NORVA-SEFAZ-TESTE-1");
 
 struct TLiberaDoc {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }

@@ -1,5 +1,6 @@
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
 
+#include "platform/net/TTransporteHttp.h"
 #include "platform/security/DocumentoXml.h"
 #include "platform/security/ValidacaoSchema.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
@@ -174,6 +175,8 @@ TServidorSefazTeste::TServidorSefazTeste(const TOpcoesServidorSefaz& opcoes)
 
 TServidorSefazTeste::~TServidorSefazTeste()
 {
+    // The client keeps its connections open; the server would wait for each to time out.
+    EncerraConexoesPersistentes();
     estado_->Http.reset();
 }
 

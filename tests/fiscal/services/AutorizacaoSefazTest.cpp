@@ -8,6 +8,7 @@
 #include "fiscal/services/TNFeRetRecepcao.h"
 #include "fiscal/services/TRetConsReciDFe.h"
 #include "fiscal/services/TWebServices.h"
+#include "platform/security/TTransporteHTTPS.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
 #include "tests/support/ImpressaoQt.h"
 
@@ -42,7 +43,7 @@ TEST(AutorizacaoSefaz, NfceAutorizadaRecebeProtocoloENfeProcValido)
     EXPECT_EQ(enviar.cStat, 100);
     EXPECT_EQ(enviar.Msg, QStringLiteral("Autorizado o uso da NF-e"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{15}$")).match(enviar.Protocolo).hasMatch())
-        << enviar.Protocolo;
+        << enviar.Protocolo.toStdString();
     EXPECT_TRUE(nota.Confirmada());
     EXPECT_FALSE(nota.Denegada());
     EXPECT_EQ(nota.NFe().procNFe().nProt, enviar.Protocolo);
@@ -54,7 +55,7 @@ TEST(AutorizacaoSefaz, NfceAutorizadaRecebeProtocoloENfeProcValido)
     EXPECT_TRUE(ValidaContra(proc, QStringLiteral("procNFe_v4.00.xsd")));
     EXPECT_TRUE(proc.contains(QStringLiteral("<nProt>") + enviar.Protocolo + QStringLiteral("</nProt>")));
     EXPECT_TRUE(proc.contains(QStringLiteral("<infNFeSupl>")));
-    EXPECT_TRUE(nota.VerificarAssinatura()) << nota.ErroValidacao();
+    EXPECT_TRUE(nota.VerificarAssinatura()) << nota.ErroValidacao().toStdString();
 
     const QList<TRequisicaoSefaz> recebidas = a.sefaz.Recebidas();
     ASSERT_EQ(recebidas.size(), 1);
@@ -92,7 +93,7 @@ TEST(AutorizacaoSefaz, RespostasDoDocumento)
         enviar.SetLote(QStringLiteral("7"));
         EXPECT_EQ(enviar.Executar(), caso.resultado);
         EXPECT_EQ(enviar.cStat, caso.cStat);
-        EXPECT_TRUE(enviar.Msg.startsWith(QString::fromUtf8(caso.texto))) << enviar.Msg;
+        EXPECT_TRUE(enviar.Msg.startsWith(QString::fromUtf8(caso.texto))) << enviar.Msg.toStdString();
         EXPECT_EQ(nota.Confirmada(), caso.confirmada);
         EXPECT_EQ(nota.Denegada(), caso.denegada);
         if (caso.denegada) {
@@ -118,7 +119,7 @@ TEST(AutorizacaoSefaz, LoteRejeitadoEDuplicidade)
         a.AdicionaNFCe();
         const QString erro = ErroDe([&] { a.componente.WebServices().Envia(1); });
         EXPECT_EQ(a.componente.WebServices().Enviar().cStat, rejeicao);
-        EXPECT_TRUE(erro.startsWith(QStringLiteral("Rejeição: Falha no "))) << erro;
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Rejeição: Falha no "))) << erro.toStdString();
     }
 
     // The same key sent twice: the authority answers 204 with the receipt of the first sending.
@@ -131,7 +132,7 @@ TEST(AutorizacaoSefaz, LoteRejeitadoEDuplicidade)
     EXPECT_EQ(repetida.NumID(), a.sefaz.Recebidas().isEmpty() ? QString() : nota.NumID());
     const QString erro = ErroDe([&] { a.componente.WebServices().Envia(2); });
     EXPECT_EQ(a.componente.WebServices().Enviar().cStat, 204);
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("Rejeição: Duplicidade de NF-e [nRec:"))) << erro;
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Rejeição: Duplicidade de NF-e [nRec:"))) << erro.toStdString();
     a.ConfereRequisicoes();
 }
 
@@ -144,7 +145,7 @@ TEST(AutorizacaoSefaz, DigestDiferenteNuncaEAceitoEmSilencio)
     NotaFiscal& nota = a.AdicionaNFCe();
     const QString erro = ErroDe([&] { a.componente.WebServices().Envia(1); });
     EXPECT_TRUE(erro.contains(QStringLiteral("DigestValue do documento ") + nota.NumID() + QStringLiteral(" não confere.")))
-        << erro;
+        << erro.toStdString();
     EXPECT_FALSE(nota.Confirmada());
     EXPECT_FALSE(nota.XMLOriginal().contains(QStringLiteral("nfeProc")));
 
@@ -253,7 +254,7 @@ TEST(AutorizacaoSefaz, FalhasDoTransporte)
         a.sefaz.DefineCenario(caso.cenario);
         a.AdicionaNFCe();
         const QString erro = ErroDe([&] { a.componente.WebServices().Envia(1); });
-        EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\n") + QString::fromUtf8(caso.inicio))) << erro;
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\n") + QString::fromUtf8(caso.inicio))) << erro.toStdString();
         EXPECT_EQ(a.componente.Status(), TStatusVEZuNFe::stIdle);
     }
 }
@@ -274,7 +275,7 @@ TEST(AutorizacaoSefaz, ConexaoRecusadaSemCertificadoECaDesconhecida)
     a.componente.LerParamsIni(false);
     a.AdicionaNFCe();
     QString erro = ErroDe([&] { a.componente.WebServices().Envia(1); });
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\n12029 - "))) << erro;
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\n12029 - "))) << erro.toStdString();
     EXPECT_EQ(a.componente.SSL.InternalErrorCode(), 12029);
 
     // No client certificate: the server ends the handshake.
@@ -299,7 +300,7 @@ TEST(AutorizacaoSefaz, ConexaoRecusadaSemCertificadoECaDesconhecida)
     };
     b.componente.SSL.Transporte = std::make_shared<TSemCertificado>();
     erro = ErroDe([&] { enviar.Executar(); });
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\n12029 - "))) << erro;
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\n12029 - "))) << erro.toStdString();
     EXPECT_EQ(b.sefaz.QuantidadeRecebida(), 0);
 
     // A server whose certificate comes from a CA nobody trusts.
@@ -312,6 +313,6 @@ TEST(AutorizacaoSefaz, ConexaoRecusadaSemCertificadoECaDesconhecida)
     c.componente.LerParamsIni(false);
     c.AdicionaNFCe();
     erro = ErroDe([&] { c.componente.WebServices().Envia(1); });
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\n12029 - "))) << erro;
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\n12029 - "))) << erro.toStdString();
     EXPECT_EQ(desconhecido.QuantidadeRecebida(), 0);
 }
