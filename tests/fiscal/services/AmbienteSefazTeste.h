@@ -59,6 +59,17 @@ inline ::testing::AssertionResult ValidaContra(const QString& xml, const QString
     return ::testing::AssertionFailure() << schema.toStdString() << ": " << mensagem.toStdString();
 }
 
+// The text of the exception that the call raised; empty when it raised none.
+template <class F> QString ErroDe(F&& chamada)
+{
+    try {
+        chamada();
+    } catch (const EVEZuException& erro) {
+        return erro.Mensagem();
+    }
+    return QString();
+}
+
 // A copy of a document under build/artifacts/sefaz/.
 inline void GuardaArtefato(const QString& nome, const QString& conteudo)
 {

@@ -16,21 +16,6 @@
 
 using namespace AmbienteSefazTeste;
 
-namespace {
-
-// The text of the exception that the call raised; empty when it raised none.
-template <class F> QString ErroDe(F&& chamada)
-{
-    try {
-        chamada();
-    } catch (const EVEZuException& erro) {
-        return erro.Mensagem();
-    }
-    return QString();
-}
-
-} // namespace
-
 TEST(AutorizacaoSefaz, NfceAutorizadaRecebeProtocoloENfeProcValido)
 {
     TAmbienteSefaz a;
