@@ -162,6 +162,8 @@ TServidorHttpTeste::TServidorHttpTeste(const TOpcoesServidorHttp& opcoes)
     estado_->Servidor->Patch(todos, atende);
     estado_->Servidor->Delete(todos, atende);
     estado_->Servidor->Options(todos, atende);
+    // Headers and body leave at once, not held for the client's delayed acknowledgement.
+    estado_->Servidor->set_tcp_nodelay(true);
     estado_->Servidor->set_keep_alive_max_count(static_cast<size_t>(std::max(1, opcoes.RequisicoesPorConexao)));
 
     if (opcoes.Porta > 0)
