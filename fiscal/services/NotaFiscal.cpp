@@ -216,8 +216,7 @@ void NotaFiscal::Validar()
     const TnfModeloDF modelo = StrToModeloDF(ok, QString::number(nfe.Ide.modelo));
     const TLayOut layout
         = TVEZuNFe::EhAutorizacao(versao, modelo, nfe.Ide.cUF) ? TLayOut::LayNfeAutorizacao : TLayOut::LayNfeRecepcao;
-    const QString elemento
-        = ExtrairElementoDocumento(texto, QStringLiteral("NFe"), QString::fromLatin1(NAMESPACE_NFE));
+    const QString elemento = ExtrairElementoDocumento(texto, QStringLiteral("NFe"), QString::fromLatin1(NAMESPACE_NFE));
     QString mensagem;
     bool valido = false;
     if (elemento.isEmpty())
@@ -229,15 +228,13 @@ void NotaFiscal::Validar()
     erroValidacao_ = QStringLiteral("Falha na validação dos dados da nota: ") + QString::number(nfe.Ide.nNF)
         + kQuebraLinha + alertas_;
     erroValidacaoCompleto_ = erroValidacao_ + kQuebraLinha + mensagem;
-    throw EVEZuNFeException(
-        owner_.Configuracoes().Geral().ExibirErroSchema ? erroValidacaoCompleto_ : erroValidacao_);
+    throw EVEZuNFeException(owner_.Configuracoes().Geral().ExibirErroSchema ? erroValidacaoCompleto_ : erroValidacao_);
 }
 
 bool NotaFiscal::VerificarAssinatura()
 {
     const QString texto = xmlAssinado_.isEmpty() ? xmlOriginal_ : xmlAssinado_;
-    const QString elemento
-        = ExtrairElementoDocumento(texto, QStringLiteral("NFe"), QString::fromLatin1(NAMESPACE_NFE));
+    const QString elemento = ExtrairElementoDocumento(texto, QStringLiteral("NFe"), QString::fromLatin1(NAMESPACE_NFE));
     QString mensagem;
     bool valida = false;
     if (elemento.isEmpty())

@@ -75,7 +75,8 @@ public:
     bool GravarXML(const QString& NomeArquivo = QString(), const QString& PathArquivo = QString());
     QString CalcularNomeArquivo() const;
     QString CalcularPathArquivo() const;
-    QString CalcularNomeArquivoCompleto(const QString& NomeArquivo = QString(), const QString& PathArquivo = QString()) const;
+    QString CalcularNomeArquivoCompleto(
+        const QString& NomeArquivo = QString(), const QString& PathArquivo = QString()) const;
     // Whether the key of infNFe.ID is the one the tree's fields make (rule 502).
     bool ConferirChave() const;
 

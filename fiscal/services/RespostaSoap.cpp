@@ -14,8 +14,7 @@
 
 namespace {
 
-const QString kRespostaComDtd
-    = QStringLiteral("Resposta do webservice com declaração de tipo (DTD) não é aceita");
+const QString kRespostaComDtd = QStringLiteral("Resposta do webservice com declaração de tipo (DTD) não é aceita");
 
 struct TLiberaDoc {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
@@ -115,7 +114,8 @@ const TVEZuXmlNode* FilhoResposta(const TVEZuXmlNode* no, const QString& nome)
     const TVEZuXMLNodeList& filhos = no->Childrens();
     for (int i = 0; i < filhos.Count(); ++i) {
         const TVEZuXmlNode* filho = filhos.GetItem(i);
-        if (filho->NodeType() == TVEZuXmlNodeType::ntElement && filho->LocalName().compare(nome, Qt::CaseInsensitive) == 0)
+        if (filho->NodeType() == TVEZuXmlNodeType::ntElement
+            && filho->LocalName().compare(nome, Qt::CaseInsensitive) == 0)
             return filho;
     }
     return nullptr;

@@ -21,7 +21,8 @@ bool TConsSitNFe::GerarXML()
         + AtributoXML(QStringLiteral("versao"), Versao));
     g.wCampo(TnfTipoCampo::tcStr, QStringLiteral("EP03"), QStringLiteral("tpAmb"), 1, 1, 1, TipoAmbienteToStr(tpAmb),
         QStringLiteral("Identificação do Ambiente"));
-    g.wCampo(TnfTipoCampo::tcStr, QStringLiteral("EP04"), QStringLiteral("xServ"), 9, 9, 1, QStringLiteral("CONSULTAR"));
+    g.wCampo(
+        TnfTipoCampo::tcStr, QStringLiteral("EP04"), QStringLiteral("xServ"), 9, 9, 1, QStringLiteral("CONSULTAR"));
     g.wCampo(TnfTipoCampo::tcEsp, QStringLiteral("EP05"), QStringLiteral("chNFe"), 44, 44, 1, chNFe,
         QStringLiteral("Chave da NFe"));
     g.wGrupo(QStringLiteral("/consSitNFe"));

@@ -270,8 +270,7 @@ void TDFeWebService::Transmitir()
         RetornoWS.clear();
         try {
             if (FPDFeOwner.OnTransmit) {
-                FPDFeOwner.OnTransmit(
-                    EnvelopeSoap, URL, SoapAction, MimeType, RetornoWS, codigoHttp, codigoInterno);
+                FPDFeOwner.OnTransmit(EnvelopeSoap, URL, SoapAction, MimeType, RetornoWS, codigoHttp, codigoInterno);
                 if (codigoInterno != 0)
                     throw EVEZuDFeException(QStringLiteral("Erro ao Transmitir"));
             } else if (TVEZuIntegrador* integrador = FPDFeOwner.Integrador()) {
@@ -306,8 +305,7 @@ void TDFeWebService::Transmitir()
             bool retentar = false;
             bool tratado = false;
             if (FPDFeOwner.OnTransmitError)
-                FPDFeOwner.OnTransmitError(
-                    codigoHttp, codigoInterno, URL, EnvelopeSoap, SoapAction, retentar, tratado);
+                FPDFeOwner.OnTransmitError(codigoHttp, codigoInterno, URL, EnvelopeSoap, SoapAction, retentar, tratado);
             if (retentar && retransmissoes < maximoRetransmissoes) {
                 ++retransmissoes;
                 continue;
@@ -381,7 +379,8 @@ QString TDFeWebService::GerarVersaoDadosSoap()
 
 QString TDFeWebService::GerarUFSoap()
 {
-    return QStringLiteral("<cUF>") + QString::number(FPConfiguracoes.WebServices().UFCodigo()) + QStringLiteral("</cUF>");
+    return QStringLiteral("<cUF>") + QString::number(FPConfiguracoes.WebServices().UFCodigo())
+        + QStringLiteral("</cUF>");
 }
 
 QString TDFeWebService::GerarPrefixoArquivo()

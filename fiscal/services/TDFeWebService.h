@@ -75,8 +75,8 @@ protected:
     virtual void VerificarSemResposta();
     virtual QString GetUrlWsdl() const;
     virtual void AssinarXML(const QString& ConteudoXML, const QString& docElement, const QString& infElement,
-        const QString& MsgErro, const QString& SignatureNode = QString(), const QString& SelectionNamespaces = QString(),
-        const QString& IdSignature = QString());
+        const QString& MsgErro, const QString& SignatureNode = QString(),
+        const QString& SelectionNamespaces = QString(), const QString& IdSignature = QString());
     virtual QString GerarMsgLog();
     virtual QString GerarMsgErro(const std::exception& E);
     virtual QString GerarCabecalhoSoap();

@@ -227,8 +227,8 @@ bool TNFeConsulta::AtualizaDocumento(NotaFiscal& nota, const TRetConsSitNFe& res
     destino.cMsg = protNFe_->cMsg;
     destino.xMsg = protNFe_->xMsg;
     const QString protocolo = QString(resposta.XMLprotNFe).replace(QLatin1Char('\''), QLatin1Char('"'));
-    MontaNFeProc(FPNFeOwner, nota, nota.XMLOriginal(), protocolo,
-        protNFe_->Versao.isEmpty() ? VersaoServico : protNFe_->Versao);
+    MontaNFeProc(
+        FPNFeOwner, nota, nota.XMLOriginal(), protocolo, protNFe_->Versao.isEmpty() ? VersaoServico : protNFe_->Versao);
     return true;
 }
 
@@ -243,8 +243,8 @@ void TNFeConsulta::MontaRetNFeDFe(const NotaFiscal& nota)
     const QString nfeProc = inicio < 0 ? QString() : ConteudoDe(original.mid(inicio));
     const QString atributo = QStringLiteral(" versao=\"") + versao + QLatin1Char('"');
     RetNFeDFe = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFeDFe><procNFe") + atributo
-        + QLatin1Char('>') + nfeProc + QStringLiteral("</procNFe><procEventoNFe") + atributo + QLatin1Char('>') + eventos
-        + QStringLiteral("</procEventoNFe></NFeDFe>");
+        + QLatin1Char('>') + nfeProc + QStringLiteral("</procNFe><procEventoNFe") + atributo + QLatin1Char('>')
+        + eventos + QStringLiteral("</procEventoNFe></NFeDFe>");
 }
 
 void TNFeConsulta::SalvaDocumento(NotaFiscal& nota)

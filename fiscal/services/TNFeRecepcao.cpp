@@ -24,17 +24,6 @@ namespace {
 // The largest request the authorities take.
 constexpr qsizetype kTamanhoMaximoDados = 512000;
 
-TnfVersaoDF VersaoDoDocumento(double versao)
-{
-    if (versao < 3)
-        return TnfVersaoDF::ve200;
-    if (versao < 3.1)
-        return TnfVersaoDF::ve300;
-    if (versao < 4)
-        return TnfVersaoDF::ve310;
-    return TnfVersaoDF::ve400;
-}
-
 } // namespace
 
 TNFeRecepcao::TNFeRecepcao(TVEZuNFe& AOwner, TNotasFiscais& ANotasFiscais)
@@ -73,7 +62,8 @@ void TNFeRecepcao::InicializarServico()
     if (FPConfiguracoesNFe.Geral().ModeloDF() == TnfModeloDF::moNFCe) {
         Sincrono = true;
         if (quantidade > 1)
-            Recusar(QStringLiteral("ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: ")
+            Recusar(
+                QStringLiteral("ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: ")
                 + QString::number(quantidade));
     } else if (quantidade > 50) {
         Recusar(QStringLiteral("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: ")
@@ -100,8 +90,7 @@ void TNFeRecepcao::DefinirURL()
                                                    "(Configuracoes.WebServices.Ambiente)"));
     }
     TpAmb = conf.WebServices().Ambiente;
-    Layout = TVEZuNFe::EhAutorizacao(VersaoDF, modelo, codigoUF) ? TLayOut::LayNfeAutorizacao
-                                                                   : TLayOut::LayNfeRecepcao;
+    Layout = TVEZuNFe::EhAutorizacao(VersaoDF, modelo, codigoUF) ? TLayOut::LayNfeAutorizacao : TLayOut::LayNfeRecepcao;
     LerServico(modelo, Autorizador(CodigoUFToUF(codigoUF)), TpAmb, VersaoDFToDbl(VersaoDF));
 }
 
@@ -148,7 +137,8 @@ void TNFeRecepcao::DefinirDadosMsg()
         + QStringLiteral("</enviNFe>");
     if (Zipado)
         DadosMsg = QString::fromLatin1(
-            CompactaGzip((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + DadosMsg).toUtf8()).toBase64());
+            CompactaGzip((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + DadosMsg).toUtf8())
+                .toBase64());
     if (DadosMsg.size() > kTamanhoMaximoDados)
         Recusar(QStringLiteral("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: ")
             + QString::number(DadosMsg.size() / 1024) + QStringLiteral(" Kbytes"));
@@ -167,8 +157,8 @@ void TNFeRecepcao::DefinirParamsIntegrador()
     integrador->DefineParametro(
         QStringLiteral("DataHoraNFCeGerado"), nfe.Ide.dEmi.toString(QStringLiteral("yyyyMMddHHmmss")));
     integrador->DefineParametro(QStringLiteral("ValorNFCe"), nfe.Total.ICMSTot.vNF.Texto(2, u'.'));
-    integrador->SetNomeMetodo(
-        QStringLiteral("NfeAutorizacaoLote12"), FPConfiguracoesNFe.WebServices().Ambiente == TnfTipoAmbiente::taHomologacao);
+    integrador->SetNomeMetodo(QStringLiteral("NfeAutorizacaoLote12"),
+        FPConfiguracoesNFe.WebServices().Ambiente == TnfTipoAmbiente::taHomologacao);
 }
 
 bool TNFeRecepcao::RespostaSincrona() const
@@ -179,8 +169,8 @@ bool TNFeRecepcao::RespostaSincrona() const
 bool TNFeRecepcao::TratarResposta()
 {
     LerRetorno({ QStringLiteral("nfeAutorizacaoLoteResult"), QStringLiteral("nfeAutorizacaoResult"),
-        QStringLiteral("nfeAutorizacaoLoteZipResult"), QStringLiteral("nfeResultMsg"), QStringLiteral("nfeResultMsgZip"),
-        QStringLiteral("nfeRecepcaoLote2Result") });
+        QStringLiteral("nfeAutorizacaoLoteZipResult"), QStringLiteral("nfeResultMsg"),
+        QStringLiteral("nfeResultMsgZip"), QStringLiteral("nfeRecepcaoLote2Result") });
 
     if (!RespostaSincrona()) {
         TretEnvNFe& r = *retorno_;
@@ -200,10 +190,10 @@ bool TNFeRecepcao::TratarResposta()
     }
 
     // The synchronous answer is a situation answer once its root is renamed.
-    static const QRegularExpression enviNFe(QStringLiteral("(</?)([A-Za-z0-9_]+:)?retEnviNFe\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression consReciNFe(QStringLiteral("(</?)([A-Za-z0-9_]+:)?retConsReciNFe\\b"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression enviNFe(
+        QStringLiteral("(</?)([A-Za-z0-9_]+:)?retEnviNFe\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression consReciNFe(
+        QStringLiteral("(</?)([A-Za-z0-9_]+:)?retConsReciNFe\\b"), QRegularExpression::CaseInsensitiveOption);
     QString texto = RetWS;
     if (texto.contains(enviNFe))
         texto.replace(enviNFe, QStringLiteral("\\1\\2retConsSitNFe"));

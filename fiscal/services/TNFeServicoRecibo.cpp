@@ -11,21 +11,6 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
 
-namespace {
-
-TnfVersaoDF VersaoDoDocumento(double versao)
-{
-    if (versao < 3)
-        return TnfVersaoDF::ve200;
-    if (versao < 3.1)
-        return TnfVersaoDF::ve300;
-    if (versao < 4)
-        return TnfVersaoDF::ve310;
-    return TnfVersaoDF::ve400;
-}
-
-} // namespace
-
 TNFeServicoRecibo::TNFeServicoRecibo(TVEZuNFe& AOwner, TNotasFiscais& ANotasFiscais)
     : TNFeWebService(AOwner)
     , notasFiscais_(ANotasFiscais)
@@ -69,7 +54,7 @@ void TNFeServicoRecibo::DefinirURL()
     }
     TpAmb = conf.WebServices().Ambiente;
     Layout = TVEZuNFe::EhAutorizacao(VersaoDF, modelo, codigoUF) ? TLayOut::LayNfeRetAutorizacao
-                                                                   : TLayOut::LayNfeRetRecepcao;
+                                                                 : TLayOut::LayNfeRetRecepcao;
     LerServico(modelo, Autorizador(CodigoUFToUF(codigoUF)), TpAmb, VersaoDFToDbl(VersaoDF));
 }
 

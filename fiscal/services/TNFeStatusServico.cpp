@@ -86,8 +86,7 @@ void TNFeStatusServico::DefinirParamsIntegrador()
 
 QDateTime TNFeStatusServico::CorrigeRecebimento(const QDateTime& recebimento) const
 {
-    if (!recebimento.isValid() || HostSVRS.isEmpty()
-        || !QUrl(URL).host().endsWith(HostSVRS, Qt::CaseInsensitive))
+    if (!recebimento.isValid() || HostSVRS.isEmpty() || !QUrl(URL).host().endsWith(HostSVRS, Qt::CaseInsensitive))
         return recebimento;
     const qint64 minutos = std::llabs(recebimento.secsTo(Agora()) / 60);
     if (minutos > 50 && !EmHorarioDeVerao(CodigoUFToUF(cUF), recebimento))
@@ -121,9 +120,10 @@ bool TNFeStatusServico::TratarResposta()
 
 QString TNFeStatusServico::GerarMsgLog()
 {
-    return FormataLog(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
-                                     "Status Descrição: %s\r\nUF: %s\r\nRecebimento: %s\r\nTempo Médio: %s\r\n"
-                                     "Retorno: %s\r\nObservação: %s\r\n"),
+    return FormataLog(
+        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
+                       "Status Descrição: %s\r\nUF: %s\r\nRecebimento: %s\r\nTempo Médio: %s\r\n"
+                       "Retorno: %s\r\nObservação: %s\r\n"),
         { versao, TipoAmbienteToStr(tpAmb), verAplic, QString::number(cStat), xMotivo, CodigoUFToUF(cUF),
             DataLog(dhRecbto), QString::number(TMed), DataLog(dhRetorno), xObs });
 }

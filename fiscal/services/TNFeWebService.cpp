@@ -56,6 +56,17 @@ QString TNFeWebService::Autorizador(const QString& UF) const
     }
 }
 
+TnfVersaoDF TNFeWebService::VersaoDoDocumento(double versao)
+{
+    if (versao < 3)
+        return TnfVersaoDF::ve200;
+    if (versao < 3.1)
+        return TnfVersaoDF::ve300;
+    if (versao < 4)
+        return TnfVersaoDF::ve310;
+    return TnfVersaoDF::ve400;
+}
+
 QString TNFeWebService::AtributoNameSpace()
 {
     return QStringLiteral("xmlns=\"") + QLatin1String(NAMESPACE_NFE) + QLatin1Char('"');
@@ -126,8 +137,7 @@ void TNFeWebService::ParametrosIntegrador(const QString& NomeMetodo)
     if (!integrador)
         return;
     integrador->DefineParametro(QStringLiteral("versaoDados"), VersaoDFToStr(FPConfiguracoesNFe.Geral().VersaoDF));
-    integrador->SetNomeMetodo(
-        NomeMetodo, FPConfiguracoesNFe.WebServices().Ambiente == TnfTipoAmbiente::taHomologacao);
+    integrador->SetNomeMetodo(NomeMetodo, FPConfiguracoesNFe.WebServices().Ambiente == TnfTipoAmbiente::taHomologacao);
 }
 
 QString TNFeWebService::DataLog(const QDateTime& data, bool SempreData)

@@ -40,6 +40,9 @@ protected:
     QString Autorizador(const QString& UF) const;
     // The NF-e namespace attribute text, xmlns="...".
     static QString AtributoNameSpace();
+    // The layout of a document's version (infNFe.Versao): below 3 is 2.00, below 3.1 is 3.00,
+    // below 4 is 3.10, otherwise 4.00.
+    static TnfVersaoDF VersaoDoDocumento(double versao);
 
     // The Integrador's common step of the NF-e services: "versaoDados" (the configured layout
     // version) and the method (with the homologation mark).

@@ -99,7 +99,8 @@ bool TRetConsSitNFe::LerXml()
         const TVEZuXMLNodeList& filhos = raiz->Childrens();
         for (int i = 0; i < filhos.Count(); ++i) {
             const TVEZuXmlNode* filho = filhos.GetItem(i);
-            if (filho->NodeType() != TVEZuXmlNodeType::ntElement || filho->LocalName() != QLatin1String("procEventoNFe"))
+            if (filho->NodeType() != TVEZuXmlNodeType::ntElement
+                || filho->LocalName() != QLatin1String("procEventoNFe"))
                 continue;
             TRetEventoNFe evento;
             evento.XML = ElementoAvulso(filho);

@@ -120,8 +120,8 @@ QString TVEZuNFe::GetURLQRCode(int CUF, TnfTipoAmbiente TipoAmbiente, const QStr
     bool ok = false;
     const TnfVersaoQrCode versaoQR = AjustarVersaoQRCode(geral.VersaoQRCode, DblToVersaoDF(ok, Versao));
     const QString uf = CodigoUFToUF(CUF);
-    const QString base
-        = LerURLDeParams(QStringLiteral("NFCe"), uf, TipoAmbiente, QStringLiteral("URL-QRCode"), VersaoQrCodeToDbl(versaoQR));
+    const QString base = LerURLDeParams(
+        QStringLiteral("NFCe"), uf, TipoAmbiente, QStringLiteral("URL-QRCode"), VersaoQrCodeToDbl(versaoQR));
     const QString csc = geral.CSC();
     if (csc.isEmpty())
         throw EVEZuNFeException(QStringLiteral("CSC não informado: o QR-Code da NFC-e não pode ser calculado"));
@@ -151,11 +151,13 @@ QString TVEZuNFe::GetURLQRCode(int CUF, TnfTipoAmbiente TipoAmbiente, const QStr
         parametros = QStringLiteral("chNFe=") + chave + QStringLiteral("&nVersao=100&tpAmb=") + tpAmb;
         if (!destinatario.isEmpty())
             parametros += QStringLiteral("&cDest=") + destinatario;
-        parametros += QStringLiteral("&dhEmi=") + dhEmi + QStringLiteral("&vNF=") + vNF + QStringLiteral("&vICMS=") + vICMS
-            + QStringLiteral("&digVal=") + digVal + QStringLiteral("&cIdToken=");
+        parametros += QStringLiteral("&dhEmi=") + dhEmi + QStringLiteral("&vNF=") + vNF + QStringLiteral("&vICMS=")
+            + vICMS + QStringLiteral("&digVal=") + digVal + QStringLiteral("&cIdToken=");
     }
     const QString hash = QString::fromLatin1(
-        QCryptographicHash::hash(ParaWindows1252(parametros + idCsc + csc), QCryptographicHash::Sha1).toHex().toUpper());
+        QCryptographicHash::hash(ParaWindows1252(parametros + idCsc + csc), QCryptographicHash::Sha1)
+            .toHex()
+            .toUpper());
 
     if (versaoQR == TnfVersaoQrCode::veqr200) {
         const QString separador = base.contains(QLatin1String("?p=")) ? QString() : QStringLiteral("?p=");

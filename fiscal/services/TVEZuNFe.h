@@ -55,8 +55,8 @@ public:
     // the parameters and their SHA-1 hash with the store's CSC. Raises EVEZuNFeException without a
     // CSC: no document gets a code computed with a key anyone could work out.
     QString GetURLQRCode(int CUF, TnfTipoAmbiente TipoAmbiente, const QString& AChaveNFe, const QString& Destinatario,
-        const QDateTime& DataHoraEmissao, TCurrency ValorTotalNF, TCurrency ValorTotalICMS,
-        const QString& DigestValue, double Versao);
+        const QDateTime& DataHoraEmissao, TCurrency ValorTotalNF, TCurrency ValorTotalICMS, const QString& DigestValue,
+        double Versao);
     // The state's public NFC-e query address for the environment (key "URL-ConsultaNFCe", the
     // variant of the QR-code version when the section has one).
     QString GetURLConsultaNFCe(int CUF, TnfTipoAmbiente TipoAmbiente, double Versao);

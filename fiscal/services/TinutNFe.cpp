@@ -41,12 +41,14 @@ QString TinutNFe::GerarXML()
 
     QString texto = QStringLiteral("<inutNFe xmlns=\"") + QLatin1String(NAMESPACE_NFE) + QStringLiteral("\" versao=\"")
         + Versao + QStringLiteral("\"><infInut Id=\"") + ID + QStringLiteral("\">");
-    texto += Campo(QStringLiteral("tpAmb"), TipoAmbienteToStr(tpAmb)) + Campo(QStringLiteral("xServ"), QStringLiteral("INUTILIZAR"))
+    texto += Campo(QStringLiteral("tpAmb"), TipoAmbienteToStr(tpAmb))
+        + Campo(QStringLiteral("xServ"), QStringLiteral("INUTILIZAR"))
         + Campo(QStringLiteral("cUF"), QString::number(cUF)) + Campo(QStringLiteral("ano"), IntToStrZero(ano, 2))
         + Campo(cpf ? QStringLiteral("CPF") : QStringLiteral("CNPJ"), emitente)
         + Campo(QStringLiteral("mod"), QString::number(modelo)) + Campo(QStringLiteral("serie"), QString::number(serie))
-        + Campo(QStringLiteral("nNFIni"), QString::number(nNFIni)) + Campo(QStringLiteral("nNFFin"), QString::number(nNFFin))
-        + Campo(QStringLiteral("xJust"), xJust) + QStringLiteral("</infInut>");
+        + Campo(QStringLiteral("nNFIni"), QString::number(nNFIni))
+        + Campo(QStringLiteral("nNFFin"), QString::number(nNFFin)) + Campo(QStringLiteral("xJust"), xJust)
+        + QStringLiteral("</infInut>");
     if (!signature->URI.isEmpty()) {
         signature->GerarXML();
         texto += signature->Gerador->ArquivoFormatoXML;

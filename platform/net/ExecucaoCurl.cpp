@@ -31,8 +31,8 @@ void AplicaOpcoesTls(CURL* curl, const TOpcoesTls& opcoes)
     case TVersaoTls::Padrao:
         break;
     case TVersaoTls::Tls12:
-        curl_easy_setopt(
-            curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+        curl_easy_setopt(curl, CURLOPT_SSLVERSION,
+            static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
         break;
     case TVersaoTls::Tls13:
         curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_3));

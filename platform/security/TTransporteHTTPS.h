@@ -1,7 +1,7 @@
 #pragma once
 // The seam through which the SSL adapter hands a SOAP envelope to the HTTPS client; the adapter
-// only passes the values and takes the answer back. The client always verifies the server: against the system's roots and the
-// CA certificates of `PacoteCA`; no request can ask it not to.
+// only passes the values and takes the answer back. The client always verifies the server:
+// against the system's roots and the CA certificates of `PacoteCA`; no request can ask it not to.
 
 #include "platform/security/TiposSSL.h"
 

@@ -48,6 +48,9 @@ struct TEstadoSefaz {
     QString NovoRecibo(int cUF);
 };
 
+// The element as a document of its own (its namespaces declared on it).
+QString ElementoAvulsoSefaz(const struct _xmlNode* no);
+
 // The answer message of one service (the caller holds the state's lock); the request's schema and
 // signature checks go into `registro`. The answer is an element in the NF-e namespace.
 QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);

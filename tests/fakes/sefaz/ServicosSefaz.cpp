@@ -63,15 +63,6 @@ QString Atributo(const xmlNode* no, const char* nome)
     return texto;
 }
 
-// The element as a document of its own.
-QString Avulso(const xmlNode* no)
-{
-    TDoc doc(xmlNewDoc(BAD_CAST "1.0"));
-    xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(no), doc.get(), 1);
-    xmlDocSetRootElement(doc.get(), copia);
-    return TextoNoXml(doc.get(), copia);
-}
-
 QString Agora()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("-03:00");
@@ -144,7 +135,8 @@ QString Protocolo(const QString& tpAmb, const QString& chave, const QString& nPr
 
 QString Abre(const QString& elemento)
 {
-    return QLatin1Char('<') + elemento + QStringLiteral(" xmlns=\"") + kNamespace + QStringLiteral("\" versao=\"4.00\">");
+    return QLatin1Char('<') + elemento + QStringLiteral(" xmlns=\"") + kNamespace
+        + QStringLiteral("\" versao=\"4.00\">");
 }
 
 QString Cabecalho(const QString& tpAmb, int cStat, const QString& xMotivo = QString())
@@ -170,7 +162,7 @@ QString AutorizaDocumento(TEstadoSefaz& estado, const xmlNode* nfe, const QStrin
     const QString chave = Atributo(inf, "Id").mid(3);
     const QString tpAmb = TextoDe(inf, QStringLiteral("ide/tpAmb"));
     const int cUF = TextoDe(inf, QStringLiteral("ide/cUF")).toInt();
-    const QString documento = Avulso(nfe);
+    const QString documento = ElementoAvulsoSefaz(nfe);
     QString digVal = TextoDe(nfe, QStringLiteral("Signature/SignedInfo/Reference/DigestValue"));
 
     QString mensagem;
@@ -194,8 +186,8 @@ QString AutorizaDocumento(TEstadoSefaz& estado, const xmlNode* nfe, const QStrin
             QStringLiteral("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso [chNFe: ") + outra
                 + QStringLiteral("][nRec:") + nRec + QLatin1Char(']'));
     }
-    const bool registrada = cStat == 100 || cStat == 150 || cStat == 110 || cStat == 301 || cStat == 302
-        || cStat == 303;
+    const bool registrada
+        = cStat == 100 || cStat == 150 || cStat == 110 || cStat == 301 || cStat == 302 || cStat == 303;
     if (!registrada)
         return Protocolo(tpAmb, chave, QString(), digVal, cStat, TextoStatus(cStat));
     TDocumentoSefaz guardado;
@@ -220,7 +212,8 @@ QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefa
     const QString fim = Campo(QStringLiteral("cUF"), QString::number(cUF)) + Campo(QStringLiteral("dhRecbto"), Agora());
     const int rejeicao = !valido ? 225 : cenario.cStatLote;
     if (rejeicao != 0)
-        return Abre(QStringLiteral("retEnviNFe")) + Cabecalho(ambiente, rejeicao) + fim + QStringLiteral("</retEnviNFe>");
+        return Abre(QStringLiteral("retEnviNFe")) + Cabecalho(ambiente, rejeicao) + fim
+            + QStringLiteral("</retEnviNFe>");
 
     const bool sincrono = TextoDe(raiz, QStringLiteral("indSinc")) == QLatin1String("1") && !cenario.ProcessaDepois;
     const QString nRec = estado.NovoRecibo(cUF);
@@ -243,15 +236,15 @@ QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefa
 
 QString Recibo(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
 {
-    const QString tpAmb = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1")
-                                                                                        : QStringLiteral("2");
+    const QString tpAmb
+        = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
     const QString nRec = TextoDe(raiz, QStringLiteral("nRec"));
     const auto resposta = [&](int cStat, int cUF, const QString& protocolos) {
         return Abre(QStringLiteral("retConsReciNFe")) + Campo(QStringLiteral("tpAmb"), tpAmb)
             + Campo(QStringLiteral("verAplic"), kVerAplic) + Campo(QStringLiteral("nRec"), nRec)
-            + Campo(QStringLiteral("cStat"), QString::number(cStat)) + Campo(QStringLiteral("xMotivo"), TextoStatus(cStat))
-            + Campo(QStringLiteral("cUF"), QString::number(cUF)) + Campo(QStringLiteral("dhRecbto"), Agora())
-            + protocolos + QStringLiteral("</retConsReciNFe>");
+            + Campo(QStringLiteral("cStat"), QString::number(cStat))
+            + Campo(QStringLiteral("xMotivo"), TextoStatus(cStat)) + Campo(QStringLiteral("cUF"), QString::number(cUF))
+            + Campo(QStringLiteral("dhRecbto"), Agora()) + protocolos + QStringLiteral("</retConsReciNFe>");
     };
     if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consReciNFe"), registro))
         return resposta(215, 35, QString());
@@ -268,12 +261,11 @@ QString Recibo(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pe
 QString StatusServico(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
 {
     const TCenarioSefaz& cenario = estado.Cenario;
-    const QString tpAmb = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1")
-                                                                                        : QStringLiteral("2");
+    const QString tpAmb
+        = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
     const int cUF = TextoDe(raiz, QStringLiteral("cUF")).toInt();
-    const int cStat = ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consStatServ"), registro)
-        ? cenario.cStatStatus
-        : 215;
+    const int cStat
+        = ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consStatServ"), registro) ? cenario.cStatStatus : 215;
     QString texto = Abre(QStringLiteral("retConsStatServ")) + Cabecalho(tpAmb, cStat)
         + Campo(QStringLiteral("cUF"), QString::number(cUF > 0 ? cUF : 35))
         + Campo(QStringLiteral("dhRecbto"), cenario.dhRecbtoStatus.isEmpty() ? Agora() : cenario.dhRecbtoStatus);
@@ -288,8 +280,8 @@ QString StatusServico(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSe
 
 QString Consulta(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
 {
-    const QString tpAmb = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1")
-                                                                                        : QStringLiteral("2");
+    const QString tpAmb
+        = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
     const QString chave = TextoDe(raiz, QStringLiteral("chNFe"));
     const int cUF = chave.left(2).toInt() > 0 ? chave.left(2).toInt() : 35;
     const auto resposta = [&](int cStat, const QString& resto) {
@@ -305,10 +297,11 @@ QString Consulta(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& 
     const TDocumentoSefaz& documento = estado.Documentos.value(chave);
     if (documento.Evento.isEmpty())
         return resposta(documento.cStat, documento.ProtNFe);
-    const QString retEvento = QStringLiteral("<retEvento versao=\"1.00\"><infEvento>") + Campo(QStringLiteral("tpAmb"), tpAmb)
-        + Campo(QStringLiteral("verAplic"), kVerAplic) + Campo(QStringLiteral("cOrgao"), QString::number(cUF))
-        + Campo(QStringLiteral("cStat"), QStringLiteral("135")) + Campo(QStringLiteral("xMotivo"), TextoStatus(135))
-        + Campo(QStringLiteral("chNFe"), chave) + Campo(QStringLiteral("tpEvento"), QStringLiteral("110111"))
+    const QString retEvento = QStringLiteral("<retEvento versao=\"1.00\"><infEvento>")
+        + Campo(QStringLiteral("tpAmb"), tpAmb) + Campo(QStringLiteral("verAplic"), kVerAplic)
+        + Campo(QStringLiteral("cOrgao"), QString::number(cUF)) + Campo(QStringLiteral("cStat"), QStringLiteral("135"))
+        + Campo(QStringLiteral("xMotivo"), TextoStatus(135)) + Campo(QStringLiteral("chNFe"), chave)
+        + Campo(QStringLiteral("tpEvento"), QStringLiteral("110111"))
         + Campo(QStringLiteral("xEvento"), QStringLiteral("Cancelamento registrado"))
         + Campo(QStringLiteral("nSeqEvento"), QStringLiteral("1")) + Campo(QStringLiteral("dhRegEvento"), Agora())
         + Campo(QStringLiteral("nProt"), estado.NovoProtocolo(cUF)) + QStringLiteral("</infEvento></retEvento>");
@@ -353,4 +346,12 @@ QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRe
     registro.SchemaValido = false;
     registro.ErroSchema = raiz ? QStringLiteral("Serviço desconhecido: ") + pedido.Servico : erro;
     return QString();
+}
+
+QString ElementoAvulsoSefaz(const _xmlNode* no)
+{
+    TDoc doc(xmlNewDoc(BAD_CAST "1.0"));
+    xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(no), doc.get(), 1);
+    xmlDocSetRootElement(doc.get(), copia);
+    return TextoNoXml(doc.get(), copia);
 }

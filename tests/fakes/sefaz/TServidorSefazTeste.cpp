@@ -31,14 +31,6 @@ const xmlNode* PrimeiroElemento(const xmlNode* no)
     return nullptr;
 }
 
-QString Avulso(const xmlNode* no)
-{
-    std::unique_ptr<xmlDoc, TLiberaDoc> doc(xmlNewDoc(BAD_CAST "1.0"));
-    xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(no), doc.get(), 1);
-    xmlDocSetRootElement(doc.get(), copia);
-    return TextoNoXml(doc.get(), copia);
-}
-
 // The service named by the action ("…/wsdl/NFeAutorizacao4/nfeAutorizacaoLote"), else by the
 // address ("/ws/NFeAutorizacao4").
 QString ServicoDe(const QString& acao, const QString& caminho)
@@ -113,7 +105,8 @@ struct TServidorSefazTeste::TEstado : TEstadoSefaz {
         QString erro;
         std::unique_ptr<xmlDoc, TLiberaDoc> doc(LeDocumentoXmlBytes(registro.Envelope, erro));
         const xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-        const bool soap12 = raiz && raiz->ns && QString::fromUtf8(reinterpret_cast<const char*>(raiz->ns->href)) == kSoap12;
+        const bool soap12
+            = raiz && raiz->ns && QString::fromUtf8(reinterpret_cast<const char*>(raiz->ns->href)) == kSoap12;
         if (!soap12 || doc->intSubset) {
             registro.ErroSchema = QStringLiteral("Envelope SOAP 1.2 inválido: ") + erro;
             return Resposta(500, Falha(registro.ErroSchema), cenario.AtrasoMs);
@@ -125,7 +118,7 @@ struct TServidorSefazTeste::TEstado : TEstadoSefaz {
         const xmlNode* pedidoNo = PrimeiroElemento(PrimeiroElemento(corpo));
         TPedidoSefaz pedido;
         pedido.Servico = registro.Servico;
-        pedido.Mensagem = pedidoNo ? Avulso(pedidoNo) : QString();
+        pedido.Mensagem = pedidoNo ? ElementoAvulsoSefaz(pedidoNo) : QString();
         registro.Mensagem = pedido.Mensagem;
         const QString mensagem = AtendeServicoSefaz(*this, pedido, registro);
         if (mensagem.isEmpty())
@@ -200,7 +193,8 @@ QStringList TServidorSefazTeste::TabelaServicos(const QString& UF) const
     QStringList linhas;
     for (const QString& modelo : { QStringLiteral("NFCe"), QStringLiteral("NFe") }) {
         for (const QString& ambiente : { QStringLiteral("H"), QStringLiteral("P") }) {
-            linhas << QLatin1Char('[') + modelo + QLatin1Char('_') + UF + QLatin1Char('_') + ambiente + QLatin1Char(']');
+            linhas << QLatin1Char('[') + modelo + QLatin1Char('_') + UF + QLatin1Char('_') + ambiente
+                    + QLatin1Char(']');
             linhas << QStringLiteral("NfeAutorizacao_4.00=") + EnderecoServico(QStringLiteral("NFeAutorizacao4"));
             linhas << QStringLiteral("NfeRetAutorizacao_4.00=") + EnderecoServico(QStringLiteral("NFeRetAutorizacao4"));
             linhas << QStringLiteral("NfeConsultaProtocolo_4.00=")

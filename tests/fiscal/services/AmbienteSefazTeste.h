@@ -109,7 +109,8 @@ public:
             EXPECT_TRUE(r.SchemaValido) << r.Servico.toStdString() << ": " << r.ErroSchema.toStdString();
             EXPECT_TRUE(r.AssinaturaValida) << r.Servico.toStdString();
             EXPECT_TRUE(r.RespostaValida) << r.Servico.toStdString() << ": " << r.ErroResposta.toStdString();
-            EXPECT_TRUE(r.CertificadoCliente.contains(CertificadosTeste().CnpjA1)) << r.CertificadoCliente.toStdString();
+            EXPECT_TRUE(r.CertificadoCliente.contains(CertificadosTeste().CnpjA1))
+                << r.CertificadoCliente.toStdString();
         }
     }
 };

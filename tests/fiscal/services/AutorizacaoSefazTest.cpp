@@ -45,7 +45,8 @@ TEST(AutorizacaoSefaz, NfceAutorizadaRecebeProtocoloENfeProcValido)
     const QList<TRequisicaoSefaz> recebidas = a.sefaz.Recebidas();
     ASSERT_EQ(recebidas.size(), 1);
     EXPECT_EQ(recebidas.at(0).Servico, QStringLiteral("NFeAutorizacao4"));
-    EXPECT_EQ(recebidas.at(0).Acao, QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4/nfeAutorizacaoLote"));
+    EXPECT_EQ(recebidas.at(0).Acao,
+        QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4/nfeAutorizacaoLote"));
     // Layout 4.00 sends no SOAP header; the NFC-e always goes synchronously.
     EXPECT_FALSE(recebidas.at(0).Envelope.contains("Header"));
     EXPECT_TRUE(recebidas.at(0).Mensagem.contains(QStringLiteral("<indSinc>1</indSinc>")));
@@ -64,10 +65,11 @@ TEST(AutorizacaoSefaz, RespostasDoDocumento)
         bool denegada;
         const char* texto; // the beginning of Msg
     };
-    for (const TCaso& caso : { TCaso { 539, false, false, false, "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso [chNFe: " },
-             TCaso { 110, true, false, true, "Uso Denegado" },
-             TCaso { 301, true, false, true, "Uso Denegado: Irregularidade fiscal do emitente" },
-             TCaso { 302, true, false, true, "Uso Denegado: Irregularidade fiscal do destinatário" } }) {
+    for (const TCaso& caso :
+        { TCaso { 539, false, false, false, "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso [chNFe: " },
+            TCaso { 110, true, false, true, "Uso Denegado" },
+            TCaso { 301, true, false, true, "Uso Denegado: Irregularidade fiscal do emitente" },
+            TCaso { 302, true, false, true, "Uso Denegado: Irregularidade fiscal do destinatário" } }) {
         SCOPED_TRACE(caso.cStat);
         TAmbienteSefaz a;
         TCenarioSefaz cenario;
@@ -129,7 +131,8 @@ TEST(AutorizacaoSefaz, DigestDiferenteNuncaEAceitoEmSilencio)
     a.sefaz.DefineCenario(cenario);
     NotaFiscal& nota = a.AdicionaNFCe();
     const QString erro = ErroDe([&] { a.componente.WebServices().Envia(1); });
-    EXPECT_TRUE(erro.contains(QStringLiteral("DigestValue do documento ") + nota.NumID() + QStringLiteral(" não confere.")))
+    EXPECT_TRUE(
+        erro.contains(QStringLiteral("DigestValue do documento ") + nota.NumID() + QStringLiteral(" não confere.")))
         << erro.toStdString();
     EXPECT_FALSE(nota.Confirmada());
     EXPECT_FALSE(nota.XMLOriginal().contains(QStringLiteral("nfeProc")));
@@ -230,9 +233,10 @@ TEST(AutorizacaoSefaz, FalhasDoTransporte)
     vazio.CorpoVazio = true;
     TCenarioSefaz malformado;
     malformado.XmlMalformado = true;
-    for (const TCaso& caso : { TCaso { "atraso", lento, "12002 - " }, TCaso { "HTTP 500", erroInterno, "Erro HTTP: 500" },
-             TCaso { "corpo vazio", vazio, "Erro ao obter resposta do webservice." },
-             TCaso { "XML malformado", malformado, "Erro ao obter resposta do webservice.\r\n<?xml" } }) {
+    for (const TCaso& caso :
+        { TCaso { "atraso", lento, "12002 - " }, TCaso { "HTTP 500", erroInterno, "Erro HTTP: 500" },
+            TCaso { "corpo vazio", vazio, "Erro ao obter resposta do webservice." },
+            TCaso { "XML malformado", malformado, "Erro ao obter resposta do webservice.\r\n<?xml" } }) {
         SCOPED_TRACE(caso.nome);
         TAmbienteSefaz a;
         a.Conf().WebServices().SetTimeOut(400);

@@ -46,10 +46,12 @@ TEST(ConsultasSefaz, StatusDoServico)
         const QList<TRequisicaoSefaz> recebidas = a.sefaz.Recebidas();
         ASSERT_EQ(recebidas.size(), 1);
         EXPECT_EQ(recebidas.at(0).Servico, QStringLiteral("NFeStatusServico4"));
-        EXPECT_TRUE(recebidas.at(0).Mensagem.contains(QStringLiteral("<tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ>")));
+        EXPECT_TRUE(
+            recebidas.at(0).Mensagem.contains(QStringLiteral("<tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ>")));
         a.ConfereRequisicoes();
         if (caso.operando)
-            GuardaArtefato(QStringLiteral("envelope-NFeStatusServico4.xml"), QString::fromUtf8(recebidas.at(0).Envelope));
+            GuardaArtefato(
+                QStringLiteral("envelope-NFeStatusServico4.xml"), QString::fromUtf8(recebidas.at(0).Envelope));
     }
 }
 
@@ -108,14 +110,14 @@ TEST(ConsultasSefaz, ConsultaDoProtocoloPelaChave)
     // The key the authority cancelled: the situation is the cancellation, its protocol the event's.
     const QString evento = a.componente.SSL.Assinar(
         QStringLiteral("<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><infEvento Id=\"ID110111")
-            + chave
-            + QStringLiteral("01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>") + enviada.NFe().Emit.CNPJCPF
+            + chave + QStringLiteral("01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>") + enviada.NFe().Emit.CNPJCPF
             + QStringLiteral("</CNPJ><chNFe>") + chave
             + QStringLiteral("</chNFe><dhEvento>2026-12-27T10:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
                              "<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
                              "<descEvento>Cancelamento</descEvento><nProt>")
             + protocolo
-            + QStringLiteral("</nProt><xJust>Venda cancelada a pedido do cliente</xJust></detEvento></infEvento></evento>"),
+            + QStringLiteral(
+                "</nProt><xJust>Venda cancelada a pedido do cliente</xJust></detEvento></infEvento></evento>"),
         QStringLiteral("evento"), QStringLiteral("infEvento"));
     a.sefaz.CancelaChave(chave, evento);
     consulta.SetNFeChave(chave);
@@ -135,8 +137,8 @@ TEST(ConsultasSefaz, ConsultaDoProtocoloPelaChave)
 TEST(ConsultasSefaz, ChaveInvalidaRecusadaAntesDeEnviar)
 {
     TAmbienteSefaz a;
-    const QString erro
-        = ErroDe([&] { a.componente.WebServices().Consulta().SetNFeChave(QStringLiteral("3526 1200 0000 0000 0000")); });
+    const QString erro = ErroDe(
+        [&] { a.componente.WebServices().Consulta().SetNFeChave(QStringLiteral("3526 1200 0000 0000 0000")); });
     EXPECT_EQ(erro, QStringLiteral("Chave \"3526 1200 0000 0000 0000\" inválida."));
     EXPECT_EQ(a.sefaz.QuantidadeRecebida(), 0);
 }

@@ -25,7 +25,8 @@ TEST(DocumentoNotaFiscal, NfceAssinadaLevaQrCodeEAssinaturaValida)
     EXPECT_TRUE(xml.contains(QStringLiteral("<infNFeSupl><qrCode>")));
     EXPECT_TRUE(nota.NFe().infNFeSupl.qrCode.contains(nota.NumID() + QStringLiteral("|2|2|1|")))
         << nota.NFe().infNFeSupl.qrCode.toStdString();
-    EXPECT_EQ(nota.NFe().infNFeSupl.urlChave, QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/consulta"));
+    EXPECT_EQ(
+        nota.NFe().infNFeSupl.urlChave, QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/consulta"));
     EXPECT_NO_THROW(nota.Validar());
     EXPECT_TRUE(nota.VerificarAssinatura()) << nota.ErroValidacao().toStdString();
 
@@ -35,8 +36,10 @@ TEST(DocumentoNotaFiscal, NfceAssinadaLevaQrCodeEAssinaturaValida)
     offline.Assinar();
     const QString digest = offline.NFe().signature().DigestValue;
     ASSERT_FALSE(digest.isEmpty());
-    EXPECT_TRUE(offline.XMLAssinado().contains(QStringLiteral("<DigestValue>") + digest + QStringLiteral("</DigestValue>")));
-    EXPECT_TRUE(offline.NFe().infNFeSupl.qrCode.contains(QLatin1Char('|') + Hexa(digest) + QLatin1Char('|'), Qt::CaseInsensitive))
+    EXPECT_TRUE(
+        offline.XMLAssinado().contains(QStringLiteral("<DigestValue>") + digest + QStringLiteral("</DigestValue>")));
+    EXPECT_TRUE(offline.NFe().infNFeSupl.qrCode.contains(
+        QLatin1Char('|') + Hexa(digest) + QLatin1Char('|'), Qt::CaseInsensitive))
         << offline.NFe().infNFeSupl.qrCode.toStdString();
 
     // A changed value inside the signed element breaks the signature.
@@ -46,7 +49,8 @@ TEST(DocumentoNotaFiscal, NfceAssinadaLevaQrCodeEAssinaturaValida)
     texto.replace(QStringLiteral("<nNF>125</nNF>"), QStringLiteral("<nNF>126</nNF>"));
     adulterada.SetXMLAssinado(texto);
     EXPECT_FALSE(adulterada.VerificarAssinatura());
-    EXPECT_TRUE(adulterada.ErroValidacao().startsWith(QStringLiteral("Falha na validação da assinatura da nota: 125\r\n")));
+    EXPECT_TRUE(
+        adulterada.ErroValidacao().startsWith(QStringLiteral("Falha na validação da assinatura da nota: 125\r\n")));
 }
 
 TEST(DocumentoNotaFiscal, CertificadoConferidoAntesDeQualquerAssinatura)
@@ -57,21 +61,19 @@ TEST(DocumentoNotaFiscal, CertificadoConferidoAntesDeQualquerAssinatura)
         bool vencido;
         QString inicio;
     };
-    for (const TCaso& caso : {
-             TCaso { "outra empresa", QStringLiteral("11444777000161"), false,
-                 QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital") },
-             TCaso { "emitente com CPF", QStringLiteral("11144477735"), false, QStringLiteral("Erro CNPJ Documento: ") },
-             TCaso { "vencido", QString(), true, QStringLiteral("Data de Validade do Certificado já expirou: ") } }) {
+    for (const TCaso& caso :
+        { TCaso { "outra empresa", QStringLiteral("11444777000161"), false,
+              QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital") },
+            TCaso { "emitente com CPF", QStringLiteral("11144477735"), false, QStringLiteral("Erro CNPJ Documento: ") },
+            TCaso { "vencido", QString(), true, QStringLiteral("Data de Validade do Certificado já expirou: ") } }) {
         SCOPED_TRACE(caso.nome);
         TAmbienteSefaz a;
         if (caso.vencido)
             a.relogio.Define(QDateTime(QDate(2199, 1, 1), QTime(0, 0)));
         // A handler that signs by itself does not skip the checks.
         bool chamado = false;
-        a.componente.SSL.AntesDeAssinar
-            = [&chamado](QString&, const QString&, const QString&, const QString&, const QString&, const QString&) {
-                  chamado = true;
-              };
+        a.componente.SSL.AntesDeAssinar = [&chamado](QString&, const QString&, const QString&, const QString&,
+                                              const QString&, const QString&) { chamado = true; };
         NotaFiscal& nota = a.AdicionaNFCe();
         if (!caso.emitente.isEmpty())
             nota.NFe().Emit.CNPJCPF = caso.emitente;

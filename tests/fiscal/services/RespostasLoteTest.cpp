@@ -25,8 +25,9 @@ QString Protocolo(const QString& chave, int cStat, const QString& nProt, const Q
 
 QString RetConsReci(int cStat, const QString& protocolos)
 {
-    return QStringLiteral("<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
-                          "<verAplic>SP_NFE_PL009</verAplic><nRec>351000000012345</nRec><cStat>")
+    return QStringLiteral(
+               "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+               "<verAplic>SP_NFE_PL009</verAplic><nRec>351000000012345</nRec><cStat>")
         + QString::number(cStat) + QStringLiteral("</cStat><xMotivo>Lote ") + QString::number(cStat)
         + QStringLiteral("</xMotivo><cUF>35</cUF><dhRecbto>2024-05-01T10:20:30-03:00</dhRecbto>") + protocolos
         + QStringLiteral("</retConsReciNFe>");
@@ -75,10 +76,12 @@ TEST(RespostasLote, RespostasSemProtocolosOuSemOElemento)
 
     // A SOAP fault, a text with a type declaration, broken XML: false, nothing read.
     for (const QString& texto :
-        { QStringLiteral("<soap:Fault xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Reason>x</soap:Reason>"
-                         "</soap:Fault>"),
-            QStringLiteral("<!DOCTYPE retConsReciNFe [<!ENTITY e \"104\">]>") + RetConsReci(104, QString()).replace(
-                QStringLiteral("<cStat>104</cStat>"), QStringLiteral("<cStat>&e;</cStat>")),
+        { QStringLiteral(
+              "<soap:Fault xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Reason>x</soap:Reason>"
+              "</soap:Fault>"),
+            QStringLiteral("<!DOCTYPE retConsReciNFe [<!ENTITY e \"104\">]>")
+                + RetConsReci(104, QString())
+                      .replace(QStringLiteral("<cStat>104</cStat>"), QStringLiteral("<cStat>&e;</cStat>")),
             RetConsReci(104, QString()).left(80) }) {
         TRetConsReciDFe resposta;
         resposta.Leitor.Arquivo = texto;
@@ -92,11 +95,11 @@ TEST(RespostasLote, RespostasSemProtocolosOuSemOElemento)
 
 TEST(RespostasLote, EnvioComReciboOuRejeitado)
 {
-    const QString recebido
-        = QStringLiteral("<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
-                         "<verAplic>SP_NFE_PL009</verAplic><cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo>"
-                         "<cUF>35</cUF><dhRecbto>2024-05-01T10:20:30-03:00</dhRecbto><infRec><nRec>351000000012345</nRec>"
-                         "<tMed>3</tMed></infRec></retEnviNFe>");
+    const QString recebido = QStringLiteral(
+        "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+        "<verAplic>SP_NFE_PL009</verAplic><cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo>"
+        "<cUF>35</cUF><dhRecbto>2024-05-01T10:20:30-03:00</dhRecbto><infRec><nRec>351000000012345</nRec>"
+        "<tMed>3</tMed></infRec></retEnviNFe>");
     ASSERT_TRUE(ValidaContra(recebido, QStringLiteral("retEnviNFe_v4.00.xsd")));
     TretEnvNFe envio;
     envio.Leitor.Arquivo = recebido;
@@ -108,7 +111,8 @@ TEST(RespostasLote, EnvioComReciboOuRejeitado)
 
     TretEnvNFe rejeitado;
     rejeitado.Leitor.Arquivo = QStringLiteral(
-        "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
+        "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+        "versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
         "<cStat>225</cStat><xMotivo>Rejeição: Falha no Schema XML do lote de NFe</xMotivo><cUF>35</cUF>"
         "<dhRecbto>2024-05-01T10:20:30-03:00</dhRecbto></retEnviNFe>");
     ASSERT_TRUE(rejeitado.LerXml());

@@ -87,9 +87,10 @@ TEST(ServicoSoapBase, EnvelopeComESemCabecalho)
     ASSERT_EQ(t.Envelopes.size(), 1);
     EXPECT_EQ(t.Envelopes.at(0),
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope ") + kAtributos
-            + QStringLiteral("><soap12:Header><nfeCabecMsg xmlns=\"urn:teste\"><cUF>35</cUF><versaoDados>4.00</versaoDados>"
-                             "</nfeCabecMsg></soap12:Header><soap12:Body><nfeDadosMsg xmlns=\"urn:teste\">"
-                             "<pedido>1</pedido></nfeDadosMsg></soap12:Body></soap12:Envelope>"));
+            + QStringLiteral(
+                "><soap12:Header><nfeCabecMsg xmlns=\"urn:teste\"><cUF>35</cUF><versaoDados>4.00</versaoDados>"
+                "</nfeCabecMsg></soap12:Header><soap12:Body><nfeDadosMsg xmlns=\"urn:teste\">"
+                "<pedido>1</pedido></nfeDadosMsg></soap12:Body></soap12:Envelope>"));
 
     // No header element: no header at all; the action "*" sends none.
     servico.HeaderElement.clear();
@@ -124,7 +125,8 @@ TEST(ServicoSoapBase, CertificadoVencidoNaoTransmite)
     Transmite(componente, t);
     TServicoTeste servico(componente);
     const QString erro = ErroDe([&] { servico.Executar(); });
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\nData de Validade do Certificado já expirou: "))) << erro.toStdString();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\nData de Validade do Certificado já expirou: ")))
+        << erro.toStdString();
     EXPECT_TRUE(erro.contains(QRegularExpression(QStringLiteral("\\d{2}/\\d{2}/\\d{4}$")))) << erro.toStdString();
     EXPECT_TRUE(t.Envelopes.isEmpty());
 
@@ -152,11 +154,11 @@ TEST(ServicoSoapBase, RetransmissoesTemLimite)
         t.Falhas = caso.falhas;
         Transmite(componente, t);
         int pedidos = 0;
-        componente.OnTransmitError = [&](int, int interno, const QString&, const QString&, const QString&, bool& retentar,
-                                         bool&) {
-            EXPECT_EQ(interno, 12002);
-            retentar = pedidos++ < caso.pedidos;
-        };
+        componente.OnTransmitError
+            = [&](int, int interno, const QString&, const QString&, const QString&, bool& retentar, bool&) {
+                  EXPECT_EQ(interno, 12002);
+                  retentar = pedidos++ < caso.pedidos;
+              };
         TServicoTeste servico(componente);
         const QString erro = ErroDe([&] { EXPECT_EQ(servico.Executar(), caso.sucesso); });
         EXPECT_EQ(t.Envelopes.size(), caso.transmissoes);
