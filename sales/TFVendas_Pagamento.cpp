@@ -114,7 +114,7 @@ TEstadoPagamento& TFVendas::EstadoPagamento()
         { dbCkPz, [this] { dbCkPzEnter(); }, {} },
         { dbCkVt, [this] { dbCkVtEnter(); }, [this] { dbCkVtExit(); } },
     };
-    estado.Foco = QApplication::focusWidget();
+    estado.Foco = focusWidget();
     QObject::connect(qApp, &QApplication::focusChanged, estadoPagamento_,
         [this](QWidget*, QWidget* novo) { TrocaFocoPagamento(novo); });
 

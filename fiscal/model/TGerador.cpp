@@ -2,6 +2,7 @@
 
 #include "fiscal/model/TGeradorOpcoes.h"
 #include "fiscal/model/TextoFiscal.h"
+#include "platform/os/ArquivosPrivados.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -379,8 +380,10 @@ void TGerador::wTexto(const QString& Texto)
 
 bool TGerador::SalvarArquivo(const QString& CaminhoArquivo, TnfFormatoGravacao FormatoGravacao)
 {
+    // A saved document is readable by the terminal's user only.
     QFile arquivo(CaminhoArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate, PermissoesArquivoPrivado)
+        || !RestringeArquivo(CaminhoArquivo))
         throw std::runtime_error("Não foi possível gravar o arquivo " + CaminhoArquivo.toStdString() + ": "
             + arquivo.errorString().toStdString());
     const QString& texto = FormatoGravacao == TnfFormatoGravacao::fgTXT ? ArquivoFormatoTXT : ArquivoFormatoXML;
