@@ -59,6 +59,7 @@ TRequisicaoRecebida Registra(const httplib::Request& pedido)
             QString::fromStdString(arquivo.filename), QByteArray::fromStdString(arquivo.content_type) });
     }
     recebida.CertificadoCliente = SujeitoCliente(pedido);
+    recebida.PortaCliente = pedido.remote_port;
     return recebida;
 }
 

@@ -93,6 +93,7 @@ struct TServidorSefazTeste::TEstado : TEstadoSefaz {
         registro.Envelope = recebida.Corpo;
         registro.Acao = AcaoDe(recebida.Cabecalho("Content-Type"));
         registro.CertificadoCliente = recebida.CertificadoCliente;
+        registro.PortaCliente = recebida.PortaCliente;
         registro.Servico = ServicoDe(registro.Acao, recebida.Caminho);
         const TRespostaFalsa resposta = Responde(registro);
         Recebidas.append(registro);

@@ -50,6 +50,7 @@ struct TRequisicaoSefaz {
     QString ErroSchema;
     bool AssinaturaValida = true; // every document of a batch
     QString CertificadoCliente; // subject of the client's certificate
+    int PortaCliente = 0; // the same for the requests of one connection
     QString Resposta; // the answer message
     bool RespostaValida = true; // the answer against its schema
     QString ErroResposta;

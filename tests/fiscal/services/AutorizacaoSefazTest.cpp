@@ -166,6 +166,10 @@ TEST(AutorizacaoSefaz, ReciboConsultadoAteOLoteSerProcessado)
     const QList<TRequisicaoSefaz> recebidas = a.sefaz.Recebidas();
     ASSERT_EQ(recebidas.size(), 4);
     EXPECT_EQ(recebidas.at(1).Servico, QStringLiteral("NFeRetAutorizacao4"));
+    // One connection, one handshake, for the four calls.
+    EXPECT_GT(recebidas.at(0).PortaCliente, 0);
+    for (const TRequisicaoSefaz& r : recebidas)
+        EXPECT_EQ(r.PortaCliente, recebidas.at(0).PortaCliente);
     EXPECT_EQ(a.relogio.Esperado() - antes, 1500 + 2 * 1000);
     const TNFeRetRecepcao& retorno = a.componente.WebServices().Retorno();
     EXPECT_EQ(retorno.cStat, 100);
