@@ -181,6 +181,59 @@ TEST(AutorizacaoSefaz, ReciboConsultadoAteOLoteSerProcessado)
     GuardaArtefato(QStringLiteral("envelope-NFeRetAutorizacao4.xml"), QString::fromUtf8(recebidas.at(1).Envelope));
 }
 
+TEST(AutorizacaoSefaz, LoteAssincronoDeNFe)
+{
+    TAmbienteSefaz a;
+    a.Conf().Geral().SetModeloDF(TnfModeloDF::moNFe);
+    TCenarioSefaz cenario;
+    cenario.EmProcessamento = 1;
+    a.sefaz.DefineCenario(cenario);
+    QList<NotaFiscal*> notas;
+    for (int numero : { 501, 502 }) {
+        NotaFiscal& nota = a.componente.NotasFiscais().Add();
+        nota.NFe() = ConstrutorNFeTeste::NFCeTeste();
+        nota.NFe().Ide.modelo = 55;
+        nota.NFe().Ide.tpImp = TnfTipoImpressao::tiRetrato;
+        nota.NFe().infNFeSupl = {};
+        nota.NFe().Dest.xNome = QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+        auto& e = nota.NFe().Dest.EnderDest;
+        e.xLgr = QStringLiteral("AVENIDA PAULISTA");
+        e.nro = QStringLiteral("1000");
+        e.xBairro = QStringLiteral("BELA VISTA");
+        e.cMun = 3550308;
+        e.xMun = QStringLiteral("SAO PAULO");
+        e.UF = QStringLiteral("SP");
+        e.CEP = 1310100;
+        nota.NFe().Ide.nNF = numero;
+        nota.NFe().Ide.cNF = 20000000 + numero;
+        notas << &nota;
+    }
+    const QString erro = ErroDe([&] { a.componente.WebServices().Envia(QStringLiteral("9"), false); });
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString() << " "
+                                << (a.sefaz.Recebidas().isEmpty() ? std::string()
+                                                                  : a.sefaz.Recebidas().at(0).ErroSchema.toStdString());
+
+    // 103 with a receipt, then 105, then 104 with both protocols.
+    const TNFeRecepcao& enviar = a.componente.WebServices().Enviar();
+    EXPECT_EQ(enviar.cStat, 103);
+    EXPECT_EQ(enviar.Recibo().size(), 15);
+    const QList<TRequisicaoSefaz> recebidas = a.sefaz.Recebidas();
+    ASSERT_EQ(recebidas.size(), 3);
+    EXPECT_TRUE(recebidas.at(0).Mensagem.contains(QStringLiteral("<indSinc>0</indSinc>")));
+    EXPECT_TRUE(
+        recebidas.at(2).Mensagem.contains(QStringLiteral("<nRec>") + enviar.Recibo() + QStringLiteral("</nRec>")));
+    EXPECT_EQ(a.relogio.Esperado(), 1000);
+    const TNFeRetRecepcao& retorno = a.componente.WebServices().Retorno();
+    EXPECT_EQ(retorno.cStat, 100);
+    EXPECT_EQ(retorno.ChaveNFe, notas.at(0)->NumID());
+    for (NotaFiscal* nota : notas) {
+        EXPECT_TRUE(nota->Confirmada());
+        EXPECT_EQ(nota->NFe().procNFe().nProt, a.sefaz.ProtocoloAutorizacao(nota->NumID()));
+        EXPECT_TRUE(ValidaContra(nota->XMLOriginal(), QStringLiteral("procNFe_v4.00.xsd")));
+    }
+    a.ConfereRequisicoes();
+}
+
 TEST(AutorizacaoSefaz, ConsultaDoReciboTemLimiteDeTentativas)
 {
     TAmbienteSefaz a;
