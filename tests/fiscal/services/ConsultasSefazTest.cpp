@@ -142,3 +142,23 @@ TEST(ConsultasSefaz, ChaveInvalidaRecusadaAntesDeEnviar)
     EXPECT_EQ(erro, QStringLiteral("Chave \"3526 1200 0000 0000 0000\" inválida."));
     EXPECT_EQ(a.sefaz.QuantidadeRecebida(), 0);
 }
+
+TEST(ConsultasSefaz, RespostaComDeclaracaoDeTipoRecusada)
+{
+    // An answer that would expand an entity into the status code is not read at all.
+    TAmbienteSefaz a;
+    a.componente.OnTransmit
+        = [](const QString&, const QString&, const QString&, const QString&, QString& resposta, int& http, int&) {
+              http = 200;
+              resposta = QStringLiteral(
+                  "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY s \"107\">]><soap:Envelope "
+                  "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><nfeResultMsg><retConsStatServ "
+                  "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><cStat>&s;</cStat></retConsStatServ>"
+                  "</nfeResultMsg></soap:Body></soap:Envelope>");
+          };
+    TNFeStatusServico& status = a.componente.WebServices().StatusServico();
+    const QString erro = ErroDe([&] { status.Executar(); });
+    EXPECT_TRUE(erro.endsWith(QStringLiteral("Resposta do webservice com declaração de tipo (DTD) não é aceita")))
+        << erro.toStdString();
+    EXPECT_EQ(status.cStat, 0);
+}
