@@ -65,7 +65,9 @@ QString Atributo(const xmlNode* no, const char* nome)
 
 QString Agora()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("-03:00");
+    // Brasília time, whatever the machine's zone.
+    return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+        + QStringLiteral("-03:00");
 }
 
 QString Campo(const QString& tag, const QString& valor)
