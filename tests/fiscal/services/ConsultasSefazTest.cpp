@@ -62,16 +62,24 @@ TEST(ConsultasSefaz, StatusSemServidorDizQueEstaInoperante)
         TServidorSefazTeste fechado;
         porta = fechado.Porta();
     }
-    TAmbienteSefaz a;
-    QStringList tabela = a.sefaz.TabelaServicos();
-    tabela.replaceInStrings(QStringLiteral(":%1/").arg(a.sefaz.Porta()), QStringLiteral(":%1/").arg(porta));
-    a.Conf().WebServices().Params = tabela;
-    a.componente.LerParamsIni(false);
-    const QString erro = ErroDe([&] { a.componente.WebServices().StatusServico().Executar(); });
-    EXPECT_TRUE(erro.startsWith(
-        QStringLiteral("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.\r\n12029 - ")))
-        << erro.toStdString();
-    EXPECT_EQ(a.componente.Status(), TStatusVEZuNFe::stIdle);
+    // A closed port, a name no resolver knows: the numbers the issuing decides on.
+    for (const auto& [endereco, codigo] :
+        { std::pair { QStringLiteral("localhost:%1").arg(porta), QStringLiteral("12029 - ") },
+            std::pair { QStringLiteral("sefaz.nome-inexistente.invalid"), QStringLiteral("12007 - ") } }) {
+        SCOPED_TRACE(codigo.toStdString());
+        TAmbienteSefaz a;
+        QStringList tabela = a.sefaz.TabelaServicos();
+        tabela.replaceInStrings(QStringLiteral("localhost:%1").arg(a.sefaz.Porta()), endereco);
+        a.Conf().WebServices().Params = tabela;
+        a.componente.LerParamsIni(false);
+        const QString erro = ErroDe([&] { a.componente.WebServices().StatusServico().Executar(); });
+        EXPECT_TRUE(erro.startsWith(
+            QStringLiteral("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.\r\n")
+            + codigo))
+            << erro.toStdString();
+        EXPECT_EQ(a.componente.Status(), TStatusVEZuNFe::stIdle);
+        EXPECT_EQ(a.sefaz.QuantidadeRecebida(), 0);
+    }
 }
 
 TEST(ConsultasSefaz, ConsultaDoProtocoloPelaChave)
