@@ -174,9 +174,28 @@ void NotaFiscal::LeAssinatura()
     LerSignature(documento.Root(), assinatura);
 }
 
+void NotaFiscal::CompletaNFCe(const QString& assinado)
+{
+    TNFe& nfe = *nfe_;
+    const QString chave = NumID();
+    const QString consumidor
+        = (nfe.Dest.idEstrangeiro.isEmpty() ? ApenasDigitos(nfe.Dest.CNPJCPF) : nfe.Dest.idEstrangeiro).trimmed();
+    nfe.infNFeSupl.qrCode = owner_.GetURLQRCode(nfe.Ide.cUF, nfe.Ide.tpAmb, chave, consumidor, nfe.Ide.dEmi,
+        nfe.Total.ICMSTot.vNF, nfe.Total.ICMSTot.vICMS, nfe.signature().DigestValue, nfe.infNFe.Versao);
+    if (nfe.infNFe.Versao >= 4.0)
+        nfe.infNFeSupl.urlChave = owner_.GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
+    GerarXML();
+    // The supplement lies outside the signed element; the element itself must come out as signed.
+    if (Elemento(xmlOriginal_, QStringLiteral("infNFe")) != Elemento(assinado, QStringLiteral("infNFe"))) {
+        throw EVEZuNFeException(
+            QStringLiteral("O infNFe gerado com o QR-Code difere do assinado: a NFC-e não foi assinada"));
+    }
+}
+
 void NotaFiscal::Assinar()
 {
     ConfereCertificado();
+    const QString assinadoAntes = xmlAssinado_;
     GerarXML();
     const QString texto = ComDeclaracaoUtf8(xmlOriginal_);
     const QString assinado = owner_.SSL.Assinar(texto, QStringLiteral("NFe"), QStringLiteral("infNFe"));
@@ -186,19 +205,13 @@ void NotaFiscal::Assinar()
 
     TNFe& nfe = *nfe_;
     if (nfe.Ide.modelo == 65) {
-        const QString chave = NumID();
-        const QString consumidor
-            = (nfe.Dest.idEstrangeiro.isEmpty() ? ApenasDigitos(nfe.Dest.CNPJCPF) : nfe.Dest.idEstrangeiro).trimmed();
-        nfe.infNFeSupl.qrCode = owner_.GetURLQRCode(nfe.Ide.cUF, nfe.Ide.tpAmb, chave, consumidor, nfe.Ide.dEmi,
-            nfe.Total.ICMSTot.vNF, nfe.Total.ICMSTot.vICMS, nfe.signature().DigestValue, nfe.infNFe.Versao);
-        if (nfe.infNFe.Versao >= 4.0)
-            nfe.infNFeSupl.urlChave = owner_.GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
-        GerarXML();
-        // The supplement lies outside the signed element; the element itself must come out as signed.
-        if (Elemento(xmlOriginal_, QStringLiteral("infNFe")) != Elemento(assinado, QStringLiteral("infNFe"))) {
-            SetXMLOriginal(assinado);
-            throw EVEZuNFeException(
-                QStringLiteral("O infNFe gerado com o QR-Code difere do assinado: a NFC-e não foi assinada"));
+        // An NFC-e without its QR supplement is not signed: the signed text stays as it was.
+        try {
+            CompletaNFCe(assinado);
+        } catch (...) {
+            xmlAssinado_ = assinadoAntes;
+            xmlOriginal_ = texto;
+            throw;
         }
     }
 

@@ -83,6 +83,8 @@ public:
 private:
     void ConfereCertificado();
     void LeAssinatura();
+    // The QR supplement of an NFC-e, after the signature `assinado`: the XML written again with it.
+    void CompletaNFCe(const QString& assinado);
     void VerificaDANFE() const;
 
     TVEZuNFe& owner_;

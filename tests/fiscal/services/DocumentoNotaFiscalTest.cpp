@@ -96,3 +96,17 @@ TEST(DocumentoNotaFiscal, ValidacaoEImpressao)
 
     EXPECT_EQ(ErroDe([&] { nota.Imprimir(); }), QStringLiteral("Componente DANFCe não associado."));
 }
+
+TEST(DocumentoNotaFiscal, NfceSemCscNaoEAssinada)
+{
+    // No code made up from the key: without the store's CSC the QR code cannot be computed.
+    TAmbienteSefaz a;
+    a.Conf().Geral().SetCSC(QString());
+    NotaFiscal& nota = a.AdicionaNFCe();
+    EXPECT_EQ(ErroDe([&] { nota.Assinar(); }),
+        QStringLiteral("CSC não informado: o QR-Code da NFC-e não pode ser calculado"));
+    EXPECT_TRUE(nota.NFe().infNFeSupl.qrCode.isEmpty());
+    // Nothing signed is left to be sent without its code.
+    EXPECT_FALSE(nota.XMLOriginal().contains(QStringLiteral("<Signature")));
+    EXPECT_TRUE(ErroDe([&] { nota.XMLAssinado(); }).startsWith(QStringLiteral("CSC não informado")));
+}
