@@ -11,11 +11,13 @@
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
+#include "restaurant/TServicosDeliveryLoja.h"
 #include "sales/TDescontosVenda.h"
 #include "sales/TServicosCaixa.h"
 #include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosClienteVenda.h"
+#include "sales/TServicosComandasVenda.h"
 #include "sat/TServicosSat.h"
 
 namespace {
@@ -30,6 +32,8 @@ public:
 TNumeracaoNfcFiscal numeracaoNfc;
 TLeitorDigitalVenda leitorDigital;
 TServicosClienteVenda servicosCliente;
+TServicosComandasVenda servicosComandas;
+TServicosDeliveryLoja servicosDelivery;
 
 } // namespace
 
@@ -38,6 +42,8 @@ void DefineServicosPrograma()
     DefineNumeracaoNfc(&numeracaoNfc);
     DefineLeitorDigital(&leitorDigital);
     DefineServicosCliente(&servicosCliente);
+    DefineServicosComandas(&servicosComandas);
+    DefineServicosDelivery(&servicosDelivery);
 }
 
 QList<TServicoPrograma> ServicosPrograma()
