@@ -8,6 +8,9 @@
 
 class TConexaoBanco;
 
+// The comanda connection of the connection module; raises when there is none.
+TConexaoBanco& ConexaoComandas();
+
 // Runs one statement on the connection; true on success. An error goes to the log (cut to 255
 // characters) and gives false.
 bool ExecutaSqlConexao(

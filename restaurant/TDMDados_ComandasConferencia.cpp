@@ -12,13 +12,6 @@
 
 namespace {
 
-TConexaoBanco& Comandas()
-{
-    if (!DMConnect || !DMConnect->DBComanda)
-        throw EErroBanco(QStringLiteral("conexão de comandas inexistente"));
-    return *DMConnect->DBComanda;
-}
-
 const char* const Juncao = " FROM CMD_NOTA INNER JOIN CMD_ITEM ON CMD_NOTA.DOCUMENTO = CMD_ITEM.DOCUMENTO "
                            "INNER JOIN PRODUTO ON CMD_ITEM.COD_PROD = PRODUTO.COD_PROD "
                            "LEFT OUTER JOIN FUNCIONARIO ON CMD_ITEM.COD_VEND = FUNCIONARIO.COD_FUNC "
@@ -85,15 +78,15 @@ QList<TItemConferencia> TDMDados::ItensConferencia(bool analitico, int Documento
     const QString sql = analitico ? QStringLiteral("SELECT ") + ColunasItem(preco) + QLatin1String(Juncao) + filtro
             + QStringLiteral(" ORDER BY CMD_ITEM.AUTONUM")
                                   : TextoAgrupado(preco, filtro, QStringLiteral("DESCRICAO"));
-    return LeItens(Comandas().Consulta(
+    return LeItens(ConexaoComandas().Consulta(
         sql, { QStringLiteral("piAlvo"), QStringLiteral("pdAgora") }, { Vinculo > 0 ? Vinculo : Documento, Agora() }));
 }
 
 QList<TItemConferencia> TDMDados::ItensOrcamento(int Comanda)
 {
-    QList<TItemConferencia> itens
-        = LeItens(Comandas().Consulta(TextoAgrupado(QStringLiteral("PRODUTO.VLR_PRECO"),
-                                          QStringLiteral("CMD_NOTA.NUM_COMANDA = :piCmd"), QStringLiteral("COD_PROD")),
+    QList<TItemConferencia> itens = LeItens(
+        ConexaoComandas().Consulta(TextoAgrupado(QStringLiteral("PRODUTO.VLR_PRECO"),
+                                       QStringLiteral("CMD_NOTA.NUM_COMANDA = :piCmd"), QStringLiteral("COD_PROD")),
             { QStringLiteral("piCmd") }, { Comanda }));
     // The product as the till sells it now: its barcode, description and sale price.
     for (TItemConferencia& item : itens) {
@@ -118,7 +111,7 @@ QList<TItemConferencia> TDMDados::ItensOrcamento(int Comanda)
 TCabecalhoOrcamento TDMDados::CabecalhoOrcamento(int Documento)
 {
     TCabecalhoOrcamento cabecalho;
-    const TResultadoSql r = Comandas().Consulta(
+    const TResultadoSql r = ConexaoComandas().Consulta(
         QStringLiteral("SELECT CMD_NOTA.DOCUMENTO, CMD_NOTA.NUM_COMANDA, CMD_NOTA.COD_FUNC, CMD_NOTA.OBS, "
                        "CMD_NOTA.TELEFONE, CMD_NOTA.CNPJ_CPF, CMD_NOTA.CONTATO, FUNCIONARIO.NOME FROM CMD_NOTA "
                        "LEFT OUTER JOIN FUNCIONARIO ON CMD_NOTA.COD_FUNC = FUNCIONARIO.COD_FUNC "

@@ -15,13 +15,6 @@
 
 namespace {
 
-TConexaoBanco& Comandas()
-{
-    if (!DMConnect || !DMConnect->DBComanda)
-        throw EErroBanco(QStringLiteral("conexão de comandas inexistente"));
-    return *DMConnect->DBComanda;
-}
-
 // "CMD_NOTA.NUM_COMANDA IN (:pc0, :pc1, ...)" with its parameters.
 QString FiltroComandas(const QList<int>& comandas, QStringList& nomes, QVariantList& valores)
 {
@@ -72,7 +65,7 @@ void TDMDados::AbreTotalComanda(int Documento)
 
 void TDMDados::TotalGrupoComandas(int Vinculo, double& Total, double& Servico)
 {
-    const TResultadoSql r = Comandas().Consulta(QStringLiteral("SELECT SUM(") + PrecoEfetivoProduto()
+    const TResultadoSql r = ConexaoComandas().Consulta(QStringLiteral("SELECT SUM(") + PrecoEfetivoProduto()
             + QStringLiteral(" * CMD_ITEM.VLR_QTDE), SUM(CMD_ITEM.ACRESCIMO) FROM CMD_NOTA "
                              "INNER JOIN CMD_ITEM ON CMD_NOTA.DOCUMENTO = CMD_ITEM.DOCUMENTO "
                              "LEFT OUTER JOIN PRODUTO ON CMD_ITEM.COD_PROD = PRODUTO.COD_PROD "
@@ -85,7 +78,7 @@ void TDMDados::TotalGrupoComandas(int Vinculo, double& Total, double& Servico)
 
 QList<int> TDMDados::ComandasDoVinculo(int Vinculo)
 {
-    return Inteiros(Comandas().Consulta(
+    return Inteiros(ConexaoComandas().Consulta(
         QStringLiteral("SELECT NUM_COMANDA FROM CMD_NOTA WHERE COD_VINCULO = :piVinc ORDER BY DOCUMENTO"),
         { QStringLiteral("piVinc") }, { Vinculo }));
 }
@@ -110,7 +103,7 @@ bool TDMDados::ServicoComandas(bool adiciona, int Documento, int Vinculo)
 
 QList<int> TDMDados::ComandasSemGrupo()
 {
-    const TResultadoSql r = Comandas().Consulta(QStringLiteral(
+    const TResultadoSql r = ConexaoComandas().Consulta(QStringLiteral(
         "SELECT CMD_NOTA.NUM_COMANDA, CMD_NOTA.DOCUMENTO FROM CMD_NOTA "
         "INNER JOIN CMD_ITEM ON CMD_NOTA.DOCUMENTO = CMD_ITEM.DOCUMENTO "
         "INNER JOIN PRODUTO ON CMD_ITEM.COD_PROD = PRODUTO.COD_PROD "
@@ -121,7 +114,7 @@ QList<int> TDMDados::ComandasSemGrupo()
 
 QStringList TDMDados::GruposComandas()
 {
-    const QList<int> vinculos = Inteiros(Comandas().Consulta(
+    const QList<int> vinculos = Inteiros(ConexaoComandas().Consulta(
         QStringLiteral("SELECT CMD_NOTA.COD_VINCULO FROM CMD_NOTA INNER JOIN CMD_ITEM ON CMD_NOTA.DOCUMENTO = "
                        "CMD_ITEM.DOCUMENTO WHERE CMD_NOTA.CHK_BAIXA = 'F' AND CMD_ITEM.CHK_BAIXA = 'F' "
                        "AND CMD_NOTA.COD_VINCULO > 0 GROUP BY CMD_NOTA.COD_VINCULO ORDER BY CMD_NOTA.COD_VINCULO")));
@@ -154,7 +147,7 @@ void TDMDados::AgrupaComandas(const QList<int>& Comandas)
     QStringList nomes;
     QVariantList valores;
     const QString filtro = FiltroComandas(Comandas, nomes, valores);
-    TConexaoBanco& conexao = ::Comandas();
+    TConexaoBanco& conexao = ConexaoComandas();
     const TResultadoSql documentos = conexao.Consulta(QStringLiteral("SELECT DOCUMENTO, COD_VINCULO FROM CMD_NOTA "
                                                                      "WHERE CHK_BAIXA = 'F' AND ")
             + filtro + QStringLiteral(" ORDER BY COD_VINCULO, DOCUMENTO"),
@@ -183,7 +176,7 @@ void TDMDados::DesagrupaComandas(const QList<int>& Comandas)
     QStringList nomes;
     QVariantList valores;
     const QString filtro = FiltroComandas(Comandas, nomes, valores);
-    TConexaoBanco& conexao = ::Comandas();
+    TConexaoBanco& conexao = ConexaoComandas();
     const QList<int> vinculos = Inteiros(conexao.Consulta(
         QStringLiteral("SELECT COD_VINCULO FROM CMD_NOTA WHERE CHK_BAIXA = 'F' AND COD_VINCULO > 0 AND ") + filtro,
         nomes, valores));

@@ -10,17 +10,11 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
+#include "restaurant/ComandasSql.h"
 
 #include <QList>
 
 namespace {
-
-TConexaoBanco& Comandas()
-{
-    if (!DMConnect || !DMConnect->DBComanda)
-        throw EErroBanco(QStringLiteral("conexão de comandas inexistente"));
-    return *DMConnect->DBComanda;
-}
 
 // The document an item leaves, as a transfer needs it.
 struct TOrigemTransferencia {
@@ -103,7 +97,7 @@ void TDMDados::TransfereComanda(int Origem, int Destino)
 {
     if (Origem == Destino)
         return;
-    TConexaoBanco& conexao = Comandas();
+    TConexaoBanco& conexao = ConexaoComandas();
     const TResultadoSql itens = conexao.Consulta(
         QLatin1String(ItensAbertos) + QStringLiteral("CMD_NOTA.NUM_COMANDA = :piCmd ORDER BY CMD_ITEM.AUTONUM"),
         { QStringLiteral("piCmd") }, { Origem });
@@ -134,7 +128,7 @@ void TDMDados::TransfereComanda(int Origem, int Destino)
 void TDMDados::TransfereItemComanda(int Origem, int Destino, int Item)
 {
     Q_UNUSED(Origem) // the item leaves the document it is on
-    TConexaoBanco& conexao = Comandas();
+    TConexaoBanco& conexao = ConexaoComandas();
     const TResultadoSql item
         = conexao.Consulta(QLatin1String(ItensAbertos) + QStringLiteral("CMD_ITEM.AUTONUM = :piItem"),
             { QStringLiteral("piItem") }, { Item });
@@ -148,7 +142,7 @@ void TDMDados::TransfereItemComanda(int Origem, int Destino, int Item)
 
 void TDMDados::CancelaItemComanda(int Item, int Documento)
 {
-    Comandas().Execute(QStringLiteral("UPDATE CMD_ITEM SET CHK_CANCELADO = 'T' WHERE AUTONUM = :piItem"),
+    ConexaoComandas().Execute(QStringLiteral("UPDATE CMD_ITEM SET CHK_CANCELADO = 'T' WHERE AUTONUM = :piItem"),
         { QStringLiteral("piItem") }, { Item });
     AbreMesa(Documento);
 }
@@ -168,7 +162,7 @@ void TDMDados::RestauraComanda(int Cupom, int Comanda)
 void TDMDados::RestauraComandas(int Cupom, QString& Mensagem)
 {
     Mensagem = QStringLiteral("Comandas não restauradas!");
-    const TResultadoSql reaberta = Comandas().Consulta(
+    const TResultadoSql reaberta = ConexaoComandas().Consulta(
         QStringLiteral("SELECT NUM_COMANDA FROM CMD_NOTA WHERE CHK_BAIXA = 'F' AND NUM_COMANDA IN "
                        "(SELECT NUM_COMANDA FROM CMD_NOTA WHERE CUPOM = :piCup)"),
         { QStringLiteral("piCup") }, { Cupom });
@@ -194,7 +188,7 @@ void TDMDados::RestauraComandas(int Cupom, QString& Mensagem)
 
 void TDMDados::BaixaComandasKit(int Cupom)
 {
-    TConexaoBanco& conexao = Comandas();
+    TConexaoBanco& conexao = ConexaoComandas();
     const TResultadoSql kits = conexao.Consulta(
         QStringLiteral("SELECT DOCUMENTO, NUM_COMANDA FROM CMD_NOTA WHERE CUPOM = :piCup AND FLG_TIPO_DOC = 'K' "
                        "AND ISNULL(CHK_BAIXA, 'F') = 'F'"),

@@ -84,14 +84,14 @@ TConjuntoDados::TCalculaCampos StatusMesa(const QString& antes, const QString& d
     };
 }
 
-TConexaoBanco* Comandas()
+} // namespace
+
+TConexaoBanco& ConexaoComandas()
 {
     if (!DMConnect || !DMConnect->DBComanda)
         throw EErroBanco(QStringLiteral("conexão de comandas inexistente"));
-    return DMConnect->DBComanda;
+    return *DMConnect->DBComanda;
 }
-
-} // namespace
 
 QString PrecoEfetivoProduto()
 {
@@ -155,8 +155,8 @@ QString TextoGradeComandas(const QString& filtro)
 
 bool TDMDados::AchaComanda(int Comanda)
 {
-    return !Comandas()
-                ->Consulta(
+    return !ConexaoComandas()
+                .Consulta(
                     QStringLiteral("SELECT DOCUMENTO FROM CMD_NOTA WHERE NUM_COMANDA = :piCmd AND CHK_BAIXA = 'F'"),
                     { QStringLiteral("piCmd") }, { Comanda })
                 .Linhas.isEmpty();
@@ -166,7 +166,7 @@ int TDMDados::AchaComandaReferencia(const QString& Referencia)
 {
     try {
         const TResultadoSql r
-            = Comandas()->Consulta(QStringLiteral("SELECT NUM_COMANDA FROM COMANDA WHERE id_referencia = :psRef"),
+            = ConexaoComandas().Consulta(QStringLiteral("SELECT NUM_COMANDA FROM COMANDA WHERE id_referencia = :psRef"),
                 { QStringLiteral("psRef") }, { Referencia.trimmed() });
         return r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(0).toInt();
     } catch (const std::exception&) {
@@ -176,7 +176,7 @@ int TDMDados::AchaComandaReferencia(const QString& Referencia)
 
 int TDMDados::AchaDocumentoComandaCupom(int Cupom, int Comanda)
 {
-    const TResultadoSql r = Comandas()->Consulta(
+    const TResultadoSql r = ConexaoComandas().Consulta(
         QStringLiteral("SELECT DOCUMENTO FROM CMD_NOTA WHERE CUPOM = :piCup AND NUM_COMANDA = :piCmd"),
         { QStringLiteral("piCup"), QStringLiteral("piCmd") }, { Cupom, Comanda });
     return r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(0).toInt();
@@ -184,8 +184,8 @@ int TDMDados::AchaDocumentoComandaCupom(int Cupom, int Comanda)
 
 void TDMDados::AchaVinculoComanda(int Comanda, int& Documento, int& Vinculo)
 {
-    const TResultadoSql r = Comandas()->Consulta(QStringLiteral("SELECT DOCUMENTO, COD_VINCULO FROM CMD_NOTA "
-                                                                "WHERE NUM_COMANDA = :piCmd AND CHK_BAIXA = 'F'"),
+    const TResultadoSql r = ConexaoComandas().Consulta(QStringLiteral("SELECT DOCUMENTO, COD_VINCULO FROM CMD_NOTA "
+                                                                      "WHERE NUM_COMANDA = :piCmd AND CHK_BAIXA = 'F'"),
         { QStringLiteral("piCmd") }, { Comanda });
     Documento = r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(0).toInt();
     Vinculo = r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(1).toInt();
@@ -193,7 +193,7 @@ void TDMDados::AchaVinculoComanda(int Comanda, int& Documento, int& Vinculo)
 
 void TDMDados::AbreMesa(int Documento)
 {
-    Comandas()->Execute(QStringLiteral("UPDATE CMD_NOTA SET COO = 0 WHERE DOCUMENTO = :piDoc"),
+    ConexaoComandas().Execute(QStringLiteral("UPDATE CMD_NOTA SET COO = 0 WHERE DOCUMENTO = :piDoc"),
         { QStringLiteral("piDoc") }, { Documento });
 }
 
@@ -201,7 +201,7 @@ void TDMDados::BaixaItemCrt(int Item)
 {
     const QString sql = QStringLiteral("UPDATE CMD_ITEM SET CHK_BAIXA = 'T' WHERE AUTONUM = :piItem");
     try {
-        Comandas()->Execute(sql, { QStringLiteral("piItem") }, { Item });
+        ConexaoComandas().Execute(sql, { QStringLiteral("piItem") }, { Item });
     } catch (const EErroBanco& erro) {
         MensagemEnter(QStringLiteral("Erro ao gravar dados\r") + sql + QLatin1Char('\r') + erro.Message());
     }
@@ -209,14 +209,14 @@ void TDMDados::BaixaItemCrt(int Item)
 
 void TDMDados::GravaOcupantes(int Documento, int Qtde)
 {
-    Comandas()->Execute(QStringLiteral("UPDATE CMD_NOTA SET NUM_OCUPANTE = :piQtd WHERE DOCUMENTO = :piDoc"),
+    ConexaoComandas().Execute(QStringLiteral("UPDATE CMD_NOTA SET NUM_OCUPANTE = :piQtd WHERE DOCUMENTO = :piDoc"),
         { QStringLiteral("piQtd"), QStringLiteral("piDoc") }, { Qtde, Documento });
 }
 
 void TDMDados::LiberaComanda(int Comanda)
 {
     try {
-        TConexaoBanco* conexao = Comandas();
+        TConexaoBanco* conexao = &ConexaoComandas();
         const QStringList nome { QStringLiteral("piCmd") };
         const bool existe
             = !conexao

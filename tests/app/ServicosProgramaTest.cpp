@@ -5,6 +5,8 @@
 
 #include "core/AutorizacaoDigital.h"
 #include "core/TNumeracaoNfc.h"
+#include "restaurant/TServicosComandas.h"
+#include "restaurant/TServicosDelivery.h"
 #include "sales/TServicosCliente.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +20,18 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     QStringList inativos;
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Atendimento ao cliente" }));
+    EXPECT_EQ(ativos,
+        QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Comandas", "Delivery", "Atendimento ao cliente" }));
     EXPECT_EQ(inativos,
         QStringList({ "Configurações do sistema", "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento",
-            "Fechamento", "Comandas", "Delivery", "Descontos da venda", "Caixa", "SAT" }));
+            "Fechamento", "Descontos da venda", "Caixa", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
     DefineLeitorDigital(nullptr);
     DefineServicosCliente(nullptr);
+    DefineServicosComandas(nullptr);
+    DefineServicosDelivery(nullptr);
 }
 
 } // namespace

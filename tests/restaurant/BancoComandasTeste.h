@@ -31,8 +31,6 @@ protected:
         ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho(), TLinhasBancoTeste::Demo));
         modulos.CriaAte(TEtapaModulos::Dados);
         DMDados->ChkSqlCart();
-        Cmd().Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ctr_cmd (num_comanda INTEGER, flg_status VARCHAR(1), "
-                                     "ultima_data DATETIME)"));
         CapturaLog(&log);
     }
     void TearDown() override
