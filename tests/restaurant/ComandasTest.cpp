@@ -3,11 +3,17 @@
 #include "core/RegistrosVenda.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
+#include "core/SessaoVenda.h"
+#include "core/TEmpresa.h"
 #include "restaurant/TfmAgrupaComanda.h"
+#include "restaurant/TfmDivideConta.h"
+#include "restaurant/TfmGestaoComanda.h"
+#include "restaurant/TfmObsEntrega.h"
 
 #include "tests/support/ImpressaoQt.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 
 namespace {
@@ -234,6 +240,59 @@ TEST_F(Comandas, GrupoPedeDuasComandasEComandaDigitadaPrecisaEstarNaLista)
         << textos.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("Selecione pelo menos duas comandas para agrupar!")))
         << textos.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// With bill splitting off the payer count is 0: the share shown is the whole bill.
+TEST_F(BancoComandas, RateioSemDivisaoDeContaMostraAContaInteira)
+{
+    ParametrosSistema.DivideConta = false;
+    const int d = Documento(90);
+    Item(d, 90, 1, 2); // 2 x 24.90
+    TfmGestaoComanda janela(true);
+    janela.edCart->setText(QStringLiteral("90"));
+    janela.MostraComanda();
+    janela.Rateio();
+    EXPECT_EQ(janela.edPagantes->text(), "0");
+    EXPECT_EQ(janela.LabelRateio->text(), "R$ 49,80");
+}
+
+TEST_F(BancoComandas, DivisaoDaContaComZeroOuCancelamentoNaoMudaOsPagantes)
+{
+    const int d = Documento(91);
+    TfmDivideConta zero(d, 0);
+    operador.Responde(mrOk, QStringLiteral("0;4"));
+    EXPECT_EQ(zero.Executa(), -1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUM_OCUPANTE FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { d }).toInt(), 4);
+    TfmDivideConta cancelada(d, 4);
+    operador.Responde(mrCancel);
+    EXPECT_EQ(cancelada.Executa(), -1);
+    TfmDivideConta dois(d, 4);
+    operador.Responde(mrOk, QStringLiteral("2;5"));
+    EXPECT_EQ(dois.Executa(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUM_OCUPANTE FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { d }).toInt(), 5);
+}
+
+TEST_F(BancoComandas, TicketDeEntregaCentraONomeComMeiosParaOPar)
+{
+    TEmpresa empresa;
+    SessaoVenda.Empresa = &empresa;
+    TfmObsEntrega janela;
+    const struct {
+        const char* nome;
+        int brancos;
+    } casos[] = { { "ABCDEFGHIJ", 15 }, { "ABCDEFGHIJK", 14 }, { "ABCDEFGHIJKLM", 14 } };
+    for (const auto& caso : casos) {
+        empresa.Fantasia = QLatin1String(caso.nome);
+        janela.IniciaObs();
+        const QStringList linhas = janela.Linhas();
+        ASSERT_EQ(linhas.size(), 4); // no customer in the sale
+        EXPECT_EQ(linhas[1], QString(caso.brancos, QLatin1Char(' ')) + QLatin1String(caso.nome));
+    }
+    SessaoVenda.Empresa = nullptr;
 }
 
 } // namespace

@@ -220,3 +220,112 @@ TEST_F(RestauranteDemo, PedidoDeliveryComTaxaEmitidoEBaixadoComOSeuDocumento)
 }
 
 } // namespace
+
+namespace {
+
+class ImportacaoComanda : public RestauranteDemo {
+protected:
+    void Item(int documento, int comanda, int produto, double quantidade, const char* cancelado = "F")
+    {
+        DMConnect->DBComanda->Execute(
+            QStringLiteral("INSERT INTO CMD_ITEM (DOCUMENTO, NUM_ITEM, NUM_COMANDA, COD_PROD, VLR_QTDE, VLR_PRECO, "
+                           "DATA, HORA, COD_VEND, CMD_ORIGEM, CHK_CANCELADO, ACRESCIMO, CHK_BAIXA) VALUES (:d, 1, :c, "
+                           ":p, :q, 1, '2026-12-21 09:00:00', '2026-12-21 09:00:00', 1, 0, :x, 0, 'F')"),
+            { "d", "c", "p", "q", "x" }, { documento, comanda, produto, quantidade, QString::fromLatin1(cancelado) });
+    }
+    int Documento(int comanda)
+    {
+        DMConnect->DBComanda->Execute(
+            QStringLiteral(
+                "INSERT INTO CMD_NOTA (NUM_COMANDA, DATA, HORA, CHK_BAIXA, CUPOM, FLG_TIPO_DOC, COD_VINCULO) "
+                "VALUES (:c, '2026-12-21 09:00:00', '2026-12-21 09:00:00', 'F', 0, '', 0)"),
+            { "c" }, { comanda });
+        return DMConnect->DBComanda->UltimoId().toInt();
+    }
+};
+
+TEST_F(ImportacaoComanda, ItensPorUnidadeAgrupadosPorProdutoEBaixadosJuntos)
+{
+    ParametrosSistema.AgrupaItem = true;
+    DMDados->ChkSqlCart();
+    const int documento = Documento(7);
+    for (int i = 0; i < 3; ++i)
+        Item(documento, 7, 1, 1);
+    Item(documento, 7, 6, 0.5);
+    Item(documento, 7, 6, 0.25);
+    ASSERT_TRUE(tela->ImportaComanda(7, true));
+    EXPECT_EQ(Sql("SELECT SUM(QTDE_SAIDA) FROM VND_ITEM WHERE COD_VND_NOTA = 1000001 AND COD_PROD = 1").toDouble(), 3);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = 1000001 AND COD_PROD = 1").toInt(), 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = 1000001 AND COD_PROD = 6").toInt(), 2);
+    EXPECT_EQ(DMConnect->DBComanda->Consulta("SELECT COUNT(*) FROM CMD_ITEM WHERE CHK_BAIXA = 'F' AND NUM_COMANDA = 7")
+                  .Linhas.value(0)
+                  .value(0)
+                  .toInt(),
+        0);
+    EXPECT_EQ(
+        DMConnect->DBComanda->Consulta(QStringLiteral("SELECT CUPOM FROM CMD_NOTA WHERE DOCUMENTO = %1").arg(documento))
+            .Linhas.value(0)
+            .value(0)
+            .toInt(),
+        Cupom);
+}
+
+TEST_F(ImportacaoComanda, ComandaEmUsoNaoSeImporta)
+{
+    ParametrosSistema.ChecaAberto = true;
+    Item(Documento(5), 5, 1, 1);
+    DMConnect->DBComanda->Execute("INSERT INTO COMANDA (NUM_COMANDA, STS_TERMINAL, BLOQUEADA) VALUES (5, 3, 'F')");
+    EXPECT_FALSE(tela->ImportaComanda(5, true));
+    EXPECT_TRUE(operador.Textos().contains(QString::fromUtf8("Comanda 5 está em uso pelo terminal 03")))
+        << operador.Textos().join(" | ").toStdString();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = 1000001").toInt(), 0);
+}
+
+TEST_F(ImportacaoComanda, ComandaToDaCanceladaRegistraEExcluiCadaItem)
+{
+    ParametrosSistema.AgrupaItem = false;
+    DMDados->ChkSqlCart();
+    const int documento = Documento(8);
+    Item(documento, 8, 1, 1, "T");
+    Item(documento, 8, 2, 1, "T");
+    ASSERT_TRUE(tela->ImportaComanda(8, true));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = 1000001 AND CHK_EXCLUIDO = 'T'").toInt(), 2);
+    EXPECT_TRUE(operador.Textos().contains(QStringLiteral("Nenhum item foi importado da comanda!")))
+        << operador.Textos().join(" | ").toStdString();
+}
+
+// A delivery sale taken up again at start-up gets its order's fee again, without its items twice.
+TEST_F(RestauranteDemo, VendaDeliveryRecuperadaRecebeATaxaDeNovo)
+{
+    TConsultaBanco& nota = *DMDados->tbNota;
+    if (nota.State() == dsBrowse)
+        nota.Edit();
+    nota.FieldByName("CHK_STS_TELE").SetValue(QStringLiteral("T"));
+    nota.FieldByName("DOCUMENTO").SetValue(1000);
+    nota.FieldByName("VLR_TAXA_ENTREGA").SetValue(0.0);
+    tela->RecuperaPedidoDelivery();
+    EXPECT_DOUBLE_EQ(nota.FieldByName("VLR_TAXA_ENTREGA").AsFloat(), 5.00);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = 1000001").toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RestauranteDemo, CestaEntraComSeusComponentesComoUmKit)
+{
+    ExecutaSql(QStringLiteral("INSERT INTO CESTA_ITEM (COD_CESTA, COD_PROD, QTDE, VLR_PRECO, VLR_TOTAL) VALUES "
+                              "(900, 1, 1, 20.00, 20.00), (900, 2, 2, 7.00, 14.00)"));
+    SessaoVenda.CodCesta = 900;
+    SessaoVenda.NomeCesta = QStringLiteral("CESTA BASICA");
+    ASSERT_TRUE(tela->ImportaCesta(900, 2));
+    EXPECT_EQ(Sql("SELECT SUM(QTDE_SAIDA) FROM VND_ITEM WHERE COD_VND_NOTA = 1000001 AND COD_PROD = 2").toDouble(), 4);
+    EXPECT_DOUBLE_EQ(Sql("SELECT SUM(VLR_PRECO_TOTAL) FROM VND_ITEM WHERE COD_VND_NOTA = 1000001").toDouble(), 68.00);
+    EXPECT_EQ(
+        Sql("SELECT NOME_KIT FROM KIT_VND WHERE COD_VND_NOTA = 1000001 AND FLG_TIPO = 'P'").toString(), "CESTA BASICA");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = 1000001 AND ID_KIT > 0").toInt(), 2);
+    EXPECT_FALSE(tela->ImportaCesta(901, 1));
+    EXPECT_TRUE(operador.Textos().contains(QString::fromUtf8("Cesta não encontrada!")));
+}
+
+} // namespace
