@@ -52,18 +52,6 @@ protected:
         GravaIni(QStringLiteral("Norva.ini"), QStringLiteral("CARTAO"), QStringLiteral("Ativo"), QStringLiteral("Sim"));
         GravaIni(
             QStringLiteral("Norva.ini"), QStringLiteral("CARTAO"), QStringLiteral("ImpPre"), QStringLiteral("Sim"));
-        // The comandas that the waiters' program opened: 1 with two items, 2 a kit of the party.
-        ExecutaSql(QStringLiteral(
-            "INSERT INTO CMD_NOTA (DOCUMENTO, NUM_COMANDA, MESA, DATA, HORA, COD_FUNC, COD_LOJA, CHK_BAIXA, CUPOM, "
-            "FLG_TIPO_DOC, CONTATO, COD_VINCULO) VALUES (1, 1, 4, '2026-12-21 09:00:00', '2026-12-21 09:00:00', 1, 1, "
-            "'F', 0, 'C', '', 0), (2, 2, 4, '2026-12-21 09:10:00', '2026-12-21 09:10:00', 1, 1, 'F', 0, 'K', "
-            "'FESTA DA MESA 4', 0);"
-            "INSERT INTO CMD_ITEM (AUTONUM, DOCUMENTO, NUM_ITEM, NUM_COMANDA, COD_PROD, VLR_QTDE, VLR_PRECO, DATA, "
-            "HORA, "
-            "COD_VEND, CMD_ORIGEM, CHK_CANCELADO, ACRESCIMO, CHK_BAIXA) VALUES "
-            "(1, 1, 1, 1, 1, 1, 24.90, '2026-12-21 09:01:00', '2026-12-21 09:01:00', 1, 0, 'F', 0, 'F'), "
-            "(2, 1, 2, 1, 2, 2, 8.49, '2026-12-21 09:02:00', '2026-12-21 09:02:00', 1, 0, 'F', 0, 'F'), "
-            "(3, 2, 1, 2, 4, 1, 9.99, '2026-12-21 09:11:00', '2026-12-21 09:11:00', 1, 0, 'F', 0, 'F');"));
         delivery.ConfiguraInstalacao();
         operador.DefineRegra([this](const TPedidoOperador& p) {
             if (p.Janela == QLatin1String("TfmLogon") || p.Janela == QLatin1String("TfmAutoriza"))
@@ -79,11 +67,28 @@ protected:
         CriaModulos();
         fmNfce = janela.get();
         FVendas = tela.get();
+        // The comandas that the waiters' program opened in the comanda database: 1 with two items,
+        // 2 a kit of the party.
+        TConexaoBanco& cmd = *DMConnect->DBComanda;
+        cmd.Execute(QStringLiteral(
+            "INSERT INTO CMD_NOTA (DOCUMENTO, NUM_COMANDA, MESA, DATA, HORA, COD_FUNC, COD_LOJA, CHK_BAIXA, CUPOM, "
+            "FLG_TIPO_DOC, CONTATO, COD_VINCULO) VALUES (1, 1, 4, '2026-12-21 09:00:00', '2026-12-21 09:00:00', 1, 1, "
+            "'F', 0, 'C', '', 0), (2, 2, 4, '2026-12-21 09:10:00', '2026-12-21 09:10:00', 1, 1, 'F', 0, 'K', "
+            "'FESTA DA MESA 4', 0)"));
+        cmd.Execute(QStringLiteral(
+            "INSERT INTO CMD_ITEM (AUTONUM, DOCUMENTO, NUM_ITEM, NUM_COMANDA, COD_PROD, VLR_QTDE, VLR_PRECO, DATA, "
+            "HORA, "
+            "COD_VEND, CMD_ORIGEM, CHK_CANCELADO, ACRESCIMO, CHK_BAIXA) VALUES "
+            "(1, 1, 1, 1, 1, 1, 24.90, '2026-12-21 09:01:00', '2026-12-21 09:01:00', 1, 0, 'F', 0, 'F'), "
+            "(2, 1, 2, 1, 2, 2, 8.49, '2026-12-21 09:02:00', '2026-12-21 09:02:00', 1, 0, 'F', 0, 'F'), "
+            "(3, 2, 1, 2, 4, 1, 9.99, '2026-12-21 09:11:00', '2026-12-21 09:11:00', 1, 0, 'F', 0, 'F')"));
         DefineServicosComandas(&comandas);
         DefineServicosDelivery(&servicoDelivery);
         tela->FormCreate();
         ASSERT_FALSE(tela->Terminado());
         ASSERT_TRUE(ParametrosSistema.Cartao);
+        // The comandas live in their own database.
+        ASSERT_NE(DMConnect->DBComanda->ConnectionString(), DMConnect->DBVenda->ConnectionString());
     }
     void TearDown() override
     {
