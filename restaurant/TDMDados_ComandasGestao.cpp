@@ -176,31 +176,6 @@ void TDMDados::DesagrupaComandas(const QList<int>& Comandas)
     QStringList nomes;
     QVariantList valores;
     const QString filtro = FiltroComandas(Comandas, nomes, valores);
-    TConexaoBanco& conexao = ConexaoComandas();
-    const QList<int> vinculos = Inteiros(conexao.Consulta(
-        QStringLiteral("SELECT COD_VINCULO FROM CMD_NOTA WHERE CHK_BAIXA = 'F' AND COD_VINCULO > 0 AND ") + filtro,
-        nomes, valores));
-    if (vinculos.isEmpty())
-        return;
-    conexao.BeginTrans();
-    try {
-        conexao.Execute(
-            QStringLiteral("UPDATE CMD_NOTA SET COD_VINCULO = 0 WHERE CHK_BAIXA = 'F' AND ") + filtro, nomes, valores);
-        // A group left with one open comanda is no group: its link goes too.
-        for (int vinculo : vinculos) {
-            const QStringList nome { QStringLiteral("piVinc") };
-            const TResultadoSql membros = conexao.Consulta(
-                QStringLiteral("SELECT COUNT(*) FROM CMD_NOTA WHERE CHK_BAIXA = 'F' AND COD_VINCULO = :piVinc"), nome,
-                { vinculo });
-            if (membros.Linhas.value(0).value(0).toInt() == 1)
-                conexao.Execute(
-                    QStringLiteral(
-                        "UPDATE CMD_NOTA SET COD_VINCULO = 0 WHERE CHK_BAIXA = 'F' AND COD_VINCULO = :piVinc"),
-                    nome, { vinculo });
-        }
-        conexao.CommitTrans();
-    } catch (...) {
-        conexao.RollbackTrans();
-        throw;
-    }
+    ConexaoComandas().Execute(
+        QStringLiteral("UPDATE CMD_NOTA SET COD_VINCULO = 0 WHERE CHK_BAIXA = 'F' AND ") + filtro, nomes, valores);
 }

@@ -20,6 +20,7 @@
 #include "platform/os/Relogio.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TfmGestaoComanda.h"
+#include "sales/TGradeDados.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +71,9 @@ void TFVendas::HabilitaBotoesComanda(bool habilita)
 {
     for (QPushButton* botao : { btImportaComanda, btCancelaCmd, btJuntaCmd })
         botao->setEnabled(habilita);
+    // The comanda's items and total are shown while it may be imported.
+    GridCart->setVisible(habilita);
+    lbTotComanda->setVisible(habilita);
 }
 
 void TFVendas::ShowPageComanda()
@@ -145,7 +149,6 @@ bool TFVendas::edCartKeyPress(QKeyEvent& Key)
     dados.AbreTotalComanda(dados.qrGridCmd->FieldByName(QStringLiteral("DOCUMENTO")).AsInteger());
     lbTotComanda->setText(
         FormatFloat(QStringLiteral("R$ 0.00"), dados.qrTotalCmd->FieldByName(QStringLiteral("SomaTotal")).AsFloat()));
-    lbTotComanda->show();
     dados.AtribuiParametros(dados.qrStsCart, { QStringLiteral("psNum") }, { comanda });
     dados.qrStsCart->Open();
     const bool bloqueada = dados.qrStsCart->FieldByName(QStringLiteral("BLOQUEADA")).AsString() == QLatin1String("T");
