@@ -16,12 +16,14 @@
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
+#include "restaurant/TServicosDeliveryLoja.h"
 #include "sales/TDescontosLoja.h"
 #include "sales/TRecursosIdentificacaoVenda.h"
 #include "sales/TServicosCaixa.h"
 #include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosClienteVenda.h"
+#include "sales/TServicosComandasVenda.h"
 #include "sales/TServicosOperacoesCaixa.h"
 #include "sales/TfmConfigSistema.h"
 #include "sales/TfmEntSai.h"
@@ -46,6 +48,8 @@ TFidelidadeParceiros fidelidade;
 TRecursosIdentificacaoVenda recursosIdentificacao;
 TLeitorDigitalVenda leitorDigital;
 TServicosClienteVenda servicosCliente;
+TServicosComandasVenda servicosComandas;
+TServicosDeliveryLoja servicosDelivery;
 
 // The till's cash movements and the special shift of the movement date (sales).
 class TServicosCaixaPrograma final : public TServicosCaixa {
@@ -107,6 +111,8 @@ void DefineServicosPrograma()
     DefineServicosCaixa(&caixa);
     DefineServicosOperacoesCaixa(&operacoesCaixa);
     DefineServicosConfiguracao(&configuracao);
+    DefineServicosComandas(&servicosComandas);
+    DefineServicosDelivery(&servicosDelivery);
 }
 
 QList<TServicoPrograma> ServicosPrograma()

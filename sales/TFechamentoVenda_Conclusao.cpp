@@ -226,6 +226,14 @@ void TFechamentoVenda::DocumentoConclusao()
         }
         Widgets().pnAguarde->hide();
     }
+    // The kit comandas of the sale stayed open while it held their items: they are settled now.
+    if (ParametrosSistema.Cartao || !ComandasVenda.isEmpty()) {
+        try {
+            DMDados->BaixaComandasKit(Cupom());
+        } catch (const std::exception& erro) {
+            GravaLog(QStringLiteral("Comandas kit não baixadas: ") + MensagemErro(erro));
+        }
+    }
     Etapa(TEtapaFechamento::GravaFicha);
     if (ImpressaoSenha.Senha > 0)
         Campo("FICHA").SetValue(ImpressaoSenha.Senha);

@@ -11,6 +11,8 @@
 #include "payments/TServicosFidelidade.h"
 #include "sales/TDescontosVenda.h"
 #include "sales/TRecursosIdentificacao.h"
+#include "restaurant/TServicosComandas.h"
+#include "restaurant/TServicosDelivery.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosOperacoesCaixa.h"
 
@@ -26,12 +28,11 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
-        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad",
-            "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
+        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Comandas",
+            "Delivery", "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
             "Digital e pinpad da identificação" }));
     EXPECT_EQ(inativos,
-        QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento", "Fechamento", "Comandas",
-            "Delivery", "SAT" }));
+        QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento", "Fechamento", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
@@ -44,6 +45,8 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     DefineDescontosVenda(nullptr);
     DefineServicosFidelidade(nullptr);
     DefineRecursosIdentificacao(nullptr);
+    DefineServicosComandas(nullptr);
+    DefineServicosDelivery(nullptr);
 }
 
 } // namespace
