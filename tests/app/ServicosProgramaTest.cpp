@@ -5,6 +5,10 @@
 
 #include "core/AutorizacaoDigital.h"
 #include "core/TNumeracaoNfc.h"
+#include "payments/TServicosCartao.h"
+#include "payments/TServicosFechamento.h"
+#include "payments/TServicosPagamento.h"
+#include "payments/TVisorCliente.h"
 #include "sales/TServicosCliente.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +22,21 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     QStringList inativos;
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos, QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Atendimento ao cliente" }));
+    EXPECT_EQ(ativos,
+        QStringList({ "Numeração da NFC-e", "Leitor de digitais", "Pagamento", "Fechamento", "Cartões dos pagamentos",
+            "Visor do cliente", "Atendimento ao cliente" }));
     EXPECT_EQ(inativos,
-        QStringList({ "Configurações do sistema", "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento",
-            "Fechamento", "Comandas", "Delivery", "Descontos da venda", "Caixa", "SAT" }));
+        QStringList({ "Configurações do sistema", "Impressão", "Componente fiscal", "Documentos fiscais", "Comandas",
+            "Delivery", "Descontos da venda", "Caixa", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
     DefineLeitorDigital(nullptr);
     DefineServicosCliente(nullptr);
+    DefineServicosFechamento(nullptr);
+    DefineServicosPagamento(nullptr);
+    DefineServicosCartao(nullptr);
+    DefineVisorCliente(nullptr);
 }
 
 } // namespace
