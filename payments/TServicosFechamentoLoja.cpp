@@ -1,6 +1,7 @@
 #include "payments/TServicosFechamentoLoja.h"
 
 #include "core/RegistrosPagamento.h"
+#include "core/Mensagens.h"
 #include "core/TDMDados.h"
 #include "payments/FuncQueltoFidelidade.h"
 #include "payments/JanelaPagamento.h"
@@ -9,6 +10,7 @@
 #include "payments/TfmTrocoSolidario.h"
 #include "payments/TfmVoucher.h"
 #include "payments/Vouchers.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/maker/Qelprepago.h"
 
 #include <QApplication>
@@ -18,6 +20,16 @@ namespace {
 QWidget* Janela()
 {
     return QApplication::activeWindow();
+}
+
+// A voucher that paid the sale but was not redeemed at its service: told and logged.
+void VoucherNaoBaixado(const QString& id, const QString& motivo)
+{
+    GravaLog(
+        QStringLiteral("Voucher não baixado: ") + id + (motivo.isEmpty() ? QString() : QStringLiteral(" - ") + motivo));
+    MensagemEsc(QStringLiteral("Voucher ") + id + QStringLiteral(" não foi baixado!")
+        + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo)
+        + QStringLiteral("\rBaixe o voucher na retaguarda."));
 }
 
 } // namespace
@@ -65,12 +77,23 @@ void TServicosFechamentoLoja::MostraPix(double valor)
 
 bool TServicosFechamentoLoja::BaixarVoucher(const QString& id, int operador)
 {
-    return ::BaixarVoucher(id, operador);
+    if (::BaixarVoucher(id, operador))
+        return true;
+    // The sale is paid; a voucher left unredeemed would pay another one: the operator must know.
+    VoucherNaoBaixado(id, QString());
+    return false;
 }
 
 bool TServicosFechamentoLoja::BaixaVoucherFidelidade(const QString& id)
 {
-    return ::BaixaVoucherFidelidade(id);
+    try {
+        if (::BaixaVoucherFidelidade(id))
+            return true;
+        VoucherNaoBaixado(id, QString());
+    } catch (const std::exception& erro) {
+        VoucherNaoBaixado(id, QString::fromUtf8(erro.what()));
+    }
+    return false;
 }
 
 QString TServicosFechamentoLoja::GerarVoucher(int tipo, int operador, double valor, const QDateTime& validade,
