@@ -277,15 +277,14 @@ double TDMDados::VerificaPixAprovado(int)
 
 QString TDMDados::AliasCobrancaPix(int cupom)
 {
-    static QString ultimo;
-    const QDateTime agora = Agora();
-    QString alias;
-    for (int passo = 0;; ++passo) {
-        const int segundo = QTime(0, 0).secsTo(agora.addSecs(passo).time());
-        alias = (QString::number(cupom) + QStringLiteral("%1").arg(segundo, 5, 10, QLatin1Char('0'))).right(15);
-        if (alias != ultimo)
-            break;
-    }
-    ultimo = alias;
-    return alias;
+    // The sale code, then the seconds since 2020 (never twice the same in a run): another sale,
+    // another till or another day gives another alias.
+    static qint64 ultimo = 0;
+    qint64 segundo = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).secsTo(Agora());
+    if (segundo <= ultimo)
+        segundo = ultimo + 1;
+    ultimo = segundo;
+    const QString venda = QString::number(cupom);
+    const int digitos = qMax(0, 15 - static_cast<int>(venda.size()));
+    return venda + QStringLiteral("%1").arg(segundo, digitos, 10, QLatin1Char('0')).right(digitos);
 }

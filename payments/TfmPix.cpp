@@ -211,19 +211,8 @@ void TfmPix::btGerarClick()
 
 bool TfmPix::GerarPix(double Valor)
 {
-    AtualizaStatus(QStringLiteral("Gerando QrCode ..."));
-    const QString alias = DMDados ? DMDados->AliasCobrancaPix(SessaoVenda.iNota) : QString();
-    if (!DMDados || !DMDados->GeraZerudAvi(alias, VidaCobranca, Valor)) {
-        AtualizaStatus(QStringLiteral("Erro na geração do PIX!"));
-        btGerar->setEnabled(true);
+    if (!Gera(false, Valor))
         return false;
-    }
-    CobrancaPix.Alias = alias;
-    tmExpira->start();
-    AtualizaStatus(QStringLiteral("Aguardando pagamento ..."));
-    ExibirQRCode();
-    tmPagto->setInterval(10000);
-    tmPagto->start();
     if (ConfigPense.ImprimeQrCode)
         ImprimePixQrCode();
     return true;
@@ -231,9 +220,17 @@ bool TfmPix::GerarPix(double Valor)
 
 bool TfmPix::GerarMinaCash(double Valor)
 {
+    return Gera(true, Valor);
+}
+
+bool TfmPix::Gera(bool carteira, double valor)
+{
     AtualizaStatus(QStringLiteral("Gerando QrCode ..."));
     const QString alias = DMDados ? DMDados->AliasCobrancaPix(SessaoVenda.iNota) : QString();
-    if (!DMDados || !DMDados->GeraMinaCash(alias, VidaCobranca, Valor)) {
+    const bool gerada = DMDados
+        && (carteira ? DMDados->GeraMinaCash(alias, VidaCobranca, valor)
+                     : DMDados->GeraZerudAvi(alias, VidaCobranca, valor));
+    if (!gerada) {
         AtualizaStatus(QStringLiteral("Erro na geração do PIX!"));
         btGerar->setEnabled(true);
         return false;
@@ -241,7 +238,10 @@ bool TfmPix::GerarMinaCash(double Valor)
     CobrancaPix.Alias = alias;
     tmExpira->start();
     AtualizaStatus(QStringLiteral("Aguardando pagamento ..."));
-    ExibirQRCodeMinaCash();
+    if (carteira)
+        ExibirQRCodeMinaCash();
+    else
+        ExibirQRCode();
     tmPagto->setInterval(10000);
     tmPagto->start();
     return true;

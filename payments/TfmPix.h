@@ -63,6 +63,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // A new charge of the provider chosen, its QR shown and the countdown and polling started.
+    bool Gera(bool carteira, double valor);
     // Records the payment reported; true once both records are written.
     bool RegistraPagamento(bool carteira);
     void Confirma();

@@ -74,6 +74,13 @@ TfmPrePago::TfmPrePago(QWidget* parent)
 
 TfmPrePago::~TfmPrePago() = default;
 
+void MostraServicosPrePago(QWidget* parent)
+{
+    SessaoPrePago.Funcao = 0;
+    TfmPrePago janela(parent);
+    MostraJanelaPagamento(&janela);
+}
+
 QWidget* TfmPrePago::Pagina(QWidget* pagina)
 {
     pcPaginas->addWidget(pagina);

@@ -125,3 +125,7 @@ private:
     QList<TLinhaExtrato> extrato_;
     double total_ = 0.0;
 };
+
+// The card services (SessaoPrePago.Funcao 0), as the till operations window's "Cartão pré-pago"
+// button opens them: modal, freed when closed.
+void MostraServicosPrePago(QWidget* parent);

@@ -4,8 +4,7 @@
 
 #include "tests/fakes/http/TServidorHttpTeste.h"
 #include "tests/fakes/prepago/TBibliotecaPrePagoFalsa.h"
-#include "tests/nfce/TfmNfceDuplo.h"
-#include "tests/sales/InicioCaixaTeste.h"
+#include "tests/sales/FechamentoDemoTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/TJanelasReais.h"
@@ -55,65 +54,25 @@ const QString BrCodeUmReal = QStringLiteral("00020126580014br.gov.bcb.pix0136123
                                             "42665544000052040000530398654041.005802BR5913Fulano de Tal6008BRASILIA"
                                             "62070503***6304B836");
 
-class PagamentosLojaDemo : public InicioCaixaTeste {
+class PagamentosLojaDemo : public FechamentoDemoTeste {
 protected:
     void SetUp() override
     {
-        InicioCaixaTeste::SetUp();
-        operador.DefineRegra([](const TPedidoOperador& p) {
-            if (p.Janela == QLatin1String("TfmLogon"))
-                return TRespostaOperador { mrOk, QStringLiteral("1\n1234") };
-            if (p.Janela == QLatin1String("TfmConfirmaVenda"))
-                return TRespostaOperador { mrYes, {} };
-            return TRespostaOperador { mrOk, {} };
-        });
         DefineServicosFechamento(&fechamento);
         DefineServicosPagamento(&pagamento);
         DefineServicosCartao(&cartao);
-        janela = std::make_unique<TfmNfceDuplo>();
-        CriaModulos();
-        fmNfce = janela.get();
-        tela->FormCreate();
-        ASSERT_FALSE(tela->Terminado());
+        FechamentoDemoTeste::SetUp();
         biblioteca.Usuarios.insert(QStringLiteral("1"), QStringLiteral("1234"));
     }
     void TearDown() override
     {
         driver.stop();
-        fmNfce = nullptr;
-        InicioCaixaTeste::TearDown();
-        janela.reset();
+        FechamentoDemoTeste::TearDown();
         DefineServicosFechamento(nullptr);
         DefineServicosPagamento(nullptr);
         DefineServicosCartao(nullptr);
     }
 
-    void Registra(const QString& barras)
-    {
-        ASSERT_TRUE(tela->LocalizaProduto(barras));
-        tela->InsereNovoItem();
-        ASSERT_TRUE(tela->GrvItem(0, 1, 0, 0, 0, 0, "F", 0));
-    }
-    // The payment as the panel leaves it; VLR_TROCO is what is still due (negative: the change).
-    void Paga(std::initializer_list<std::pair<const char*, double>> pagamentos)
-    {
-        DMDados->AtualizaTotal();
-        TConsultaBanco& nota = *DMDados->tbNota;
-        if (nota.State() == dsBrowse)
-            nota.Edit();
-        double devido = DMDados->qrTotal->FieldByName("Total").AsFloat();
-        nota.FieldByName("VLR_TOTAL").SetValue(devido);
-        for (const auto& [coluna, valor] : pagamentos) {
-            nota.FieldByName(coluna).SetValue(valor);
-            devido -= valor;
-        }
-        nota.FieldByName("VLR_TROCO").SetValue(std::round(devido * 100) / 100);
-    }
-    void Fecha()
-    {
-        tela->FechaNota(SessaoVenda.iItem);
-        QCoreApplication::processEvents();
-    }
     void Tecla(int tecla)
     {
         QKeyEvent evento(QEvent::KeyPress, tecla, Qt::NoModifier);
@@ -152,7 +111,6 @@ protected:
     TServicosPagamentoLoja pagamento;
     TServicosCartaoTef cartao;
     TBibliotecaPrePagoFalsa biblioteca;
-    std::unique_ptr<TfmNfceDuplo> janela;
     std::unique_ptr<TJanelasReais> reais;
     QTimer driver;
     QWidget* ultima = nullptr;
