@@ -51,6 +51,7 @@ protected:
     static void Limpa()
     {
         ConfigPense = TConfigPense();
+        ConfigMinaCash = TConfigMinaCash();
         LimpaCobrancaPix();
         LimpaVoucher();
         TrocoSolidario = TTrocoSolidario();

@@ -161,4 +161,54 @@ TEST_F(Pix, ApelidosDeCobrancasNuncaSeRepetem)
     EXPECT_EQ(vistos.size(), 8);
 }
 
+TEST_F(Pix, CarteiraCobraEmCentavosEMarcaOPagamentoDaCarteira)
+{
+    ConfigMinaCash.Token = QStringLiteral("token-carteira");
+    ConfigMinaCash.Servidor = servidor.Endereco() + QStringLiteral("/wf/");
+    TRespostaFalsa criada;
+    criada.Corpo = QStringLiteral("{\"status\":\"success\",\"response\":{\"hash\":\"M-1\",\"qrcode\":\"%1\"}}")
+                       .arg(BrCodeUmReal)
+                       .toUtf8();
+    servidor.Responde(QStringLiteral("POST"), QStringLiteral("/wf/pagamento_createpagamento"), criada);
+    TRespostaFalsa paga;
+    paga.Corpo = "{\"status\":\"success\",\"response\":{\"hash\":\"M-1\",\"status\":\"pago\",\"id_transacao\":\"31\"}}";
+    servidor.Responde(QStringLiteral("GET"), QStringLiteral("/wf/pagamento_consultarpagamento"), paga);
+    ASSERT_TRUE(DMDados->GeraMinaCash(QStringLiteral("7"), 600, 1.00));
+    const TRequisicaoRecebida pedido = servidor.Ultima();
+    EXPECT_TRUE(pedido.TokenPortador().isEmpty());
+    EXPECT_EQ(pedido.Corpo,
+        "{\"id_transacao\":\"7\",\"valor\":\"100\",\"expira_segundos\":\"600\",\"token\":\"token-carteira\"}");
+    EXPECT_EQ(ConfigMinaCash.QrCode, BrCodeUmReal);
+    ASSERT_TRUE(DMDados->VerificaPagamentoMinaCash(CobrancaPix.Hash));
+    EXPECT_EQ(servidor.Ultima().Parametro(QStringLiteral("hash")), "M-1");
+    EXPECT_TRUE(CobrancaPix.Pago);
+    EXPECT_EQ(CobrancaPix.idPagamento, 31);
+    EXPECT_DOUBLE_EQ(CobrancaPix.ValorPago, 1.00);
+    // An amount of 12.34 goes as 1234 cents (its QR then refused: the reference code is of 1.00).
+    DMDados->GeraMinaCash(QStringLiteral("8"), 600, 12.34);
+    EXPECT_TRUE(servidor.Ultima().Corpo.contains("\"valor\":\"1234\""));
+}
+
+TEST_F(Pix, DevolucaoRecusadaNaoMarcaAVendaENotaSemPixNaoCarregaNada)
+{
+    EXPECT_TRUE(DMDados->GravaPagtoPix(2000123, "H-9", 77, "A", 1.0, 1.0, "T", "F", 0.01));
+    ASSERT_TRUE(DMDados->VerificaNotaComPIX(2000123));
+    EXPECT_EQ(CobrancaPix.Hash, "H-9");
+    TRespostaFalsa recusa;
+    recusa.Corpo = "{\"success\":false,\"message\":\"fora do prazo\"}";
+    servidor.Responde(QStringLiteral("POST"), QStringLiteral("/pix/ReturnPix/H-9"), recusa);
+    EXPECT_FALSE(DMDados->DevolveZerudAvi(QStringLiteral("H-9")));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT chk_devolvido FROM pse_pix")), QStringList({ "F" }));
+    TRespostaFalsa aceita;
+    aceita.Corpo = "{\"success\":true,\"message\":\"devolvido\"}";
+    servidor.Responde(QStringLiteral("POST"), QStringLiteral("/pix/ReturnPix/H-9"), aceita);
+    EXPECT_TRUE(DMDados->DevolveZerudAvi(QStringLiteral("H-9")));
+    EXPECT_EQ(Linhas(QStringLiteral("SELECT chk_devolvido FROM pse_pix")), QStringList({ "T" }));
+    EXPECT_EQ(servidor.Ultima().Corpo, "{\"returnReasonCode\":\"MD06\",\"hash\":\"H-9\"}");
+
+    EXPECT_FALSE(DMDados->VerificaNotaComPIX(2000999));
+    EXPECT_EQ(CobrancaPix.Cupom, 0);
+    EXPECT_TRUE(CobrancaPix.Hash.isEmpty());
+}
+
 } // namespace
