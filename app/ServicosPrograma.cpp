@@ -9,10 +9,16 @@
 #include "nfce/TServicosDocumentos.h"
 #include "nfce/TServicosPinpad.h"
 #include "payments/TFidelidadeParceiros.h"
+#include "payments/TServicosCartao.h"
 #include "payments/TServicosFechamento.h"
+#include "payments/TServicosFechamentoLoja.h"
 #include "payments/TServicosPagamento.h"
 #include "payments/tef/TServicosPinpadTef.h"
 #include "payments/tef/TfmRecPrazo.h"
+#include "payments/TServicosPagamentoLoja.h"
+#include "payments/TVisorCliente.h"
+#include "payments/TfmPrePago.h"
+#include "payments/tef/TServicosCartaoTef.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
@@ -28,9 +34,12 @@
 #include "sales/TfmConfigSistema.h"
 #include "sales/TfmEntSai.h"
 #include "sales/JanelaModal.h"
+#include "sales/TfmDisplay.h"
 #include "sat/TServicosSat.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPixmap>
 
 namespace {
 
@@ -39,6 +48,19 @@ class TNumeracaoNfcFiscal final : public TNumeracaoNfc {
 public:
     bool Ativo() const override { return true; }
     int ProximaNfc(int serie, bool ajusta) override { return DMDados ? DMDados->ProximaNfc(serie, ajusta) : -1; }
+};
+
+// The customer display of the sales screen for the Pix window, when the screen has one.
+class TVisorClienteDisplay final : public TVisorCliente {
+public:
+    bool Ativo() const override { return true; }
+    void MostraImagem(const QImage& imagem, const QString& rodape) override
+    {
+        if (!fmDisplay)
+            return;
+        fmDisplay->ImageCentral->setPixmap(QPixmap::fromImage(imagem));
+        fmDisplay->LabelRodape->setText(rodape);
+    }
 };
 
 TNumeracaoNfcFiscal numeracaoNfc;
@@ -81,7 +103,8 @@ public:
 };
 
 // The other areas' windows that the cash-movement window opens: of them this program carries the
-// credit-sale receiving (payments/tef); the others stay "Função não habilitada!".
+// credit-sale receiving (payments/tef) and the prepaid cards (payments); the others stay "Função
+// não habilitada!".
 class TServicosOperacoesCaixaPrograma final : public TServicosOperacoesCaixa {
 public:
     bool Ativo() const override { return true; }
@@ -91,11 +114,20 @@ public:
         MostraJanelaModal(&janela);
         return true;
     }
+    bool CartaoPrePago() override
+    {
+        MostraServicosPrePago(nullptr);
+        return true;
+    }
 };
 
 TServicosCaixaPrograma caixa;
 TServicosOperacoesCaixaPrograma operacoesCaixa;
 TServicosConfiguracaoPrograma configuracao;
+TServicosFechamentoLoja fechamento;
+TServicosPagamentoLoja pagamento;
+TServicosCartaoTef cartao;
+TVisorClienteDisplay visor;
 
 } // namespace
 
@@ -113,6 +145,10 @@ void DefineServicosPrograma()
     DefineServicosConfiguracao(&configuracao);
     DefineServicosComandas(&servicosComandas);
     DefineServicosDelivery(&servicosDelivery);
+    DefineServicosFechamento(&fechamento);
+    DefineServicosPagamento(&pagamento);
+    DefineServicosCartao(&cartao);
+    DefineVisorCliente(&visor);
 }
 
 QList<TServicoPrograma> ServicosPrograma()
@@ -127,6 +163,8 @@ QList<TServicoPrograma> ServicosPrograma()
         { QStringLiteral("Pinpad"), ServicosPinpad().Ativo() },
         { QStringLiteral("Pagamento"), ServicosPagamento().Ativo() },
         { QStringLiteral("Fechamento"), ServicosFechamento().Ativo() },
+        { QStringLiteral("Cartões dos pagamentos"), ServicosCartao().Ativo() },
+        { QStringLiteral("Visor do cliente"), VisorCliente().Ativo() },
         { QStringLiteral("Comandas"), ServicosComandas().Ativo() },
         { QStringLiteral("Delivery"), ServicosDelivery().Ativo() },
         { QStringLiteral("Descontos da venda"), DescontosVenda().Ativo() },

@@ -308,6 +308,9 @@ constexpr TPassoEstrutura passosVenda[] = {
     { "mch_pix", Tabela,
         "(id int IDENTITY(1,1) NOT NULL, cod_vnd_nota int NOT NULL, hash varchar(48), id_pagamento int, valor float, "
         "chk_pago varchar(1), PRIMARY KEY CLUSTERED (id))" },
+    { "troco_solidario", Tabela,
+        "(cod_vnd_nota int NOT NULL, cnpj varchar(14), nome varchar(60), valor float, data datetime, "
+        "chk_exportado varchar(1) DEFAULT ('F'), PRIMARY KEY CLUSTERED (cod_vnd_nota))" },
 };
 
 constexpr TPassoEstrutura tabelasRetaguarda[] = {

@@ -10,6 +10,7 @@
 #include "core/TDMConnect.h"
 #include "core/TEmpresa.h"
 #include "core/TPenseConfig.h"
+#include "payments/ProvedoresPix.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
 
@@ -90,16 +91,11 @@ bool TDMDados::KVapi_ImportaPenseConfig()
             return false;
         nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
         corpo["cnpj"] = CnpjLoja().toStdString();
-        QString resposta = ConexaoRest->ApiRest(EnderecoApiNuvem() + QStringLiteral("norva/getpenseconfig"),
-            QString::fromStdString(corpo.dump()), token, QStringLiteral("G"));
-        resposta.remove(QLatin1Char('\\'));
-        resposta.replace(QStringLiteral("\"{"), QStringLiteral("{"))
-            .replace(QStringLiteral("}\""), QStringLiteral("}"));
-        const int inicio = resposta.indexOf(QLatin1Char('['));
-        const int fim = inicio < 0 ? -1 : resposta.indexOf(QLatin1Char(']'), inicio);
-        if (inicio < 0 || fim < 0)
+        const QString lista
+            = ListaRespostaNuvem(ConexaoRest->ApiRest(EnderecoApiNuvem() + QStringLiteral("norva/getpenseconfig"),
+                QString::fromStdString(corpo.dump()), token, QStringLiteral("G")));
+        if (lista.isEmpty())
             return false;
-        const QString lista = resposta.mid(inicio, qMin(fim - inicio + 1, 5000));
         const auto lido = nlohmann::ordered_json::parse(lista.toStdString());
         if (!lido.is_array() || lido.empty())
             return false;
@@ -121,13 +117,14 @@ void TDMDados::AtualizaPenseConfig(const TPenseConfig& cCfg)
         QStringLiteral("psAtivo"), QStringLiteral("psCanc"), QStringLiteral("psToken") };
     const QVariantList valores = { cCfg.id, cCfg.cnpj, cCfg.cod_cli, cCfg.percentual, cCfg.taxa_minima,
         cCfg.taxa_maxima, cCfg.chk_producao, cCfg.chk_ativo, cCfg.chk_permite_cancelar, Codifica(cCfg.token) };
-    // The row of the store's CNPJ, which is the only one of the table.
+    // Only the row of the store's CNPJ: the settings of another store in the table stay as they are.
     // A failure is logged by the statement; the next refresh writes the settings again.
     if (!existe.IsEmpty())
         (void)ExecutaComandoSql(
             QStringLiteral("update pse_config set id = :piId, cod_cli = :piCli, percentual = :pnPerc, "
                            "taxa_minima = :pnMin, taxa_maxima = :pnMax, chk_producao = :psProd, "
-                           "chk_ativo = :psAtivo, chk_permite_cancelar = :psCanc, token = :psToken"),
+                           "chk_ativo = :psAtivo, chk_permite_cancelar = :psCanc, token = :psToken "
+                           "where cnpj = :psCnpj"),
             nomes, valores, false);
     else
         (void)ExecutaComandoSql(

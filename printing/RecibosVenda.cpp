@@ -16,7 +16,9 @@ namespace {
 
 // Slots of the front end, so that receipts of different kinds queued in one step do not overwrite
 // each other.
+// The exit authorisation and the Pix charge are never queued in one step.
 constexpr int SlotSaida = 0;
+constexpr int SlotCobranca = 0;
 constexpr int SlotVendedor = 1;
 constexpr int SlotRecibo = 2;
 constexpr int SlotCartao = 3;
@@ -180,6 +182,21 @@ void ImprimeTrocoSolidario()
            << TrocoSolidario.Nome << Linha(u'-', 42) << Brancos(40) << Brancos(40) << QStringLiteral("</ce>")
            << QStringLiteral("</corte_total>");
     Imprime(linhas, SlotCliente, 4);
+}
+
+void ImprimePixQrCode()
+{
+    QStringList linhas;
+    linhas << QStringLiteral("</zera>") << QStringLiteral("</linha_dupla>")
+           << QStringLiteral("<ce>") + FantasiaLoja() + QStringLiteral("</ce>") << QStringLiteral("</linha_dupla>")
+           << QStringLiteral("<ce>Confira o valor abaixo e pague com pix utilizando</ce>")
+           << QStringLiteral("<ce>o Aplicativo do seu banco!</ce>") << QStringLiteral("</linha_simples>")
+           << QStringLiteral("</fn></ce><e>Cupom ") + QString::number(CobrancaPix.Cupom) + QStringLiteral("</ce>")
+           << QStringLiteral("</fn><ce><e>Valor ") + FormatFloat(QStringLiteral("R$#0.00"), CobrancaPix.Valor)
+            + QStringLiteral("</e>")
+           << QStringLiteral("<qrcode>") + CobrancaPix.QrCode + QStringLiteral("</qrcode>")
+           << QStringLiteral("</corte_total>");
+    Imprime(linhas, SlotCobranca, 4);
 }
 
 void ImprimeRecebimentoPix()

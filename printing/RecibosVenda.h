@@ -19,6 +19,8 @@ void ImprimeComprovanteVendedor(int Cupom, int Vendedor, double Valor);
 void ImprimeTrocoSolidario();
 // Reads CobrancaPix.
 void ImprimeRecebimentoPix();
+// The charge with its QR code, to be paid with the customer's bank app; reads CobrancaPix.
+void ImprimePixQrCode();
 void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto);
 void AdicionaComandaQuitada(int Cupom, int Comanda, QStringList& Lista);
 void ImprimeComandasQuitadas(const QStringList& Lista);

@@ -13,6 +13,10 @@
 #include "sales/TRecursosIdentificacao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
+#include "payments/TServicosCartao.h"
+#include "payments/TServicosFechamento.h"
+#include "payments/TServicosPagamento.h"
+#include "payments/TVisorCliente.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosOperacoesCaixa.h"
 
@@ -28,11 +32,11 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
-        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Comandas",
-            "Delivery", "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
+        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Pagamento",
+            "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery", "Descontos da venda",
+            "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
             "Digital e pinpad da identificação" }));
-    EXPECT_EQ(inativos,
-        QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "Pagamento", "Fechamento", "SAT" }));
+    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
@@ -47,6 +51,10 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     DefineRecursosIdentificacao(nullptr);
     DefineServicosComandas(nullptr);
     DefineServicosDelivery(nullptr);
+    DefineServicosFechamento(nullptr);
+    DefineServicosPagamento(nullptr);
+    DefineServicosCartao(nullptr);
+    DefineVisorCliente(nullptr);
 }
 
 } // namespace
