@@ -226,15 +226,3 @@ bool BaixarVoucher(const QString& identificador, int operador)
     TBibliotecaPrePago* b = Biblioteca();
     return b && b->BaixarVoucher(Curto(identificador), operador);
 }
-
-QString GetUrlServidorDataSnapClient(const QString& cnpj)
-{
-    TBibliotecaPrePago* b = Biblioteca();
-    return b ? b->GetUrlServidorDataSnapClient(Curto(cnpj)) : QStringLiteral("E");
-}
-
-QString GetDadosServidorDataSnap(const QString& endereco)
-{
-    TBibliotecaPrePago* b = Biblioteca();
-    return b ? b->GetDadosServidorDataSnap(Curto(endereco)) : QStringLiteral("E");
-}

@@ -122,5 +122,5 @@ QString GerarVoucher(int tipo, int operador, double valor, const QDate& validade
     const QString& cpf, const QString& rg);
 QString GetVoucher(const QString& identificador);
 bool BaixarVoucher(const QString& identificador, int operador);
-QString GetUrlServidorDataSnapClient(const QString& cnpj);
-QString GetDadosServidorDataSnap(const QString& endereco);
+// The store server's data service (GetUrlServidorDataSnapClient, GetDadosServidorDataSnap) is the
+// program's own, over verified https (core/ServidorDataSnap.h).
