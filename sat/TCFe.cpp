@@ -133,7 +133,13 @@ void TCFe::SetXMLString(const QByteArray& AValue)
 {
     TCFeR leitor(this);
     leitor.Arquivo = TextoXmlCFe(AValue);
-    leitor.LerXml();
+    const QByteArray anterior = xmlOriginal_; // a document of the SAT clears the model first
+    try {
+        leitor.LerXml();
+    } catch (...) {
+        xmlOriginal_ = anterior;
+        throw;
+    }
     xmlOriginal_ = AValue;
 }
 

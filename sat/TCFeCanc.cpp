@@ -77,7 +77,13 @@ void TCFeCanc::SetXMLString(const QByteArray& AValue)
 {
     TCFeCancR leitor(this);
     leitor.Arquivo = TextoXmlCFe(AValue);
-    leitor.LerXml();
+    const QByteArray anterior = xmlOriginal_; // a document of the SAT clears the model first
+    try {
+        leitor.LerXml();
+    } catch (...) {
+        xmlOriginal_ = anterior;
+        throw;
+    }
     xmlOriginal_ = AValue;
 }
 
