@@ -42,7 +42,8 @@ TArvoreCFe::TArvoreCFe(const QString& xml)
 TVEZuXmlNode* TArvoreCFe::Grupo(TVEZuXmlNode* pai, const QString& tag, int n)
 {
     int restantes = n;
-    return Procura(pai, [&](TVEZuXmlNode* no) { return no->LocalName() == tag; }, restantes);
+    return Procura(
+        pai, [&](TVEZuXmlNode* no) { return no->LocalName() == tag; }, restantes);
 }
 
 TVEZuXmlNode* TArvoreCFe::Filho(TVEZuXmlNode* pai, const QString& tag, int n)
@@ -144,4 +145,28 @@ int TArvoreCFe::InteiroEstrito(const QString& texto)
     if (LeInteiro(AparaTexto(texto), false, valor) != TLeituraInteiro::Ok)
         throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
     return static_cast<int>(valor);
+}
+
+void TArvoreCFe::LerEnderEmit(TVEZuXmlNode* enderEmit, TCFe::TenderEmit& endereco)
+{
+    endereco.xLgr = Texto(enderEmit, QStringLiteral("xLgr"));
+    endereco.nro = Texto(enderEmit, QStringLiteral("nro"));
+    endereco.xCpl = Texto(enderEmit, QStringLiteral("xCpl"));
+    endereco.xBairro = Texto(enderEmit, QStringLiteral("xBairro"));
+    endereco.xMun = Texto(enderEmit, QStringLiteral("xMun"));
+    endereco.CEP = Inteiro(enderEmit, QStringLiteral("CEP"));
+}
+
+void TArvoreCFe::LerObservacao(TVEZuXmlNode* obsFisco, TCFe::TobsFiscoCollectionItem& observacao)
+{
+    observacao.xCampo = Atributo(obsFisco, QStringLiteral("xCampo"));
+    observacao.xTexto = Texto(obsFisco, QStringLiteral("xTexto"));
+}
+
+void TArvoreCFe::LerAssinatura(TVEZuXmlNode* raiz, TSignature& assinatura)
+{
+    assinatura.URI = Atributo(Grupo(raiz, QStringLiteral("Reference")), QStringLiteral("URI"));
+    assinatura.DigestValue = Texto(raiz, QStringLiteral("DigestValue"));
+    assinatura.SignatureValue = Texto(raiz, QStringLiteral("SignatureValue"));
+    assinatura.X509Certificate = Texto(raiz, QStringLiteral("X509Certificate"));
 }

@@ -6,6 +6,7 @@
 
 #include "fiscal/model/TCurrency.h"
 #include "fiscal/model/TVEZuXmlDocument.h"
+#include "sat/TCFe.h"
 
 #include <QDate>
 #include <QString>
@@ -40,6 +41,12 @@ public:
     static QString CNPJCPF(TVEZuXmlNode* grupo);
     // A whole number; anything else raises EConvertError.
     static int InteiroEstrito(const QString& texto);
+
+    // The parts both documents share: the issuer's address, an observation to the tax authority
+    // (its xCampo attribute and xTexto) and the signature (searched in the whole document).
+    static void LerEnderEmit(TVEZuXmlNode* enderEmit, TCFe::TenderEmit& endereco);
+    static void LerObservacao(TVEZuXmlNode* obsFisco, TCFe::TobsFiscoCollectionItem& observacao);
+    static void LerAssinatura(TVEZuXmlNode* raiz, TSignature& assinatura);
 
 private:
     TVEZuXmlDocument documento_;

@@ -119,8 +119,8 @@ QByteArray TCFe::GerarXML(bool ApenasTagsAplicacao)
     opcoes.TamanhoIdentacao = TamanhoIdentacao;
     escritor.Opcoes.AjustarTagNro = AjustarTagNro;
     escritor.GerarXml(ApenasTagsAplicacao);
-    xmlOriginal_ = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
-        + escritor.Gerador.ArquivoFormatoXML.toUtf8();
+    xmlOriginal_
+        = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + escritor.Gerador.ArquivoFormatoXML.toUtf8();
     return xmlOriginal_;
 }
 
@@ -183,8 +183,9 @@ QByteArray LeArquivoTextoCFe(const QString& caminho)
 {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
+                                     .arg(caminho, arquivo.errorString())
+                                     .toStdString());
     const QByteArray bytes = arquivo.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return bytes.mid(3);
@@ -201,6 +202,7 @@ void GravaArquivoCFe(const QString& caminho, const QByteArray& bytes)
         return;
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(bytes) != bytes.size())
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                     .arg(caminho, arquivo.errorString())
+                                     .toStdString());
 }

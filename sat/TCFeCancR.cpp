@@ -17,12 +17,13 @@ bool TCFeCancR::LerXml()
     TVEZuXmlNode* raiz = arvore.Raiz();
     CFeCanc->Clear();
 
-    if (TVEZuXmlNode* infCFe = raiz->LocalName() == QLatin1String("infCFe") ? raiz : A::Grupo(raiz, QStringLiteral("infCFe"))) {
+    if (TVEZuXmlNode* infCFe
+        = raiz->LocalName() == QLatin1String("infCFe") ? raiz : A::Grupo(raiz, QStringLiteral("infCFe"))) {
         TCFeCanc::TInfCFe& inf = CFeCanc->infCFe;
         inf.ID = A::Atributo(infCFe, QStringLiteral("Id")).toUpper().remove(QStringLiteral("CFE"));
         double versao = 0;
         inf.versao = LeDecimal(AparaTexto(A::Atributo(infCFe, QStringLiteral("versao"))), versao) ? TCurrency(versao)
-                                                                                                   : TCurrency();
+                                                                                                  : TCurrency();
         inf.chCanc = A::Atributo(infCFe, QStringLiteral("chCanc"));
         inf.SetdEmi(A::Data(infCFe, QStringLiteral("dEmi")));
         inf.SethEmi(A::Hora(infCFe, QStringLiteral("hEmi")));
@@ -50,13 +51,7 @@ bool TCFeCancR::LerXml()
         e.IE = A::Texto(emitente, QStringLiteral("IE"));
         e.IM = A::Texto(emitente, QStringLiteral("IM"));
         if (TVEZuXmlNode* ender = A::Grupo(emitente, QStringLiteral("enderEmit"))) {
-            TCFe::TenderEmit& a = e.EnderEmit;
-            a.xLgr = A::Texto(ender, QStringLiteral("xLgr"));
-            a.nro = A::Texto(ender, QStringLiteral("nro"));
-            a.xCpl = A::Texto(ender, QStringLiteral("xCpl"));
-            a.xBairro = A::Texto(ender, QStringLiteral("xBairro"));
-            a.xMun = A::Texto(ender, QStringLiteral("xMun"));
-            a.CEP = A::Inteiro(ender, QStringLiteral("CEP"));
+            A::LerEnderEmit(ender, e.EnderEmit);
         }
     }
     if (TVEZuXmlNode* dest = A::Grupo(raiz, QStringLiteral("dest")))
@@ -66,13 +61,8 @@ bool TCFeCancR::LerXml()
     if (TVEZuXmlNode* infAdic = A::Grupo(raiz, QStringLiteral("infAdic")))
         for (int n = 1; TVEZuXmlNode* obs = A::Grupo(infAdic, QStringLiteral("obsFisco"), n); ++n) {
             TCFe::TobsFiscoCollectionItem& item = CFeCanc->InfAdic.obsFisco.New();
-            item.xCampo = A::Atributo(obs, QStringLiteral("xCampo"));
-            item.xTexto = A::Texto(obs, QStringLiteral("xTexto"));
+            A::LerObservacao(obs, item);
         }
-    TSignature& s = CFeCanc->signature;
-    s.URI = A::Atributo(A::Grupo(raiz, QStringLiteral("Reference")), QStringLiteral("URI"));
-    s.DigestValue = A::Texto(raiz, QStringLiteral("DigestValue"));
-    s.SignatureValue = A::Texto(raiz, QStringLiteral("SignatureValue"));
-    s.X509Certificate = A::Texto(raiz, QStringLiteral("X509Certificate"));
+    A::LerAssinatura(raiz, CFeCanc->signature);
     return true;
 }

@@ -15,8 +15,8 @@ QString TCFeCancW::ObterNomeArquivo() const
     return DigitosChaveCFe(CFeCanc->infCFe.ID) + QStringLiteral("-can-cfe.xml");
 }
 
-void TCFeCancW::Texto(
-    const QString& ID, const QString& TAG, int min, int max, int ocorrencias, const QString& valor, const QString& Descricao)
+void TCFeCancW::Texto(const QString& ID, const QString& TAG, int min, int max, int ocorrencias, const QString& valor,
+    const QString& Descricao)
 {
     if (comoAssinado_)
         Gerador.wCampo(TnfTipoCampo::tcStrOrig, ID, TAG, min, max, ocorrencias, valor, Descricao, false);
@@ -121,8 +121,10 @@ void TCFeCancW::GerarEmit()
         const TCFeCanc::TEmit& emitente = CFeCanc->Emit;
         const TCFe::TenderEmit& e = emitente.EnderEmit;
         Gerador.wCampoCNPJCPF(QStringLiteral("C02"), QStringLiteral("C02"), emitente.CNPJ);
-        Texto(QStringLiteral("C03"), QStringLiteral("xNome"), 1, 60, 1, emitente.xNome, QStringLiteral("Razão social ou Nome"));
-        Texto(QStringLiteral("C04"), QStringLiteral("xFant"), 1, 60, 0, emitente.xFant, QStringLiteral("Razão social ou Nome"));
+        Texto(QStringLiteral("C03"), QStringLiteral("xNome"), 1, 60, 1, emitente.xNome,
+            QStringLiteral("Razão social ou Nome"));
+        Texto(QStringLiteral("C04"), QStringLiteral("xFant"), 1, 60, 0, emitente.xFant,
+            QStringLiteral("Razão social ou Nome"));
         Gerador.wGrupo(QStringLiteral("enderEmit"), QStringLiteral("C05"));
         Texto(QStringLiteral("C06"), QStringLiteral("xLgr"), 2, 60, 1, e.xLgr, QStringLiteral("Logradouro"));
         Texto(QStringLiteral("C07"), QStringLiteral("nro"), 1, 60, 1, AjustarNro(Opcoes.AjustarTagNro, e.nro),
@@ -130,11 +132,12 @@ void TCFeCancW::GerarEmit()
         Texto(QStringLiteral("C08"), QStringLiteral("xCpl"), 1, 60, 0, e.xCpl, QStringLiteral("Complemento"));
         Texto(QStringLiteral("C09"), QStringLiteral("xBairro"), 2, 60, 1, e.xBairro, QStringLiteral("Bairro"));
         Texto(QStringLiteral("C10"), QStringLiteral("xMun"), 2, 60, 1, e.xMun, QStringLiteral("Nome do município"));
-        Gerador.wCampo(TnfTipoCampo::tcInt, QStringLiteral("C11"), QStringLiteral("CEP"), 8, 8, 1, e.CEP,
-            QStringLiteral("CEP"));
+        Gerador.wCampo(
+            TnfTipoCampo::tcInt, QStringLiteral("C11"), QStringLiteral("CEP"), 8, 8, 1, e.CEP, QStringLiteral("CEP"));
         Gerador.wGrupo(QStringLiteral("/enderEmit"));
         CampoIECFe(Gerador, QStringLiteral("C12"), emitente.IE);
-        Texto(QStringLiteral("C13"), QStringLiteral("IM"), 1, 15, 0, emitente.IM, QStringLiteral("Inscrição Municipal"));
+        Texto(
+            QStringLiteral("C13"), QStringLiteral("IM"), 1, 15, 0, emitente.IM, QStringLiteral("Inscrição Municipal"));
     }
     Gerador.wGrupo(QStringLiteral("/emit"));
 }
@@ -155,12 +158,13 @@ void TCFeCancW::GerarInfAdic()
             const QString xCampo = AparaTexto(obs.xCampo);
             Gerador.wGrupo(QStringLiteral("obsFisco") + AtributoXML(QStringLiteral("xCampo"), xCampo), id);
             if (xCampo.size() > 20)
-                Gerador.wAlerta(QStringLiteral("Z04"), QStringLiteral("xCampo"), QStringLiteral("Identificação do Campo"),
-                    QStringLiteral("Tamanho maior que o máximo permitido"));
+                Gerador.wAlerta(QStringLiteral("Z04"), QStringLiteral("xCampo"),
+                    QStringLiteral("Identificação do Campo"), QStringLiteral("Tamanho maior que o máximo permitido"));
             if (xCampo.isEmpty())
-                Gerador.wAlerta(QStringLiteral("Z04"), QStringLiteral("xCampo"), QStringLiteral("Identificação do Campo"),
-                    QStringLiteral("Nenhum valor informado"));
-            Texto(QStringLiteral("Z05"), QStringLiteral("xTexto"), 1, 60, 1, obs.xTexto, QStringLiteral("Conteúdo do Campo"));
+                Gerador.wAlerta(QStringLiteral("Z04"), QStringLiteral("xCampo"),
+                    QStringLiteral("Identificação do Campo"), QStringLiteral("Nenhum valor informado"));
+            Texto(QStringLiteral("Z05"), QStringLiteral("xTexto"), 1, 60, 1, obs.xTexto,
+                QStringLiteral("Conteúdo do Campo"));
             Gerador.wGrupo(QStringLiteral("/obsFisco"));
         }
     }

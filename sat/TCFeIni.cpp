@@ -73,11 +73,13 @@ QString Numero3(int n)
 QDate LeData(const QString& texto)
 {
     const QString t = AparaTexto(texto);
-    for (const QString& formato : { QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("dd/MM/yy") }) {
+    for (const QString& formato :
+        { QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("dd/MM/yy") }) {
         const QDate data = QDate::fromString(t, formato);
         if (data.isValid())
-            return formato.endsWith(QLatin1String("yy")) && !formato.endsWith(QLatin1String("yyyy")) ? data.addYears(100)
-                                                                                                       : data;
+            return formato.endsWith(QLatin1String("yy")) && !formato.endsWith(QLatin1String("yyyy"))
+                ? data.addYears(100)
+                : data;
     }
     throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(t));
 }
@@ -207,7 +209,8 @@ void TCFeIni::Ler(const TIniFile& ini)
     a.CEP = v.Int(emitente, QStringLiteral("CEP"), a.CEP);
 
     const QString dest = QStringLiteral("Destinatario");
-    CFe->Dest.CNPJCPF = v.Str(dest, QStringLiteral("CNPJ"), v.Par(dest, QStringLiteral("CPF"), QStringLiteral("CNPJCPF")));
+    CFe->Dest.CNPJCPF
+        = v.Str(dest, QStringLiteral("CNPJ"), v.Par(dest, QStringLiteral("CPF"), QStringLiteral("CNPJCPF")));
     CFe->Dest.xNome = v.Par(dest, QStringLiteral("NomeRazao"), QStringLiteral("xNome"));
 
     const QString entrega = QStringLiteral("Entrega");
@@ -268,7 +271,8 @@ void TCFeIni::LerItens(const TIniFile& ini)
         TCFe::TImposto& imp = item.Imposto;
         const QString icms = QStringLiteral("ICMS") + Numero3(n);
         if (v.Str(icms, QStringLiteral("CST"), v.Str(icms, QStringLiteral("CSOSN"), fim)) != fim) {
-            imp.ICMS.orig = Codigo(StrToOrigemMercadoria, v.Par(icms, QStringLiteral("Origem"), QStringLiteral("orig"), QStringLiteral("0")));
+            imp.ICMS.orig = Codigo(StrToOrigemMercadoria,
+                v.Par(icms, QStringLiteral("Origem"), QStringLiteral("orig"), QStringLiteral("0")));
             imp.ICMS.CST = StrToCSTIcmsCFe(AparaTexto(v.Str(icms, QStringLiteral("CST"), QStringLiteral("00"))));
             imp.ICMS.CSOSN = Codigo(StrToCSOSNIcms, v.Str(icms, QStringLiteral("CSOSN")));
             imp.ICMS.pICMS = v.ParVal(icms, QStringLiteral("Aliquota"), QStringLiteral("pICMS"));
@@ -357,8 +361,10 @@ void TCFeIni::LerTotaisEPagamentos(const TIniFile& ini)
     s.vPISST = doisLugares(QStringLiteral("ValorPISISSST"), QStringLiteral("vPISST"));
     s.vCOFINSST = doisLugares(QStringLiteral("ValorCONFINSISSST"), QStringLiteral("vCOFINSST"));
     const QString descAcr = QStringLiteral("DescAcrEntr");
-    t.DescAcrEntr.vAcresSubtot = v.Val(total, QStringLiteral("vAcresSubtot"), v.Val(descAcr, QStringLiteral("vAcresSubtot")));
-    t.DescAcrEntr.vDescSubtot = v.Val(total, QStringLiteral("vDescSubtot"), v.Val(descAcr, QStringLiteral("vDescSubtot")));
+    t.DescAcrEntr.vAcresSubtot
+        = v.Val(total, QStringLiteral("vAcresSubtot"), v.Val(descAcr, QStringLiteral("vAcresSubtot")));
+    t.DescAcrEntr.vDescSubtot
+        = v.Val(total, QStringLiteral("vDescSubtot"), v.Val(descAcr, QStringLiteral("vDescSubtot")));
     CFe->Pagto.vTroco = v.Val(total, QStringLiteral("vTroco"));
 
     const bool desde009 = CFe->infCFe.versaoDadosEnt >= TCurrency(0.09);

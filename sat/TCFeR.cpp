@@ -44,14 +44,16 @@ bool TCFeR::LerXml()
     if (A::Grupo(raiz, QStringLiteral("nserieSAT")) || raiz->LocalName() == QLatin1String("nserieSAT"))
         CFe->Clear();
 
-    TVEZuXmlNode* infCFe = raiz->LocalName() == QLatin1String("infCFe") ? raiz : A::Grupo(raiz, QStringLiteral("infCFe"));
+    TVEZuXmlNode* infCFe
+        = raiz->LocalName() == QLatin1String("infCFe") ? raiz : A::Grupo(raiz, QStringLiteral("infCFe"));
     if (infCFe) {
         TCFe::TInfCFe& inf = CFe->infCFe;
         const QString id = A::Atributo(infCFe, QStringLiteral("Id"));
         inf.ID = id.toUpper().remove(QStringLiteral("CFE"));
         inf.versao = VersaoOu(A::Atributo(infCFe, QStringLiteral("versao")), inf.versao);
         qint64 versaoSB = 0;
-        if (LeInteiro(AparaTexto(A::Atributo(infCFe, QStringLiteral("versaoSB"))), false, versaoSB) == TLeituraInteiro::Ok)
+        if (LeInteiro(AparaTexto(A::Atributo(infCFe, QStringLiteral("versaoSB"))), false, versaoSB)
+            == TLeituraInteiro::Ok)
             inf.versaoSB = static_cast<int>(versaoSB);
         inf.versaoDadosEnt = VersaoOu(A::Atributo(infCFe, QStringLiteral("versaoDadosEnt")), inf.versaoDadosEnt);
     }
@@ -83,10 +85,9 @@ bool TCFeR::LerXml()
     if (Desde(0.08) && infCFe)
         for (int n = 1; TVEZuXmlNode* obs = A::Filho(infCFe, QStringLiteral("obsFisco"), n); ++n) {
             TCFe::TobsFiscoCollectionItem& item = CFe->obsFisco.New();
-            item.xCampo = A::Atributo(obs, QStringLiteral("xCampo"));
-            item.xTexto = A::Texto(obs, QStringLiteral("xTexto"));
+            A::LerObservacao(obs, item);
         }
-    LerAssinatura(raiz);
+    A::LerAssinatura(raiz, CFe->signature);
     return true;
 }
 
@@ -133,13 +134,7 @@ void TCFeR::LerEmit(TVEZuXmlNode* emitente)
     if (!rateio.isEmpty())
         e.indRatISSQN = Codigo(StrToindRatISSQN, rateio);
     if (TVEZuXmlNode* ender = A::Grupo(emitente, QStringLiteral("enderEmit"))) {
-        TCFe::TenderEmit& a = e.EnderEmit;
-        a.xLgr = A::Texto(ender, QStringLiteral("xLgr"));
-        a.nro = A::Texto(ender, QStringLiteral("nro"));
-        a.xCpl = A::Texto(ender, QStringLiteral("xCpl"));
-        a.xBairro = A::Texto(ender, QStringLiteral("xBairro"));
-        a.xMun = A::Texto(ender, QStringLiteral("xMun"));
-        a.CEP = A::Inteiro(ender, QStringLiteral("CEP"));
+        A::LerEnderEmit(ender, e.EnderEmit);
     }
 }
 
@@ -290,17 +285,7 @@ void TCFeR::LerInfAdic(TVEZuXmlNode* infAdic)
         return;
     for (int n = 1; TVEZuXmlNode* obs = A::Grupo(infAdic, QStringLiteral("obsFisco"), n); ++n) {
         TCFe::TobsFiscoCollectionItem& item = CFe->InfAdic.obsFisco.New();
-        item.xCampo = A::Atributo(obs, QStringLiteral("xCampo"));
-        item.xTexto = A::Texto(obs, QStringLiteral("xTexto"));
+        A::LerObservacao(obs, item);
         CFe->obsFisco.New() = item;
     }
-}
-
-void TCFeR::LerAssinatura(TVEZuXmlNode* raiz)
-{
-    TSignature& s = CFe->signature;
-    s.URI = A::Atributo(A::Grupo(raiz, QStringLiteral("Reference")), QStringLiteral("URI"));
-    s.DigestValue = A::Texto(raiz, QStringLiteral("DigestValue"));
-    s.SignatureValue = A::Texto(raiz, QStringLiteral("SignatureValue"));
-    s.X509Certificate = A::Texto(raiz, QStringLiteral("X509Certificate"));
 }

@@ -31,5 +31,4 @@ private:
     void LerTotal(TVEZuXmlNode* total);
     void LerPgto(TVEZuXmlNode* pgto);
     void LerInfAdic(TVEZuXmlNode* infAdic);
-    void LerAssinatura(TVEZuXmlNode* raiz);
 };

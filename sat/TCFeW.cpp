@@ -61,9 +61,7 @@ void TCFeW::Campo(TForma forma, TnfTipoCampo tipo, const QString& ID, const QStr
 void TCFeW::Valor(TForma forma, int casas, const QString& ID, const QString& TAG, int min, int max, int ocorrencias,
     TCurrency valor, const QString& Descricao)
 {
-    const TnfTipoCampo tipo = casas == 4 ? TnfTipoCampo::tcDe4
-        : casas == 3                     ? TnfTipoCampo::tcDe3
-                                         : TnfTipoCampo::tcDe2;
+    const TnfTipoCampo tipo = casas == 4 ? TnfTipoCampo::tcDe4 : casas == 3 ? TnfTipoCampo::tcDe3 : TnfTipoCampo::tcDe2;
     Campo(forma, tipo, ID, TAG, min, max, ocorrencias, TValorCampo::Decimal(valor.Bruto(), 4), Descricao);
 }
 
@@ -80,8 +78,8 @@ bool TCFeW::GerarXml(bool ApenasTagsAplicacao)
     apenasAplicacao_ = ApenasTagsAplicacao;
     const TSignature& assinatura = CFe->signature;
     comoAssinado_ = !apenasAplicacao_
-        && EscreveAssinaturaCFe(Opcoes.GerarTagAssinatura, assinatura.DigestValue, assinatura.SignatureValue,
-            assinatura.X509Certificate)
+        && EscreveAssinaturaCFe(
+            Opcoes.GerarTagAssinatura, assinatura.DigestValue, assinatura.SignatureValue, assinatura.X509Certificate)
         && !assinatura.DigestValue.isEmpty();
     Gerador.ArquivoFormatoXML.clear();
     Gerador.ArquivoFormatoTXT.clear();
@@ -187,7 +185,8 @@ void TCFeW::GerarEmit()
         RegTribToStr(emitente.cRegTrib).toInt(), QStringLiteral("Código de Regime Tributário"));
     if (temIM && emitente.cRegTribISSQN != TnfRegTribISSQN::RTISSNenhum)
         Campo(Ambas, TnfTipoCampo::tcInt, QStringLiteral("C15"), QStringLiteral("cRegTribISSQN"), 1, 1, 1,
-            RegTribISSQNToStr(emitente.cRegTribISSQN).toInt(), QStringLiteral("Regime Especial de Tributação do ISSQN"));
+            RegTribISSQNToStr(emitente.cRegTribISSQN).toInt(),
+            QStringLiteral("Regime Especial de Tributação do ISSQN"));
     Texto(Ambas, QStringLiteral("C16"), QStringLiteral("indRatISSQN"), 1, 1, 1, indRatISSQNToStr(emitente.indRatISSQN),
         QStringLiteral("Indicador de rateio do Desconto sobre subtotal entre itens sujeitos à tributação pelo ISSQN."));
     Gerador.wGrupo(QStringLiteral("/emit"));
@@ -343,8 +342,8 @@ void TCFeW::GerarObsFisco(
 void TCFeW::GerarAssinatura()
 {
     TSignature& assinatura = CFe->signature;
-    if (!EscreveAssinaturaCFe(Opcoes.GerarTagAssinatura, assinatura.DigestValue, assinatura.SignatureValue,
-            assinatura.X509Certificate))
+    if (!EscreveAssinaturaCFe(
+            Opcoes.GerarTagAssinatura, assinatura.DigestValue, assinatura.SignatureValue, assinatura.X509Certificate))
         return;
     assinatura.URI = '#' + IdAssinadoCFe(CFe->infCFe.ID);
     assinatura.AlgoritmoAssinatura = QStringLiteral("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256");

@@ -93,8 +93,8 @@ void TCFeW::GerarProd(TCFe::TDetCollectionItem& item)
     Valor(Completa, 2, QStringLiteral("I16"), QStringLiteral("vRatAcr"), 3, 15, 0, p.vRatAcr,
         QStringLiteral("Rateio do acréscimo sobre subtotal"));
     for (const TCFe::TobsFiscoDetCollectionItem& obs : p.obsFiscoDet) {
-        Gerador.wGrupo(
-            QStringLiteral("obsFiscoDet") + AtributoXML(QStringLiteral("xCampoDet"), obs.xCampoDet), QStringLiteral("I18"));
+        Gerador.wGrupo(QStringLiteral("obsFiscoDet") + AtributoXML(QStringLiteral("xCampoDet"), obs.xCampoDet),
+            QStringLiteral("I18"));
         Texto(Ambas, QStringLiteral("I19"), QStringLiteral("xTextoDet"), 1, 60, 1, obs.xTextoDet,
             QStringLiteral("Conteúdo do Campo"));
         Gerador.wGrupo(QStringLiteral("/obsFiscoDet"));
@@ -171,7 +171,8 @@ void TCFeW::GerarPIS(const TCFe::TPIS& pis, const TCFe::TPISST& pisst)
     const int cst = CstPisToStr(pis.CST).toInt();
     const QString vPIS = QStringLiteral("Valor do PIS");
     Gerador.wGrupo(QStringLiteral("PIS"), QStringLiteral("Q01"));
-    const auto codigo = [&] { Texto(Ambas, QStringLiteral("Q07"), QStringLiteral("CST"), 2, 2, 1, CstPisToStr(pis.CST), kCST); };
+    const auto codigo
+        = [&] { Texto(Ambas, QStringLiteral("Q07"), QStringLiteral("CST"), 2, 2, 1, CstPisToStr(pis.CST), kCST); };
     if (cst == 1 || cst == 2 || cst == 5) {
         Gerador.wGrupo(QStringLiteral("PISAliq"), QStringLiteral("Q02"));
         codigo();
@@ -197,7 +198,8 @@ void TCFeW::GerarPIS(const TCFe::TPIS& pis, const TCFe::TPISST& pisst)
     } else if (cst >= 50) {
         const bool porQuantidade = Positivo(pis.vAliqProd, pis.qBCProd);
         if (Positivo(pis.pPIS, pis.vBC) && porQuantidade)
-            Gerador.wAlerta(QStringLiteral("Q06"), QStringLiteral("PISOutr"), QStringLiteral("Grupo PIS outras operações"),
+            Gerador.wAlerta(QStringLiteral("Q06"), QStringLiteral("PISOutr"),
+                QStringLiteral("Grupo PIS outras operações"),
                 QStringLiteral("As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
                                "<vAliqProd>"));
         Gerador.wGrupo(QStringLiteral("PISOutr"), QStringLiteral("Q06"));
@@ -207,7 +209,8 @@ void TCFeW::GerarPIS(const TCFe::TPIS& pis, const TCFe::TPISST& pisst)
             Valor(Ambas, 4, QStringLiteral("Q09"), QStringLiteral("pPIS"), 5, 5, 1, pis.pPIS, kAliquotaPIS);
         } else {
             Valor(Ambas, 4, QStringLiteral("Q11"), QStringLiteral("qBCProd"), 5, 16, 1, pis.qBCProd, kQuantidadeBase);
-            Valor(Ambas, 4, QStringLiteral("Q12"), QStringLiteral("vAliqProd"), 5, 15, 1, pis.vAliqProd, kAliquotaValor);
+            Valor(
+                Ambas, 4, QStringLiteral("Q12"), QStringLiteral("vAliqProd"), 5, 15, 1, pis.vAliqProd, kAliquotaValor);
         }
         Valor(Completa, 2, QStringLiteral("Q10"), QStringLiteral("vPIS"), 3, 15, 1, pis.vPIS, vPIS);
         Gerador.wGrupo(QStringLiteral("/PISOutr"));
@@ -320,8 +323,8 @@ void TCFeW::GerarISSQN(const TCFe::TISSQN& issqn)
         QStringLiteral("Lista Prestação de Serviços"));
     if (Opcoes.ValidarListaServicos && !AparaTexto(issqn.cListServ).isEmpty()
         && !ValidarCListServ(ApenasDigitos(issqn.cListServ).toInt()))
-        Gerador.wAlerta(QStringLiteral("U07"), QStringLiteral("cListServ"), QStringLiteral("Lista Prestação de Serviços"),
-            QStringLiteral("Conteúdo inválido"));
+        Gerador.wAlerta(QStringLiteral("U07"), QStringLiteral("cListServ"),
+            QStringLiteral("Lista Prestação de Serviços"), QStringLiteral("Conteúdo inválido"));
     Texto(Ambas, QStringLiteral("U08"), QStringLiteral("cServTribMun"), 20, 20, 0, issqn.cServTribMun,
         QStringLiteral("Codigo de tributação pelo ISSQN do municipio"));
     Campo(Ambas, TnfTipoCampo::tcInt, QStringLiteral("U09"), QStringLiteral("cNatOp"), 2, 2, 1, issqn.cNatOp,

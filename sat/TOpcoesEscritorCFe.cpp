@@ -4,7 +4,8 @@
 #include "fiscal/model/TGeradorOpcoes.h"
 #include "fiscal/model/TextoFiscal.h"
 
-bool EscreveAssinaturaCFe(TnfTagAssinatura opcao, const QString& digest, const QString& valor, const QString& certificado)
+bool EscreveAssinaturaCFe(
+    TnfTagAssinatura opcao, const QString& digest, const QString& valor, const QString& certificado)
 {
     switch (opcao) {
     case TnfTagAssinatura::taNunca:
@@ -46,4 +47,3 @@ void CampoIECFe(TGerador& gerador, const QString& ID, const QString& IE)
     gerador.wCampo(TnfTipoCampo::tcStr, ID, QStringLiteral("IE"), 0, 14, 1, digitos, descricao);
     gerador.Opcoes->TagVaziaNoFormatoResumido = resumido;
 }
-

@@ -20,7 +20,8 @@ struct TOpcoesEscritorCFe {
 };
 
 // Whether the signature block is written under the option, for a signature holding these values.
-bool EscreveAssinaturaCFe(TnfTagAssinatura opcao, const QString& digest, const QString& valor, const QString& certificado);
+bool EscreveAssinaturaCFe(
+    TnfTagAssinatura opcao, const QString& digest, const QString& valor, const QString& certificado);
 // The digits of an access key held with or without its "CFe" prefix.
 QString DigitosChaveCFe(const QString& id);
 // The Id of the signed element, as the SAT writes it: "CFe" and the key's digits (empty without a key).

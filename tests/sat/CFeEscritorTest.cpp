@@ -200,10 +200,11 @@ TEST(CFeEscritor, GruposDeImpostoPorRegimeECodigo)
         TnfCSTIcms cst;
         const char* icms;
     };
-    for (const Caso& c : { Caso { TnfCSTIcms::cst00, "<ICMS><ICMS00><Orig>0</Orig><CST>00</CST><pICMS>18.00</pICMS></ICMS00></ICMS>" },
-             Caso { TnfCSTIcms::cst01, "<ICMS><ICMS00><Orig>0</Orig><CST>01</CST><pICMS>18.00</pICMS></ICMS00></ICMS>" },
-             Caso { TnfCSTIcms::cst60, "<ICMS><ICMS40><Orig>0</Orig><CST>60</CST></ICMS40></ICMS>" },
-             Caso { TnfCSTIcms::cst10, "<ICMS></ICMS>" } }) {
+    for (const Caso& c :
+        { Caso { TnfCSTIcms::cst00, "<ICMS><ICMS00><Orig>0</Orig><CST>00</CST><pICMS>18.00</pICMS></ICMS00></ICMS>" },
+            Caso { TnfCSTIcms::cst01, "<ICMS><ICMS00><Orig>0</Orig><CST>01</CST><pICMS>18.00</pICMS></ICMS00></ICMS>" },
+            Caso { TnfCSTIcms::cst60, "<ICMS><ICMS40><Orig>0</Orig><CST>60</CST></ICMS40></ICMS>" },
+            Caso { TnfCSTIcms::cst10, "<ICMS></ICMS>" } }) {
         imp.ICMS.CST = c.cst;
         imp.ICMS.pICMS = 18;
         imp.ICMS.vICMS = 4.5; // computed by the SAT
@@ -240,8 +241,9 @@ TEST(CFeEscritor, GruposDeImpostoPorRegimeECodigo)
     imp.ISSQN.cMunFG = 3550308;
     const QString servico = Aplicacao(cfe);
     EXPECT_FALSE(servico.contains(QLatin1String("<ICMS>")));
-    EXPECT_TRUE(servico.contains(QLatin1String("<ISSQN><vDeducISSQN>0.00</vDeducISSQN><vAliq>005.00</vAliq>"
-                                               "<cMunFG>3550308</cMunFG><cNatOp>01</cNatOp><indIncFisc>2</indIncFisc></ISSQN>")));
+    EXPECT_TRUE(servico.contains(
+        QLatin1String("<ISSQN><vDeducISSQN>0.00</vDeducISSQN><vAliq>005.00</vAliq>"
+                      "<cMunFG>3550308</cMunFG><cNatOp>01</cNatOp><indIncFisc>2</indIncFisc></ISSQN>")));
 }
 
 TEST(CFeEscritor, TextosObrigatoriosEspacosEInfAdic)
@@ -278,11 +280,13 @@ TEST(CFeEscritor, FormaCompletaDeUmaVendaAindaNaoEmitida)
     cfe.Total.ISSQNtot.vPISST = 2;
     QStringList alertas;
     const QString xml = Completo(cfe, &alertas);
-    EXPECT_TRUE(xml.startsWith(QLatin1String("<CFe><infCFe versao=\"0.00\" versaoDadosEnt=\"0.08\" versaoSB=\"000000\" Id=\"\">")));
+    EXPECT_TRUE(xml.startsWith(
+        QLatin1String("<CFe><infCFe versao=\"0.00\" versaoDadosEnt=\"0.08\" versaoSB=\"000000\" Id=\"\">")));
     EXPECT_TRUE(xml.contains(QLatin1String("<cRegTrib>1</cRegTrib>")));
     EXPECT_TRUE(xml.contains(QLatin1String("<vTroco>5.00</vTroco></pgto>")));
-    EXPECT_TRUE(xml.contains(QLatin1String("<ISSQNtot><vBC>0.00</vBC><vISS>0.00</vISS><vPIS>1.00</vPIS><vCOFINS>0.00</vCOFINS>"
-                                           "<vPISST>2.00</vPISST>")));
+    EXPECT_TRUE(
+        xml.contains(QLatin1String("<ISSQNtot><vBC>0.00</vBC><vISS>0.00</vISS><vPIS>1.00</vPIS><vCOFINS>0.00</vCOFINS>"
+                                   "<vPISST>2.00</vPISST>")));
     // Not signed: no signature block, and texts are cleaned as for the SAT.
     EXPECT_FALSE(xml.contains(QLatin1String("<Signature")));
     EXPECT_TRUE(xml.contains(QLatin1String("<xProd>Cafe torrado 500 g</xProd>")));

@@ -106,8 +106,9 @@ TEST(CFeLeitor, EntradaMalformadaERecusada)
         { "data", "<CFe><infCFe><ide><nserieSAT>1</nserieSAT><dEmi>20241399</dEmi></ide></infCFe></CFe>", true },
         { "hora", "<CFe><infCFe><ide><hEmi>25:00</hEmi></ide></infCFe></CFe>", true },
         { "mal formado", "<CFe><infCFe></CFe>", false },
-        { "DTD", "<?xml version=\"1.0\"?><!DOCTYPE CFe [<!ENTITY a \"aaaa\">]><CFe><infCFe><infAdic><infCpl>&a;</infCpl>"
-                 "</infAdic></infCFe></CFe>",
+        { "DTD",
+            "<?xml version=\"1.0\"?><!DOCTYPE CFe [<!ENTITY a \"aaaa\">]><CFe><infCFe><infAdic><infCpl>&a;</infCpl>"
+            "</infAdic></infCFe></CFe>",
             false },
     };
     for (const Caso& c : casos) {
