@@ -19,7 +19,8 @@ void TCFeCancW::Texto(const QString& ID, const QString& TAG, int min, int max, i
     const QString& Descricao)
 {
     if (comoAssinado_)
-        Gerador.wCampo(TnfTipoCampo::tcStrOrig, ID, TAG, min, max, ocorrencias, valor, Descricao, false);
+        Gerador.wCampo(
+            TnfTipoCampo::tcStrOrig, ID, TAG, min, max, ocorrencias, EscaparTextoXML(valor), Descricao, false);
     else
         Gerador.wCampo(TnfTipoCampo::tcStr, ID, TAG, min, max, ocorrencias, valor, Descricao);
 }

@@ -46,7 +46,8 @@ void TCFeW::Texto(TForma forma, const QString& ID, const QString& TAG, int min, 
     if (!Escreve(forma))
         return;
     if (comoAssinado_)
-        Gerador.wCampo(TnfTipoCampo::tcStrOrig, ID, TAG, min, max, ocorrencias, valor, Descricao, false);
+        Gerador.wCampo(
+            TnfTipoCampo::tcStrOrig, ID, TAG, min, max, ocorrencias, EscaparTextoXML(valor), Descricao, false);
     else
         Gerador.wCampo(TnfTipoCampo::tcStr, ID, TAG, min, max, ocorrencias, valor, Descricao);
 }

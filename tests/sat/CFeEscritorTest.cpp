@@ -292,3 +292,27 @@ TEST(CFeEscritor, FormaCompletaDeUmaVendaAindaNaoEmitida)
     EXPECT_TRUE(xml.contains(QLatin1String("<xProd>Cafe torrado 500 g</xProd>")));
     EXPECT_FALSE(xml.contains(QLatin1String("<vItem12741>0.00")));
 }
+
+TEST(CFeEscritor, FormaCompletaDeUmDocumentoAssinadoGuardaOsTextosComoLidos)
+{
+    TCFe cfe;
+    PreencheVendaSimples(cfe);
+    cfe.infCFe.ID = QStringLiteral("35210814200166000166599000238700000482452078");
+    cfe.Det[0].Prod.xProd = QStringLiteral("Café  a &lt; b ");
+    cfe.signature.DigestValue = QStringLiteral("ZGlnZXN0");
+    cfe.signature.SignatureValue = QStringLiteral("dmFsb3I=");
+    cfe.signature.X509Certificate = QStringLiteral("Y2VydA==");
+    const QString xml = Completo(cfe);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xProd>Café  a &amp;lt; b </xProd>")));
+    EXPECT_TRUE(xml.contains(QLatin1String("Id=\"CFe35210814200166000166599000238700000482452078\"")));
+    EXPECT_TRUE(xml.contains(QLatin1String("<Reference URI=\"#CFe35210814200166000166599000238700000482452078\">")));
+    EXPECT_TRUE(xml.contains(QLatin1String("xmldsig-more#rsa-sha256")));
+    EXPECT_TRUE(xml.contains(QLatin1String("<vItem12741>3.10</vItem12741>")));
+
+    // Without its signature block the full form is cleaned as any other.
+    TCFeW escritor(&cfe);
+    escritor.Opcoes.GerarTagAssinatura = TnfTagAssinatura::taNunca;
+    escritor.GerarXml(false);
+    EXPECT_FALSE(escritor.Gerador.ArquivoFormatoXML.contains(QLatin1String("<Signature")));
+    EXPECT_TRUE(escritor.Gerador.ArquivoFormatoXML.contains(QLatin1String("<xProd>Cafe a &amp;lt; b</xProd>")));
+}
