@@ -1,7 +1,8 @@
 #pragma once
 // libxml2 documents made from texts and turned back into texts, and the collection of libxml2's
-// error messages. Documents are parsed as UTF-8 without network access, without loading DTDs and
-// without expanding entities.
+// error messages. Documents are parsed as UTF-8 without network access and without expanding
+// entities; no document of the program's peers declares a document type, so a document that
+// declares one (DTD) is refused as soon as its declaration starts, before any entity is read.
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,8 @@ int OpcoesLeituraXml();
 xmlDoc* LeDocumentoXml(const QString& xml, QString& erro);
 // Parses bytes honouring their declared encoding.
 xmlDoc* LeDocumentoXmlBytes(const QByteArray& bytes, QString& erro);
+// Parses a file honouring its declared encoding.
+xmlDoc* LeArquivoDocumentoXml(const QString& arquivo, QString& erro);
 // The document as UTF-8 text: with its XML declaration, or only the root element.
 QString TextoDocumentoXml(xmlDoc* documento, bool comDeclaracao);
 // A node serialised without formatting.
