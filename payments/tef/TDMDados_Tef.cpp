@@ -164,6 +164,11 @@ bool TDMDados::PrintTEF_NF(const QString& PathTEF, bool DuasVias, int ViaTef)
 bool TDMDados::PrintTEF_NF_Texto(const QString& Resposta, bool DuasVias, int ViaTef)
 {
     GravaLog(QStringLiteral("Imprimindo TEF..."));
+    QString erro;
+    if (!ConfereContagensTef(Resposta, erro)) {
+        MensagemEsc(erro + QStringLiteral("\rO comprovante desta transação não será impresso."));
+        return false;
+    }
     QStringList linhas;
     MontaViasTextoTef(Resposta, linhas, static_cast<TViaTEF>(ViaTef));
     if (linhas.isEmpty())
