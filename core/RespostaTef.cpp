@@ -3,6 +3,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
+#include "core/TextoImpressao.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/PastaTerminal.h"
@@ -320,7 +321,7 @@ void MontaViasTextoTef(const QString& texto, QStringList& lista, TViaTEF modo)
 
     for (int i = 1; i <= qtdeCliente; ++i) {
         ProcessaMensagens();
-        lista << LinhaCupomTef(campos.Campo(cliente, i));
+        lista << EscapaTagsImpressao(LinhaCupomTef(campos.Campo(cliente, i)));
         if (estabelecimento == 0 && i == corte) {
             if (modo == vCLIENTE)
                 return;
@@ -341,7 +342,7 @@ void MontaViasTextoTef(const QString& texto, QStringList& lista, TViaTEF modo)
         if (modo != vCLIENTE) {
             for (int i = 1; i <= qtdeEstabelecimento; ++i) {
                 ProcessaMensagens();
-                lista << LinhaCupomTef(campos.Campo(estabelecimento, i));
+                lista << EscapaTagsImpressao(LinhaCupomTef(campos.Campo(estabelecimento, i)));
             }
         }
     }

@@ -48,7 +48,8 @@ void SeparaViasTextoTef(const QString& texto, QStringList& cliente, QStringList&
 // The same on the answer file of the folder; nothing when the file is missing.
 void SeparaViasArquivoTef(const QString& pasta, QStringList& cliente, QStringList& estabelecimento);
 // The printable receipt of the folder's answer file for the copies wanted (both with a cut between
-// them; the customer's; the establishment's); an absent file leaves the list empty.
+// them; the customer's; the establishment's), in the printer tag language: the receipt's lines
+// print as the text they are; an absent file leaves the list empty.
 void MontaViasTef(const QString& pasta, QStringList& lista, TViaTEF modo);
 // The same on an answer text.
 void MontaViasTextoTef(const QString& texto, QStringList& lista, TViaTEF modo);
