@@ -12,6 +12,7 @@
 #include "payments/tef/TfmTef.h"
 #include "sales/EtapaFechamento.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
@@ -180,13 +181,32 @@ protected:
     static constexpr int SaiuNaEtapa = 77;
     static constexpr int NaoChegou = 78;
 
-    void PreparaFork()
+    // The names of the threads of this process other than this one.
+    static QStringList OutrasThreads()
+    {
+        QStringList nomes;
+        const QString propria = QString::number(gettid());
+        for (const QString& thread :
+            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (thread != propria) {
+                QFile nome(QStringLiteral("/proc/self/task/%1/comm").arg(thread));
+                nomes << (nome.open(QIODevice::ReadOnly) ? QString::fromUtf8(nome.readAll()).trimmed() : thread);
+            }
+        return nomes;
+    }
+    // True when this thread is the process's only one, as a fork needs it.
+    bool PreparaFork()
     {
         for (TConexaoBanco* conexao :
             { DMConnect->DBVenda, DMConnect->dbXml, DMConnect->DBComanda, DMConnect->DBServer, DMConnect->DBSatFiscal })
             conexao->Close();
         QThreadPool::globalInstance()->waitForDone();
+        QElapsedTimer espera;
+        espera.start();
+        while (!OutrasThreads().isEmpty() && espera.elapsed() < 5000)
+            usleep(1000);
         std::fflush(nullptr);
+        return OutrasThreads().isEmpty();
     }
     QString Relato() const { return home.Caminho() + QStringLiteral("queda.txt"); }
     void GravaRelato(const QList<TEtapaFechamento>& etapas)
@@ -211,7 +231,7 @@ protected:
 TEST_P(RecuperacaoAbrupta, AClosingKilledAtAnyStepIsRecoverableFromItsFiles)
 {
     const TEtapaFechamento etapa = std::get<0>(GetParam());
-    PreparaFork();
+    ASSERT_TRUE(PreparaFork()) << "threads alive at the fork: " << OutrasThreads().join(", ").toStdString();
     const pid_t filho = fork();
     ASSERT_GE(filho, 0);
     if (filho == 0) {
