@@ -13,7 +13,9 @@
 #include "restaurant/TServicosDelivery.h"
 #include "sales/TDescontosVenda.h"
 #include "sales/TServicosCaixa.h"
+#include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosClienteVenda.h"
 #include "sat/TServicosSat.h"
 
 namespace {
@@ -26,12 +28,16 @@ public:
 };
 
 TNumeracaoNfcFiscal numeracaoNfc;
+TLeitorDigitalVenda leitorDigital;
+TServicosClienteVenda servicosCliente;
 
 } // namespace
 
 void DefineServicosPrograma()
 {
     DefineNumeracaoNfc(&numeracaoNfc);
+    DefineLeitorDigital(&leitorDigital);
+    DefineServicosCliente(&servicosCliente);
 }
 
 QList<TServicoPrograma> ServicosPrograma()

@@ -2,6 +2,7 @@
 // infNFe with the store's A1 certificate, and the check against the layout's schema (compiled once
 // and kept, as the terminal does).
 
+#include "bench/ExecucaoBenchmarks.h"
 #include "fiscal/model/TSignature.h"
 #include "platform/security/TDFeSSL.h"
 #include "platform/security/ValidacaoSchema.h"
@@ -10,8 +11,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -104,8 +103,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication aplicacao(argc, argv);
     RegistraModeloAssinatura(ModeloAssinaturaFiscal); // the fiscal model's Signature element is the template
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }

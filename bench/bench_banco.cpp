@@ -1,13 +1,12 @@
 // The database layer on the embedded SQLite engine: a parameterised single-row select and a
 // single-row insert in its own transaction, each timed per operation over 10,000 operations.
 
+#include "bench/ExecucaoBenchmarks.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "tests/support/TPastaTesteTerminal.h"
 
 #include <QCoreApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -73,8 +72,5 @@ BENCHMARK(BM_InsertEmTransacao)->Iterations(10000)->Unit(benchmark::kMicrosecond
 int main(int argc, char** argv)
 {
     QCoreApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // (every table and column created, the XML databases made, the tax tables written) and a later start
 // on a home that already has everything (catalogue questions only), each timed per whole upgrade.
 
+#include "bench/ExecucaoBenchmarks.h"
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
@@ -11,8 +12,6 @@
 #include "tests/support/TPastaTesteTerminal.h"
 
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -64,8 +63,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }

@@ -3,12 +3,11 @@
 // validated against the layout's schema (compiled once and kept, as the terminal does). The
 // writing alone is measured beside it.
 
+#include "bench/ExecucaoBenchmarks.h"
 #include "fiscal/services/ChaveAcesso.h"
 #include "tests/fiscal/services/TNFeWTeste.h"
 
 #include <QCoreApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,8 +107,5 @@ BENCHMARK(BM_EscritaNFCe)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv)
 {
     QCoreApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }

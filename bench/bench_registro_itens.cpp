@@ -1,7 +1,10 @@
-// Ringing up on the embedded SQLite engine: 100 items recorded one by one, each looked up by its
-// barcode in a products table of 200,000 rows and recorded with GrvItem (checks, receipt total,
-// item row, row stamps, stock, item grid). Reports the median and the 99th percentile per item.
+// Ringing up on the embedded SQLite engine with durable commits (synchronous=FULL): 100 items
+// recorded one by one, each looked up in a products table of 200,000 rows, by its barcode or by its
+// code in turn, and recorded with GrvItem (checks, receipt total, item row, row stamps, stock, item
+// grid). Reports the median and the 99th percentile per item; an item refused stops the run with
+// the reason.
 
+#include "bench/ExecucaoBenchmarks.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/RotinasDocumento.h"
@@ -23,8 +26,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
@@ -68,6 +69,8 @@ void BM_RegistroDeItens(benchmark::State& estado)
         InsereProduto(banco, produto);
     }
     banco.CommitTrans();
+    for (TConexaoBanco* conexao : { DMConnect->DBVenda, DMConnect->dbXml })
+        conexao->Execute(QStringLiteral("PRAGMA synchronous=FULL"));
     for (int codigo = 1; codigo <= Produtos; codigo += 997)
         DMDados->AutenticaProduto(codigo);
 
@@ -82,6 +85,7 @@ void BM_RegistroDeItens(benchmark::State& estado)
     ParametrosSistema.Decimais = 2;
     ParametrosSistema.iArredonda = 2;
     ParametrosSistema.CodBalanca = 4;
+    ParametrosSistema.LimiteQtde = 1000;
     TUsuario operador;
     operador.Codigo = 15;
     SessaoVenda.FuncLogon = &operador;
@@ -96,15 +100,23 @@ void BM_RegistroDeItens(benchmark::State& estado)
             SessaoVenda.iNota = 2000000 + (++venda);
             SessaoVenda.iItem = 0;
             tela.InsereNovoCupom();
-            for (int i = 0; i < Itens; ++i) {
-                const QString barras = BarrasDoProduto(1 + (i * 1999 + venda * 7) % Produtos);
+            for (int i = 0; i < Itens && !estado.error_occurred(); ++i) {
+                const int codigo = 1 + (i * 1999 + venda * 7) % Produtos;
+                const QString digitado = i % 2 == 0 ? BarrasDoProduto(codigo) : QString::number(codigo);
                 QElapsedTimer relogio;
                 relogio.start();
-                const bool gravado = tela.LocalizaProduto(barras)
-                    && (tela.InsereNovoItem(), tela.GrvItem(0, 1, 0, 0, 0, 0, QStringLiteral("F"), 0));
+                const bool achado = tela.LocalizaProduto(digitado);
+                const bool gravado
+                    = achado && (tela.InsereNovoItem(), tela.GrvItem(0, 1, 0, 0, 0, 0, QStringLiteral("F"), 0));
                 tempos.push_back(relogio.nsecsElapsed() / 1e6);
-                if (!gravado)
-                    estado.SkipWithError("item não gravado");
+                if (!gravado) {
+                    const QString motivo = QStringLiteral("item %1 (%2) não gravado: %3")
+                                               .arg(i + 1)
+                                               .arg(digitado,
+                                                   operadorUi.Textos().value(
+                                                       operadorUi.Textos().size() - 1, QStringLiteral("sem mensagem")));
+                    estado.SkipWithError(motivo.toStdString().c_str());
+                }
             }
         }
     }
@@ -125,8 +137,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }

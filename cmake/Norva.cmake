@@ -80,6 +80,8 @@ function(norva_test target)
 endfunction()
 
 # norva_benchmark(<target> <source> [DEPENDS <targets>...])
+# With the tests, CTest also runs the benchmark once, briefly (label "bench"): a benchmark that
+# reports an error fails the run.
 function(norva_benchmark target source)
   cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
   add_executable(${target} ${source})
@@ -87,4 +89,9 @@ function(norva_benchmark target source)
   target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
   target_compile_definitions(${target} PRIVATE
     NORVA_SHARED_DIR="${NORVA_SHARED_DIR}" NORVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(NORVA_TESTS)
+    add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0.001)
+    set_tests_properties(${target} PROPERTIES LABELS bench TIMEOUT 600 ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;NORVA_SHARED_DIR=${NORVA_SHARED_DIR};NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()

@@ -310,6 +310,11 @@ constexpr TPassoEstrutura passosVenda[] = {
         "chk_pago varchar(1), PRIMARY KEY CLUSTERED (id))" },
 };
 
+constexpr TPassoEstrutura tabelasRetaguarda[] = {
+    { "BARRAS_VINCULADA", Tabela, "(COD_LOJA int, COD_PROD int, CODIGO_BARRAS varchar(14))" },
+    { "IMAGEM_DEPART", Tabela, "(COD_DEPART int NOT NULL, ICONE_DEPART image, PRIMARY KEY CLUSTERED (COD_DEPART))" },
+};
+
 constexpr TPassoEstrutura tabelasXml[] = {
     { "nfe_documento", Tabela,
         "(cod_vnd_nota int NOT NULL, data_emissao datetime, documento_xml xml, flg_enviada varchar(1), "
@@ -374,6 +379,11 @@ END)";
 std::span<const TPassoEstrutura> PassosEstruturaVenda()
 {
     return passosVenda;
+}
+
+std::span<const TPassoEstrutura> TabelasRetaguardaEmbutida()
+{
+    return tabelasRetaguarda;
 }
 
 std::span<const TPassoEstrutura> TabelasBancoXml()

@@ -4,9 +4,14 @@
 #include "core/RotinasArquivo.h"
 #include "platform/os/PastaTerminal.h"
 #include "platform/os/Relogio.h"
+#include "resources/RecursosSchemas.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
+
+#include <stdexcept>
 
 int SegundosMs()
 {
@@ -37,5 +42,30 @@ int ContaArquivos(const QString& mascara)
 
 void ExtraiSchemas()
 {
-    DescompactaPacote(PastaPrograma() + QStringLiteral("schemas.pak"), PastaPrograma() + QStringLiteral("Schemas/"));
+    const QString pacote = PastaPrograma() + QStringLiteral("schemas.pak");
+    if (QFile::exists(pacote)) {
+        QDir().mkpath(PastaPrograma() + QStringLiteral("Schemas"));
+        DescompactaPacote(pacote, PastaPrograma() + QStringLiteral("Schemas/"));
+    }
+    InstalaSchemas();
+}
+
+int InstalaSchemas()
+{
+    const QString pasta = PastaPrograma() + QStringLiteral("Schemas/");
+    if (!QDir().mkpath(pasta))
+        throw std::runtime_error("Não foi possível criar a pasta " + pasta.toStdString());
+    int copiados = 0;
+    for (const QString& nome : SchemasDoPrograma()) {
+        const QString destino = pasta + nome;
+        if (QFileInfo::exists(destino))
+            continue;
+        // A copy of a resource is read-only; the package may overwrite it later.
+        if (!QFile::copy(RecursoSchema(nome), destino)
+            || !QFile::setPermissions(destino,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther))
+            throw std::runtime_error("Não foi possível instalar o schema " + destino.toStdString());
+        ++copiados;
+    }
+    return copiados;
 }

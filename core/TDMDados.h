@@ -104,6 +104,8 @@ public:
 #include "sales/TDMDados_Pagamento.inc"
 #include "sales/TDMDados_Produtos.inc"
 #include "sales/TDMDados_Operador.inc"
+#include "sales/TDMDados_Clientes.inc"
+#include "sales/TDMDados_TerminalCliente.inc"
 };
 
 extern TDMDados* DMDados;

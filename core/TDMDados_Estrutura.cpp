@@ -81,6 +81,11 @@ void TDMDados::VerificaEstrutura()
 void TDMDados::VerificaEstruturaVenda()
 {
     TConexaoBanco* venda = DMConnect->DBVenda;
+    if (venda->Dialeto().EhSqlite()) {
+        for (const TPassoEstrutura& tabela : TabelasRetaguardaEmbutida())
+            if (!CriaTabela(QString::fromLatin1(tabela.Tabela), QString::fromLatin1(tabela.Definicao), venda))
+                GravaLog(QStringLiteral("Não foi possível criar a tabela ") + QString::fromLatin1(tabela.Tabela));
+    }
     for (const TPassoEstrutura& passo : PassosEstruturaVenda()) {
         const QString tabela = QString::fromLatin1(passo.Tabela);
         const QString definicao = QString::fromLatin1(passo.Definicao);

@@ -1,11 +1,13 @@
 #include "core/TfmConfirmaVenda.h"
 
 #include "platform/maker/NorvaFls.h"
+#include "platform/ui/BotaoMnemonico.h"
 #include "platform/ui/CorWindows.h"
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -73,6 +75,12 @@ TfmConfirmaVenda::TfmConfirmaVenda(QWidget* parent)
     bt01->setDefault(true);
     bt02->setAutoDefault(false);
     BitBtn1->setAutoDefault(false);
+}
+
+void TfmConfirmaVenda::keyPressEvent(QKeyEvent* evento)
+{
+    if (!PressionaBotaoMnemonico(this, *evento))
+        QDialog::keyPressEvent(evento);
 }
 
 void TfmConfirmaVenda::showEvent(QShowEvent* evento)

@@ -22,6 +22,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    // A button's underlined letter answers as the button does.
+    void keyPressEvent(QKeyEvent* evento) override;
     void changeEvent(QEvent* evento) override;
 };
 

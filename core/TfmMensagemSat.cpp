@@ -1,10 +1,12 @@
 #include "core/TfmMensagemSat.h"
 
 #include "core/MedidasMensagem.h"
+#include "platform/ui/BotaoMnemonico.h"
 #include "platform/ui/CorWindows.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -113,6 +115,12 @@ void TfmMessageSat::Prepara(const QString& texto, int botao1, int botao2, int pa
     bt02->move(posicao.Esquerda2, kBotaoTopo);
     if (x() + y() == 0)
         move(200, 200);
+}
+
+void TfmMessageSat::keyPressEvent(QKeyEvent* evento)
+{
+    if (!PressionaBotaoMnemonico(this, *evento))
+        QDialog::keyPressEvent(evento);
 }
 
 void TfmMessageSat::showEvent(QShowEvent* evento)

@@ -31,6 +31,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    // A button's underlined letter answers as the button does.
+    void keyPressEvent(QKeyEvent* evento) override;
     void reject() override;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
-// A status bar of numbered panels, each a label of a fixed width (the last one stretches).
+// A status bar of numbered panels, each a label of a fixed width (the last one stretches). A text
+// wider than its fixed panel is shown whole in a smaller font, down to a floor, so that the key help
+// is never cut on a small screen; the panel's own font comes back for a text that fits.
 
+#include <QFont>
 #include <QStatusBar>
 #include <QVector>
 
@@ -18,6 +21,16 @@ public:
     void DefineTexto(int indice, const QString& texto);
     QString Texto(int indice) const;
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
-    QVector<QLabel*> paineis_;
+    struct TPainel {
+        QLabel* Rotulo;
+        QFont Fonte; // the font given to the panel, before any fitting
+    };
+    // The panel's font, made smaller when its text does not fit its fixed width.
+    void AjustaFonte(TPainel& painel);
+    QVector<TPainel> paineis_;
+    bool ajustando_ = false;
 };

@@ -11,13 +11,37 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
 
+// The positions of the fields that the calculated fields read, found once per field list (a
+// product list is calculated row by row, and may have hundreds of thousands of rows).
+class TPosicoesCampos {
+public:
+    int Posicao(const TConjuntoDados& dataset, const char* campo)
+    {
+        if (!nomes_.isSharedWith(dataset.FieldNames()) && nomes_ != dataset.FieldNames()) {
+            nomes_ = dataset.FieldNames();
+            posicoes_.clear();
+        }
+        auto it = posicoes_.constFind(campo);
+        if (it == posicoes_.constEnd())
+            it = posicoes_.insert(campo, dataset.IndiceCampo(QString::fromLatin1(campo)));
+        return *it;
+    }
+
+private:
+    QStringList nomes_;
+    QHash<const char*, int> posicoes_;
+};
+
 QVariant Valor(const TConjuntoDados& dataset, const TLinhaDados& linha, const char* campo)
 {
-    return linha.value(dataset.IndiceCampo(QString::fromLatin1(campo)));
+    thread_local TPosicoesCampos posicoes;
+    return linha.value(posicoes.Posicao(dataset, campo));
 }
 
 // The amount with `casas` decimals, from its 4-decimal currency value, halves away from zero.
@@ -95,10 +119,14 @@ void TDMDados::PreparaConsultasProduto()
 
 double TDMDados::PrecoJanela(const TConjuntoDados& dataset, const TLinhaDados& linha, bool* promocao)
 {
-    const QDate hoje = Hoje();
     const QDateTime inicio = LeDataHoraBanco(Valor(dataset, linha, "DATA_PROM_INICIAL"));
     const QDateTime fim = LeDataHoraBanco(Valor(dataset, linha, "DATA_PROM_FINAL"));
-    const bool vale = inicio.isValid() && fim.isValid() && hoje >= inicio.date() && hoje <= fim.date();
+    // The clock is read only for a product with a promotion (a list may have thousands of rows).
+    bool vale = inicio.isValid() && fim.isValid();
+    if (vale) {
+        const QDate hoje = Hoje();
+        vale = hoje >= inicio.date() && hoje <= fim.date();
+    }
     if (promocao)
         *promocao = vale;
     return Valor(dataset, linha, vale ? "VLR_PRECO_PROMOCAO" : "VLR_PRECO").toDouble();
@@ -113,8 +141,9 @@ void TDMDados::qrProdutoCalcFields(const TConjuntoDados& DataSet, TLinhaDados& l
 
 void TDMDados::cdsProdCalcFields(const TConjuntoDados& DataSet, TLinhaDados& linha)
 {
+    thread_local TPosicoesCampos calculados;
     auto define = [&](const char* nome, const QVariant& valor) {
-        const int campo = DataSet.IndiceCampo(QString::fromLatin1(nome));
+        const int campo = calculados.Posicao(DataSet, nome);
         if (campo >= 0)
             linha[campo] = valor;
     };

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 TFVendas* FVendas = nullptr;
 
@@ -20,6 +21,7 @@ TFVendas::TFVendas(QWidget* parent, bool executaInicio)
     setAttribute(Qt::WA_QuitOnClose);
     CriaComponentes();
     LigaTeclado();
+    LigaConsumidor();
     // Keys are previewed by the form before the component that has the focus gets them.
     qApp->installEventFilter(this);
     if (executaInicio)
@@ -29,6 +31,7 @@ TFVendas::TFVendas(QWidget* parent, bool executaInicio)
 TFVendas::~TFVendas()
 {
     qApp->removeEventFilter(this);
+    QObject::disconnect(focoJanela_);
     if (criado_)
         FormDestroy();
     // The payment state goes with its connections while the form is whole: the window's own
@@ -65,15 +68,9 @@ bool TFVendas::eventFilter(QObject* objeto, QEvent* evento)
             return tratador != teclas_.constEnd() && (*tratador)(tecla);
         }
         case QEvent::FocusIn:
-        case QEvent::FocusOut: {
-            const auto tratadores = foco_.constFind(objeto);
-            if (tratadores != foco_.constEnd()) {
-                const auto& chamada = evento->type() == QEvent::FocusIn ? tratadores->AoEntrar : tratadores->AoSair;
-                if (chamada)
-                    chamada();
-            }
+        case QEvent::FocusOut:
+            SincronizaFoco();
             return false;
-        }
         default:
             return false;
         }
@@ -88,4 +85,38 @@ void TFVendas::RegistraTeclas(QWidget* componente, std::function<bool(QKeyEvent&
 void TFVendas::RegistraFoco(QWidget* componente, std::function<void()> aoEntrar, std::function<void()> aoSair)
 {
     foco_.insert(componente, { std::move(aoEntrar), std::move(aoSair) });
+}
+
+void TFVendas::SincronizaFoco()
+{
+    if (!isVisible())
+        return;
+    // The window's focus child, whether or not the window is active: with no window manager
+    // nobody activates the screen, and its fields still take the keys.
+    QWidget* atual = focusWidget();
+    if (atual == focoAtual_)
+        return; // another window took the focus or gave it back
+    QWidget* anterior = focoAtual_;
+    focoAtual_ = atual;
+    if (const auto saida = foco_.constFind(anterior); anterior && saida != foco_.constEnd() && saida->AoSair)
+        saida->AoSair();
+    if (focoAtual_ != atual)
+        return; // the exit handler moved the focus on, and that move ran the rest
+    if (const auto entrada = foco_.constFind(atual); atual && entrada != foco_.constEnd() && entrada->AoEntrar)
+        entrada->AoEntrar();
+}
+
+void TFVendas::AcompanhaFocoJanela()
+{
+    QWindow* janela = windowHandle();
+    if (!janela || focoJanela_)
+        return;
+    // An inactive window gets no focus events: its focus child is followed here instead.
+    focoJanela_ = QObject::connect(janela, &QWindow::focusObjectChanged, this, [this] {
+        if (isActiveWindow())
+            return; // the focus events of the active window run the handlers
+        SincronizaFoco();
+        if (estadoPagamento_)
+            TrocaFocoPagamento(focusWidget());
+    });
 }

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,7 @@ public:
 #include "sales/TFVendas_Itens.inc"
 #include "sales/TFVendas_Teclado.inc"
 #include "sales/TFVendas_Pagamento.inc"
+#include "sales/TFVendas_Cliente.inc"
 #include "sales/TFVendas_Fechamento.inc"
 #include "sales/TFVendas_Tef.inc"
 };

@@ -20,6 +20,7 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaApi.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/ArquivosPrivados.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/TIniFile.h"
 #include "sales/ConfiguracaoNorvaIni.h"
@@ -112,8 +113,17 @@ bool TFVendas::CarregaConfig()
         } catch (const std::exception& erro) {
             GravaLog(Mensagem(erro));
         }
+    } else {
+        // The program's own schemas, every start: a folder emptied by hand gets them back.
+        try {
+            InstalaSchemas();
+        } catch (const std::exception& erro) {
+            GravaLog(Mensagem(erro));
+        }
     }
-    QDir().mkpath(PastaPrograma() + QStringLiteral("DANFE_PDF"));
+    // The DANFE PDFs of the sales: readable by the terminal's user only.
+    if (!CriaPastaPrivada(PastaPrograma() + QStringLiteral("DANFE_PDF")))
+        GravaLog(QStringLiteral("Não foi possível criar a pasta DANFE_PDF"));
     if (ParametrosSistema.CodBalanca == 0)
         ParametrosSistema.CodBalanca = 4;
     SessaoVenda.TipoPesquisa

@@ -422,7 +422,7 @@ bool TFVendas::FormKeyDown(QKeyEvent& tecla)
             SessaoVenda.iCancelAguardaZ = 2;
         return false;
     case Qt::Key_F10:
-        return !EdBarras->hasFocus();
+        return focusWidget() != EdBarras;
     default:
         return false;
     }
@@ -458,4 +458,8 @@ void TFVendas::showEvent(QShowEvent* evento)
 {
     QMainWindow::showEvent(evento);
     FormShow();
+    // The component that has the focus is entered now, without waiting for the window to be
+    // activated (a terminal may run the program alone on its display).
+    AcompanhaFocoJanela();
+    SincronizaFoco();
 }

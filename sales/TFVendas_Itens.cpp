@@ -254,7 +254,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
             if (ParametrosSistema.CartaoPrePago)
                 LimpaCartaoPrePago();
             if (ParametrosSistema.IdentificaAuto)
-                AtualizaStatus();
+                MostraIdentificacao();
             if (ParametrosSistema.VerificarStatusGaveta) {
                 bool aberta = false;
                 try {

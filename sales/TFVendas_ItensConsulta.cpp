@@ -17,7 +17,6 @@
 #include "sales/TGradeDados.h"
 #include "sales/TfmConsultaBarras.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,8 +246,8 @@ void TFVendas::VoltaConsulta(bool focaBarras)
 void TFVendas::dbgConsExit()
 {
     // Only when the focus moves to another component of the screen, not to a window over it.
-    const QWidget* foco = QApplication::focusWidget();
-    if (foco && foco != dbgCons && foco->window() == this)
+    const QWidget* foco = focusWidget();
+    if (foco && foco != dbgCons)
         PageMeio->setCurrentIndex(0);
 }
 

@@ -33,6 +33,20 @@ QString MensagemDoErro(const std::exception& erro)
     return QString::fromUtf8(erro.what());
 }
 
+// Opens a lookup of LocalizaProduto; a failure is logged and finds nothing, so that the operator
+// sees that the product was not found and never the database's text.
+bool AbreBusca(TConsultaBanco* consulta)
+{
+    try {
+        consulta->Close();
+        consulta->Open();
+        return true;
+    } catch (const std::exception& erro) {
+        GravaLog(consulta->objectName() + QStringLiteral(": ") + MensagemDoErro(erro));
+        return false;
+    }
+}
+
 } // namespace
 
 bool TFVendas::LeEtiquetaBalanca(const QString& etiqueta, int& codigo, double& valor)
@@ -130,10 +144,8 @@ bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
         if (digitado.startsWith(QLatin1Char('R'))) {
             const QString referencia = digitado.mid(1);
             TConsultaBanco* refer = dados.qrRefer;
-            refer->Close();
             refer->ParamByName(QStringLiteral("psRefer")).Value = referencia;
-            refer->Open();
-            if (refer->IsEmpty())
+            if (!AbreBusca(refer) || refer->IsEmpty())
                 return RecusaProduto(QStringLiteral("Produto não encontrado!"));
             int escolhido = refer->FieldByName(QStringLiteral("COD_PROD")).AsInteger();
             if (refer->RecordCount() > 1) {
@@ -152,18 +164,14 @@ bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
         } else if (texto.trimmed().size() > 7) {
             const QString barras = texto.trimmed();
             TConsultaBanco* vinculado = dados.qrBarrasVinc;
-            vinculado->Close();
             vinculado->ParamByName(QStringLiteral("psBar")).Value = barras;
-            vinculado->Open();
             int achado = 0;
-            if (!vinculado->IsEmpty()) {
+            if (AbreBusca(vinculado) && !vinculado->IsEmpty()) {
                 achado = vinculado->FieldByName(QStringLiteral("COD_PROD")).AsInteger();
             } else {
                 TConsultaBanco* embalagem = dados.qrEmb;
-                embalagem->Close();
                 embalagem->ParamByName(QStringLiteral("psBar")).Value = barras;
-                embalagem->Open();
-                const double fator = embalagem->IsEmpty()
+                const double fator = !AbreBusca(embalagem) || embalagem->IsEmpty()
                     ? 0.0
                     : embalagem->FieldByName(QStringLiteral("VLR_FATOR_CONV_COMPRA")).AsFloat();
                 if (std::trunc(fator) == 0)

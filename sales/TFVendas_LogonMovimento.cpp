@@ -109,9 +109,16 @@ void TFVendas::InicializaMovimento()
     GravaLog(QStringLiteral("Grid itens ..."));
     DMDados->AtualizaGridItens();
     SessaoVenda.iItem = DMDados->qrItem->Active() ? DMDados->qrItem->RecordCount() : 0;
+    // The screen shows the open receipt at once: a recovered sale's items and total, or none.
+    AtualizaGradeTotal();
 
-    if (EdBarras->isVisible() && EdBarras->isEnabled())
+    if (EdBarras->isVisible() && EdBarras->isEnabled()) {
+        // A code field that kept the focus through the logon shows the help of the receipt now open.
+        const bool tinhaFoco = focusWidget() == EdBarras;
         EdBarras->setFocus();
+        if (tinhaFoco)
+            MostraAjudaBarras();
+    }
     if (ParametrosSistema.CartDefault) {
         PageCabec->setCurrentIndex(1);
         if (edCart->isVisible() && edCart->isEnabled())

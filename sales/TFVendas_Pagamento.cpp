@@ -91,6 +91,7 @@ TEstadoPagamento& TFVendas::EstadoPagamento()
     estado.Focos = {
         { PnTroco, [this] { PnTrocoEnter(); }, [this] { PnTrocoExit(); } },
         { TabCliente, [this] { PnCliEnter(); }, [this] { PnCliExit(); } },
+        { edCliCod, [this] { edCliCodEnter(); }, [this] { edCliCodExit(); } },
         { PageMeio, [this] { PageMeioEnter(); }, {} },
         { DbDnh, [this] { DbDnhEnter(); },
             [this, grava] {
@@ -113,7 +114,7 @@ TEstadoPagamento& TFVendas::EstadoPagamento()
         { dbCkPz, [this] { dbCkPzEnter(); }, {} },
         { dbCkVt, [this] { dbCkVtEnter(); }, [this] { dbCkVtExit(); } },
     };
-    estado.Foco = QApplication::focusWidget();
+    estado.Foco = focusWidget();
     QObject::connect(qApp, &QApplication::focusChanged, estadoPagamento_,
         [this](QWidget*, QWidget* novo) { TrocaFocoPagamento(novo); });
 
@@ -125,6 +126,7 @@ TEstadoPagamento& TFVendas::EstadoPagamento()
     teclas(DbChq, [this](QKeyEvent& k) { return DbChqKeyPress(k); });
     teclas(DbCrt, [this](QKeyEvent& k) { return DbCrtKeyPress(k); });
     teclas(DbVtk, [this](QKeyEvent& k) { return DbVtkKeyDown(k) || DbVtkKeyPress(k); });
+    teclas(edCliCod, [this](QKeyEvent& k) { return edCliCodKeyDown(k) || edCliCodKeyPress(k); });
     teclas(dbCkPz, [this](QKeyEvent& k) { return dbCkPzKeyDown(k) || dbCkPzKeyPress(k); });
     teclas(dbCkVt, [this](QKeyEvent& k) { return dbCkVtKeyPress(k); });
     QObject::connect(

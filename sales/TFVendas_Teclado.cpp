@@ -98,7 +98,11 @@ void TFVendas::FocusBarras()
     // Focusing a field brings its window forward, as after a window that came and went.
     if (isVisible() && !isActiveWindow() && !QApplication::activeModalWidget())
         activateWindow();
+    // A code field that already has the screen's focus is not entered again: its help follows the sale.
+    const bool tinhaFoco = focusWidget() == EdBarras;
     EdBarras->setFocus();
+    if (tinhaFoco)
+        MostraAjudaBarras();
 }
 
 void TFVendas::FocusQtde()
@@ -134,6 +138,11 @@ void TFVendas::EdBarrasEnter()
     EdBarras->clear();
     dbgItem->setFocusPolicy(Qt::StrongFocus);
     dbQtde->setFocusPolicy(Qt::ClickFocus);
+    MostraAjudaBarras();
+}
+
+void TFVendas::MostraAjudaBarras()
+{
     QFont fonte(QStringLiteral("Roboto"));
     fonte.setPointSize(10);
     sbStatus->setFont(fonte);

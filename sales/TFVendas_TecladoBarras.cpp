@@ -195,9 +195,7 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
     }
     case Qt::Key_F3:
         if (!ParametrosSistema.BloqueiaIdentificaFim) {
-            if (Habilitada(ServicosCaixa().Ativo()))
-                ServicosCaixa().IdentificaConsumidor();
-            AtualizaStatus();
+            MostraIdentificacao();
         }
         return true;
     case Qt::Key_F4: {

@@ -51,10 +51,10 @@ double QuantidadeDigitada(const QString& texto)
 void TFVendas::DBQtdeEnter()
 {
     MostraStatusTeclado(QStringLiteral("[0]-|Cancela|"));
-    if (dbQtde->text().isEmpty()) {
+    if (dbQtde->text().isEmpty())
         dbQtde->setText(QStringLiteral("1"));
-        dbQtde->selectAll();
-    }
+    // As every field the program moves the operator to: what is typed replaces the quantity shown.
+    dbQtde->selectAll();
     rxPco->setText(MoedaTela(PrecoProduto()));
     if (!SessaoVenda.IsBarras && !SessaoVenda.IsBarrasBalanca)
         return;

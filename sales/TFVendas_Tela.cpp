@@ -375,6 +375,9 @@ void TFVendas::CriaPageMeio()
         { QStringLiteral("FLG_UNIDADE_VENDA"), QStringLiteral("Un"), 40, Qt::AlignCenter, {} },
         { QStringLiteral("VLR_PRECO"), QStringLiteral("Preço"), 100, direita, Moeda },
     });
+    // As in the item grid, the description takes what the other columns leave: the price stays in sight.
+    dbgCons->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    dbgCons->horizontalHeader()->setStretchLastSection(false);
     consulta->addWidget(dbgCons, 1);
     PageMeio->setTabEnabled(PageMeio->indexOf(PageCons), false);
     PageMeio->setCurrentIndex(0);

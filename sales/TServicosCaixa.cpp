@@ -14,8 +14,6 @@ bool TServicosCaixa::Ativo() const
 
 void TServicosCaixa::MovimentoCaixa(bool, bool) { }
 
-void TServicosCaixa::IdentificaConsumidor() { }
-
 bool TServicosCaixa::TemMovimentoTurnoEspecial(int)
 {
     return false;

@@ -1,9 +1,9 @@
 #pragma once
 // Windows and routines of the till that come with their own areas and that this program does not
-// carry yet: the cash movements, the consumer identification and the special shifts of the till
-// closing. The services in use by default are those of a store without them: a window is not shown
-// (the code field's key then answers "Função não habilitada!") and no employee has a special
-// shift. A store's own services (or a test) are put in their place with DefineServicosCaixa.
+// carry yet: the cash movements and the special shifts of the till closing. The services in use by
+// default are those of a store without them: a window is not shown (the code field's key then
+// answers "Função não habilitada!") and no employee has a special shift. A store's own services (or a test) are put in
+// their place with DefineServicosCaixa.
 
 class TServicosCaixa {
 public:
@@ -15,8 +15,6 @@ public:
     // The cash-movement window: supplies, withdrawals, payments, advances and the drawer enabled
     // by the first flag, the summary by the second; shown modally.
     virtual void MovimentoCaixa(bool suprimentoSangria, bool rotinasFiscais);
-    // The consumer identification window, shown modally.
-    virtual void IdentificaConsumidor();
     // Whether the employee works a special shift today (TDMDados.TemMovimentoTurnoEspecial).
     virtual bool TemMovimentoTurnoEspecial(int funcionario);
 };

@@ -1,10 +1,9 @@
 #pragma once
-// The customer-facing areas of the sales screen that this program does not carry yet: the serial
-// customer terminal, the messaging interaction with the customer (its QR code on the customer
-// display, the sale it follows) and the restaurant's identification rule. The services in use by
-// default are those of a store without them: every call does nothing (the closing's calls are
-// logged as not available). A store's own services (or a test) are put in their place with
-// DefineServicosCliente.
+// The customer-facing areas of the sales screen: the serial customer terminal, the messaging
+// interaction with the customer (its QR code on the customer display, the sale it follows and the
+// consumer it identified). The services in use by default are those of a store without them:
+// every call does nothing (the closing's calls are logged as not available). A store's own
+// services (or a test) are put in their place with DefineServicosCliente.
 
 #include <QString>
 
@@ -23,7 +22,7 @@ public:
     virtual void IniciaInteracao(int cupom);
     // The QR code of the messaging link for the sale on the customer display (ExibeQrCode).
     virtual void ExibeQrCode(int cupom);
-    // The restaurant's identification rule for the sale (TDMDados.VerificaRestIdentificacao).
+    // The consumer that the messaging service identified for the sale (TDMDados.VerificaRestIdentificacao).
     virtual void VerificaRestIdentificacao(int cupom);
 };
 

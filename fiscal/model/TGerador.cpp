@@ -2,6 +2,7 @@
 
 #include "fiscal/model/TGeradorOpcoes.h"
 #include "fiscal/model/TextoFiscal.h"
+#include "platform/os/ArquivosPrivados.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,15 +17,37 @@ const QString kMenor = QStringLiteral("Tamanho menor que o mínimo permitido");
 const QString kMaior = QStringLiteral("Tamanho maior que o máximo permitido");
 const QString kInvalido = QStringLiteral("Conteúdo inválido");
 
-// Whether the text starts with one of the items of a "|a|b|" list.
+// Whether the text holds one of the items of a "|a|b|" list after a "|" put in front of it. The
+// lists change seldom: the last one split is kept.
 bool ComecaComItem(const QString& lista, const QString& texto)
 {
     if (lista.isEmpty())
         return false;
-    const QString alvo = '|' + texto;
-    for (const QString& item : lista.split('|', Qt::SkipEmptyParts))
-        if (alvo.contains('|' + item))
+    struct TListaSeparada {
+        QString lista;
+        QStringList itens;
+    };
+    thread_local TListaSeparada separadas[2];
+    thread_local int proxima = 0;
+    TListaSeparada* achada = nullptr;
+    for (TListaSeparada& s : separadas)
+        if (s.lista.isSharedWith(lista) || (!s.lista.isEmpty() && s.lista == lista))
+            achada = &s;
+    if (!achada) {
+        achada = &separadas[proxima];
+        proxima = 1 - proxima;
+        achada->lista = lista;
+        achada->itens.clear();
+        for (const QString& item : lista.split('|', Qt::SkipEmptyParts))
+            achada->itens.append('|' + item);
+    }
+    for (const QString& item : std::as_const(achada->itens)) {
+        // '|' + texto contains '|' + item: either texto starts with item, or holds it after a '|'.
+        if (texto.startsWith(QStringView(item).mid(1)))
             return true;
+        if (texto.contains(item))
+            return true;
+    }
     return false;
 }
 
@@ -172,6 +195,24 @@ TGerador::TGerador()
 
 TGerador::~TGerador() = default;
 
+void TGerador::EscreveElemento(const QString& tag, const QString& atributo, const QString& conteudo)
+{
+    if (Opcoes->IdentarXML) {
+        Escreve('<' + tag + atributo + '>' + conteudo + QStringLiteral("</") + tag + '>');
+        return;
+    }
+    QString& x = ArquivoFormatoXML;
+    x.reserve(x.size() + 2 * tag.size() + atributo.size() + conteudo.size() + 5);
+    x += '<';
+    x += tag;
+    x += atributo;
+    x += '>';
+    x += conteudo;
+    x += QLatin1String("</");
+    x += tag;
+    x += '>';
+}
+
 void TGerador::Escreve(const QString& elemento)
 {
     if (Opcoes->IdentarXML)
@@ -184,11 +225,10 @@ void TGerador::Escreve(const QString& elemento)
 void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
 {
     const bool fim = TAG.startsWith('/');
-    const QString tag = fim ? '/' + Prefixo + TAG.mid(1) : Prefixo + TAG;
+    const QString tag = Prefixo.isEmpty() ? TAG : fim ? '/' + Prefixo + TAG.mid(1) : Prefixo + TAG;
 
     gtNivel(ID);
-    static const QRegularExpression temAtributo(QStringLiteral("= ?\""));
-    if (tag.contains(temAtributo)) {
+    if (tag.contains(QLatin1String("=\"")) || tag.contains(QLatin1String("= \""))) {
         const qsizetype branco = tag.indexOf(' ');
         const qsizetype igual = tag.indexOf('=', branco);
         const qsizetype aspas = tag.indexOf('"');
@@ -218,7 +258,13 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
         --Opcoes->ProfundidadeIdentacao;
     if (ComecaComItem(ListaTagsSemIdentacao, tag))
         --Opcoes->ProfundidadeIdentacao;
-    Escreve('<' + tag + '>');
+    if (Opcoes->IdentarXML) {
+        Escreve('<' + tag + '>');
+    } else {
+        ArquivoFormatoXML += '<';
+        ArquivoFormatoXML += tag;
+        ArquivoFormatoXML += '>';
+    }
     if (Identar && !fim)
         ++Opcoes->ProfundidadeIdentacao;
 }
@@ -229,7 +275,7 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
     if (ocorrencias < 0)
         return;
     const QString id = AparaTexto(ID);
-    const QString tag = Prefixo + AparaTexto(TAG);
+    const QString tag = Prefixo.isEmpty() ? AparaTexto(TAG) : Prefixo + AparaTexto(TAG);
 
     const TCampoRenderizado r = Renderiza(Tipo, valor, min, max, ocorrencias, *Opcoes);
     if (Tipo == TnfTipoCampo::tcEsp && !TextoNumerico(r.conteudo))
@@ -257,10 +303,10 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
         Escreve(Opcoes->TagVaziaNoFormatoResumido ? '<' + tag + atributo + QStringLiteral("/>")
                                                   : '<' + tag + atributo + QStringLiteral("></") + tag + '>');
     } else if (ocorrencias == 1 || !r.vazio) {
-        const QString conteudo = ParseTextoXML
-            ? NormalizarTextoXML(Opcoes->RetirarEspacos, r.conteudo, Opcoes->RetirarAcentos, true, Opcoes->QuebraLinha)
-            : TextoSemTratamento(r.conteudo);
-        Escreve('<' + tag + atributo + '>' + conteudo + QStringLiteral("</") + tag + '>');
+        EscreveElemento(tag, atributo,
+            ParseTextoXML ? NormalizarTextoXML(
+                Opcoes->RetirarEspacos, r.conteudo, Opcoes->RetirarAcentos, true, Opcoes->QuebraLinha)
+                          : TextoSemTratamento(r.conteudo));
     }
 }
 
@@ -334,8 +380,10 @@ void TGerador::wTexto(const QString& Texto)
 
 bool TGerador::SalvarArquivo(const QString& CaminhoArquivo, TnfFormatoGravacao FormatoGravacao)
 {
+    // A saved document is readable by the terminal's user only.
     QFile arquivo(CaminhoArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate, PermissoesArquivoPrivado)
+        || !RestringeArquivo(CaminhoArquivo))
         throw std::runtime_error("Não foi possível gravar o arquivo " + CaminhoArquivo.toStdString() + ": "
             + arquivo.errorString().toStdString());
     const QString& texto = FormatoGravacao == TnfFormatoGravacao::fgTXT ? ArquivoFormatoTXT : ArquivoFormatoXML;

@@ -57,6 +57,7 @@ public:
 
 private:
     void Escreve(const QString& elemento);
+    void EscreveElemento(const QString& tag, const QString& atributo, const QString& conteudo);
     void CampoDocumento(const QString& ID, const QString& TAG, const QString& numero, int tamanho,
         const QString& Descricao, int cPais, bool obrigatorio, bool (*valido)(const QString&));
 

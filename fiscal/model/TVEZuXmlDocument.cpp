@@ -2,12 +2,14 @@
 
 #include "fiscal/model/EVEZuXmlException.h"
 #include "fiscal/model/TVEZuXmlNode.h"
+#include "platform/os/ArquivosPrivados.h"
 #include "platform/security/DocumentoXml.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
+#include <QFile>
 #include <QIODevice>
 
 namespace {
@@ -125,6 +127,12 @@ QString TVEZuXmlDocument::Xml() const
 
 void TVEZuXmlDocument::SaveToFile(const QString& AFilename) const
 {
+    // The file exists, readable by the terminal's user only, before libxml2 writes into it.
+    QFile arquivo(AFilename);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate, PermissoesArquivoPrivado)
+        || !RestringeArquivo(AFilename))
+        throw EVEZuXmlException(QStringLiteral("Erro ao gravar o arquivo XML: ") + arquivo.errorString());
+    arquivo.close();
     TColetorErrosXml coletor;
     xmlSaveCtxtPtr contexto = xmlSaveToFilename(AFilename.toUtf8().constData(), "UTF-8", OpcoesGravacao());
     const bool ok = contexto && xmlSaveDoc(contexto, doc_) >= 0;

@@ -157,9 +157,29 @@ QString PreencherEsquerda(const QString& Texto, int Tamanho, QChar Caractere)
     return QString(Tamanho - Texto.size(), Caractere) + Texto;
 }
 
+// A text that every step of the treatment leaves as it is: printable ASCII without markup
+// characters, doubled blanks or blanks at its ends.
+bool TextoJaTratado(const QString& texto)
+{
+    const qsizetype n = texto.size();
+    if (n > 0 && (texto.front() == ' ' || texto.back() == ' '))
+        return false;
+    char16_t anterior = 0;
+    for (const QChar q : texto) {
+        const char16_t c = q.unicode();
+        if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || c == '"' || c == '\''
+            || (c == ' ' && anterior == ' '))
+            return false;
+        anterior = c;
+    }
+    return true;
+}
+
 QString NormalizarTextoXML(bool RetirarEspacos, const QString& Texto, bool RetirarAcentos, bool SubstituirQuebras,
     const QString& QuebraDeLinha)
 {
+    if (TextoJaTratado(Texto))
+        return Texto;
     QString r = RetirarAcentos ? TiraAcentos(Texto) : Texto;
     r = EscaparTextoXML(PorCodePage(r));
     if (RetirarEspacos)

@@ -2,6 +2,7 @@
 
 #include "platform/db/AnaliseSql.h"
 #include "platform/db/EErroBanco.h"
+#include "platform/os/ArquivosPrivados.h"
 #include "platform/os/PastaTerminal.h"
 
 #include <QDir>
@@ -34,10 +35,23 @@ bool CatalogoSqliteExiste(const QString& nome)
 void CriaCatalogoSqlite(const QString& nome)
 {
     const QString arquivo = ArquivoCatalogoSqlite(nome);
-    QDir().mkpath(PastaBancosSqlite());
+    (void)CriaPastaPrivada(PastaBancosSqlite()); // a folder that cannot be made fails on the file
     QFile f(arquivo);
     // QFile::exists of the object takes a link that leads nowhere for a file; the static one does not.
-    if (!QFile::exists(arquivo) && !f.open(QIODevice::WriteOnly))
+    if (!QFile::exists(arquivo) && !f.open(QIODevice::WriteOnly, PermissoesArquivoPrivado))
         throw EErroBanco(
             QStringLiteral("Não foi possível criar o banco de dados ") + nome + QStringLiteral(": ") + f.errorString());
+}
+
+void ProtegeCatalogoSqlite(const QString& nome)
+{
+    // Files made before (by hand, by an older version) are restricted too; SQLite gives its journal
+    // files the mode of the database.
+    const QString arquivo = ArquivoCatalogoSqlite(nome);
+    bool restrito = CriaPastaPrivada(PastaBancosSqlite());
+    for (const QString& sufixo :
+        { QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal") })
+        restrito = RestringeArquivo(arquivo + sufixo) && restrito;
+    if (!restrito)
+        throw EErroBanco(QStringLiteral("Não foi possível restringir o acesso ao banco de dados ") + nome);
 }

@@ -11,5 +11,9 @@ QString PastaBancosSqlite();
 // Raises EErroBanco for a name that is not plain.
 QString ArquivoCatalogoSqlite(const QString& nome);
 bool CatalogoSqliteExiste(const QString& nome);
-// Creates the empty file (an empty file is an empty SQLite database) and its folder.
+// Creates the empty file (an empty file is an empty SQLite database) and its folder, readable by the
+// terminal's user only (0600, the folder 0700).
 void CriaCatalogoSqlite(const QString& nome);
+// Leaves the catalogue's files and their folder readable by the terminal's user only; raises
+// EErroBanco when their mode cannot be changed.
+void ProtegeCatalogoSqlite(const QString& nome);

@@ -99,6 +99,7 @@ void TConexaoBanco::AbreBase(const QString& catalogo)
             throw EErroBanco(QStringLiteral("Banco de dados não informado (Initial Catalog)"));
         if (!CatalogoSqliteExiste(catalogo))
             CriaCatalogoSqlite(catalogo);
+        ProtegeCatalogoSqlite(catalogo);
         const QString arquivo = QDir::toNativeSeparators(ArquivoCatalogoSqlite(catalogo));
         if (motor_ == TMotorBanco::SqliteOdbc) {
             db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nomeQt_);
@@ -380,6 +381,7 @@ void TConexaoBanco::Anexa(const QString& banco)
         return;
     if (!CatalogoSqliteExiste(banco))
         return; // the statement then fails on the missing table, as on a server without that database
+    ProtegeCatalogoSqlite(banco);
     Roda(QStringLiteral("ATTACH DATABASE %1 AS %2").arg(LiteralSql(ArquivoCatalogoSqlite(banco)), banco), {}, {});
     anexados_ << banco;
 }

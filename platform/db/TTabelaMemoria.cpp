@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 TTabelaMemoria::TTabelaMemoria(const QString& nome, QObject* parent)
     : TConjuntoDados(parent)
@@ -124,8 +125,32 @@ void TTabelaMemoria::Carrega(QStringList& campos, QList<TLinhaDados>& linhas)
     mostradas_.resize(todas_.size());
     std::iota(mostradas_.begin(), mostradas_.end(), 0);
     if (campo >= 0) {
-        std::stable_sort(mostradas_.begin(), mostradas_.end(), [this, campo](int a, int b) {
-            return ComparaValoresIndice(todas_[a].value(campo), todas_[b].value(campo)) < 0;
+        // Each row's key is read once; the order is that of ComparaValoresIndice.
+        struct TChave {
+            bool nulo, texto, numero;
+            double valor;
+            QString escrito;
+        };
+        std::vector<TChave> chaves;
+        chaves.reserve(static_cast<size_t>(todas_.size()));
+        for (const TLinhaDados& linha : std::as_const(todas_)) {
+            const QVariant v = linha.value(campo);
+            TChave c { v.isNull(), v.typeId() == QMetaType::QString, false, 0.0, QString() };
+            if (!c.nulo) {
+                if (!c.texto)
+                    c.valor = v.toDouble(&c.numero);
+                c.escrito = v.toString();
+            }
+            chaves.push_back(std::move(c));
+        }
+        std::stable_sort(mostradas_.begin(), mostradas_.end(), [&chaves](int a, int b) {
+            const TChave& x = chaves[static_cast<size_t>(a)];
+            const TChave& y = chaves[static_cast<size_t>(b)];
+            if (x.nulo || y.nulo)
+                return (x.nulo ? 0 : 1) < (y.nulo ? 0 : 1);
+            if (!x.texto && !y.texto && x.numero && y.numero)
+                return x.valor < y.valor;
+            return x.escrito.compare(y.escrito, Qt::CaseInsensitive) < 0;
         });
     }
     linhas.clear();

@@ -1,5 +1,6 @@
 #include "platform/security/AssinaturaXml.h"
 
+#include "platform/security/AssinaturaDireta.h"
 #include "platform/security/BibliotecasSeguranca.h"
 #include "platform/security/DocumentoXml.h"
 #include "platform/security/EVEZuDFeException.h"
@@ -207,6 +208,9 @@ bool ReferenciaCorreta(xmlNode* assinatura, const QString& id)
 QString AssinarXml(const QString& xml, const TParametrosAssinatura& p, const TCertificadoA1& certificado,
     const TModeloAssinatura& modelo)
 {
+    QString assinado;
+    if (AssinaXmlDireto(xml, p, certificado, modelo, assinado))
+        return assinado;
     IniciaBibliotecasSeguranca();
     ErrosXmlSec();
     QString erro;
@@ -270,9 +274,11 @@ QString AssinarXml(const QString& xml, const TParametrosAssinatura& p, const TCe
 bool VerificarAssinaturaXml(const QString& xml, QString& mensagem, const QString& infElement,
     const QString& SignatureNode, const QString& IdAttr)
 {
+    mensagem.clear();
+    if (VerificaXmlDireto(xml, infElement, IdAttr) && NomeOuPadrao(SignatureNode, "Signature") == "Signature")
+        return true;
     IniciaBibliotecasSeguranca();
     ErrosXmlSec();
-    mensagem.clear();
     QString erro;
     TDocumento documento(LeDocumentoXml(xml, erro));
     if (!documento) {

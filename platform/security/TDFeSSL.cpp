@@ -1,5 +1,6 @@
 #include "platform/security/TDFeSSL.h"
 
+#include "platform/os/ConfigInstalacao.h"
 #include "platform/os/PastaTerminal.h"
 #include "platform/security/EVEZuDFeException.h"
 #include "platform/security/TCertificadoA1.h"
@@ -30,6 +31,18 @@ QByteArray LeArquivo(const QString& caminho)
     return arquivo.readAll();
 }
 
+// The CA bundle of the installation settings, relative names under the home folder.
+QString PacoteCAInstalacao()
+{
+    const QString nome = ValorInstalacao(
+        QStringLiteral("SEFAZ"), QStringLiteral("PacoteCA"), QStringLiteral("Certificados/ICP-Brasil.pem"))
+                             .trimmed();
+    if (nome.isEmpty())
+        return QString();
+    const QString caminho = CaminhoTerminal(nome);
+    return QDir::isRelativePath(caminho) ? PastaTerminal() + caminho : caminho;
+}
+
 void Apaga(QByteArray& segredo)
 {
     segredo.fill('\0');
@@ -39,7 +52,8 @@ void Apaga(QByteArray& segredo)
 } // namespace
 
 TDFeSSL::TDFeSSL()
-    : Transporte(TransporteHTTPSRegistrado())
+    : PacoteCA(PacoteCAInstalacao())
+    , Transporte(TransporteHTTPSRegistrado())
     , ModeloAssinatura(ModeloAssinaturaRegistrado())
 {
 }
@@ -251,6 +265,7 @@ QString TDFeSSL::Enviar(QString& ConteudoXML, const QString& URL, const QString&
     requisicao.ProxyPort = ProxyPort;
     requisicao.ProxyUser = ProxyUser;
     requisicao.ProxyPass = ProxyPass;
+    requisicao.PacoteCA = PacoteCA;
     requisicao.Certificado = UseCertificateHTTP && CertificadoInformado() ? &Certificado() : nullptr;
     const TRespostaHTTPS resposta = Transporte->Enviar(requisicao);
     httpResultCode_ = resposta.HTTPResultCode;

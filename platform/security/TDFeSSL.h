@@ -5,6 +5,7 @@
 // logged or shown.
 
 #include "platform/security/AssinaturaXml.h"
+#include "platform/security/TiposSSL.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -49,8 +50,16 @@ public:
     QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;
     int TimeOut = 5000;
     bool TimeOutPorThread = false;
-    int SSLType = 0;
-    int SSLCryptLib = 0, SSLHttpLib = 0, SSLXmlSignLib = 0; // only one implementation exists here
+    TSSLType SSLType = TSSLType::LT_TLSv1_2;
+    // Only one implementation of each exists here; the choices are kept as the configuration made them.
+    TSSLCryptLib SSLCryptLib = TSSLCryptLib::cryNone;
+    TSSLHttpLib SSLHttpLib = TSSLHttpLib::httpNone;
+    TSSLXmlSignLib SSLXmlSignLib = TSSLXmlSignLib::xsNone;
+    // The CA certificates (PEM file) that a tax authority's server may chain to besides the system's
+    // roots: the ICP-Brasil roots, which Debian does not ship. [SEFAZ] PacoteCA of the installation
+    // settings, "Certificados/ICP-Brasil.pem" of the home folder by default; the installer places it.
+    // The server is always verified: nothing here turns that off.
+    QString PacoteCA;
     bool UseCertificateHTTP = true;
     std::shared_ptr<TTransporteHTTPS> Transporte; // the registered transport by default
 

@@ -1,7 +1,10 @@
 #pragma once
 // The seam through which the SSL adapter hands a SOAP envelope to the HTTPS client. The client
 // (the network layer) implements it and registers itself; the adapter only passes the values and
-// takes the answer back. The server is always verified by the client against its CA bundle.
+// takes the answer back. The client always verifies the server: against the system's roots and the
+// CA certificates of `PacoteCA`; no request can ask it not to.
+
+#include "platform/security/TiposSSL.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,8 +22,9 @@ struct TRequisicaoHTTPS {
     bool ValidateReturnCode = true; // an HTTP error status counts as a failure
     int TimeOut = 5000; // milliseconds
     bool TimeOutPorThread = false;
-    int SSLType = 0; // TLS version as the configuration numbers it
+    TSSLType SSLType = TSSLType::LT_TLSv1_2;
     QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;
+    QString PacoteCA; // PEM file of CA certificates trusted besides the system's roots (when it exists)
     const TCertificadoA1* Certificado = nullptr; // client certificate, in memory; none when null
 };
 

@@ -3,6 +3,7 @@
 #include "platform/security/BibliotecasSeguranca.h"
 #include "platform/security/DocumentoXml.h"
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
 
@@ -81,19 +82,32 @@ bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString&
     xmlSchemaPtr schema = Schema(arquivoSchema, mensagem);
     if (!schema)
         return false;
-    QString erro;
-    xmlDoc* documento = LeDocumentoXml(xml, erro);
-    if (!documento) {
-        mensagem = QStringLiteral("XML inválido: ") + erro;
-        return false;
-    }
+    // The parser's events go straight to the validator: no tree is built for a text that is only
+    // checked. The parser reads as LeDocumentoXml does (UTF-8, no network, no DTD loaded).
+    const QByteArray utf8 = xml.toUtf8();
     TColetorErrosXml coletor;
+    xmlResetLastError();
     xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(schema);
     xmlSchemaSetValidStructuredErrors(validador, TColetorErrosXml::Coleta, &coletor);
-    const int resultado = xmlSchemaValidateDoc(validador, documento);
-    xmlSchemaFreeValidCtxt(validador);
+    xmlParserCtxtPtr leitor = xmlNewParserCtxt();
+    xmlSAXHandler eventos {};
+    eventos.initialized = XML_SAX2_MAGIC;
+    *leitor->sax = eventos;
+    leitor->userData = leitor;
+    xmlSchemaSAXPlugPtr encaixe = xmlSchemaSAXPlug(validador, &leitor->sax, &leitor->userData);
+    xmlDoc* documento = xmlCtxtReadMemory(
+        leitor, utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", OpcoesLeituraXml());
+    const bool bemFormado = leitor->wellFormed != 0;
+    xmlSchemaSAXUnplug(encaixe);
+    const int resultado = bemFormado ? xmlSchemaIsValid(validador) : 0;
     xmlFreeDoc(documento);
-    if (resultado == 0)
+    xmlFreeParserCtxt(leitor);
+    xmlSchemaFreeValidCtxt(validador);
+    if (!bemFormado) {
+        mensagem = QStringLiteral("XML inválido: ") + coletor.Texto();
+        return false;
+    }
+    if (resultado == 1)
         return true;
     mensagem = coletor.Linhas().isEmpty() ? QStringLiteral("XML não confere com o Schema ") + arquivoSchema
                                           : coletor.Texto();

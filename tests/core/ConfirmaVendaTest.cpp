@@ -55,6 +55,16 @@ TEST_F(ConfirmaVendaTeste, JanelaRealEnterEscEInformarCpf)
     EXPECT_EQ(ConfirmaVenda(), 7);
     QTimer::singleShot(0, [] { fmConfirmaVenda->BitBtn1->click(); });
     EXPECT_EQ(ConfirmaVenda(), 1);
+    // The underlined letters, typed on the focused button.
+    for (const auto& [letra, resposta] : { std::pair { Qt::Key_S, 6 }, { Qt::Key_N, 7 }, { Qt::Key_I, 1 } }) {
+        QTimer::singleShot(0, [letra = letra] {
+            QTest::keyClick(fmConfirmaVenda->focusWidget(), letra);
+            EXPECT_FALSE(fmConfirmaVenda->isVisible()) << "the letter did not answer";
+            if (fmConfirmaVenda->isVisible())
+                fmConfirmaVenda->done(mrCancel);
+        });
+        EXPECT_EQ(ConfirmaVenda(), resposta);
+    }
     EXPECT_EQ(log.last(), "MSG:Confirma Venda?=1");
 }
 

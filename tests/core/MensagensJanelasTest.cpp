@@ -124,6 +124,25 @@ TEST(JanelaMensagemSat, UmBotaoNoMeioEEnterNoPadrao)
     EXPECT_EQ(JanelaMensagemSat(), JanelaMensagemSat()); // kept between uses
 }
 
+TEST(JanelaMensagemSat, LetraSublinhadaResponde)
+{
+    TPastaTesteTerminal home;
+    // The letter typed where the focus is, a button: S and N without Alt, either case.
+    auto tecla = [](Qt::Key letra, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        NaJanela([letra, modificadores](QWidget* janela) {
+            QTest::keyClick(janela->focusWidget(), Qt::Key_X); // no button underlines it
+            ASSERT_TRUE(janela->isVisible());
+            QTest::keyClick(janela->focusWidget(), letra, modificadores);
+        });
+    };
+    tecla(Qt::Key_S);
+    EXPECT_EQ(MensagemSat("Sair?", 0, 1, 1, 0, 0), 6);
+    tecla(Qt::Key_N, Qt::ShiftModifier);
+    EXPECT_EQ(MensagemSat("Sair?", 0, 1, 0, 0, 0), 7);
+    tecla(Qt::Key_O);
+    EXPECT_EQ(MensagemSat("Cupom cancelado", 3, 4, 0, 0, 0), 6);
+}
+
 TEST(JanelaMensagemBox, BotoesDoSistemaEmPortugues)
 {
     TPastaTesteTerminal home;

@@ -3,7 +3,7 @@
 // off line in contingency or not issued, instead of building and sending a document. An issued
 // document is stored in the XML database of the half-year as the window stores it (emission mode 1
 // or 9) and held as the fiscal component's first document, with the sale's items and payments.
-// It records what it saw when it was shown.
+// It records what it saw when it was shown; the document's recipient is the consumer identified.
 
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
@@ -106,6 +106,12 @@ private:
         Nota.Ide.serie = 2;
         Nota.Ide.nNF = numero;
         Nota.Ide.tpEmis = offline ? TnfTipoEmissao::teOffLine : TnfTipoEmissao::teNormal;
+        // The consumer identified during the sale, as the window takes it into its boxes.
+        const TClienteNF& consumidor = SessaoVenda.VClienteNF;
+        Nota.Dest.CNPJCPF = consumidor.Documento.trimmed();
+        Nota.Dest.xNome = consumidor.Nome.trimmed();
+        Nota.Dest.Email = consumidor.Email.trimmed();
+        Nota.Dest.indIEDest = TnfindIEDest::inNaoContribuinte;
         const TResultadoSql itens = DMConnect->DBVenda->Consulta(
             QStringLiteral("SELECT NF_ITEM, VLR_PRECO_TOTAL FROM VND_ITEM WHERE COD_VND_NOTA = :c "
                            "AND ISNULL(CHK_EXCLUIDO, 'F') = 'F' ORDER BY NF_ITEM"),

@@ -10,14 +10,17 @@
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
+#include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "core/TfmIni.h"
+#include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "printing/TImpressao.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TFVendas.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/support/CaminhosTeste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QListWidget>
+#include <QProcess>
 #include <QTimer>
 
 #include <functional>
@@ -151,6 +155,51 @@ TEST_F(InicioCaixaTeste, TerminalDemoCarregaLojaCaixaEStatus)
     EXPECT_TRUE(log.contains(QStringLiteral("EMP")));
     EXPECT_TRUE(log.contains(QStringLiteral("NorvaNFCPendente não encontrado!")));
     EXPECT_TRUE(operador.Pedidos().isEmpty());
+}
+
+// The demo home has every file the start-up reads, and the program installs the official schemas it
+// carries: no line of the log tells of a missing file, and the installed set validates a signed
+// NFC-e (xmllint, on the files of the home).
+TEST_F(InicioCaixaTeste, TerminalDemoNaoSenteFaltaDeArquivo)
+{
+    CriaModulos();
+    ASSERT_TRUE(tela->InicializaCaixa());
+    for (const QString& linha : log) {
+        for (const char* falta : { "não encontrado:", "Não foi possível abrir o pacote", "schemas.pak", "ncmlist.dll" })
+            EXPECT_FALSE(linha.contains(QString::fromUtf8(falta))) << linha.toStdString();
+    }
+    EXPECT_EQ(DMConnect->DBVenda->Consulta("SELECT COUNT(*) FROM ncm_list").Linhas.value(0).value(0).toInt(), 6);
+
+    const QString schemas = home.Caminho() + QStringLiteral("Schemas/");
+    const QString oficiais = PastaReferencia() + QStringLiteral("schemas/nfe-pl009/");
+    const QStringList nomes = QDir(oficiais).entryList({ QStringLiteral("*.xsd") }, QDir::Files);
+    ASSERT_EQ(QDir(schemas).entryList({ QStringLiteral("*.xsd") }, QDir::Files), nomes);
+    for (const QString& nome : { QStringLiteral("nfe_v4.00.xsd"), QStringLiteral("leiauteNFe_v4.00.xsd") }) {
+        QFile instalado(schemas + nome);
+        QFile oficial(oficiais + nome);
+        ASSERT_TRUE(instalado.open(QIODevice::ReadOnly) && oficial.open(QIODevice::ReadOnly)) << nome.toStdString();
+        EXPECT_EQ(instalado.readAll(), oficial.readAll()) << nome.toStdString();
+    }
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"),
+        { QStringLiteral("--noout"), QStringLiteral("--schema"), schemas + QStringLiteral("nfe_v4.00.xsd"),
+            PastaReferencia() + QStringLiteral("samples/nfce/nfce_ba_homolog_tpEmis9_signed.xml") });
+    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+
+    // The next start: a schema removed by hand comes back, one changed there stays as it is.
+    TearDown();
+    ASSERT_TRUE(QFile::remove(schemas + QStringLiteral("nfe_v4.00.xsd")));
+    QFile mudado(schemas + QStringLiteral("tiposBasico_v4.00.xsd"));
+    ASSERT_TRUE(mudado.open(QIODevice::WriteOnly | QIODevice::Append));
+    mudado.write("<!-- local -->\n");
+    mudado.close();
+    SetUp();
+    CriaModulos();
+    ASSERT_TRUE(tela->InicializaCaixa());
+    EXPECT_TRUE(QFile::exists(schemas + QStringLiteral("nfe_v4.00.xsd")));
+    ASSERT_TRUE(mudado.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mudado.readAll().endsWith("<!-- local -->\n"));
 }
 
 TEST_F(InicioCaixaTeste, RegimeZeroNaLojaVemDaConfiguracaoFiscal)

@@ -15,12 +15,16 @@
 #include "platform/os/TIniFile.h"
 #include "printing/TImpressao.h"
 #include "sales/TFVendas.h"
+#include "sales/TfmLogon.h"
+#include "tests/support/TJanelasReais.h"
 #include "tests/support/TerminalDemo.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTest>
 
 // Records the text of the splash line each time it is painted (AtualizaLabel repaints it at once).
 class InicioCaixaTeste::TGravadorSplash : public QObject {
@@ -90,6 +94,11 @@ void InicioCaixaTeste::CriaModulos()
 
 void InicioCaixaTeste::TearDown()
 {
+    digitador_.stop();
+    limite_.stop();
+    digitador_.disconnect();
+    limite_.disconnect();
+    janelasReais_.reset();
     tela.reset();
     FVendas = nullptr;
     delete Impressao;
@@ -122,4 +131,30 @@ void InicioCaixaTeste::GravaIni(
     TIniFile ini(home.Caminho() + arquivo);
     ini.WriteString(secao, chave, valor);
     ASSERT_TRUE(ini.UpdateFile());
+}
+
+void InicioCaixaTeste::DigitaLogonReal(
+    const QString& codigo, const QString& senha, std::function<void(TfmLogon&)> aposCodigo)
+{
+    janelasReais_ = std::make_unique<TJanelasReais>(operador, QStringList { QStringLiteral("TfmLogon") });
+    digitador_.setInterval(10);
+    QObject::connect(&digitador_, &QTimer::timeout, [this, codigo, senha, aposCodigo] {
+        auto* fm = qobject_cast<TfmLogon*>(QApplication::activeModalWidget());
+        if (!fm || !fm->isActiveWindow())
+            return;
+        digitador_.stop();
+        QTest::keyClicks(fm->EdFunCod, codigo);
+        QTest::keyClick(fm->EdFunCod, Qt::Key_Return);
+        if (aposCodigo)
+            aposCodigo(*fm);
+        QTest::keyClicks(fm->EdFunSen, senha);
+        QTest::keyClick(fm->EdFunSen, Qt::Key_Return);
+    });
+    digitador_.start();
+    limite_.setSingleShot(true);
+    QObject::connect(&limite_, &QTimer::timeout, [] {
+        if (auto* fm = qobject_cast<TfmLogon*>(QApplication::activeModalWidget()))
+            fm->done(mrNo);
+    });
+    limite_.start(10000);
 }

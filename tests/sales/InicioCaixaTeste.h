@@ -10,13 +10,17 @@
 #include "tests/support/TRelogioTeste.h"
 
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class TConfigNFE;
 class TFVendas;
+class TJanelasReais;
+class TfmLogon;
 
 class InicioCaixaTeste : public ::testing::Test {
 protected:
@@ -32,6 +36,10 @@ protected:
     void ExecutaSql(const QString& sql);
     // Writes a key of an ini file of the home (Windows-1252).
     void GravaIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor);
+    // The logon window shows for real: the code and the password are typed in it with keys as soon
+    // as it is the active modal window (the start-up runs before it), `aposCodigo` running once the
+    // code is confirmed. A window that never takes the keys is closed after a while.
+    void DigitaLogonReal(const QString& codigo, const QString& senha, std::function<void(TfmLogon&)> aposCodigo = {});
     // The lines shown on the splash since the modules were made, in order.
     const QStringList& LinhasSplash() const { return linhasSplash_; }
 
@@ -48,4 +56,7 @@ private:
     TModulosSistema modulos_ { &fiscais_ };
     std::unique_ptr<TConfigNFE> config_;
     QStringList linhasSplash_;
+    std::unique_ptr<TJanelasReais> janelasReais_;
+    QTimer digitador_;
+    QTimer limite_;
 };

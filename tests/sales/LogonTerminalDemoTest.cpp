@@ -12,15 +12,17 @@
 #include "platform/maker/NorvaFls.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TFVendas.h"
+#include "sales/TGradeDados.h"
 #include "sales/TfmLogon.h"
 
 #include "tests/core/AutorizacaoBanco.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
-#include <QTimer>
+#include <QTabWidget>
 
 namespace {
 
@@ -69,6 +71,23 @@ TEST_F(LogonTerminalDemo, CodigoESenhaAbremOMovimentoEUmCupomNovo)
     EXPECT_TRUE(log.contains("Logon: operador 1"));
     for (const QString& linha : log)
         EXPECT_FALSE(linha.contains("1234")) << linha.toStdString();
+}
+
+// The screen's creation arranges the payment panel as a new sale has it: cash first, the change page
+// the only one open.
+TEST_F(LogonTerminalDemo, CriacaoDeixaOPagamentoComoNumaVendaNova)
+{
+    Digita("1\n1234");
+    CriaModulos();
+    tela->FormCreate();
+    ASSERT_FALSE(tela->Terminado());
+    EXPECT_EQ(tela->PageTroco->currentIndex(), 0);
+    EXPECT_TRUE(tela->PageTroco->isTabEnabled(0));
+    EXPECT_FALSE(tela->PageTroco->isTabEnabled(1));
+    auto* grade = qobject_cast<QGridLayout*>(tela->ShapeFormasPag->layout());
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->itemAtPosition(0, 0)->widget(), tela->Dnh);
+    EXPECT_EQ(grade->itemAtPosition(4, 0)->widget(), tela->Vtk);
 }
 
 TEST_F(LogonTerminalDemo, CrachaSemSenhaESenhaErradaAntes)
@@ -122,32 +141,30 @@ TEST_F(LogonTerminalDemo, VendaNuncaEmitidaVoltaComoCupomAberto)
     }
 }
 
+TEST_F(LogonTerminalDemo, VendaRecuperadaApareceNaTela)
+{
+    VendaInterrompida();
+    ExecutaSql("INSERT INTO VND_ITEM (COD_LOJA, ITEM, COD_VND_NOTA, COD_PROD, CODIGO_BARRAS, DESCPROD, "
+               "CHK_EXCLUIDO, QTDE_SAIDA, VLR_PRECO_UNIT, VLR_PRECO_TOTAL, NF_ITEM) VALUES "
+               "(1, 1, 1000001, 1, '7891000100103', 'ARROZ TIPO 1 5KG', 'F', 1, 24.90, 24.90, 1), "
+               "(1, 2, 1000001, 5, '7891000100141', 'AGUA MINERAL 500ML', 'F', 2, 2.50, 5.00, 2), "
+               "(1, 3, 1000001, 2, '7891000100110', 'FEIJAO CARIOCA 1KG', 'T', 1, 8.49, 8.49, 3)");
+    Digita("1\n1234");
+    CriaModulos();
+    tela->FormCreate();
+    ASSERT_FALSE(tela->Terminado());
+    ASSERT_TRUE(operador.Textos().contains("Cupom anterior não foi encerrado!\rEle será recuperado."));
+    EXPECT_EQ(SessaoVenda.iItem, 3);
+    // The rows the grid shows (the view's own count, not the dataset's).
+    EXPECT_EQ(tela->dbgItem->verticalHeader()->count(), 3);
+    // The cancelled item stays in the grid, out of the total.
+    EXPECT_EQ(tela->DBSubtotal->text(), QStringLiteral("29,90"));
+    EXPECT_TRUE(tela->sbStatus->Texto(0).startsWith("[Enter]-Fecha Nota")) << tela->sbStatus->Texto(0).toStdString();
+}
+
 TEST_F(LogonTerminalDemo, LogonDigitadoNaJanelaReal)
 {
-    TJanelasReais janelas(operador, { "TfmLogon" });
-    // Types as soon as the logon window is the modal one (the start-up runs before it).
-    QTimer digitador;
-    digitador.setInterval(10);
-    QObject::connect(&digitador, &QTimer::timeout, [&digitador] {
-        auto* fm = qobject_cast<TfmLogon*>(QApplication::activeModalWidget());
-        if (!fm || !fm->isActiveWindow())
-            return;
-        digitador.stop();
-        QTest::keyClicks(fm->EdFunCod, "1");
-        QTest::keyClick(fm->EdFunCod, Qt::Key_Return);
-        EXPECT_EQ(fm->lbUsuario->text(), "OPERADOR DEMONSTRACAO");
-        QTest::keyClicks(fm->EdFunSen, "1234");
-        QTest::keyClick(fm->EdFunSen, Qt::Key_Return);
-    });
-    digitador.start();
-    // A window that never takes the keys would leave the test waiting: it is closed after a while.
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, [] {
-        if (auto* fm = qobject_cast<TfmLogon*>(QApplication::activeModalWidget()))
-            fm->done(mrNo);
-    });
-    limite.start(10000);
+    DigitaLogonReal("1", "1234", [](TfmLogon& fm) { EXPECT_EQ(fm.lbUsuario->text(), "OPERADOR DEMONSTRACAO"); });
     CriaModulos();
     tela->FormCreate();
     ASSERT_FALSE(tela->Terminado());

@@ -244,7 +244,9 @@ TEST_F(Pagamento, AsteriscoAbreAPaginaDoCliente)
     for (const char* coluna : { "VLR_DINHEIRO", "VLR_TICKETS", "VLR_CHEQUE", "VLR_CARTAO", "VLR_VALE" })
         EXPECT_EQ(Nota(coluna), 0.0) << coluna;
 
-    // A customer who is not active cannot buy on credit; Esc goes back to item entry.
+    // A customer who is not active cannot buy on credit; Esc goes back to item entry. (The credit
+    // box is reached as once a customer was found: the empty customer field would keep the focus.)
+    FVendas->edCliCod->setEnabled(false);
     FVendas->dbCkPz->setFocus();
     EXPECT_TRUE(FVendas->dbCkPz->isChecked());
     Tecla(FVendas->dbCkPz, Qt::Key_Return);

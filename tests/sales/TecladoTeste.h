@@ -44,7 +44,6 @@ public:
     {
         Acoes << QStringLiteral("MovimentoCaixa %1 %2").arg(suprimento).arg(fiscais);
     }
-    void IdentificaConsumidor() override { Acoes << "IdentificaConsumidor"; }
     void MostraConfiguracao(const QString& pagina) override { Acoes << "Configuracao " + pagina; }
 
     // Puts every area in use.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using T = TnfTipoCampo;
@@ -237,6 +239,9 @@ TEST(GeradorTest, ReadyTextAttributesAndSaving)
     QFile arquivo(pasta.filePath(QStringLiteral("x.xml")));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(arquivo.readAll()), g.ArquivoFormatoXML + '\n');
+    // A saved document is readable by the terminal's user only.
+    EXPECT_EQ(std::filesystem::status(arquivo.fileName().toStdString()).permissions() & std::filesystem::perms::mask,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_THROW(g.SalvarArquivo(pasta.filePath(QStringLiteral("nao/existe/x.xml"))), std::runtime_error);
     EXPECT_THROW(g.wCampo(T::tcDat, QString(), QStringLiteral("d"), 0, 10, 1, "não é data"), std::invalid_argument);
 }

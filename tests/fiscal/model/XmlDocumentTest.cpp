@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 const QString kCadastro = QStringLiteral(
@@ -135,6 +137,9 @@ TEST(XmlDocumentTest, BuildsEditsAndSavesDocuments)
 
     QTemporaryDir pasta;
     documento.SaveToFile(pasta.filePath(QStringLiteral("d.xml")));
+    EXPECT_EQ(std::filesystem::status(pasta.filePath(QStringLiteral("d.xml")).toStdString()).permissions()
+            & std::filesystem::perms::mask,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     TVEZuXmlDocument lido;
     lido.LoadFromFile(pasta.filePath(QStringLiteral("d.xml")));
     EXPECT_EQ(lido.Root()->Childrens().Find(QStringLiteral("xServ"))->Content(), QStringLiteral("STATUS & <ok> ação"));

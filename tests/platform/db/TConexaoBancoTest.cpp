@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 
 namespace {
@@ -211,6 +213,35 @@ TEST_P(ConexaoBanco, ScriptDeVariosComandos)
     EXPECT_EQ(
         con->Consulta(QStringLiteral("SELECT DESCRICAO FROM PRODUTO_T WHERE COD_PROD = 1")).Linhas[0][0].toString(),
         "um; dois");
+}
+
+// The mode of a file or folder as the system keeps it.
+std::filesystem::perms Modo(const QString& caminho)
+{
+    return std::filesystem::status(caminho.toStdString()).permissions() & std::filesystem::perms::mask;
+}
+
+TEST_P(ConexaoBanco, ArquivosDoBancoSoDoUsuarioDoTerminal)
+{
+    if (GetParam().Motor == TMotorBanco::MsSql)
+        GTEST_SKIP() << "os arquivos do SQL Server são do servidor";
+    using std::filesystem::perms;
+    const QString pasta = home.Caminho() + QStringLiteral("BancoDados/");
+    const QString banco = pasta + QStringLiteral("BancoTeste.db");
+    const perms so = perms::owner_read | perms::owner_write;
+    EXPECT_EQ(Modo(pasta), so | perms::owner_exec);
+    EXPECT_EQ(Modo(banco), so);
+    EXPECT_EQ(Modo(banco + QStringLiteral("-wal")), so);
+    con->CriaBanco(QStringLiteral("BancoXML_2026_07"));
+    EXPECT_EQ(Modo(pasta + QStringLiteral("BancoXML_2026_07.db")), so);
+
+    // Files that another program left open to every user are restricted when the database opens.
+    con->Close();
+    std::filesystem::permissions(banco.toStdString(), so | perms::group_read | perms::others_read);
+    std::filesystem::permissions(pasta.toStdString(), perms::owner_all | perms::group_exec | perms::others_exec);
+    EXPECT_EQ(Conta(), 0);
+    EXPECT_EQ(Modo(banco), so);
+    EXPECT_EQ(Modo(pasta), perms::owner_all);
 }
 
 const TMotorTeste motores[]

@@ -7,6 +7,9 @@
 #include "platform/security/TTransporteHTTPS.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
 #include "tests/support/CertificadosTeste.h"
+#include "tests/support/TPastaTesteTerminal.h"
+
+#include "platform/os/ConfigInstalacao.h"
 
 #include <gtest/gtest.h>
 
@@ -191,9 +194,25 @@ TEST(CertificadoA1Test, EnvelopesGoThroughTheRegisteredTransport)
     EXPECT_TRUE(transporte->comCertificado);
     EXPECT_EQ(ssl.HTTPResultCode(), 200);
 
+    // The CA bundle of the tax authorities' chains goes with every envelope, and TLS 1.2 by default.
+    EXPECT_EQ(transporte->recebida.PacoteCA, ssl.PacoteCA);
+    EXPECT_EQ(transporte->recebida.SSLType, TSSLType::LT_TLSv1_2);
+
     transporte->resposta = TRespostaHTTPS { QByteArray(), 503, 0, QStringLiteral("HTTP 503") };
     EXPECT_THROW(ssl.Enviar(envelope, QStringLiteral("https://sefaz/ws"), QString()), EVEZuDFeException);
     EXPECT_EQ(ssl.HTTPResultCode(), 503);
+}
+
+TEST(CertificadoA1Test, CaBundleOfTheInstallation)
+{
+    TPastaTesteTerminal home;
+    EXPECT_EQ(TDFeSSL().PacoteCA, home.Caminho() + QStringLiteral("Certificados/ICP-Brasil.pem"));
+    ASSERT_TRUE(GravaValorInstalacao(
+        QStringLiteral("SEFAZ"), QStringLiteral("PacoteCA"), QStringLiteral("/etc/norva/sefaz.pem")));
+    EXPECT_EQ(TDFeSSL().PacoteCA, QStringLiteral("/etc/norva/sefaz.pem"));
+    ASSERT_TRUE(GravaValorInstalacao(
+        QStringLiteral("SEFAZ"), QStringLiteral("PacoteCA"), QStringLiteral("C:\\NorvaNFC\\ca.pem")));
+    EXPECT_EQ(TDFeSSL().PacoteCA, home.Caminho() + QStringLiteral("NorvaNFC/ca.pem"));
 }
 
 } // namespace
