@@ -11,17 +11,6 @@ namespace {
 
 void IgnoraErroGenerico(void*, const char*, ...) { }
 
-const QString kDocumentoComDtd = QStringLiteral("Documento XML com declaração de tipo (DTD) não é aceito");
-
-// libxml2 tells of a document type declaration before it reads the declarations inside it: the
-// reading stops there, so that no entity of it is ever declared, let alone expanded.
-void RecusaDtd(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
-{
-    auto* leitura = static_cast<xmlParserCtxtPtr>(contexto);
-    *static_cast<bool*>(leitura->_private) = true;
-    xmlStopParser(leitura);
-}
-
 QString UltimoErro(const TColetorErrosXml& coletor)
 {
     if (!coletor.Linhas().isEmpty())
@@ -65,6 +54,20 @@ int OpcoesLeituraXml()
     return XML_PARSE_NONET;
 }
 
+// libxml2 tells of a document type declaration before it reads the declarations inside it: the
+// reading stops there, so that no entity of it is ever declared, let alone expanded.
+void RecusaDtd(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* leitura = static_cast<xmlParserCtxtPtr>(contexto);
+    *static_cast<bool*>(leitura->_private) = true;
+    xmlStopParser(leitura);
+}
+
+QString MotivoDocumentoComDtd()
+{
+    return QStringLiteral("Documento XML com declaração de tipo (DTD) não é aceito");
+}
+
 namespace {
 
 // Reads with a parser of its own that refuses a document type declaration.
@@ -84,7 +87,7 @@ xmlDoc* LeDocumentoXmlCom(const std::function<xmlDoc*(xmlParserCtxtPtr)>& leitur
     xmlFreeParserCtxt(contexto);
     if (temDtd) {
         xmlFreeDoc(documento);
-        erro = kDocumentoComDtd;
+        erro = MotivoDocumentoComDtd();
         return nullptr;
     }
     if (!documento)

@@ -10,6 +10,7 @@
 typedef struct _xmlDoc xmlDoc;
 typedef struct _xmlNode xmlNode;
 typedef struct _xmlError xmlError;
+typedef unsigned char xmlChar;
 
 // While alive, collects libxml2's messages instead of letting them reach stderr.
 class TColetorErrosXml {
@@ -35,6 +36,11 @@ private:
 
 // The parsing options of every document of the layer.
 int OpcoesLeituraXml();
+// The handler of a document type declaration for a parser whose `_private` points at a bool: it
+// sets it and stops the reading there, before any declaration inside the DTD is read.
+void RecusaDtd(void* contexto, const xmlChar* nome, const xmlChar* publico, const xmlChar* sistema);
+// The reason given for a document refused for its document type declaration.
+QString MotivoDocumentoComDtd();
 // Parses a text (its declared encoding is ignored: the text is Unicode already). Null and the
 // reason in `erro` when it does not parse. The caller frees the document with xmlFreeDoc.
 xmlDoc* LeDocumentoXml(const QString& xml, QString& erro);
