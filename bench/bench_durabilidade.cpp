@@ -7,6 +7,7 @@
 // XML database, the document data, the payment row, the export mark and the stamp. Reports the
 // median item, the median whole sale and the commits of a sale.
 
+#include "bench/ExecucaoBenchmarks.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/RotinasDocumento.h"
@@ -176,8 +177,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }
