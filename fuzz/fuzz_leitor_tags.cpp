@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -36,14 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     fonte.open(QIODevice::ReadOnly);
     TLeitor leitor;
     leitor.CarregarArquivo(fonte);
-    // The first byte steers the occurrence asked for, the second the stop tag.
+    // The first bytes steer the occurrence asked for, the stop tag, the type each field is read
+    // as (every field once at each level, not every type: each reading runs through the group)
+    // and whether decimals are integers with implied places.
     const int item = tamanho > 0 ? 1 + dados[0] % 4 : 1;
     const QString parada = tamanho > 1 && dados[1] % 2 ? QStringLiteral("ICMS") : QString();
+    const size_t tipos = std::size(kTipos);
+    const size_t semente = tamanho > 2 ? dados[2] : 0;
+    leitor.FloatIsIntString = tamanho > 3 && dados[3] % 2;
     for (int nivel = 1; nivel <= 10; ++nivel) {
         leitor.rExtrai(nivel, QString::fromLatin1(kGrupos[nivel - 1]), QString(), item);
-        for (const char* campo : kCampos)
-            for (TnfTipoCampo tipo : kTipos)
-                Tenta([&] { leitor.rCampo(tipo, QString::fromLatin1(campo), parada); });
+        for (size_t i = 0; i < std::size(kCampos); ++i) {
+            const TnfTipoCampo tipo = kTipos[(semente + 7 * i + static_cast<size_t>(nivel)) % tipos];
+            Tenta([&] { leitor.rCampo(tipo, QString::fromLatin1(kCampos[i]), parada); });
+        }
         Tenta([&] { leitor.rCampoCNPJCPF(parada); });
         leitor.rAtributo(QStringLiteral("Id="), QStringLiteral("infNFe"));
         leitor.rAtributo(QStringLiteral("nItem"));
