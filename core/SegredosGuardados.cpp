@@ -114,7 +114,11 @@ QString Decodifica(const QString& texto)
 
 QString CodificaSenha(const QString& texto)
 {
-    return CodificaComTabela(texto, QStringLiteral("TabelaSenhaClara"), QStringLiteral("TabelaSenhaCifrada"));
+    // A password is never stored in the clear: without valid tables nothing is stored.
+    TTabela tabela;
+    if (texto.isEmpty() || !LeTabela(QStringLiteral("TabelaSenhaClara"), QStringLiteral("TabelaSenhaCifrada"), tabela))
+        return QString();
+    return Substitui(texto, tabela.Clara, tabela.Cifrada);
 }
 
 QString DecodificaSenha(const QString& texto)

@@ -13,7 +13,8 @@
 // [SEGREDOS] TabelaClara / TabelaCifrada for Codifica and TabelaSenhaClara / TabelaSenhaCifrada for
 // CodificaSenha, two texts of the same length without repeated characters, each character of the
 // first replaced by the one at the same place in the second. Without valid tables the texts pass
-// unchanged.
+// unchanged, except a password: CodificaSenha then gives an empty text, so that the caller stores
+// nothing rather than the password in the clear.
 
 #include <QString>
 

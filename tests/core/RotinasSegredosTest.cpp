@@ -67,6 +67,18 @@ TEST_F(SegredosTest, SubstituicaoDasTabelasDaInstalacao)
     EXPECT_EQ(Codifica(""), "");
 }
 
+// The SMTP password is never given back in the clear for storing: without valid tables there is
+// nothing to store.
+TEST_F(SegredosTest, SemTabelasASenhaNaoSaiEmClaro)
+{
+    EXPECT_EQ(CodificaSenha("smtp-s3nh4"), "");
+    GravaValorInstalacao("SEGREDOS", "TabelaSenhaClara", "abc");
+    GravaValorInstalacao("SEGREDOS", "TabelaSenhaCifrada", "xy");
+    EXPECT_EQ(CodificaSenha("smtp-s3nh4"), "");
+    EXPECT_TRUE(LogInteiro().contains("TabelaSenhaClara"));
+    EXPECT_FALSE(LogInteiro().contains("s3nh4"));
+}
+
 TEST_F(SegredosTest, TabelasInvalidasNaoSubstituem)
 {
     const struct {
