@@ -114,10 +114,13 @@ QString Decodifica(const QString& texto)
 
 QString CodificaSenha(const QString& texto)
 {
-    // A password is never stored in the clear: without valid tables nothing is stored.
+    // A password is never stored in the clear: without valid tables it is enciphered with the
+    // installation's key (which DecodificaSenha reads back), and without a key nothing is stored.
     TTabela tabela;
-    if (texto.isEmpty() || !LeTabela(QStringLiteral("TabelaSenhaClara"), QStringLiteral("TabelaSenhaCifrada"), tabela))
+    if (texto.isEmpty())
         return QString();
+    if (!LeTabela(QStringLiteral("TabelaSenhaClara"), QStringLiteral("TabelaSenhaCifrada"), tabela))
+        return GuardaSegredo(texto);
     return Substitui(texto, tabela.Clara, tabela.Cifrada);
 }
 

@@ -67,8 +67,8 @@ TEST_F(SegredosTest, SubstituicaoDasTabelasDaInstalacao)
     EXPECT_EQ(Codifica(""), "");
 }
 
-// The SMTP password is never given back in the clear for storing: without valid tables there is
-// nothing to store.
+// The SMTP password is never given back in the clear for storing: without valid tables it is
+// enciphered with the installation's key and reads back; without a key there is nothing to store.
 TEST_F(SegredosTest, SemTabelasASenhaNaoSaiEmClaro)
 {
     EXPECT_EQ(CodificaSenha("smtp-s3nh4"), "");
@@ -76,6 +76,10 @@ TEST_F(SegredosTest, SemTabelasASenhaNaoSaiEmClaro)
     GravaValorInstalacao("SEGREDOS", "TabelaSenhaCifrada", "xy");
     EXPECT_EQ(CodificaSenha("smtp-s3nh4"), "");
     EXPECT_TRUE(LogInteiro().contains("TabelaSenhaClara"));
+    ASSERT_TRUE(GravaValorInstalacao("SEGREDOS", "Chave", kChave));
+    const QString guardada = CodificaSenha("smtp-s3nh4");
+    EXPECT_TRUE(guardada.startsWith("NV1:")) << guardada.toStdString();
+    EXPECT_EQ(DecodificaSenha(guardada), "smtp-s3nh4");
     EXPECT_FALSE(LogInteiro().contains("s3nh4"));
 }
 
