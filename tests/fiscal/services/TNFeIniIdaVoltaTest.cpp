@@ -2,41 +2,20 @@
 // tree -> INI -> tree -> XML and gives the same XML, and the INI it writes reads back into a tree
 // that writes the same INI again.
 
-#include "fiscal/model/TLeitor.h"
-#include "fiscal/model/TNFeR.h"
 #include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TNFeIni.h"
+#include "tests/fiscal/services/IdaVoltaTeste.h"
 #include "tests/fiscal/services/TNFeWDocumentosTeste.h"
 
 #include <gtest/gtest.h>
 
 using namespace TNFeWTeste;
 using namespace TNFeWDocumentosTeste;
+using namespace IdaVoltaTeste;
 
 namespace {
 
 using TAjuste = std::function<void(TNFeW&)>;
-
-std::string Diferenca(const QString& a, const QString& b)
-{
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
-        ++i;
-    const qsizetype de = std::max<qsizetype>(0, i - 80);
-    return QStringLiteral("at %1:\n  expected ...%2\n  got      ...%3")
-        .arg(i)
-        .arg(a.mid(de, 160), b.mid(de, 160))
-        .toStdString();
-}
-
-TNFe Le(const QString& xml)
-{
-    TNFe nfe;
-    TNFeR leitor(&nfe);
-    leitor.Leitor->Arquivo = xml;
-    EXPECT_TRUE(leitor.LerXml());
-    return nfe;
-}
 
 void ConfereIdaVolta(TNFe original, const QString& nome, const TAjuste& ajusta = {})
 {
