@@ -13,7 +13,16 @@ public:
     }
     void Texto(const QString& secao, const char* chave, const QString& valor)
     {
-        ini_.WriteString(secao, QLatin1String(chave), valor);
+        ini_.WriteString(secao, QLatin1String(chave), Protegido(valor));
+    }
+    // The reader trims a value and takes off one pair of enclosing quotes: a value that would lose
+    // either goes between double quotes of its own.
+    static QString Protegido(const QString& valor)
+    {
+        const bool aspas
+            = valor.size() >= 2 && (valor.front() == u'"' || valor.front() == u'\'') && valor.back() == valor.front();
+        const bool brancos = !valor.isEmpty() && (valor.front().isSpace() || valor.back().isSpace());
+        return aspas || brancos ? u'"' + valor + u'"' : valor;
     }
     void Int(const QString& secao, const char* chave, int valor) { Texto(secao, chave, QString::number(valor)); }
     void Numero(const QString& secao, const char* chave, double valor)

@@ -249,7 +249,14 @@ TEST(TNFeIniTest, GroupsThatComeBack)
     local.IE = QStringLiteral("0623079040081");
     local.Email = QStringLiteral("deposito@cliente.example");
 
+    nfe.Det[0].Prod.xProd = QStringLiteral("\"OFERTA\" LATA"); // a text whose quotes the reader would take off
+    nfe.Det[1].Prod.xProd = QStringLiteral("'QUEIJO'");
+    nfe.InfAdic.infCpl = QStringLiteral(" TROCO EM MOEDAS ");
+
     const TNFe volta = IdaVolta(nfe);
+    EXPECT_EQ(volta.Det[0].Prod.xProd, nfe.Det[0].Prod.xProd);
+    EXPECT_EQ(volta.Det[1].Prod.xProd, nfe.Det[1].Prod.xProd);
+    EXPECT_EQ(volta.InfAdic.infCpl, nfe.InfAdic.infCpl);
     EXPECT_EQ(volta.compra.xCont, QStringLiteral("CONTRATO-9"));
     EXPECT_EQ(volta.Det[0].Imposto.IPI.CST, TnfCstIpi::ipi50);
     EXPECT_EQ(volta.Det[0].Imposto.IPI.vIPI, TCurrency(0.7));
