@@ -8,6 +8,8 @@
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/TJanelasReais.h"
+#include "tests/support/TPortaGravadora.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
@@ -37,6 +39,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <nlohmann/json.hpp>
@@ -107,6 +110,7 @@ protected:
         return linhas;
     }
 
+    TFabricaPortaTeste portas; // the demo printer's port, from the start
     TServicosFechamentoLoja fechamento;
     TServicosPagamentoLoja pagamento;
     TServicosCartaoTef cartao;
@@ -123,7 +127,7 @@ TEST_F(PagamentosLojaDemo, APixSaleShowsAValidBrCodeIsPaidRecordedAndIssuedOnce)
     ConfigPense.Ativo = true;
     ConfigPense.Token = QStringLiteral("token-da-loja");
     ConfigPense.Servidor = pense.Endereco() + QStringLiteral("/pix/");
-    ConfigPense.ImprimeQrCode = false;
+    ConfigPense.ImprimeQrCode = true; // the charge receipt, with its QR code, on the demo printer
     nlohmann::ordered_json cobranca;
     cobranca["success"] = true;
     cobranca["message"] = { { "hash", "H-0001" }, { "qrcode", BrCodeUmReal.toStdString() } };
@@ -189,6 +193,16 @@ TEST_F(PagamentosLojaDemo, APixSaleShowsAValidBrCodeIsPaidRecordedAndIssuedOnce)
                       + daVenda),
         QStringList({ "17|1" }));
     EXPECT_TRUE(operador.Textos().contains("Pagamento Realizado")) << operador.Textos().join(" / ").toStdString();
+    // One charge, one charge receipt with its sale, value and the BR Code as a QR code; then the Pix
+    // payment receipt.
+    QCoreApplication::processEvents();
+    const QStringList roteiro = TDecodificadorEscPos(portas.Escrito("COM1")).Roteiro;
+    const QString impresso = roteiro.join(QLatin1Char('\n'));
+    EXPECT_EQ(roteiro.filter("Confira o valor abaixo e pague com pix").size(), 1) << impresso.toStdString();
+    EXPECT_TRUE(roteiro.contains("T:Cupom " + daVenda)) << impresso.toStdString();
+    EXPECT_TRUE(roteiro.contains("T:Valor R$1,00")) << impresso.toStdString();
+    EXPECT_EQ(roteiro.filter(QRegularExpression("^qr_dados ")), QStringList({ "qr_dados " + BrCodeUmReal }));
+    EXPECT_EQ(roteiro.filter("Recebimento PIX").size(), 1) << impresso.toStdString();
 }
 
 TEST_F(PagamentosLojaDemo, APrepaidCardToppedUpInCashPaysASaleTheManagerAuthorises)
