@@ -41,11 +41,12 @@ bool ComecaComItem(const QString& lista, const QString& texto)
         for (const QString& item : lista.split('|', Qt::SkipEmptyParts))
             achada->itens.append('|' + item);
     }
+    // '|' + texto contains '|' + item: either texto starts with item, or holds it after a '|'.
+    const bool temBarra = texto.contains(QLatin1Char('|'));
     for (const QString& item : std::as_const(achada->itens)) {
-        // '|' + texto contains '|' + item: either texto starts with item, or holds it after a '|'.
         if (texto.startsWith(QStringView(item).mid(1)))
             return true;
-        if (texto.contains(item))
+        if (temBarra && texto.contains(item))
             return true;
     }
     return false;
@@ -201,8 +202,9 @@ void TGerador::EscreveElemento(const QString& tag, const QString& atributo, cons
         Escreve('<' + tag + atributo + '>' + conteudo + QStringLiteral("</") + tag + '>');
         return;
     }
+    // The text grows by its own (geometric) steps: reserving the exact size at every element would
+    // move it at every element.
     QString& x = ArquivoFormatoXML;
-    x.reserve(x.size() + 2 * tag.size() + atributo.size() + conteudo.size() + 5);
     x += '<';
     x += tag;
     x += atributo;
@@ -228,7 +230,7 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
     const QString tag = Prefixo.isEmpty() ? TAG : fim ? '/' + Prefixo + TAG.mid(1) : Prefixo + TAG;
 
     gtNivel(ID);
-    if (tag.contains(QLatin1String("=\"")) || tag.contains(QLatin1String("= \""))) {
+    if (tag.contains(QLatin1Char('=')) && (tag.contains(QLatin1String("=\"")) || tag.contains(QLatin1String("= \"")))) {
         const qsizetype branco = tag.indexOf(' ');
         const qsizetype igual = tag.indexOf('=', branco);
         const qsizetype aspas = tag.indexOf('"');
