@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <limits>
 #include <stdexcept>
@@ -202,17 +203,10 @@ void TGerador::EscreveElemento(const QString& tag, const QString& atributo, cons
         Escreve('<' + tag + atributo + '>' + conteudo + QStringLiteral("</") + tag + '>');
         return;
     }
-    // The text grows by its own (geometric) steps: reserving the exact size at every element would
-    // move it at every element.
-    QString& x = ArquivoFormatoXML;
-    x += '<';
-    x += tag;
-    x += atributo;
-    x += '>';
-    x += conteudo;
-    x += QLatin1String("</");
-    x += tag;
-    x += '>';
+    // One append of the whole element: the text grows by its own (geometric) steps, where reserving
+    // the exact size at every element would move it at every element.
+    ArquivoFormatoXML += QLatin1Char('<') % tag % atributo % QLatin1Char('>') % conteudo % QLatin1String("</") % tag
+        % QLatin1Char('>');
 }
 
 void TGerador::Escreve(const QString& elemento)
@@ -241,7 +235,7 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
 
     if (!ComecaComItem(ListaTagsForaDoNivel, tag)) {
         if (!fim) {
-            caminhoTags_ += '<' + tag + '>';
+            caminhoTags_ += QLatin1Char('<') % tag % QLatin1Char('>');
         } else {
             const QString nome = tag.mid(1);
             if (nome.startsWith(QLatin1String("det"))) {
@@ -260,13 +254,10 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
         --Opcoes->ProfundidadeIdentacao;
     if (ComecaComItem(ListaTagsSemIdentacao, tag))
         --Opcoes->ProfundidadeIdentacao;
-    if (Opcoes->IdentarXML) {
+    if (Opcoes->IdentarXML)
         Escreve('<' + tag + '>');
-    } else {
-        ArquivoFormatoXML += '<';
-        ArquivoFormatoXML += tag;
-        ArquivoFormatoXML += '>';
-    }
+    else
+        ArquivoFormatoXML += QLatin1Char('<') % tag % QLatin1Char('>');
     if (Identar && !fim)
         ++Opcoes->ProfundidadeIdentacao;
 }
