@@ -286,11 +286,25 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
 
         // The item's rows (the sale's total, the item, its stamp, the stock) are one transaction: one
         // durable commit, and a failure leaves none of them.
+        // Under a transaction of the caller's, the item is a savepoint of it.
         TConexaoBanco& venda = TDMDados::ConexaoVenda();
-        venda.BeginTrans();
+        const bool propria = !venda.InTransaction();
+        const QString ponto = QStringLiteral("norva_grava_item");
+        if (propria)
+            venda.BeginTrans();
+        else
+            venda.MarcaPonto(ponto);
         bool itemPostado = false;
         auto desfaz = [&] {
-            venda.RollbackTrans();
+            if (propria) {
+                venda.RollbackTrans();
+            } else {
+                try {
+                    venda.DesfazAtePonto(ponto);
+                } catch (const std::exception& erro) {
+                    GravaLog(QStringLiteral("GrvItem: ") + MensagemDoErro(erro));
+                }
+            }
             nota->Cancel();
             nota->Close();
             nota->ParamByName(QStringLiteral("piNot")).Value = cupom;
@@ -316,7 +330,10 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
             itemPostado = true;
             dados.AutenticaItem(doItem("COD_VND_ITEM").AsInteger());
             dados.AtualizaEstoqueProduto(doItem("COD_PROD").AsInteger(), doItem("QTDE_SAIDA").AsFloat(), true);
-            venda.CommitTrans();
+            if (propria)
+                venda.CommitTrans();
+            else
+                venda.LiberaPonto(ponto);
         } catch (...) {
             desfaz();
             throw;

@@ -245,4 +245,21 @@ TEST_F(ItensGravacao, LinhasDoItemTodasOuNenhuma)
     EXPECT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 11").toDouble(), estoque - 1);
 }
 
+// Under a transaction the caller holds, the item is part of it: recorded, and gone when the caller
+// rolls back.
+TEST_F(ItensGravacao, ItemNaTransacaoDoChamador)
+{
+    InsereProduto(*banco, ProdutoComum(10, "7891000100103", "ARROZ", 4.0));
+    InsereProduto(*banco, ProdutoComum(11, "7891000100110", "FEIJAO", 7.0));
+    tela->InsereNovoCupom();
+    ASSERT_TRUE(Registra("10"));
+    banco->BeginTrans();
+    ASSERT_TRUE(Registra("11"));
+    EXPECT_TRUE(banco->InTransaction());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 2);
+    banco->RollbackTrans();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 1);
+    EXPECT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 4.0);
+}
+
 } // namespace
