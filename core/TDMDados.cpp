@@ -187,16 +187,26 @@ bool TDMDados::GravaRegistro(TConjuntoDados* dataset, const QString& texto)
 bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, const std::function<void()>& grava)
 {
     TConexaoBanco* venda = DMConnect ? DMConnect->DBVenda : nullptr;
+    // Inside a transaction the caller holds, each try is a savepoint of it: a failed try undoes only
+    // itself, and the caller's work commits or rolls back as one.
+    const bool doChamador = venda && venda->InTransaction();
+    const QString ponto = QStringLiteral("norva_grava_registro");
     int tentativas = 10;
     while (tentativas > 0) {
         bool iniciou = false;
         try {
             if (!venda)
                 throw EErroBanco(QStringLiteral("conexão de vendas inexistente"));
-            venda->BeginTrans();
+            if (doChamador)
+                venda->MarcaPonto(ponto);
+            else
+                venda->BeginTrans();
             iniciou = true;
             grava();
-            venda->CommitTrans();
+            if (doChamador)
+                venda->LiberaPonto(ponto);
+            else
+                venda->CommitTrans();
             return true;
         } catch (const std::exception& erro) {
             const QString mensagem = MensagemDoErro(erro);
@@ -204,9 +214,16 @@ bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, con
                 GravaLog(nome + QStringLiteral(": ") + texto + QLatin1Char('\r') + mensagem);
             Espera(200);
             --tentativas;
-            // Only the transaction of this try: one the caller had open stays its own.
-            if (iniciou && venda)
+            if (iniciou && !doChamador)
                 venda->RollbackTrans();
+            if (iniciou && doChamador) {
+                try {
+                    venda->DesfazAtePonto(ponto);
+                } catch (const std::exception&) {
+                    // The engine ended the caller's transaction: no try can be part of it any more.
+                    return false;
+                }
+            }
             if (tentativas == 0
                 && MensagemBox(QStringLiteral("Problemas ao gravar o registro! Tenta Novamente?\r") + mensagem,
                        nome + QStringLiteral(": ") + texto, MB_YESNO | MB_ICONEXCLAMATION)

@@ -5,6 +5,8 @@
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 
+#include <optional>
+
 namespace {
 
 using TTipo = TTipoCampoAutentica;
@@ -57,7 +59,7 @@ const TColunaAutentica ColunasProduto[] = {
     { "ICMS.PERCENTUAL", TTipo::Valor },
 };
 const char* const DeProduto = " FROM PRODUTO LEFT JOIN ICMS ON ICMS.COD_ICMS = PRODUTO.COD_ICMS"
-                              " WHERE PRODUTO.COD_PROD = ";
+                              " WHERE PRODUTO.COD_PROD = :piCod";
 
 template <size_t N> QString ListaColunas(const TColunaAutentica (&colunas)[N])
 {
@@ -67,10 +69,12 @@ template <size_t N> QString ListaColunas(const TColunaAutentica (&colunas)[N])
     return nomes.join(QStringLiteral(", "));
 }
 
-// The first row of the statement; false when it gives none.
-bool LePrimeiraLinha(const QString& select, TResultadoSql& resultado)
+// The first row of the statement (of the row `codigo`, when it has the parameter); false when it
+// gives none.
+bool LePrimeiraLinha(const QString& select, TResultadoSql& resultado, std::optional<int> codigo = std::nullopt)
 {
-    resultado = TDMDados::ConexaoVenda().Consulta(select);
+    resultado = codigo ? TDMDados::ConexaoVenda().Consulta(select, { QStringLiteral("piCod") }, { *codigo })
+                       : TDMDados::ConexaoVenda().Consulta(select);
     return !resultado.Linhas.isEmpty();
 }
 
@@ -94,17 +98,30 @@ int GravaAutentica(const QString& update, int autentica)
     }
 }
 
+// Writes the stamp of the row `codigo` (an update with the parameters :piAut and :piCod); 0 when the
+// update failed.
+int GravaAutenticaDe(const QString& update, int autentica, int codigo)
+{
+    try {
+        TDMDados::ConexaoVenda().Execute(
+            update, { QStringLiteral("piAut"), QStringLiteral("piCod") }, { autentica, codigo });
+        return autentica;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 template <size_t N>
 int AutenticaLinha(const QString& tabela, const QString& chave, int codigo, const TColunaAutentica (&colunas)[N])
 {
     const QString select = QStringLiteral("SELECT ") + ListaColunas(colunas) + QStringLiteral(" FROM ") + tabela
-        + QStringLiteral(" WHERE ") + chave + QStringLiteral(" = ") + QString::number(codigo);
+        + QStringLiteral(" WHERE ") + chave + QStringLiteral(" = :piCod");
     TResultadoSql resultado;
-    if (!LePrimeiraLinha(select, resultado))
+    if (!LePrimeiraLinha(select, resultado, codigo))
         return 0;
-    return GravaAutentica(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET AUTENTICA = %s WHERE ") + chave
-            + QStringLiteral(" = ") + QString::number(codigo),
-        CalculaAutentica(TextoLinha(resultado.Linhas.first(), colunas)));
+    return GravaAutenticaDe(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET AUTENTICA = :piAut WHERE ")
+            + chave + QStringLiteral(" = :piCod"),
+        CalculaAutentica(TextoLinha(resultado.Linhas.first(), colunas)), codigo);
 }
 
 qint64 AutenticaGuardada(const QVariant& valor)
@@ -145,21 +162,19 @@ int TDMDados::AutenticaItem(int item)
 int TDMDados::AutenticaProduto(int produto)
 {
     TResultadoSql resultado;
-    if (!LePrimeiraLinha(QStringLiteral("SELECT ") + ListaColunas(ColunasProduto) + QLatin1String(DeProduto)
-                + QString::number(produto),
-            resultado))
+    if (!LePrimeiraLinha(
+            QStringLiteral("SELECT ") + ListaColunas(ColunasProduto) + QLatin1String(DeProduto), resultado, produto))
         return 0;
-    return GravaAutentica(
-        QStringLiteral("UPDATE PRODUTO SET AUTENTICA = %s WHERE COD_PROD = ") + QString::number(produto),
-        CalculaAutentica(TextoLinha(resultado.Linhas.first(), ColunasProduto)));
+    return GravaAutenticaDe(QStringLiteral("UPDATE PRODUTO SET AUTENTICA = :piAut WHERE COD_PROD = :piCod"),
+        CalculaAutentica(TextoLinha(resultado.Linhas.first(), ColunasProduto)), produto);
 }
 
 bool TDMDados::Chk_AutenticaProduto(int produto)
 {
     TResultadoSql resultado;
     if (!LePrimeiraLinha(QStringLiteral("SELECT ") + ListaColunas(ColunasProduto)
-                + QStringLiteral(", PRODUTO.AUTENTICA") + QLatin1String(DeProduto) + QString::number(produto),
-            resultado))
+                + QStringLiteral(", PRODUTO.AUTENTICA") + QLatin1String(DeProduto),
+            resultado, produto))
         return false;
     const QVector<QVariant>& linha = resultado.Linhas.first();
     const int calculada = CalculaAutentica(TextoLinha(linha, ColunasProduto));

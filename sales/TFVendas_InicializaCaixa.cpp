@@ -129,8 +129,10 @@ bool TFVendas::InicializaCaixa()
     try {
         LinhaInicio(QStringLiteral("Carregando ICMS ..."));
         DMDados->CarregaIcms();
+        // The product list is read when a search first shows it, not at start: a large catalogue would
+        // hold the till before the logon for nothing.
         LinhaInicio(QStringLiteral("Carregando Produtos ..."));
-        DMDados->AtualizaListaProdutos();
+        DMDados->PreparaConsultasProduto();
         DMDados->GravaStatusAtualizacaoProduto();
 
         if (!CarregaDadosLoja())

@@ -16,6 +16,7 @@
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "platform/db/EErroBanco.h"
+#include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
@@ -282,21 +283,64 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
             daNota("DOCUMENTO").SetValue(Documento);
         }
         daNota("VLR_TOTAL").SetValue(Moeda(doItem("VLR_PRECO_TOTAL").AsFloat()) + Moeda(somaItens));
-        if (!dados.GravaRegistro(nota, QStringLiteral("Notas")))
-            GravaLog(QStringLiteral("GrvItem: total da venda não gravado"));
-        nota->Edit();
 
-        if (Vendedor <= 0 && daNota("VENDEDOR").AsInteger() > 0)
-            doItem("COD_VEND").SetValue(daNota("VENDEDOR").AsInteger());
-        doItem("COD_VENDA").SetValue(daNota("COD_VENDA").Value());
-        // An item the operator gave up posting is not recorded: no stamp, no stock, no number.
-        if (!dados.GravaRegistro(item, QStringLiteral("Item")))
-            return false;
+        // The item's rows (the sale's total, the item, its stamp, the stock) are one transaction: one
+        // durable commit, and a failure leaves none of them.
+        // Under a transaction of the caller's, the item is a savepoint of it.
+        TConexaoBanco& venda = TDMDados::ConexaoVenda();
+        const bool propria = !venda.InTransaction();
+        const QString ponto = QStringLiteral("norva_grava_item");
+        if (propria)
+            venda.BeginTrans();
+        else
+            venda.MarcaPonto(ponto);
+        bool itemPostado = false;
+        auto desfaz = [&] {
+            if (propria) {
+                venda.RollbackTrans();
+            } else {
+                try {
+                    venda.DesfazAtePonto(ponto);
+                } catch (const std::exception& erro) {
+                    GravaLog(QStringLiteral("GrvItem: ") + MensagemDoErro(erro));
+                }
+            }
+            nota->Cancel();
+            nota->Close();
+            nota->ParamByName(QStringLiteral("piNot")).Value = cupom;
+            nota->Open();
+            nota->Edit();
+            // A row posted in the undone transaction is not in the database: the next item reads again.
+            if (itemPostado)
+                item->Close();
+        };
+        try {
+            if (!dados.GravaRegistro(nota, QStringLiteral("Notas")))
+                GravaLog(QStringLiteral("GrvItem: total da venda não gravado"));
+            nota->Edit();
+
+            if (Vendedor <= 0 && daNota("VENDEDOR").AsInteger() > 0)
+                doItem("COD_VEND").SetValue(daNota("VENDEDOR").AsInteger());
+            doItem("COD_VENDA").SetValue(daNota("COD_VENDA").Value());
+            // An item the operator gave up posting is not recorded: no stamp, no stock, no number.
+            if (!dados.GravaRegistro(item, QStringLiteral("Item"))) {
+                desfaz();
+                return false;
+            }
+            itemPostado = true;
+            dados.AutenticaItem(doItem("COD_VND_ITEM").AsInteger());
+            dados.AtualizaEstoqueProduto(doItem("COD_PROD").AsInteger(), doItem("QTDE_SAIDA").AsFloat(), true);
+            if (propria)
+                venda.CommitTrans();
+            else
+                venda.LiberaPonto(ponto);
+        } catch (...) {
+            desfaz();
+            throw;
+        }
         // The item counter counts the items recorded: the next one is numbered after them.
         ++SessaoVenda.iItem;
-        dados.AutenticaItem(doItem("COD_VND_ITEM").AsInteger());
         dados.AtualizaTotal();
-        dados.AtualizaEstoqueProduto(doItem("COD_PROD").AsInteger(), doItem("QTDE_SAIDA").AsFloat(), true);
         dados.AtualizaGridItens();
 
         if (ParametrosSistema.ZapInteracao) {

@@ -73,8 +73,8 @@ void TFVendas::InicializaMovimento()
     DMDados->PreparaConsultasProduto();
 
     GravaLog(QStringLiteral("Carregando consulta produto ..."));
+    // Read again when a search next shows it.
     DMDados->cdsProd->Close();
-    DMDados->cdsProd->Open();
     GravaLog(QString::fromUtf8("Concluído!"));
     ReabreVenda(DMDados->tbItem, 1);
     ReabreVenda(DMDados->tbNota, 1);

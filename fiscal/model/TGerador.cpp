@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <limits>
 #include <stdexcept>
@@ -41,11 +42,12 @@ bool ComecaComItem(const QString& lista, const QString& texto)
         for (const QString& item : lista.split('|', Qt::SkipEmptyParts))
             achada->itens.append('|' + item);
     }
+    // '|' + texto contains '|' + item: either texto starts with item, or holds it after a '|'.
+    const bool temBarra = texto.contains(QLatin1Char('|'));
     for (const QString& item : std::as_const(achada->itens)) {
-        // '|' + texto contains '|' + item: either texto starts with item, or holds it after a '|'.
         if (texto.startsWith(QStringView(item).mid(1)))
             return true;
-        if (texto.contains(item))
+        if (temBarra && texto.contains(item))
             return true;
     }
     return false;
@@ -201,16 +203,10 @@ void TGerador::EscreveElemento(const QString& tag, const QString& atributo, cons
         Escreve('<' + tag + atributo + '>' + conteudo + QStringLiteral("</") + tag + '>');
         return;
     }
-    QString& x = ArquivoFormatoXML;
-    x.reserve(x.size() + 2 * tag.size() + atributo.size() + conteudo.size() + 5);
-    x += '<';
-    x += tag;
-    x += atributo;
-    x += '>';
-    x += conteudo;
-    x += QLatin1String("</");
-    x += tag;
-    x += '>';
+    // One append of the whole element: the text grows by its own (geometric) steps, where reserving
+    // the exact size at every element would move it at every element.
+    ArquivoFormatoXML += QLatin1Char('<') % tag % atributo % QLatin1Char('>') % conteudo % QLatin1String("</") % tag
+        % QLatin1Char('>');
 }
 
 void TGerador::Escreve(const QString& elemento)
@@ -228,7 +224,7 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
     const QString tag = Prefixo.isEmpty() ? TAG : fim ? '/' + Prefixo + TAG.mid(1) : Prefixo + TAG;
 
     gtNivel(ID);
-    if (tag.contains(QLatin1String("=\"")) || tag.contains(QLatin1String("= \""))) {
+    if (tag.contains(QLatin1Char('=')) && (tag.contains(QLatin1String("=\"")) || tag.contains(QLatin1String("= \"")))) {
         const qsizetype branco = tag.indexOf(' ');
         const qsizetype igual = tag.indexOf('=', branco);
         const qsizetype aspas = tag.indexOf('"');
@@ -239,7 +235,7 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
 
     if (!ComecaComItem(ListaTagsForaDoNivel, tag)) {
         if (!fim) {
-            caminhoTags_ += '<' + tag + '>';
+            caminhoTags_ += QLatin1Char('<') % tag % QLatin1Char('>');
         } else {
             const QString nome = tag.mid(1);
             if (nome.startsWith(QLatin1String("det"))) {
@@ -258,13 +254,10 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
         --Opcoes->ProfundidadeIdentacao;
     if (ComecaComItem(ListaTagsSemIdentacao, tag))
         --Opcoes->ProfundidadeIdentacao;
-    if (Opcoes->IdentarXML) {
+    if (Opcoes->IdentarXML)
         Escreve('<' + tag + '>');
-    } else {
-        ArquivoFormatoXML += '<';
-        ArquivoFormatoXML += tag;
-        ArquivoFormatoXML += '>';
-    }
+    else
+        ArquivoFormatoXML += QLatin1Char('<') % tag % QLatin1Char('>');
     if (Identar && !fim)
         ++Opcoes->ProfundidadeIdentacao;
 }

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -84,6 +86,74 @@ QString Arredonda(const TNumeroDecimal& n, int casas)
 QString ZeroComCasas(int casas)
 {
     return casas > 0 ? QStringLiteral("0.") + QString(casas, '0') : QStringLiteral("0");
+}
+
+// The scaled integer `escalado` (with `origem` decimals) rounded half away from zero to `casas`
+// decimals, as Arredonda gives it, worked out on the integer; false when it does not fit in 64 bits.
+bool EscaladoComCasas(qint64 escalado, int origem, int casas, QString& texto)
+{
+    const quint64 potencias[] = { 1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+        100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+        100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL };
+    constexpr int maiorPotencia = static_cast<int>(std::size(potencias)) - 1;
+    if (casas < 0 || origem < 0 || casas > 40 || std::abs(origem - casas) > maiorPotencia)
+        return false;
+    const bool negativo = escalado < 0;
+    quint64 valor = negativo ? 0ULL - static_cast<quint64>(escalado) : static_cast<quint64>(escalado);
+    if (origem > casas) {
+        const quint64 divisor = potencias[origem - casas];
+        const quint64 resto = valor % divisor;
+        valor /= divisor;
+        if (resto >= divisor / 2)
+            ++valor;
+    } else if (origem < casas) {
+        const quint64 fator = potencias[casas - origem];
+        if (valor > std::numeric_limits<quint64>::max() / fator)
+            return false;
+        valor *= fator;
+    }
+    char digitos[64];
+    int fim = static_cast<int>(sizeof digitos);
+    int escritos = 0;
+    const bool zero = valor == 0;
+    do {
+        if (casas > 0 && escritos == casas)
+            digitos[--fim] = '.';
+        digitos[--fim] = static_cast<char>('0' + valor % 10);
+        valor /= 10;
+        ++escritos;
+    } while (valor > 0 || escritos <= casas);
+    if (negativo && !zero)
+        digitos[--fim] = '-';
+    texto = QString::fromLatin1(digitos + fim, static_cast<qsizetype>(sizeof digitos) - fim);
+    return true;
+}
+
+// The double's 15 significant digits (those FormatFloat rounds from) as a scaled integer, rounded to
+// `casas` decimals on it; false when the value is out of that range (FormatFloat then does it).
+bool DoubleComCasas(double valor, int casas, QString& texto)
+{
+    if (valor == 0.0) {
+        texto = ZeroComCasas(casas);
+        return true;
+    }
+    const QString cientifico = QString::number(std::fabs(valor), 'e', 14); // d.dddddddddddddde±xx
+    if (cientifico.size() < 18 || cientifico.at(1) != QLatin1Char('.') || cientifico.at(16) != QLatin1Char('e'))
+        return false;
+    qint64 mantissa = 0;
+    for (qsizetype i = 0; i < 16; ++i) {
+        if (i == 1)
+            continue;
+        const char16_t c = cientifico.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        mantissa = mantissa * 10 + (c - u'0');
+    }
+    bool ok = false;
+    const int expoente = cientifico.mid(17).toInt(&ok);
+    if (!ok || expoente > 14)
+        return false;
+    return EscaladoComCasas(valor < 0 ? -mantissa : mantissa, 14 - expoente, casas, texto);
 }
 
 QDateTime LeDataHora(const QString& texto)
@@ -169,12 +239,16 @@ bool TValorCampo::DecimalComCasas(int casas, QString& texto) const
         numero = LeNumero(*t, n);
     else if (const auto* i = std::get_if<qint64>(&valor_))
         n = DeEscalado(*i, 0);
-    else if (const auto* d = std::get_if<TDecimal>(&valor_))
+    else if (const auto* d = std::get_if<TDecimal>(&valor_)) {
+        if (EscaladoComCasas(d->Escalado, d->Casas, casas, texto))
+            return true;
         n = DeEscalado(d->Escalado, d->Casas);
-    else if (const auto* f = std::get_if<double>(&valor_)) {
+    } else if (const auto* f = std::get_if<double>(&valor_)) {
         // The number's decimal form with 15 significant digits, rounded there.
         if (!std::isfinite(*f)) {
             numero = false;
+        } else if (DoubleComCasas(*f, casas, texto)) {
+            return true;
         } else {
             texto = FormatFloat(QStringLiteral("0.") + QString(casas, '0'), *f).replace(',', '.');
             if (casas == 0)

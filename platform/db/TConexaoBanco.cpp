@@ -15,6 +15,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 int contadorConexoes = 0;
@@ -132,6 +135,8 @@ void TConexaoBanco::AbreBase(const QString& catalogo)
 
 void TConexaoBanco::FechaBase()
 {
+    // The kept statements belong to the connection that goes.
+    preparados_.clear();
     if (QSqlDatabase::contains(nomeQt_)) {
         {
             QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
@@ -228,6 +233,34 @@ void TConexaoBanco::RollbackTrans()
         QSqlDatabase::database(nomeQt_, false).rollback();
 }
 
+void TConexaoBanco::MarcaPonto(const QString& nome)
+{
+    if (!transacao_)
+        throw EErroBanco(QStringLiteral("Nenhuma transação aberta nesta conexão"));
+    Roda((motor_ == TMotorBanco::MsSql ? QStringLiteral("SAVE TRANSACTION ") : QStringLiteral("SAVEPOINT ")) + nome, {},
+        {});
+}
+
+void TConexaoBanco::DesfazAtePonto(const QString& nome)
+{
+    if (!transacao_)
+        throw EErroBanco(QStringLiteral("Nenhuma transação aberta nesta conexão"));
+    if (motor_ == TMotorBanco::MsSql) {
+        Roda(QStringLiteral("ROLLBACK TRANSACTION ") + nome, {}, {});
+        return;
+    }
+    Roda(QStringLiteral("ROLLBACK TO ") + nome, {}, {});
+    Roda(QStringLiteral("RELEASE ") + nome, {}, {});
+}
+
+void TConexaoBanco::LiberaPonto(const QString& nome)
+{
+    if (!transacao_)
+        throw EErroBanco(QStringLiteral("Nenhuma transação aberta nesta conexão"));
+    if (motor_ != TMotorBanco::MsSql)
+        Roda(QStringLiteral("RELEASE ") + nome, {}, {});
+}
+
 int TConexaoBanco::Execute(const QString& sql)
 {
     return Roda(sql, {}, {}).Afetadas;
@@ -288,11 +321,12 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
         AntesDeExecutar(sql);
     Open();
     const TDialetoBanco& dialeto = Dialeto();
-    if (dialeto.EhSqlite() && RodaComandoDoSqlite(sql))
-        return {};
-    // The engine's text of a statement is worked out once per connection and database.
-    auto preparado = preparados_.constFind(sql);
-    if (preparado == preparados_.cend()) {
+    // The engine's text of a statement is worked out once per connection and database; a statement
+    // found there is none of the commands the SQLite layer runs itself (those are never kept).
+    auto preparado = preparados_.find(sql);
+    if (preparado == preparados_.end()) {
+        if (dialeto.EhSqlite() && RodaComandoDoSqlite(sql))
+            return {};
         if (preparados_.size() >= 512)
             preparados_.clear();
         TComandoPreparado novo;
@@ -305,29 +339,53 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
     }
     if (preparado->Vazio)
         return {};
-    for (const QString& banco : preparado->Bancos)
-        Anexa(banco);
+    // Copied: attaching runs statements of its own, which may move the entries.
     const QString posicional = preparado->Texto;
     const QStringList ordem = preparado->Ordem;
     const QStringList seguintes = preparado->Seguintes;
+    const QStringList bancos = preparado->Bancos;
+    for (const QString& banco : bancos)
+        Anexa(banco);
     TResultadoSql resultado;
     QString mensagem;
     bool falhou = false;
     bool perdida = false;
     {
         QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        // A statement with parameters keeps its compiled form on the embedded engine: its text is the
+        // same at every run, only the values change.
+        std::shared_ptr<QSqlQuery> guardada;
+        if (!ordem.isEmpty() && motor_ == TMotorBanco::Sqlite && db.isOpen()) {
+            const auto entrada = preparados_.find(sql);
+            if (entrada != preparados_.end()) {
+                guardada = entrada->Compilado;
+                if (!guardada) {
+                    guardada = std::make_shared<QSqlQuery>(db);
+                    guardada->setForwardOnly(true);
+                    guardada->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+                    if (guardada->prepare(posicional))
+                        entrada->Compilado = guardada;
+                }
+            }
+        }
+        std::optional<QSqlQuery> propria;
+        if (!guardada) {
+            propria.emplace(db);
+            propria->setForwardOnly(true);
+            propria->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        }
+        QSqlQuery& q = guardada ? *guardada : *propria;
         bool ok = false;
         if (!db.isOpen()) {
             ok = false;
         } else if (ordem.isEmpty()) {
             ok = q.exec(posicional);
         } else {
-            ok = q.prepare(posicional);
+            ok = guardada ? guardada->lastError().type() == QSqlError::NoError || guardada->prepare(posicional)
+                          : q.prepare(posicional);
             if (ok) {
-                for (const QString& nome : ordem) {
+                for (int p = 0; p < ordem.size(); ++p) {
+                    const QString& nome = ordem[p];
                     QVariant valor = NuloTipado();
                     for (int i = 0; i < nomes.size(); ++i) {
                         if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) {
@@ -336,7 +394,7 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
                         }
                     }
                     valor = dialeto.ValorParametro(valor);
-                    q.addBindValue(valor.isNull() ? NuloTipado() : valor);
+                    q.bindValue(p, valor.isNull() ? NuloTipado() : valor);
                 }
                 ok = q.exec();
             }
@@ -360,6 +418,9 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
         } else {
             resultado.Afetadas = q.numRowsAffected();
         }
+        // A kept statement is reset at once: it holds no read of the database between runs.
+        if (guardada)
+            guardada->finish();
     }
     if (falhou) {
         if (perdida)

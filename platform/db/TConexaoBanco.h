@@ -15,8 +15,10 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QSqlQuery;
 class TDialetoBanco;
 
 // Why a connection closed: the program closed it, or the link to the database was lost.
@@ -52,6 +54,13 @@ public:
     // Nothing happens when no transaction is open.
     void RollbackTrans();
     bool InTransaction() const { return transacao_; }
+    // A savepoint of the open transaction: what follows it can be undone alone while the transaction
+    // goes on (SQL Server's SAVE TRANSACTION). DesfazAtePonto undoes back to it and ends it, as
+    // LiberaPonto keeps what follows it and ends it. They raise EErroBanco when no transaction is
+    // open or the engine refused (a transaction the engine itself ended lost its savepoints).
+    void MarcaPonto(const QString& nome);
+    void DesfazAtePonto(const QString& nome);
+    void LiberaPonto(const QString& nome);
 
     // Runs a statement; returns the rows it changed (-1 when the engine does not tell).
     int Execute(const QString& sql);
@@ -103,6 +112,7 @@ private:
         QStringList Bancos; // other databases it names
         QStringList Seguintes; // statements the engine runs after it
         bool Vazio = false; // nothing to run on this engine
+        std::shared_ptr<QSqlQuery> Compilado; // its compiled form, kept on the embedded engine
     };
 
     QString nomeQt_;

@@ -201,4 +201,65 @@ TEST_F(ItensGravacao, VendaQueNaoSeGravouNaoRecebeItem)
     EXPECT_EQ(SessaoVenda.iItem, 1);
 }
 
+// The item's rows are one transaction: when the item is not recorded, neither is its part of the
+// sale's total nor its stock, and the next item is numbered as if it had never been tried.
+TEST_F(ItensGravacao, LinhasDoItemTodasOuNenhuma)
+{
+    InsereProduto(*banco, ProdutoComum(10, "7891000100103", "ARROZ", 4.0));
+    InsereProduto(*banco, ProdutoComum(11, "7891000100110", "FEIJAO", 7.0));
+    tela->InsereNovoCupom();
+    ASSERT_TRUE(Registra("10"));
+    const double estoque = Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 11").toDouble();
+    operadorUi.DefineRegra([](const TPedidoOperador& pedido) {
+        return TRespostaOperador { pedido.Texto.startsWith("Problemas ao gravar") ? mrNo : mrOk, {} };
+    });
+    auto nadaDoSegundo = [&](const char* caso) {
+        EXPECT_EQ(SessaoVenda.iItem, 1) << caso;
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 1) << caso;
+        EXPECT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 4.0) << caso;
+        EXPECT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 11").toDouble(), estoque)
+            << caso;
+        EXPECT_FALSE(DMConnect->DBVenda->InTransaction()) << caso;
+    };
+
+    // The item row is refused: the total already written in the same transaction goes back.
+    banco->Execute("CREATE TRIGGER sem_item BEFORE INSERT ON VND_ITEM BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    EXPECT_FALSE(Registra("11"));
+    nadaDoSegundo("item refused");
+    banco->Execute("DROP TRIGGER sem_item");
+
+    // Everything posted, the commit refused (a deferred check): the item, the total and the stock go back.
+    banco->Execute("PRAGMA foreign_keys = ON");
+    banco->Execute("CREATE TABLE trava_pai (id INTEGER PRIMARY KEY)");
+    banco->Execute("CREATE TABLE trava_item (item INT REFERENCES trava_pai (id) DEFERRABLE INITIALLY DEFERRED)");
+    banco->Execute(
+        "CREATE TRIGGER trava AFTER INSERT ON VND_ITEM BEGIN INSERT INTO trava_item VALUES (NEW.COD_VND_ITEM); END");
+    EXPECT_FALSE(Registra("11"));
+    nadaDoSegundo("commit refused");
+    banco->Execute("DROP TRIGGER trava");
+
+    ASSERT_TRUE(Registra("11"));
+    EXPECT_EQ(SessaoVenda.iItem, 2);
+    EXPECT_EQ(Valor("SELECT MAX(ITEM) FROM VND_ITEM").toInt(), 2);
+    EXPECT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 11.0);
+    EXPECT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 11").toDouble(), estoque - 1);
+}
+
+// Under a transaction the caller holds, the item is part of it: recorded, and gone when the caller
+// rolls back.
+TEST_F(ItensGravacao, ItemNaTransacaoDoChamador)
+{
+    InsereProduto(*banco, ProdutoComum(10, "7891000100103", "ARROZ", 4.0));
+    InsereProduto(*banco, ProdutoComum(11, "7891000100110", "FEIJAO", 7.0));
+    tela->InsereNovoCupom();
+    ASSERT_TRUE(Registra("10"));
+    banco->BeginTrans();
+    ASSERT_TRUE(Registra("11"));
+    EXPECT_TRUE(banco->InTransaction());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 2);
+    banco->RollbackTrans();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 1);
+    EXPECT_DOUBLE_EQ(DaNota("VLR_TOTAL").toDouble(), 4.0);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "fiscal/model/TGerador.h"
 #include "fiscal/model/TGeradorOpcoes.h"
+#include "platform/os/FormatoRegional.h"
 #include "tests/fiscal/model/TextoFiscalImpressao.h"
 
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -103,6 +105,52 @@ INSTANTIATE_TEST_SUITE_P(Tipos, GeradorCampoTest,
         TCasoCampo { "bool", T::tcBoolStr, 4, 5, 1, true, QStringLiteral("<tag>true</tag>"), QString() },
         TCasoCampo { "bool_falso", T::tcBoolStr, 4, 5, 0, false, QStringLiteral("<tag>false</tag>"), QString() }),
     [](const ::testing::TestParamInfo<TCasoCampo>& p) { return std::string(p.param.nome); });
+
+// A scaled decimal is rounded on its integer; the result is the one of the same number given as
+// text, digit by digit, for every number of decimals and at the ends of the 64-bit range.
+TEST(GeradorTest, DecimalEscaladoComoOMesmoNumeroEmTexto)
+{
+    const qint64 escalados[] = { 0, 1, -1, 5, -5, 49, 50, -50, 99999, -99995, 10049, 10050, 123456789012345678LL,
+        std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() };
+    for (const qint64 escalado : escalados) {
+        for (int origem = 0; origem <= 19; origem += origem < 6 ? 1 : 13) {
+            QString digitos = QString::number(escalado);
+            const bool negativo = digitos.startsWith('-');
+            if (negativo)
+                digitos.remove(0, 1);
+            digitos = digitos.rightJustified(origem + 1, '0');
+            const QString texto = (negativo ? QStringLiteral("-") : QString()) + digitos.left(digitos.size() - origem)
+                + '.' + digitos.right(origem);
+            for (int casas = 0; casas <= 10; ++casas) {
+                QString doEscalado;
+                QString doTexto;
+                TValorCampo::Decimal(escalado, origem).DecimalComCasas(casas, doEscalado);
+                TValorCampo(texto).DecimalComCasas(casas, doTexto);
+                EXPECT_EQ(doEscalado, doTexto) << texto.toStdString() << " casas " << casas;
+            }
+        }
+    }
+}
+
+// A double is written from its 15 significant digits, rounded half away from zero, as the regional
+// FormatFloat with a "0.00" mask writes it (the comma made a point), whatever its size.
+TEST(GeradorTest, DoubleComoFormatFloat)
+{
+    const double valores[] = { 0.0, -0.0, 0.005, -0.005, 0.015, 1.005, 2.675, 13.97, 39.9 * 0.35, 0.1 + 0.2, -7.125,
+        123456.785, 1e-7, -4.9999999999999e-3, 99999999999999.5, 123456789012345.6, 1e17, -2.5e20, 5e-324 };
+    for (const double valor : valores) {
+        for (int casas = 0; casas <= 10; ++casas) {
+            QString esperado = FormatFloat(QStringLiteral("0.") + QString(casas, '0'), valor).replace(',', '.');
+            if (casas == 0)
+                esperado.remove('.');
+            if (esperado.startsWith('-') && QString(esperado).remove('-').remove('0').remove('.').isEmpty())
+                esperado.remove(0, 1);
+            QString texto;
+            TValorCampo(valor).DecimalComCasas(casas, texto);
+            EXPECT_EQ(texto, esperado) << valor << " casas " << casas;
+        }
+    }
+}
 
 TEST(GeradorTest, DecimalOptions)
 {
