@@ -16,6 +16,7 @@ namespace {
 
 // Slots of the front end, so that receipts of different kinds queued in one step do not overwrite
 // each other.
+constexpr int SlotPix = 0;
 constexpr int SlotVendedor = 1;
 constexpr int SlotRecibo = 2;
 constexpr int SlotCartao = 3;
@@ -240,4 +241,51 @@ void AdicionaFichaProduto(
 void ImprimeFichas(const QStringList& Lista)
 {
     Imprime(Lista, SlotRecibo, 4);
+}
+
+void ImprimePixQrCode()
+{
+    QStringList linhas;
+    linhas << QStringLiteral("</zera>") << QStringLiteral("</linha_dupla>")
+           << QStringLiteral("<ce>") + FantasiaLoja() + QStringLiteral("</ce>") << QStringLiteral("</linha_dupla>")
+           << QStringLiteral("<ce>Confira o valor abaixo e pague com pix utilizando</ce>")
+           << QStringLiteral("<ce>o Aplicativo do seu banco!</ce>") << QStringLiteral("</linha_simples>")
+           << QStringLiteral("</fn></ce><e>Cupom ") + QString::number(CobrancaPix.Cupom) + QStringLiteral("</ce>")
+           << QStringLiteral("</fn><ce><e>Valor ") + FormatFloat(QStringLiteral("R$#0.00"), CobrancaPix.Valor)
+            + QStringLiteral("</e>")
+           << QStringLiteral("<qrcode>") + CobrancaPix.QrCode + QStringLiteral("</qrcode>")
+           << QStringLiteral("</corte_total>");
+    Imprime(linhas, SlotPix, 4);
+}
+
+void ImprimeCancelamentoPix(double Valor)
+{
+    QStringList linhas;
+    Cabecalho(linhas, RazaoLoja().left(40), CobrancaPix.Cupom);
+    linhas << Brancos(40) << Titulo(QStringLiteral("Cancelamento PIX"), 11, 40) << Brancos(40)
+           << QStringLiteral("<N> Valor: ") + Dinheiro(Valor) + QStringLiteral("</n>") << Brancos(40) << Brancos(40)
+           << Linha(u'-', 42) << CompletaEspacos(QStringLiteral("Identificacao:"), 40) << CobrancaPix.Hash
+           << Linha(u'-', 42) << Brancos(40) << Brancos(40) << QStringLiteral("</ce>")
+           << QStringLiteral("</corte_total>");
+    Imprime(linhas, SlotRecibo, 4);
+}
+
+void ImprimeAutorizacaoSaida(const QString& Texto1, const QString& Texto2, int Operador, const QString& NomeOperador,
+    int Autorizador, double Valor)
+{
+    QStringList linhas;
+    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") + RazaoLoja() + QStringLiteral("</ce>")
+           << Linha(u'=', 42) << QStringLiteral("Data: ") + DataAgora()
+           << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("0000"), Operador) + u' '
+            + NomeOperador.left(25)
+           << QStringLiteral("Autorizacao: ") + FormatFloat(QStringLiteral("0000"), Autorizador) << Linha(u'-', 42)
+           << Brancos(42) << QStringLiteral("<n>") + Texto1 + QStringLiteral("</n>")
+           << QStringLiteral("<n>") + Texto2 + QStringLiteral("</n>") << Brancos(42)
+           << QStringLiteral("<N><e>Valor: ") + Dinheiro(Valor) + QStringLiteral("</e></n>") << Brancos(42)
+           << Brancos(42) << Brancos(42) << Brancos(6) + Linha(u'-', 30) + Brancos(6)
+           << Titulo(QStringLiteral("Assinatura"), 16, 42) << Brancos(42) << Brancos(42) << Brancos(42)
+           << QStringLiteral("</corte_total>");
+    Imprime(linhas, SlotPix, LinhasFinais());
+    if (ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->ComprovanteDuasVias)
+        Imprime(linhas, SlotPix, LinhasFinais());
 }

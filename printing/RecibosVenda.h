@@ -1,7 +1,8 @@
 #pragma once
 // The small non-fiscal receipts and tickets that closing a sale prints besides the fiscal document:
 // credit sale, redeemed fidelity voucher, card paid on a stand-alone terminal, salesperson, change
-// donation, Pix receipt, promotion coupon, settled comandas and product tickets. Each is a list of
+// donation, Pix charge, receipt and refund, promotion coupon, settled comandas and product tickets;
+// and the cash-out authorisation of the till. Each is a list of
 // lines in the printer tag language queued on the text front end (Impressao) under its slot, for
 // the default printer. The "Adiciona" routines only append one ticket to a list that the matching
 // "Imprime" routine queues whole.
@@ -18,6 +19,14 @@ void ImprimeComprovanteVendedor(int Cupom, int Vendedor, double Valor);
 void ImprimeTrocoSolidario();
 // Reads CobrancaPix.
 void ImprimeRecebimentoPix();
+// The Pix charge with its QR code, for the customer to pay from a bank app (reads CobrancaPix).
+void ImprimePixQrCode();
+// The refund of a sale paid by Pix (reads CobrancaPix).
+void ImprimeCancelamentoPix(double Valor);
+// A withdrawal or payment from the till, signed by the employee who authorised it; printed twice
+// when the settings ask for two copies.
+void ImprimeAutorizacaoSaida(const QString& Texto1, const QString& Texto2, int Operador, const QString& NomeOperador,
+    int Autorizador, double Valor);
 void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto);
 void AdicionaComandaQuitada(int Cupom, int Comanda, QStringList& Lista);
 void ImprimeComandasQuitadas(const QStringList& Lista);

@@ -1,10 +1,17 @@
 #include "core/TDMDados.h"
 
+#include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/TConfigNFE.h"
 #include "printing/TComponentesImpressao.h"
 #include "printing/TImpressao.h"
+#include "platform/maker/NorvaFls.h"
+#include "platform/os/CodePage.h"
+#include "platform/os/PastaTerminal.h"
 #include "printing/TVEZuPosPrinter.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -71,4 +78,56 @@ void TDMDados::AtualizaConfiguracaoDanfe()
 bool TDMDados::PrintTexto_NF(const QStringList& Linhas, int Avanco, const QString& Impressora)
 {
     return Impressao && Impressao->ExecutaTrabalho(Linhas, Avanco, Impressora);
+}
+
+void TDMDados::AbreGavetaImpressora()
+{
+    CriaComponentesImpressao();
+    TVEZuPosPrinter& impressora = *VEZuPosPrinter1;
+    const QString marca = ParametrosSistema.ModeloGaveta.toUpper();
+    QByteArray comando;
+    if (marca == QLatin1String("BEMATECH"))
+        comando = QByteArray("\x1D\xF9\x20\x00\x1B\x74\x08\x1B\x76\x8C", 10);
+    else if (marca == QLatin1String("DARUMA") || marca == QLatin1String("EPSON") || marca == QLatin1String("ELGIN")
+        || marca == QLatin1String("GERTEC") || marca == QLatin1String("DIEBOLD"))
+        comando = QByteArray("\x1B\x70\x00\x64\xC8", 5);
+    if (comando.isEmpty()) {
+        // Nothing to send: the drawer stays closed, and the log says so.
+        GravaLog(QStringLiteral("Gaveta não aberta: a marca \"%1\" não tem comando de gaveta")
+                     .arg(ParametrosSistema.ModeloGaveta));
+        return;
+    }
+    try {
+        if (!impressora.Ativo()) {
+            GravaLog(QStringLiteral("Gaveta ativar..."));
+            const TConfigNFE* config = ParametrosSistema.NF_Config;
+            impressora.SetPorta(PortaDaImpressora(config ? config->Impressora_Danfe : QString()));
+            impressora.Ativar();
+        }
+        impressora.ImprimirCmd(comando);
+        GravaLog(QStringLiteral("Gaveta abriu"));
+    } catch (const std::exception& erro) {
+        MensagemEsc(QStringLiteral("Erro Gaveta: \r") + QString::fromUtf8(erro.what()));
+    }
+    try {
+        impressora.Desativar();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("Gaveta: porta não desativada: ") + QString::fromUtf8(erro.what()));
+    }
+}
+
+void TDMDados::VerificaImpressaoPendente(int Doc)
+{
+    const QString caminho = PastaTerminal() + QStringLiteral("prn/PRN%1.pen").arg(Doc);
+    QFile arquivo(caminho);
+    if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly))
+        return;
+    const QStringList linhas = DeWindows1252(arquivo.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+    arquivo.close();
+    QStringList texto = linhas;
+    if (!texto.isEmpty() && texto.last().isEmpty())
+        texto.removeLast();
+    // Once printed the receipt is no longer pending; a failed print keeps it for the next call.
+    if (PrintTexto_NF(texto, 4, QString()) && !QFile::remove(caminho))
+        GravaLog(QStringLiteral("Impressão pendente não removida: ") + caminho);
 }

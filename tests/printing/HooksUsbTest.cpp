@@ -152,7 +152,8 @@ TEST(HooksUsb, EpsonEmulaStatusEInformacoes)
     EXPECT_EQ(hook.ReadData(0, 0), QByteArray()); // MICR: nothing
     // A receipt goes through the library's send call.
     t.impressora.Imprimir(QStringLiteral("<n>Oi</n>"));
-    EXPECT_TRUE(libs.Escrito(Epson).endsWith(Hex("1B 21 08 4F 69 1B 21 00"))) << libs.Escrito(Epson).toHex(' ').toStdString();
+    EXPECT_TRUE(libs.Escrito(Epson).endsWith(Hex("1B 21 08 4F 69 1B 21 00")))
+        << libs.Escrito(Epson).toHex(' ').toStdString();
     EXPECT_EQ(libs.Texto(Epson, "FalsaPorta"), "USB");
     t.impressora.Desativar();
     EXPECT_EQ(libs.Texto(Epson, "FalsaPorta"), ""); // closed

@@ -1,0 +1,184 @@
+// Receipt texts queued on the text front end, the cash drawer through the receipt printer and the
+// receipt left pending for a document.
+
+#include "core/ParametrosSistema.h"
+#include "core/RegistrosPagamento.h"
+#include "core/SessaoVenda.h"
+#include "core/TConfigNFE.h"
+#include "core/TDMDados.h"
+#include "core/TEmpresa.h"
+#include "core/TUsuario.h"
+#include "printing/RecibosVenda.h"
+#include "printing/TImpressao.h"
+#include "printing/TVEZuPosPrinter.h"
+
+#include "platform/maker/NorvaFls.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/printing/ImpressoraTeste.h"
+#include "tests/support/ImpressaoQt.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Recibos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CapturaLog(&log);
+        empresa.Razao = QStringLiteral("MERCADO NORVA COMERCIO DE ALIMENTOS E BEBIDAS LTDA"); // 50 characters
+        empresa.Fantasia = QStringLiteral("Mercado Norva");
+        operador.Codigo = 12;
+        operador.Nome = QStringLiteral("Maria");
+        SessaoVenda.Empresa = &empresa;
+        SessaoVenda.FuncLogon = &operador;
+        ParametrosSistema.NF_Config = &nfe;
+        nfe.LinhasFinalCupom = 3;
+        Impressao = &impressao;
+        impressao.IniciaComponente(&t.impressora);
+        impressao.LeConfiguracao = [] {
+            TConfigImpressao c;
+            c.Impressora_Danfe = QStringLiteral("COM1");
+            return c;
+        };
+        LimpaCobrancaPix();
+    }
+    void TearDown() override
+    {
+        QCoreApplication::processEvents(); // the queued jobs run while their printer lives
+        Impressao = nullptr;
+        SessaoVenda.Empresa = nullptr;
+        SessaoVenda.FuncLogon = nullptr;
+        ParametrosSistema.NF_Config = nullptr;
+        CapturaLog(nullptr);
+    }
+
+    TImpressoraTeste t; // its clock: 21/12/2026 10:00
+    TImpressao impressao;
+    TEmpresa empresa;
+    TUsuario operador;
+    TConfigNFE nfe;
+    QStringList log;
+};
+
+QString L(QChar c, int n)
+{
+    return QString(n, c);
+}
+
+} // namespace
+
+TEST_F(Recibos, CobrancaPixComQrCode)
+{
+    CobrancaPix.Cupom = 345;
+    CobrancaPix.Valor = 41.8;
+    CobrancaPix.QrCode = QStringLiteral("00020126580014br.gov.bcb.pix0136chave5204000053039865406041.805802BR6304ABCD");
+    ImprimePixQrCode();
+    const QStringList esperado { "</zera>", "</linha_dupla>", "<ce>Mercado Norva</ce>", "</linha_dupla>",
+        "<ce>Confira o valor abaixo e pague com pix utilizando</ce>", "<ce>o Aplicativo do seu banco!</ce>",
+        "</linha_simples>", "</fn></ce><e>Cupom 345</ce>", "</fn><ce><e>Valor R$41,80</e>",
+        "<qrcode>" + CobrancaPix.QrCode + "</qrcode>", "</corte_total>" };
+    EXPECT_EQ(impressao.Items[0].join(u'|').toStdString(), esperado.join(u'|').toStdString());
+    // On the printer the QR code carries the payload as it was given.
+    QCoreApplication::processEvents();
+    const TDecodificadorEscPos lido(t.Escrito());
+    ASSERT_EQ(lido.DoTipo("qr_dados").size(), 1);
+    EXPECT_EQ(lido.DoTipo("qr_dados").first().Dados, CobrancaPix.QrCode.toLatin1());
+}
+
+TEST_F(Recibos, CancelamentoPix)
+{
+    CobrancaPix.Cupom = 345;
+    CobrancaPix.Hash = QStringLiteral("E1234567820261221100000000000001");
+    ImprimeCancelamentoPix(41.8);
+    const QStringList esperado { "</c>", "", L('-', 40), "MERCADO NORVA COMERCIO DE ALIMENTOS E BE", L('=', 40),
+        "Cupom: 345", "Data: 21/12/2026 10:00:00", "Operador: 0012 Maria", L('-', 40), L(' ', 40),
+        "           Cancelamento PIX             ", L(' ', 40), "<N> Valor: 41,80</n>", L(' ', 40), L(' ', 40),
+        L('-', 42), "Identificacao:" + L(' ', 26), CobrancaPix.Hash, L('-', 42), L(' ', 40), L(' ', 40), "</ce>",
+        "</corte_total>" };
+    EXPECT_EQ(impressao.Items[2].join(u'|').toStdString(), esperado.join(u'|').toStdString());
+}
+
+TEST_F(Recibos, AutorizacaoDeSaidaEmUmaOuDuasVias)
+{
+    ImprimeAutorizacaoSaida(QStringLiteral("SANGRIA"), QStringLiteral("Troco para o cofre"), 3,
+        QStringLiteral("JOAO DA SILVA SAURO DE OLIVEIRA"), 45, 200);
+    const QStringList esperado { "</c>", "<ce>MERCADO NORVA COMERCIO DE ALIMENTOS E BEBIDAS LTDA</ce>", L('=', 42),
+        "Data: 21/12/2026 10:00:00", "Operador: 0003 JOAO DA SILVA SAURO DE OL", "Autorizacao: 0045", L('-', 42),
+        L(' ', 42), "<n>SANGRIA</n>", "<n>Troco para o cofre</n>", L(' ', 42), "<N><e>Valor: 200,00</e></n>",
+        L(' ', 42), L(' ', 42), L(' ', 42), L(' ', 6) + L('-', 30) + L(' ', 6), L(' ', 16) + "Assinatura" + L(' ', 16),
+        L(' ', 42), L(' ', 42), L(' ', 42), "</corte_total>" };
+    EXPECT_EQ(impressao.Items[0].join(u'|').toStdString(), esperado.join(u'|').toStdString());
+    QCoreApplication::processEvents();
+    const int umaVia = TDecodificadorEscPos(t.Escrito()).DoTipo("corte_total").size();
+    EXPECT_EQ(umaVia, 1);
+
+    nfe.ComprovanteDuasVias = true;
+    ImprimeAutorizacaoSaida(QStringLiteral("SANGRIA"), QString(), 3, QStringLiteral("JOAO"), 45, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TDecodificadorEscPos(t.Escrito()).DoTipo("corte_total").size(), 3); // two identical copies more
+}
+
+TEST_F(Recibos, GavetaPelaMarca)
+{
+    const struct {
+        const char* marca;
+        const char* bytes; // empty: nothing sent
+    } casos[] = {
+        { "Bematech", "1D F9 20 00 1B 74 08 1B 76 8C" },
+        { "epson", "1B 70 00 64 C8" },
+        { "ELGIN", "1B 70 00 64 C8" },
+        { "DARUMA", "1B 70 00 64 C8" },
+        { "GERTEC", "1B 70 00 64 C8" },
+        { "DIEBOLD", "1B 70 00 64 C8" }, // Epson's ESC p: the drawer of a Diebold opens too
+        { "GENERICA", "" },
+        { "", "" },
+        { "Zebra", "" },
+    };
+    for (const auto& c : casos) {
+        TFabricaPortaTeste portas;
+        TDMDados dados;
+        nfe.Impressora_Danfe = QStringLiteral("COM3");
+        ParametrosSistema.ModeloGaveta = QString::fromLatin1(c.marca);
+        log.clear();
+        dados.AbreGavetaImpressora();
+        const QByteArray escrito = portas.Escrito(QStringLiteral("COM3"));
+        if (*c.bytes) {
+            EXPECT_TRUE(escrito.endsWith(Hex(c.bytes))) << c.marca << ' ' << escrito.toHex(' ').toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("Gaveta abriu"))) << c.marca;
+        } else {
+            // Nothing sent is reported as such, never as an opened drawer.
+            EXPECT_EQ(escrito, QByteArray()) << c.marca;
+            EXPECT_FALSE(log.contains(QStringLiteral("Gaveta abriu"))) << c.marca;
+            EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("Gaveta não aberta"))) << c.marca;
+        }
+        EXPECT_FALSE(dados.VEZuPosPrinter1->Ativo());
+    }
+    ParametrosSistema.ModeloGaveta.clear();
+}
+
+TEST_F(Recibos, ImpressaoPendenteImpressaUmaVez)
+{
+    TDMDados dados;
+    dados.VerificaImpressaoPendente(12); // no file: nothing printed, nothing shown
+    EXPECT_EQ(t.Escrito(), QByteArray());
+
+    t.home.EscreveArquivo(QStringLiteral("prn/PRN12.pen"), QByteArray("COMPROVANTE\r\nSEGUNDA LINHA\r\n"));
+    dados.VerificaImpressaoPendente(12);
+    const QStringList textos = TDecodificadorEscPos(t.Escrito()).Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("COMPROVANTE"))) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("SEGUNDA LINHA")));
+    EXPECT_FALSE(QFile::exists(t.home.Caminho() + QStringLiteral("prn/PRN12.pen"))); // printed: no longer pending
+    const QByteArray antes = t.Escrito();
+    dados.VerificaImpressaoPendente(12);
+    EXPECT_EQ(t.Escrito(), antes); // not printed again
+
+    // A print that fails keeps the file for the next call.
+    t.home.EscreveArquivo(QStringLiteral("prn/PRN13.pen"), QByteArray("OUTRO\r\n"));
+    t.portas.Recusa(QStringLiteral("COM1"));
+    dados.VerificaImpressaoPendente(13);
+    EXPECT_TRUE(QFile::exists(t.home.Caminho() + QStringLiteral("prn/PRN13.pen")));
+}
