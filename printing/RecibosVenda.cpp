@@ -203,7 +203,11 @@ void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto
         linhas << CompletaEspacos(QString::fromUtf8(rotulo), 43) << Brancos(43);
     linhas << Brancos(43) << Linha(u'-', 43);
     if (!Texto.trimmed().isEmpty()) {
-        for (const QString& frase : Texto.split(u'|'))
+        // Each phrase ends at a "|"; the text after the last one is a phrase when there is any.
+        QStringList frases = Texto.split(u'|');
+        if (frases.size() > 1 && frases.last().isEmpty())
+            frases.removeLast();
+        for (const QString& frase : frases)
             linhas << QStringLiteral("<ce>") + frase.trimmed() + QStringLiteral("</ce>");
     }
     linhas << Brancos(43) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");

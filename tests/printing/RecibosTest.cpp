@@ -16,6 +16,7 @@
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/printing/ImpressoraTeste.h"
 #include "tests/support/ImpressaoQt.h"
+#include "tests/support/TOperadorRoteirizado.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -157,6 +158,18 @@ TEST_F(Recibos, GavetaPelaMarca)
         }
         EXPECT_FALSE(dados.VEZuPosPrinter1->Ativo());
     }
+    // A port that does not open is shown once; nothing is reported as opened.
+    TFabricaPortaTeste portas;
+    portas.Recusa(QStringLiteral("COM3"));
+    TOperadorRoteirizado operadorTela;
+    TDMDados dados;
+    ParametrosSistema.ModeloGaveta = QStringLiteral("EPSON");
+    log.clear();
+    dados.AbreGavetaImpressora();
+    ASSERT_EQ(operadorTela.Pedidos().size(), 1);
+    EXPECT_TRUE(operadorTela.Pedidos().first().Texto.startsWith(QStringLiteral("Erro Gaveta: \r")))
+        << operadorTela.Pedidos().first().Texto.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Gaveta abriu")));
     ParametrosSistema.ModeloGaveta.clear();
 }
 
@@ -181,4 +194,37 @@ TEST_F(Recibos, ImpressaoPendenteImpressaUmaVez)
     t.portas.Recusa(QStringLiteral("COM1"));
     dados.VerificaImpressaoPendente(13);
     EXPECT_TRUE(QFile::exists(t.home.Caminho() + QStringLiteral("prn/PRN13.pen")));
+}
+
+TEST_F(Recibos, CasosDosRecibosDeFechamento)
+{
+    // A promotion text of phrases between "|" gives one centred line each; a blank text none.
+    ImprimeCupomPromocao(9, QStringLiteral("Sorteio"), QStringLiteral(" Concorra a prêmios | Boa sorte|"));
+    const QStringList promocao = impressao.Items[5];
+    EXPECT_EQ(
+        promocao.filter(QStringLiteral("<ce>")), (QStringList { "<ce>Concorra a prêmios</ce>", "<ce>Boa sorte</ce>" }));
+    ImprimeCupomPromocao(9, QStringLiteral("Sorteio"), QStringLiteral("   "));
+    EXPECT_TRUE(impressao.Items[5].filter(QStringLiteral("<ce>")).isEmpty());
+    EXPECT_EQ(promocao[1], "MERCADO NORVA COMERCIO DE ALIMENTOS E BE"); // the name cut to 40
+
+    // A credit sale without dependant leaves the dependant line empty; its name is whole.
+    ImprimeVendaPrazo(9, 4, 0, QStringLiteral("ANA"), QStringLiteral("ZE"), 10);
+    const QStringList prazo = impressao.Items[5];
+    const qsizetype cliente = prazo.indexOf(QStringLiteral("000004-ANA"));
+    ASSERT_GT(cliente, 0);
+    EXPECT_EQ(prazo[cliente + 1], QString());
+    EXPECT_EQ(prazo[1], "<ce>MERCADO NORVA COMERCIO DE ALIMENTOS E BEBIDAS LTDA</ce>");
+    ImprimeVendaPrazo(9, 4, 2, QStringLiteral("ANA"), QStringLiteral("ZE"), 10);
+    EXPECT_TRUE(impressao.Items[5].contains(QStringLiteral("Dep.: ZE")));
+
+    // Comanda 7 prints as 007, in the bold line and in the CODE39 barcode.
+    QStringList comandas;
+    AdicionaComandaQuitada(9, 7, comandas);
+    EXPECT_TRUE(comandas.contains(QStringLiteral("<N><e> Comanda: 007</e></n>")));
+    EXPECT_TRUE(comandas.contains(QStringLiteral("<code39>007</code39>")));
+    ImprimeComandasQuitadas(comandas);
+    QCoreApplication::processEvents();
+    const QList<TEventoEscPos> barras = TDecodificadorEscPos(t.Escrito()).DoTipo("barras");
+    ASSERT_EQ(barras.size(), 1);
+    EXPECT_EQ(barras.first().Dados, "007");
 }
