@@ -173,3 +173,22 @@ TEST(StatusDialetos, DanfceNaBematechLeComoNaEpson)
     EXPECT_EQ(lidoBematech.DoTipo("corte_total").size(), 1);
     EXPECT_EQ(lidoBematech.DoTipo("bematech_modo").first().Parametros, (QList<int> { 0x20, 0 }));
 }
+
+TEST(StatusDialetos, DialetosDaEpsonLeemComoEla)
+{
+    // DLE EOT 1, 2 and 4: drawer closed, cover open, paper present.
+    for (const TVEZuPosPrinterModelo modelo : { ppEscDiebold, ppEscGPrinter, ppCustomPos, ppEscSunmi }) {
+        TImpressoraTeste t(modelo);
+        for (const char b : { 0x16, 0x16, 0x12 })
+            t.portas.Responde("COM1", QByteArray(1, b));
+        if (modelo == ppEscGPrinter) {
+            // Epson's information questions, for the cheque unit (none).
+            for (const char* resposta : { "_GPRINTER", "_1.0", "_GP-U80300", "_123" })
+                t.portas.Responde("COM1", QByteArray(resposta) + '\0');
+            t.portas.Responde("COM1", QByteArray(1, 0x02));
+        }
+        const TVEZuPosStatus status = t.impressora.LerStatusImpressora();
+        EXPECT_TRUE(status == Status({ stTampaAberta })) << NomeModelo(modelo).toStdString() << ' ' << Nomes(status);
+        EXPECT_TRUE(t.Escrito().startsWith(Hex("10 04 01 10 04 02 10 04 04")));
+    }
+}
