@@ -308,11 +308,17 @@ constexpr TPassoEstrutura passosVenda[] = {
     { "mch_pix", Tabela,
         "(id int IDENTITY(1,1) NOT NULL, cod_vnd_nota int NOT NULL, hash varchar(48), id_pagamento int, valor float, "
         "chk_pago varchar(1), PRIMARY KEY CLUSTERED (id))" },
+    { "troco_solidario", Tabela,
+        "(cod_vnd_nota int NOT NULL, cnpj varchar(14), nome varchar(60), valor float, data datetime, "
+        "chk_exportado varchar(1) DEFAULT ('F'), PRIMARY KEY CLUSTERED (cod_vnd_nota))" },
 };
 
 constexpr TPassoEstrutura tabelasRetaguarda[] = {
     { "BARRAS_VINCULADA", Tabela, "(COD_LOJA int, COD_PROD int, CODIGO_BARRAS varchar(14))" },
     { "IMAGEM_DEPART", Tabela, "(COD_DEPART int NOT NULL, ICONE_DEPART image, PRIMARY KEY CLUSTERED (COD_DEPART))" },
+    { "tef_bandeiras", Tabela,
+        "(bandeira varchar(30), flg_tipo varchar(1), chk_ativo varchar(1) NULL DEFAULT ('T'), "
+        "chk_exibir_caixa varchar(1) NULL DEFAULT ('T'))" },
 };
 
 constexpr TPassoEstrutura tabelasXml[] = {

@@ -162,7 +162,8 @@ void TDMDados::DataModuleCreate()
     const QString fimTotais
         = QStringLiteral(" FROM VND_NOTA WHERE VND_NOTA.COD_FUNC = :piFun  AND VND_NOTA.DATA_MOVIMENTO = :pdDat  "
                          "AND VND_NOTA.CHK_CUPOM_EXCLUIDO = 'F'");
-    SQLTotalDinheiro = QStringLiteral("SELECT Sum(VLR_DINHEIRO + VLR_CHEQUE + VLR_TROCO) AS SomadeTotal") + fimTotais;
+    // The cash in the drawer: cheques and Pix are not cash (the change given out is negative).
+    SQLTotalDinheiro = QStringLiteral("SELECT Sum(VLR_DINHEIRO + VLR_TROCO) AS SomadeTotal") + fimTotais;
     SQLTotalVendas = QStringLiteral("SELECT Sum(VLR_TOTAL - VLR_DESCONTO) AS SomaDeTotal") + fimTotais;
     SQLIconeDepart = QStringLiteral("SELECT ICONE_DEPART FROM IMAGEM_DEPART WHERE COD_DEPART = :piDep");
     LabelAuxiliar = new QLabel();
@@ -180,6 +181,11 @@ bool TDMDados::GravaRegistro(TConjuntoDados* dataset, const QString& texto)
 {
     if (!dataset || (dataset->State() != dsInsert && dataset->State() != dsEdit))
         return true;
+    return GravaComTentativas(dataset->objectName(), texto, [dataset] { dataset->Post(); });
+}
+
+bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, const std::function<void()>& grava)
+{
     TConexaoBanco* venda = DMConnect ? DMConnect->DBVenda : nullptr;
     int tentativas = 10;
     while (tentativas > 0) {
@@ -189,13 +195,13 @@ bool TDMDados::GravaRegistro(TConjuntoDados* dataset, const QString& texto)
                 throw EErroBanco(QStringLiteral("conexão de vendas inexistente"));
             venda->BeginTrans();
             iniciou = true;
-            dataset->Post();
+            grava();
             venda->CommitTrans();
             return true;
         } catch (const std::exception& erro) {
             const QString mensagem = MensagemDoErro(erro);
             if (ParametrosSistema.GravaLog)
-                GravaLog(dataset->objectName() + QStringLiteral(": ") + texto + QLatin1Char('\r') + mensagem);
+                GravaLog(nome + QStringLiteral(": ") + texto + QLatin1Char('\r') + mensagem);
             Espera(200);
             --tentativas;
             // Only the transaction of this try: one the caller had open stays its own.
@@ -203,7 +209,7 @@ bool TDMDados::GravaRegistro(TConjuntoDados* dataset, const QString& texto)
                 venda->RollbackTrans();
             if (tentativas == 0
                 && MensagemBox(QStringLiteral("Problemas ao gravar o registro! Tenta Novamente?\r") + mensagem,
-                       dataset->objectName() + QStringLiteral(": ") + texto, MB_YESNO | MB_ICONEXCLAMATION)
+                       nome + QStringLiteral(": ") + texto, MB_YESNO | MB_ICONEXCLAMATION)
                     == IDYES)
                 tentativas = 10;
         }

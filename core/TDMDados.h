@@ -10,8 +10,11 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
+
 #include <nlohmann/json_fwd.hpp>
 
+class QDate;
 class QLabel;
 class TConjuntoDados;
 class TConexaoBanco;
@@ -60,6 +63,9 @@ public:
     // Posts a dataset in insert or edit state: 10 tries 200 ms apart, each in a transaction of the
     // sales connection, then the operator is asked whether to try again. True at once in browse state.
     [[nodiscard]] bool GravaRegistro(TConjuntoDados* dataset, const QString& texto);
+    // The same for the statements that `grava` runs, all in one transaction of each try.
+    [[nodiscard]] bool GravaComTentativas(
+        const QString& nome, const QString& texto, const std::function<void()>& grava);
     // Closes the query and sets each named parameter to the value of the same index.
     void AtribuiParametros(TConsultaBanco* query, const QStringList& nomes, const QVariantList& valores);
     // Run one statement on the sales, comanda or XML connection; on an error log it, show the
@@ -97,6 +103,10 @@ public:
 #include "nfce/TDMDados_Numeracao.inc"
 #include "nfce/TDMDados_TributosItem.inc"
 #include "payments/TDMDados_Pagamentos.inc"
+#include "payments/TDMDados_Fidelidade.inc"
+#include "payments/TDMDados_Pix.inc"
+#include "payments/TDMDados_PrePago.inc"
+#include "payments/TDMDados_Voucher.inc"
 #include "payments/tef/TDMDados_Tef.inc"
 #include "restaurant/TDMDados_Restaurante.inc"
 #include "sales/TDMDados_Vendas.inc"
@@ -104,8 +114,11 @@ public:
 #include "sales/TDMDados_Pagamento.inc"
 #include "sales/TDMDados_Produtos.inc"
 #include "sales/TDMDados_Operador.inc"
+#include "sales/TDMDados_Caixa.inc"
+#include "sales/TDMDados_Saldos.inc"
 #include "sales/TDMDados_Clientes.inc"
 #include "sales/TDMDados_TerminalCliente.inc"
+#include "sales/TDMDados_Promocao.inc"
 };
 
 extern TDMDados* DMDados;

@@ -5,7 +5,10 @@
 TPixHash TPixHash::DeJson(const nlohmann::ordered_json& origem)
 {
     TPixHash objeto;
-    LeMembro(origem, "Hash", objeto.Hash);
+    // The provider names it "hash"; older answers wrote "Hash".
+    LeMembro(origem, "hash", objeto.Hash);
+    if (objeto.Hash.isEmpty())
+        LeMembro(origem, "Hash", objeto.Hash);
     LeMembro(origem, "qrcode", objeto.qrcode);
     LeMembro(origem, "feeMQP", objeto.feeMQP);
     LeMembro(origem, "idpagamento", objeto.idpagamento);

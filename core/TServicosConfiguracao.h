@@ -1,9 +1,10 @@
 #pragma once
-// The terminal settings form (TfmConfigSistema) as the other windows open it, which this program
-// does not carry yet: from the logon, from the sales screen on one of its pages ("Impressão") and
-// for the system update (its "Atualização" page, which ends the program when the updater starts).
-// The services in use by default are those of a terminal without the form: nothing is shown. The
-// form (or a test) is put in their place with DefineServicosConfiguracao.
+// The terminal settings form (TfmConfigSistema, a window of the sales area) as the other windows
+// open it: from the logon, from the sales screen on one of its pages ("Impressão") and for the
+// system update (its "Atualização" page, which ends the program when the updater starts). The
+// services in use by default are those of a terminal without the form: nothing is shown. The
+// program puts the form in their place (app/ServicosPrograma.cpp), a test its own, with
+// DefineServicosConfiguracao.
 
 #include <QString>
 

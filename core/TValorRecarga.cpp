@@ -5,7 +5,10 @@
 TItemRecarga TItemRecarga::DeJson(const nlohmann::ordered_json& origem)
 {
     TItemRecarga objeto;
-    LeMembro(origem, "Valor", objeto.Valor);
+    // The service names it "valor"; older answers wrote "Valor".
+    LeMembro(origem, "valor", objeto.Valor);
+    if (objeto.Valor == 0.0)
+        LeMembro(origem, "Valor", objeto.Valor);
     return objeto;
 }
 

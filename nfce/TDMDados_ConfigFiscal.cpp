@@ -8,6 +8,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TEmpresa.h"
+#include "core/SegredosGuardados.h"
 #include "core/TEndereco.h"
 #include "nfce/ConfigFiscalNfe.h"
 #include "platform/db/TConsultaBanco.h"
@@ -137,4 +138,35 @@ void TDMDados::AtualizaCstBeneficio()
         // The table stays as it was; the next start tries again.
         GravaErroIgnorado(QStringLiteral("AtualizaCstBeneficio: cad_cst não atualizada"));
     }
+}
+
+bool TDMDados::GravaCfgImp()
+{
+    const TConfigNFE* config = ParametrosSistema.NF_Config;
+    if (!config)
+        return false;
+    return ExecutaComandoSql(QStringLiteral("update nfe_cfg set imp_forma = :piForma, imp_modelo = :piModelo, "
+                                            "imp_offline = :piOffline where cnpj = :psCnpj"),
+        { QStringLiteral("piForma"), QStringLiteral("piModelo"), QStringLiteral("piOffline"),
+            QStringLiteral("psCnpj") },
+        { config->Imp_Forma, config->Imp_Modelo, config->Imp_Offline, config->Empresa->CNPJ }, true);
+}
+
+bool TDMDados::GravaCfgEmail()
+{
+    const TConfigNFE* config = ParametrosSistema.NF_Config;
+    if (!config)
+        return false;
+    const TConfigEmail& email = *config->ConfigEmail;
+    auto sn = [](bool valor) { return valor ? QStringLiteral("T") : QStringLiteral("F"); };
+    return ExecutaComandoSql(
+        QStringLiteral("update nfe_cfg set server_smtp = :psHost, email = :psEmail, user_email = :psUser, "
+                       "psmail = :psSenha, porta_email = :piPorta, chk_ssl = :psSsl, chk_tls = :psTls, "
+                       "email_auto = :psAuto where cnpj = :psCnpj"),
+        { QStringLiteral("psHost"), QStringLiteral("psEmail"), QStringLiteral("psUser"), QStringLiteral("psSenha"),
+            QStringLiteral("piPorta"), QStringLiteral("psSsl"), QStringLiteral("psTls"), QStringLiteral("psAuto"),
+            QStringLiteral("psCnpj") },
+        { email.SmtpHost, email.SmtpEmail, email.SmtpUser, CodificaSenha(email.SmtpPasswd), email.SmtpPort,
+            sn(email.SSL), sn(email.TLS), sn(email.Automatico), config->Empresa->CNPJ },
+        true);
 }

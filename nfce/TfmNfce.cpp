@@ -1,9 +1,14 @@
 #include "nfce/TfmNfce.h"
 
+#include "core/ParametrosSistema.h"
+#include "nfce/TServicosPinpad.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -74,4 +79,22 @@ void TfmNfce::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
     IsInicioDoProcesso = false;
+}
+
+void TfmNfce::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_F8 || !ParametrosSistema.AtivaCpfPinpad) {
+        QDialog::keyPressEvent(evento);
+        return;
+    }
+    QPointer<TfmNfce> janela(this);
+    ServicosPinpad().CapturaAdiada(QStringLiteral("F"), [janela](const QString& lido) {
+        if (!janela || lido.isEmpty())
+            return;
+        const bool tinhaFoco = janela->edCnpj->hasFocus();
+        janela->edCnpj->setText(lido);
+        if (tinhaFoco)
+            janela->focusNextChild();
+        ServicosPinpad().DesiniciaTefInterativo();
+    });
 }

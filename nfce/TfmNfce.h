@@ -36,6 +36,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    // F8, with the capture on the pinpad offered, reads the consumer's CPF on the pinpad into
+    // edCnpj, moves the focus on and stops the pinpad client; nothing read leaves the field.
+    void keyPressEvent(QKeyEvent* evento) override;
     bool IsInicioDoProcesso = false;
 };
 

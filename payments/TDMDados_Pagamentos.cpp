@@ -2,7 +2,6 @@
 
 #include "core/ConfigNuvem.h"
 #include "core/ErroIgnorado.h"
-#include "core/FerramentasSistema.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SegredosGuardados.h"
@@ -10,8 +9,8 @@
 #include "core/TConexaoRest.h"
 #include "core/TDMConnect.h"
 #include "core/TEmpresa.h"
-#include "payments/TServicosPagamento.h"
 #include "core/TPenseConfig.h"
+#include "payments/ProvedoresPix.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
 
@@ -92,16 +91,11 @@ bool TDMDados::KVapi_ImportaPenseConfig()
             return false;
         nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
         corpo["cnpj"] = CnpjLoja().toStdString();
-        QString resposta = ConexaoRest->ApiRest(EnderecoApiNuvem() + QStringLiteral("norva/getpenseconfig"),
-            QString::fromStdString(corpo.dump()), token, QStringLiteral("G"));
-        resposta.remove(QLatin1Char('\\'));
-        resposta.replace(QStringLiteral("\"{"), QStringLiteral("{"))
-            .replace(QStringLiteral("}\""), QStringLiteral("}"));
-        const int inicio = resposta.indexOf(QLatin1Char('['));
-        const int fim = inicio < 0 ? -1 : resposta.indexOf(QLatin1Char(']'), inicio);
-        if (inicio < 0 || fim < 0)
+        const QString lista
+            = ListaRespostaNuvem(ConexaoRest->ApiRest(EnderecoApiNuvem() + QStringLiteral("norva/getpenseconfig"),
+                QString::fromStdString(corpo.dump()), token, QStringLiteral("G")));
+        if (lista.isEmpty())
             return false;
-        const QString lista = resposta.mid(inicio, qMin(fim - inicio + 1, 5000));
         const auto lido = nlohmann::ordered_json::parse(lista.toStdString());
         if (!lido.is_array() || lido.empty())
             return false;
@@ -123,13 +117,14 @@ void TDMDados::AtualizaPenseConfig(const TPenseConfig& cCfg)
         QStringLiteral("psAtivo"), QStringLiteral("psCanc"), QStringLiteral("psToken") };
     const QVariantList valores = { cCfg.id, cCfg.cnpj, cCfg.cod_cli, cCfg.percentual, cCfg.taxa_minima,
         cCfg.taxa_maxima, cCfg.chk_producao, cCfg.chk_ativo, cCfg.chk_permite_cancelar, Codifica(cCfg.token) };
-    // The row of the store's CNPJ, which is the only one of the table.
+    // Only the row of the store's CNPJ: the settings of another store in the table stay as they are.
     // A failure is logged by the statement; the next refresh writes the settings again.
     if (!existe.IsEmpty())
         (void)ExecutaComandoSql(
             QStringLiteral("update pse_config set id = :piId, cod_cli = :piCli, percentual = :pnPerc, "
                            "taxa_minima = :pnMin, taxa_maxima = :pnMax, chk_producao = :psProd, "
-                           "chk_ativo = :psAtivo, chk_permite_cancelar = :psCanc, token = :psToken"),
+                           "chk_ativo = :psAtivo, chk_permite_cancelar = :psCanc, token = :psToken "
+                           "where cnpj = :psCnpj"),
             nomes, valores, false);
     else
         (void)ExecutaComandoSql(
@@ -152,15 +147,4 @@ void TDMDados::CarregaDotz()
     ConfigDotz.ClientId = consulta.FieldByName(QStringLiteral("client_id")).AsString();
     ConfigDotz.ClientSecret = consulta.FieldByName(QStringLiteral("client_secret")).AsString();
     ConfigDotz.pontos = consulta.FieldByName(QStringLiteral("qtde_pontos_real")).AsInteger();
-}
-
-void TDMDados::IniciaTefInterativo()
-{
-    try {
-        CriaCliSiTefIni();
-        ServicosPagamento().IniciaComponenteTef();
-    } catch (const std::exception&) {
-        // A failed start is silent: the pinpad is asked again before each read.
-        GravaErroIgnorado(QStringLiteral("IniciaTefInterativo: pinpad não iniciado"));
-    }
 }

@@ -19,6 +19,11 @@ double TServicosFechamento::DescontoPrepago()
     return 0.0;
 }
 
+double TServicosFechamento::DescontoItemPrepago(int)
+{
+    return 0.0;
+}
+
 QString TServicosFechamento::DebitoPrePago(const QString&, double, int, int, const QString&)
 {
     return QStringLiteral("Cartão pré-pago não disponível!");
@@ -34,11 +39,6 @@ void TServicosFechamento::GeraReciboCompra() { }
 void TServicosFechamento::MostraTrocoSolidario()
 {
     TrocoSolidario.ValorDoado = 0.0;
-}
-
-bool TServicosFechamento::IdentificaBandeira(const QPoint&, QString&, QImage&)
-{
-    return false;
 }
 
 void TServicosFechamento::MostraPix(double)
@@ -72,16 +72,6 @@ double TServicosFechamento::ValorVoucherAuto()
 }
 
 void TServicosFechamento::MostraVoucherAvulso(double, double) { }
-
-int TServicosFechamento::RegistraCompraCresce(int, const QString&)
-{
-    return 0;
-}
-
-bool TServicosFechamento::Max_PontuaConsumidor(const QString&, int, double, int&, QString&, double&)
-{
-    return false;
-}
 
 TServicosFechamento& ServicosFechamento()
 {

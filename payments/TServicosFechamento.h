@@ -1,14 +1,11 @@
 #pragma once
 // The payment and partner services that the closing of a sale calls and that this program does not
-// carry yet: the prepaid-card debit and receipt, the change donation, the card brands of a
-// stand-alone terminal, the Pix charge, the vouchers and the loyalty partners. The services in use by
-// default are those of a store without them: every call does nothing and answers that the service
-// is not active. A store's own services (or a test) are put in their place with
-// DefineServicosFechamento.
+// carry yet: the prepaid-card debit and receipt, the change donation, the Pix charge and the
+// vouchers. The services in use by default are those of a store without them: every call does
+// nothing and answers that the service is not active. A store's own services (or a test) are put
+// in their place with DefineServicosFechamento.
 
 #include <QDateTime>
-#include <QImage>
-#include <QPoint>
 #include <QString>
 
 class TServicosFechamento {
@@ -20,6 +17,9 @@ public:
 
     // The prepaid programme's discount of the open sale's items (TDMDados.DescontoPrepago).
     virtual double DescontoPrepago();
+    // The prepaid programme's discount percent of a product today (TDMDados.DescontoItemPrepago).
+    // Not active: 0.
+    virtual double DescontoItemPrepago(int cod_prod);
     // Debits the prepaid card (DebitoPrePago of the prepaid library): an answer beginning with
     // "777" authorises, with the keys "hash" and "autentica"; any other answer is the refusal that
     // the operator sees. Not active: a refusal.
@@ -34,11 +34,6 @@ public:
     // ValorDoado: it leaves in ValorDoado what was donated, and Enviado once the donation was sent.
     // Not active: nothing donated.
     virtual void MostraTrocoSolidario();
-
-    // The card-brand form of a card paid on a stand-alone terminal (TfmGrvTit) at that position:
-    // false when no brand is configured (the form is not shown); with a brand chosen it sets
-    // SessaoVenda.VCartTef.Valor, Rede and Tipo and gives the brand's text and image.
-    virtual bool IdentificaBandeira(const QPoint& posicao, QString& bandeira, QImage& imagem);
 
     // The Pix charge window (TfmPix) for the amount: sets CobrancaPix.Confirmado when the charge was
     // paid. Not active: not confirmed.
@@ -61,14 +56,6 @@ public:
     virtual double ValorVoucherAuto();
     // The voucher window on its loose-voucher page for the sale's total and the voucher's value.
     virtual void MostraVoucherAvulso(double total, double valor);
-
-    // Registers the purchase with the discount partner (RegistraCompraCresce); the number the sale
-    // keeps in CCF. It may raise on a communication error.
-    virtual int RegistraCompraCresce(int venda, const QString& documento);
-    // Scores the purchase with the loyalty partner (Max_PontuaConsumidor): true when the call
-    // completed, with the answer's code (100 success), error text and new balance.
-    virtual bool Max_PontuaConsumidor(
-        const QString& documento, int venda, double valor, int& codigo, QString& mensagem, double& saldo);
 };
 
 // The services in use.

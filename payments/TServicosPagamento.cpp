@@ -1,7 +1,5 @@
 #include "payments/TServicosPagamento.h"
 
-#include "core/SessaoVenda.h"
-
 namespace {
 
 TServicosPagamento padrao;
@@ -29,28 +27,10 @@ bool TServicosPagamento::ConsultaVoucherFidelidade()
     return false;
 }
 
-bool TServicosPagamento::ConsultaDescontoCresce(int, const QString&)
-{
-    return false;
-}
-
-double TServicosPagamento::SubtotalDescontoCresce()
-{
-    return 0.0;
-}
-
-bool TServicosPagamento::NewSaldoPrazo(bool)
-{
-    SessaoVenda.nTotalDebito = 0.0;
-    return false;
-}
-
 bool TServicosPagamento::VoucherDesconto(double)
 {
     return false;
 }
-
-void TServicosPagamento::IniciaComponenteTef() { }
 
 TServicosPagamento& ServicosPagamento()
 {

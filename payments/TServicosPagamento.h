@@ -1,9 +1,8 @@
 #pragma once
 // The payment and partner services that the payment panel calls and that this program does not
-// carry yet: the prepaid-card window, the voucher windows, the discount partner and the customer's
-// credit for a credit sale. The services in use by default are those of a store without them:
-// every call does nothing and answers that the service is not active. A store's own services (or a
-// test) are put in their place with DefineServicosPagamento.
+// carry yet: the prepaid-card window and the voucher windows. The services in use by default are
+// those of a store without them: every call does nothing and answers that the service is not
+// active. A store's own services (or a test) are put in their place with DefineServicosPagamento.
 
 #include <QString>
 
@@ -23,21 +22,10 @@ public:
     virtual bool ConsultaVoucher(double total);
     // The loyalty-voucher window; it fills Voucher. False: not active.
     virtual bool ConsultaVoucherFidelidade();
-    // Asks the discount partner for the discounts of the sale's items for the consumer and fills
-    // SessaoCresce; it may throw on a communication error. False: not active.
-    virtual bool ConsultaDescontoCresce(int cupom, const QString& documento);
-    // The discount on the sale's subtotal of the partner's last answer; 0 without one.
-    virtual double SubtotalDescontoCresce();
-    // The customer's credit for the open sale: true when the credit covers it; SessaoVenda.nTotalDebito
-    // gets the customer's debts. `alerta` shows them to the operator. Not active: no credit.
-    virtual bool NewSaldoPrazo(bool alerta);
     // The voucher window as the sale's discount field opens it for a sale of that total (voucher
     // kind 2, its main page), shown modally; the outcome is the global Voucher record (Confirmado,
     // Valor). False: not active, nothing shown (the field answers "Função não habilitada!").
     virtual bool VoucherDesconto(double total);
-    // The TEF component (VEZuTEFD1) started in the CliSiTef pinpad mode with the software house's
-    // identification (SoftwareHouse.IdentificadorSE and ChaveSE); it may raise. Not active: nothing.
-    virtual void IniciaComponenteTef();
 };
 
 // The services in use.

@@ -16,7 +16,9 @@ namespace {
 
 // Slots of the front end, so that receipts of different kinds queued in one step do not overwrite
 // each other.
-constexpr int SlotPix = 0;
+// The exit authorisation and the Pix charge are never queued in one step.
+constexpr int SlotSaida = 0;
+constexpr int SlotCobranca = 0;
 constexpr int SlotVendedor = 1;
 constexpr int SlotRecibo = 2;
 constexpr int SlotCartao = 3;
@@ -182,6 +184,21 @@ void ImprimeTrocoSolidario()
     Imprime(linhas, SlotCliente, 4);
 }
 
+void ImprimePixQrCode()
+{
+    QStringList linhas;
+    linhas << QStringLiteral("</zera>") << QStringLiteral("</linha_dupla>")
+           << QStringLiteral("<ce>") + FantasiaLoja() + QStringLiteral("</ce>") << QStringLiteral("</linha_dupla>")
+           << QStringLiteral("<ce>Confira o valor abaixo e pague com pix utilizando</ce>")
+           << QStringLiteral("<ce>o Aplicativo do seu banco!</ce>") << QStringLiteral("</linha_simples>")
+           << QStringLiteral("</fn></ce><e>Cupom ") + QString::number(CobrancaPix.Cupom) + QStringLiteral("</ce>")
+           << QStringLiteral("</fn><ce><e>Valor ") + FormatFloat(QStringLiteral("R$#0.00"), CobrancaPix.Valor)
+            + QStringLiteral("</e>")
+           << QStringLiteral("<qrcode>") + CobrancaPix.QrCode + QStringLiteral("</qrcode>")
+           << QStringLiteral("</corte_total>");
+    Imprime(linhas, SlotCobranca, 4);
+}
+
 void ImprimeRecebimentoPix()
 {
     QStringList linhas;
@@ -247,19 +264,24 @@ void ImprimeFichas(const QStringList& Lista)
     Imprime(Lista, SlotRecibo, 4);
 }
 
-void ImprimePixQrCode()
+void ImprimeAutorizacaoSaida(const QString& titulo, const QString& descricao, int codOperador,
+    const QString& nomeOperador, int codAutorizador, double valor)
 {
     QStringList linhas;
-    linhas << QStringLiteral("</zera>") << QStringLiteral("</linha_dupla>")
-           << QStringLiteral("<ce>") + FantasiaLoja() + QStringLiteral("</ce>") << QStringLiteral("</linha_dupla>")
-           << QStringLiteral("<ce>Confira o valor abaixo e pague com pix utilizando</ce>")
-           << QStringLiteral("<ce>o Aplicativo do seu banco!</ce>") << QStringLiteral("</linha_simples>")
-           << QStringLiteral("</fn></ce><e>Cupom ") + QString::number(CobrancaPix.Cupom) + QStringLiteral("</ce>")
-           << QStringLiteral("</fn><ce><e>Valor ") + FormatFloat(QStringLiteral("R$#0.00"), CobrancaPix.Valor)
-            + QStringLiteral("</e>")
-           << QStringLiteral("<qrcode>") + CobrancaPix.QrCode + QStringLiteral("</qrcode>")
+    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") + RazaoLoja() + QStringLiteral("</ce>")
+           << Linha(u'=', 42) << QStringLiteral("Data: ") + DataAgora()
+           << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("0000"), codOperador) + u' '
+            + nomeOperador.left(25)
+           << QStringLiteral("Autorizacao: ") + FormatFloat(QStringLiteral("0000"), codAutorizador) << Linha(u'-', 42)
+           << Brancos(42) << QStringLiteral("<n>") + titulo + QStringLiteral("</n>")
+           << QStringLiteral("<n>") + descricao + QStringLiteral("</n>") << Brancos(42)
+           << QStringLiteral("<N><e>Valor: ") + Dinheiro(valor) + QStringLiteral("</e></n>") << Brancos(42)
+           << Brancos(42) << Brancos(42) << Brancos(6) + Linha(u'-', 30) + Brancos(6)
+           << Titulo(QStringLiteral("Assinatura"), 16, 42) << Brancos(42) << Brancos(42) << Brancos(42)
            << QStringLiteral("</corte_total>");
-    Imprime(linhas, SlotPix, 4);
+    Imprime(linhas, SlotSaida, LinhasFinais());
+    if (ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->ComprovanteDuasVias)
+        Imprime(linhas, SlotSaida, LinhasFinais());
 }
 
 void ImprimeCancelamentoPix(double Valor)
@@ -272,24 +294,4 @@ void ImprimeCancelamentoPix(double Valor)
            << Linha(u'-', 42) << Brancos(40) << Brancos(40) << QStringLiteral("</ce>")
            << QStringLiteral("</corte_total>");
     Imprime(linhas, SlotRecibo, 4);
-}
-
-void ImprimeAutorizacaoSaida(const QString& Texto1, const QString& Texto2, int Operador, const QString& NomeOperador,
-    int Autorizador, double Valor)
-{
-    QStringList linhas;
-    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") + RazaoLoja() + QStringLiteral("</ce>")
-           << Linha(u'=', 42) << QStringLiteral("Data: ") + DataAgora()
-           << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("0000"), Operador) + u' '
-            + NomeOperador.left(25)
-           << QStringLiteral("Autorizacao: ") + FormatFloat(QStringLiteral("0000"), Autorizador) << Linha(u'-', 42)
-           << Brancos(42) << QStringLiteral("<n>") + Texto1 + QStringLiteral("</n>")
-           << QStringLiteral("<n>") + Texto2 + QStringLiteral("</n>") << Brancos(42)
-           << QStringLiteral("<N><e>Valor: ") + Dinheiro(Valor) + QStringLiteral("</e></n>") << Brancos(42)
-           << Brancos(42) << Brancos(42) << Brancos(6) + Linha(u'-', 30) + Brancos(6)
-           << Titulo(QStringLiteral("Assinatura"), 16, 42) << Brancos(42) << Brancos(42) << Brancos(42)
-           << QStringLiteral("</corte_total>");
-    Imprime(linhas, SlotPix, LinhasFinais());
-    if (ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->ComprovanteDuasVias)
-        Imprime(linhas, SlotPix, LinhasFinais());
 }

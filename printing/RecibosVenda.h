@@ -2,8 +2,8 @@
 // The small non-fiscal receipts and tickets that closing a sale prints besides the fiscal document:
 // credit sale, redeemed fidelity voucher, card paid on a stand-alone terminal, salesperson, change
 // donation, Pix charge, receipt and refund, promotion coupon, settled comandas and product tickets;
-// and the cash-out authorisation of the till. Each is a list of
-// lines in the printer tag language queued on the text front end (Impressao) under its slot, for
+// and the authorisation of a cash movement of the till. Each is a list of lines in the printer tag
+// language queued on the text front end (Impressao) under its slot, for
 // the default printer. The "Adiciona" routines only append one ticket to a list that the matching
 // "Imprime" routine queues whole.
 
@@ -19,14 +19,10 @@ void ImprimeComprovanteVendedor(int Cupom, int Vendedor, double Valor);
 void ImprimeTrocoSolidario();
 // Reads CobrancaPix.
 void ImprimeRecebimentoPix();
-// The Pix charge with its QR code, for the customer to pay from a bank app (reads CobrancaPix).
+// The charge with its QR code, to be paid with the customer's bank app; reads CobrancaPix.
 void ImprimePixQrCode();
 // The refund of a sale paid by Pix (reads CobrancaPix).
 void ImprimeCancelamentoPix(double Valor);
-// A withdrawal or payment from the till, signed by the employee who authorised it; printed twice
-// when the settings ask for two copies.
-void ImprimeAutorizacaoSaida(const QString& Texto1, const QString& Texto2, int Operador, const QString& NomeOperador,
-    int Autorizador, double Valor);
 void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto);
 void AdicionaComandaQuitada(int Cupom, int Comanda, QStringList& Lista);
 void ImprimeComandasQuitadas(const QStringList& Lista);
@@ -35,3 +31,7 @@ void ImprimeComandasQuitadas(const QStringList& Lista);
 void AdicionaFichaProduto(
     const QString& Descricao, const QString& Unidade, int Produto, int Cupom, double Valor, QStringList& Lista);
 void ImprimeFichas(const QStringList& Lista);
+// The cash-out authorisation of one movement of the till: the two texts, the operator, the user who
+// authorised and the amount, with a line for the signature; twice when receipts print in two copies.
+void ImprimeAutorizacaoSaida(const QString& Titulo, const QString& Descricao, int CodOperador,
+    const QString& NomeOperador, int CodAutorizador, double Valor);

@@ -87,14 +87,13 @@ void TDMDados::AbreGavetaImpressora()
     const QString marca = ParametrosSistema.ModeloGaveta.toUpper();
     QByteArray comando;
     if (marca == QLatin1String("BEMATECH"))
-        comando = QByteArray("\x1D\xF9\x20\x00\x1B\x74\x08\x1B\x76\x8C", 10);
+        comando = QByteArray::fromHex("1DF920001B74081B768C");
     else if (marca == QLatin1String("DARUMA") || marca == QLatin1String("EPSON") || marca == QLatin1String("ELGIN")
         || marca == QLatin1String("GERTEC") || marca == QLatin1String("DIEBOLD"))
-        comando = QByteArray("\x1B\x70\x00\x64\xC8", 5);
+        comando = QByteArray::fromHex("1B700064C8");
     if (comando.isEmpty()) {
-        // Nothing to send: the drawer stays closed, and the log says so.
-        GravaLog(QStringLiteral("Gaveta não aberta: a marca \"%1\" não tem comando de gaveta")
-                     .arg(ParametrosSistema.ModeloGaveta));
+        GravaLog(QStringLiteral("Gaveta: a impressora ") + ParametrosSistema.ModeloGaveta
+            + QStringLiteral(" não tem comando de abertura, nada enviado"));
         return;
     }
     try {
@@ -109,11 +108,7 @@ void TDMDados::AbreGavetaImpressora()
     } catch (const std::exception& erro) {
         MensagemEsc(QStringLiteral("Erro Gaveta: \r") + QString::fromUtf8(erro.what()));
     }
-    try {
-        impressora.Desativar();
-    } catch (const std::exception& erro) {
-        GravaLog(QStringLiteral("Gaveta: porta não desativada: ") + QString::fromUtf8(erro.what()));
-    }
+    impressora.Desativar();
 }
 
 void TDMDados::VerificaImpressaoPendente(int Doc)

@@ -94,14 +94,16 @@ void TDMDados::TotaisOperador(int funcionario, const QDate& dia, double& sangria
 
     const QString saidas = QStringLiteral(
         "SELECT Sum(SAIDA_CAIXA.VALOR) AS SomaDeVALOR, SAIDA_CAIXA.STATUS FROM SAIDA_CAIXA "
-        "WHERE SAIDA_CAIXA.COD_FUNC = :pFun AND SAIDA_CAIXA.MOVIMENTO = :pDate GROUP BY SAIDA_CAIXA.STATUS");
+        "WHERE SAIDA_CAIXA.COD_FUNC = :pFun AND SAIDA_CAIXA.MOVIMENTO = :pDate AND (SAIDA_CAIXA.STATUS = 'I' "
+        "OR SAIDA_CAIXA.FORMA_PAG IS NULL OR SAIDA_CAIXA.FORMA_PAG IN (0, 1)) GROUP BY SAIDA_CAIXA.STATUS");
     if (qrSan2->SQL() != saidas)
         qrSan2->SetSQL(saidas);
     AtribuiParametros(qrSan2, { QStringLiteral("pFun"), QStringLiteral("pDate") }, valores);
     qrSan2->Open();
     for (qrSan2->First(); !qrSan2->Eof(); qrSan2->Next()) {
         const double valor = qrSan2->FieldByName(QStringLiteral("SomaDeVALOR")).AsFloat();
-        // A supply ("I") puts money in; every other movement takes it out.
+        // A supply ("I") puts money in; every other movement takes it out, but a withdrawal of cheques
+        // or card slips, which the drawer's cash never held.
         sangria += qrSan2->FieldByName(QStringLiteral("STATUS")).AsString() == QLatin1String("I") ? valor : -valor;
     }
 }

@@ -49,6 +49,7 @@ public:
 #include "sales/TFVendas_Cliente.inc"
 #include "sales/TFVendas_Fechamento.inc"
 #include "sales/TFVendas_Tef.inc"
+#include "sales/TFVendas_Comandas.inc"
 };
 
 extern TFVendas* FVendas;

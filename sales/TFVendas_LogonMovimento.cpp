@@ -196,6 +196,7 @@ void TFVendas::RecuperaVenda(int venda)
     nota->Edit();
     CancelaTroco();
     DMDados->AtualizaTotal();
+    RecuperaPedidoDelivery();
     // A delivery order that the store does not let the till change may only be closed.
     if (nota->FieldByName(QStringLiteral("CHK_STS_TELE")).AsString() == QLatin1String("T")
         && !ConfiguracaoAdicional.PedidoPermiteAlteracao)

@@ -10,7 +10,7 @@
 #include "core/RegistrosVenda.h"
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
-#include "payments/TServicosPagamento.h"
+#include "payments/TServicosFidelidade.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
@@ -259,10 +259,10 @@ void TFVendas::IniciaFechamento()
             SessaoCresce.Documento.clear();
             if (!consumidor.Documento.isEmpty()) {
                 SessaoCresce.Documento = consumidor.Documento;
-                ServicosPagamento().ConsultaDescontoCresce(cupom, consumidor.Documento);
+                ServicosFidelidade().ConsultaDescontoCresce(cupom, consumidor.Documento);
                 if (ValorMaior(SessaoCresce.TotalDesconto + SessaoCresce.TotalVale, 0)) {
                     TotaisDesconto.TotalDescontoPromocao += SessaoCresce.TotalDesconto;
-                    const double subtotal = ServicosPagamento().SubtotalDescontoCresce();
+                    const double subtotal = ServicosFidelidade().SubtotalDescontoCresce();
                     if (ValorMaior(subtotal, 0)) {
                         descontoParceiro = subtotal;
                         DefineValorNota("VLR_DESCONTO", descontoParceiro);

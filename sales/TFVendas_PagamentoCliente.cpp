@@ -7,7 +7,6 @@
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
-#include "payments/TServicosPagamento.h"
 #include "platform/os/FormatoRegional.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TDescontosVenda.h"
@@ -67,7 +66,7 @@ bool TFVendas::dbCkPzKeyPress(QKeyEvent& Key)
                                                            : QStringLiteral("Verificando crédito..."));
     pnAguarde->show();
     repaint();
-    const bool credito = ServicosPagamento().NewSaldoPrazo(true);
+    const bool credito = DMDados->NewSaldoPrazo(true);
     lbStatus->setText(QStringLiteral("..."));
     pnAguarde->hide();
     lbSaldoCli->setText(Dinheiro(SessaoVenda.nTotalDebito));
@@ -89,7 +88,7 @@ bool TFVendas::dbCkPzKeyDown(QKeyEvent& Key)
 {
     if (Key.key() != Qt::Key_F5)
         return false;
-    ServicosPagamento().NewSaldoPrazo(false);
+    DMDados->NewSaldoPrazo(false);
     lbSaldoCli->setText(Dinheiro(SessaoVenda.nTotalDebito));
     return true;
 }

@@ -82,6 +82,7 @@ void TFVendas::LigaTeclado()
     // program (FocusQtde).
     QWidget::setTabOrder(EdBarras, dbgItem);
     dbQtde->setFocusPolicy(Qt::ClickFocus);
+    LigaComandas();
 }
 
 void TFVendas::MostraStatusTeclado(const QString& texto)

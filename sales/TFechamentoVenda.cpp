@@ -12,6 +12,7 @@
 #include "core/TDMDados.h"
 #include "core/TfmConfirmaVenda.h"
 #include "payments/TServicosFechamento.h"
+#include "payments/tef/TfmGrvTit.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -270,7 +271,7 @@ void TFechamentoVenda::PreparaFechamento()
             w.Janela->y() + w.PnTroco->y() + w.pnFormas->y() + w.DbTkt->y());
         QString bandeira;
         QImage imagem;
-        if (ServicosFechamento().IdentificaBandeira(posicao, bandeira, imagem)) {
+        if (IdentificaBandeiraPos(posicao, Valor("VLR_TICKETS"), bandeira, imagem)) {
             w.imBandeira->clear();
             if (!bandeira.isEmpty()) {
                 w.imBandeira->setPixmap(QPixmap::fromImage(imagem));

@@ -16,6 +16,7 @@
 #include "core/TUsuario.h"
 #include "nfce/TDMFiscal.h"
 #include "payments/TServicosFechamento.h"
+#include "payments/TServicosFidelidade.h"
 #include "payments/tef/ArquivosTef.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -225,6 +226,14 @@ void TFechamentoVenda::DocumentoConclusao()
         }
         Widgets().pnAguarde->hide();
     }
+    // The kit comandas of the sale stayed open while it held their items: they are settled now.
+    if (ParametrosSistema.Cartao || !ComandasVenda.isEmpty()) {
+        try {
+            DMDados->BaixaComandasKit(Cupom());
+        } catch (const std::exception& erro) {
+            GravaLog(QStringLiteral("Comandas kit não baixadas: ") + MensagemErro(erro));
+        }
+    }
     Etapa(TEtapaFechamento::GravaFicha);
     if (ImpressaoSenha.Senha > 0)
         Campo("FICHA").SetValue(ImpressaoSenha.Senha);
@@ -297,7 +306,7 @@ void TFechamentoVenda::ParceirosConclusao()
 {
     Etapa(TEtapaFechamento::RegistraCompraParceiro);
     int ccf = 0;
-    TServicosFechamento& servicos = ServicosFechamento();
+    TServicosFidelidade& servicos = ServicosFidelidade();
     if (SessaoCresce.Ativo) {
         try {
             ccf = servicos.RegistraCompraCresce(Cupom(), SessaoCresce.Documento);

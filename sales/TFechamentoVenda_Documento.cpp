@@ -63,8 +63,8 @@ bool TFechamentoVenda::DescontosItensFechamento()
         if (Campo("COD_CLI").AsInteger() > 0 && !AplicaPrecoClienteFechamento())
             return false;
         DMDados->AtualizaTotal();
-        Campo("VLR_DESCONTO").SetValue(0.0);
-        Campo("VLR_ACRESCIMO").SetValue(0.0);
+        // The sale-level discount and surcharge (the operator's, the card fees) were paid with the
+        // customer's prices already in the total: they stay.
         if (DMDados->qrTotal->Active())
             Campo("VLR_TOTAL").SetValue(DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat());
     }

@@ -1,9 +1,9 @@
 #pragma once
-// Windows and routines of the till that come with their own areas and that this program does not
-// carry yet: the cash movements and the special shifts of the till closing. The services in use by
-// default are those of a store without them: a window is not shown (the code field's key then
-// answers "Função não habilitada!") and no employee has a special shift. A store's own services (or a test) are put in
-// their place with DefineServicosCaixa.
+// Windows and routines of the till that come with their own areas: the cash movements and the
+// special shifts of the till closing. The services in use by default are those of a store without
+// them: a window is not shown (the code field's key then answers "Função não habilitada!") and no
+// employee has a special shift. The program puts its own in place (app/ServicosPrograma.cpp), a
+// test its own, with DefineServicosCaixa.
 
 class TServicosCaixa {
 public:

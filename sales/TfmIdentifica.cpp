@@ -16,6 +16,8 @@
 #include "platform/ui/InterfaceOperador.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TDataSource.h"
+#include "sales/TIdentificacaoFidelidade.h"
+#include "sales/TRecursosIdentificacao.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -151,7 +153,9 @@ void TfmIdentifica::CriaConsumidor()
     rodape->addWidget(bt02, 1, 1);
     pilha->addWidget(pnRodape);
     pilha->addStretch();
+    CriaFidelidade(pilha, documento);
     connect(bt01, &QPushButton::clicked, this, [this] { Protegido([this] { bt01Click(); }); });
+    connect(btMax, &QPushButton::clicked, this, [this] { Protegido([this] { btMaxClick(); }); });
     connect(bt02, &QPushButton::clicked, this, [this] { Protegido([this] { bt02Click(); }); });
 }
 
@@ -183,7 +187,10 @@ void TfmIdentifica::CriaVendedor()
 
 void TfmIdentifica::FormCreate()
 {
+    btFinger->setVisible(ParametrosSistema.Biometria);
     pnEndereco->hide();
+    // Shown again with the loyalty programme on.
+    fidelidade_->Prepara();
     if (ParametrosSistema.NaoIdentificaVendedor) {
         PageControl->setTabVisible(PageControl->indexOf(PageVendedor), false);
         ParametrosSistema.VendPadraoIdentifica = false;
@@ -224,12 +231,14 @@ void TfmIdentifica::FormActivate()
         dbVend->setFocus();
     } else {
         PageControl->setCurrentWidget(PageConsumidor);
-        edCnpj->setFocus();
+        (pnMax->isHidden() ? edCnpj : edFidelimax)->setFocus();
     }
     if (ParametrosSistema.ClientePadraoIdentifica) {
         PageControl->setCurrentWidget(PageCliente);
         edPesq->setFocus();
     }
+    paginaAnterior_ = nullptr;
+    MudouPagina();
 }
 
 void TfmIdentifica::DefineNota(const QString& coluna, const QVariant& valor)
@@ -250,6 +259,8 @@ void TfmIdentifica::DimensionaTela(const QString& Page, bool Expandir)
     int altura = 0;
     if (Page == QLatin1String("CONS")) {
         altura = pnDocumento->sizeHint().height() + pnRodape->sizeHint().height() + 100;
+        if (ParametrosSistema.AtivaFideliMax)
+            altura += pnFidelidade->sizeHint().height();
         if (Expandir)
             altura += pnEndereco->sizeHint().height();
     } else if (Page == QLatin1String("VEND"))
@@ -264,7 +275,10 @@ bool TfmIdentifica::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress) {
         auto& tecla = static_cast<QKeyEvent&>(*evento);
         bool tratada = false;
-        Protegido([&] { tratada = FormKeyDown(tecla) || TeclaControle(objeto, tecla) || TeclaCliente(objeto, tecla); });
+        Protegido([&] {
+            tratada = FormKeyDown(tecla) || TeclaFidelidade(objeto, tecla) || TeclaControle(objeto, tecla)
+                || TeclaCliente(objeto, tecla);
+        });
         return tratada;
     }
     if (evento->type() == QEvent::FocusOut) {
@@ -307,6 +321,14 @@ bool TfmIdentifica::FormKeyDown(QKeyEvent& Key)
         edPesq->setFocus();
         edPesq->selectAll();
         return true;
+    case Qt::Key_F8:
+        if (ParametrosSistema.Biometria)
+            RecursosIdentificacao().AbreLeitor();
+        CapturaCpfPinpad(QStringLiteral("F"));
+        return true;
+    case Qt::Key_F9:
+        CapturaCpfPinpad(QStringLiteral("T"));
+        return true;
     case Qt::Key_Escape:
         // A capture on the pinpad is asked to stop; the control handles Esc as well.
         MensagemInterativa.Interromper = true;
@@ -337,7 +359,9 @@ bool TfmIdentifica::TeclaControle(QObject* controle, QKeyEvent& Key)
     if (controle == edEnd || controle == edLogr) {
         if (esc)
             return LimpaEFecha(), true;
-        return vai(pnEndereco->isVisible() ? static_cast<QWidget*>(edCep) : bt01);
+        if (!pnFidelidade->isHidden())
+            return vai(edTelefone);
+        return vai(pnEndereco->isHidden() ? static_cast<QWidget*>(bt01) : edCep);
     }
     if (controle == edCep)
         return enter ? (edCepEnter(), true) : false;
@@ -474,6 +498,8 @@ void TfmIdentifica::bt01Click()
         edCnpj->setFocus();
         return;
     }
+    fidelidade_->ConfirmaOptin();
+    fidelidade_->ConfirmaFidelimax();
     REnderecoCep.Numero = edNum->text();
     REnderecoCep.Complemento = edCpl->text();
     DMDados->AtualizaIdCupom(documento, email, nome, REnderecoCep);
@@ -481,6 +507,8 @@ void TfmIdentifica::bt01Click()
     const double taxa = edTaxa->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
     if (numero && taxa > 0)
         SessaoVenda.VClienteNF.Taxa_Entrega = taxa;
+    // The finger is filed under the consumer typed: before the boxes are emptied.
+    fidelidade_->ConfirmaBiometria();
     edCnpj->clear();
     edRazao->clear();
     edEnd->clear();
@@ -499,6 +527,10 @@ void TfmIdentifica::bt02Click()
         edEnd->clear();
         CancelaIdentificaClienteNota();
         LimpaConsumidor();
+    } else if (!pnMax->isHidden()) {
+        pnMax->hide();
+        edCnpj->setFocus();
+        return;
     }
     reject();
 }

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+class QComboBox;
+class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -25,6 +27,7 @@ class QTabWidget;
 class TBarraStatus;
 class TDataSource;
 class TGradeDados;
+class TIdentificacaoFidelidade;
 class TTabelaMemoria;
 
 class TfmIdentifica : public QDialog, public TJanelaRoteirizada {
@@ -33,7 +36,6 @@ public:
     ~TfmIdentifica() override;
 
     TREnderecoCep REnderecoCep; // the address found for this identification
-    QString sCpfCapturado;
 
     QTabWidget* PageControl = nullptr;
     QWidget *PageConsumidor = nullptr, *PageVendedor = nullptr, *PageCliente = nullptr;
@@ -45,6 +47,13 @@ public:
               *edCid = nullptr, *edUf = nullptr, *edTaxa = nullptr;
     QLabel* lbMsg = nullptr;
     QPushButton *bt01 = nullptr, *bt02 = nullptr;
+    // The loyalty key's line (pnMax), the loyalty panel and the fingerprint button.
+    QFrame *pnMax = nullptr, *pnFidelidade = nullptr;
+    QLabel* LabelChaveMax = nullptr;
+    QLineEdit *edFidelimax = nullptr, *edTelefone = nullptr;
+    QPushButton *btMax = nullptr, *btFinger = nullptr;
+    QDateEdit* edNasc = nullptr;
+    QComboBox* cbGenero = nullptr;
     // Seller page.
     QLineEdit* dbVend = nullptr;
     QLabel *lbVend = nullptr, *imFunc = nullptr;
@@ -79,6 +88,12 @@ public:
     void dbCepExit();
     void btEnviaClick();
     void dbCancClick();
+    void btMaxClick();
+    void btFingerClick();
+    // The consumer types the CPF ("F") or the telephone ("T") on the card pinpad.
+    void CapturaCpfPinpad(const QString& Tipo);
+    // The loyalty key, the fingerprint and the pinpad steps of the consumer page.
+    TIdentificacaoFidelidade& Fidelidade() { return *fidelidade_; }
 
     void IdentificaClienteNota(int iCodigo);
     void CancelaIdentificaClienteNota();
@@ -93,10 +108,17 @@ public:
 
 protected:
     void showEvent(class QShowEvent* evento) override;
+    // Closing the dialog closes the fingerprint reader.
+    void done(int resultado) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void CriaConsumidor();
+    // The loyalty key's line, the loyalty panel and the fingerprint button of the consumer page.
+    void CriaFidelidade(class QVBoxLayout* pilha, class QFormLayout* documento);
+    // The consumer page shown or left: the fingerprint reader's panels and reader.
+    void MudouPagina();
+    bool TeclaFidelidade(QObject* controle, class QKeyEvent& Key);
     void CriaVendedor();
     void CriaCliente();
     // Enter and Esc of a control; true when swallowed.
@@ -116,6 +138,8 @@ private:
     void GravaCliente();
     std::unique_ptr<TDataSource> fontePesquisa_;
     bool ativado_ = false;
+    std::unique_ptr<TIdentificacaoFidelidade> fidelidade_;
+    QWidget* paginaAnterior_ = nullptr;
 };
 
 extern TfmIdentifica* fmIdentifica;

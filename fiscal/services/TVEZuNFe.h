@@ -1,19 +1,38 @@
 #pragma once
-// The NF-e/NFC-e fiscal component: the base component with the NF-e configuration, the model names
-// of the services table and the NF-e forms of its lookups (the contingency authorisers, the layout
-// version of the configuration, the NFC-e consultation address).
+// The NF-e/NFC-e fiscal component: the base component with the NF-e configuration, the document
+// list, the tax authority's services, the linked DANFE report, the state of the service calls, the
+// model names of the services table and the NF-e forms of its lookups (the contingency
+// authorisers, the layout version of the configuration, the NFC-e QR code and query address).
 
+#include "fiscal/model/TCurrency.h"
+#include "fiscal/model/TiposConversao.h"
 #include "fiscal/model/TiposServicos.h"
 #include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TVEZuDFe.h"
 
+#include <memory>
+
+class TNotasFiscais;
+class TVEZuDFeDANFeReport;
+class TWebServices;
+
 class TVEZuNFe : public TVEZuDFe {
 public:
     TVEZuNFe();
+    ~TVEZuNFe() override;
 
     // Always a TConfiguracoesNFe.
     TConfiguracoesNFe& Configuracoes() const { return static_cast<TConfiguracoesNFe&>(TVEZuDFe::Configuracoes()); }
     static std::unique_ptr<TConfiguracoes> CreateConfiguracoes(TVEZuDFe& AOwner);
+
+    TNotasFiscais& NotasFiscais() const { return *notasFiscais_; }
+    TWebServices& WebServices() const { return *webServices_; }
+    // The linked DANFE report (not owned); none by default.
+    TVEZuDFeDANFeReport* DANFE = nullptr;
+
+    TStatusVEZuNFe Status() const { return status_; }
+    // Stores a new state and then tells OnStatusChange; the same state tells nothing.
+    void SetStatus(TStatusVEZuNFe AStatus);
 
     // "NFe" or "NFCe", after Geral.ModeloDF.
     QString GetNomeModeloDFe() const override;
@@ -32,10 +51,31 @@ public:
 
     // veqr000 up to layout 3.10; for 4.00, veqr100 for veqr000 and veqr100, otherwise veqr200.
     TnfVersaoQrCode AjustarVersaoQRCode(TnfVersaoQrCode AVersaoQRCode, TnfVersaoDF AVersaoXML) const;
+    // The complete text of the NFC-e QR code: the state's QR address for the environment followed by
+    // the parameters and their SHA-1 hash with the store's CSC. Raises EVEZuNFeException without a
+    // CSC: no document gets a code computed with a key anyone could work out.
+    QString GetURLQRCode(int CUF, TnfTipoAmbiente TipoAmbiente, const QString& AChaveNFe, const QString& Destinatario,
+        const QDateTime& DataHoraEmissao, TCurrency ValorTotalNF, TCurrency ValorTotalICMS, const QString& DigestValue,
+        double Versao);
     // The state's public NFC-e query address for the environment (key "URL-ConsultaNFCe", the
     // variant of the QR-code version when the section has one).
     QString GetURLConsultaNFCe(int CUF, TnfTipoAmbiente TipoAmbiente, double Versao);
     // The full name of the schema file of the layout's request for that version; empty for a layout
     // without schema.
     QString GerarNomeArqSchema(TLayOut layOutServico, double VersaoServico);
+
+    // False for an NFC-e of layout 3.10 in the state 13; otherwise true for 3.10 and 4.00.
+    static bool EhAutorizacao(TnfVersaoDF AVersao, TnfModeloDF AModelo, int AcUF);
+    // The authority's answer classes. Authorised: 100 and 150 (the document may be issued). Denied:
+    // 110, 301, 302 and 303 (a final answer too, but the document must not be issued). Processed:
+    // either of the two. Cancelled: 101, 135, 151 and 155.
+    static bool CstatConfirmada(int AcStat);
+    static bool CstatDenegada(int AcStat);
+    static bool CstatProcessado(int AcStat);
+    static bool CstatCancelada(int AcStat);
+
+private:
+    std::unique_ptr<TNotasFiscais> notasFiscais_;
+    std::unique_ptr<TWebServices> webServices_;
+    TStatusVEZuNFe status_ = TStatusVEZuNFe::stIdle;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QWidget>
 
 namespace {
@@ -87,4 +88,17 @@ int EscolhaOpcaoTef(const QString& texto, int menor, int maior)
         }
         MensagemTef(QStringLiteral("Dados incorretos!"));
     }
+}
+
+void MostraJanelaTef(
+    QDialog& janela, const TPedidoOperador& pedido, const std::function<void(const TRespostaOperador&)>& roteiro)
+{
+    bool mostrou = false;
+    const TRespostaOperador resposta = PerguntaOperador(pedido, [&](const TPedidoOperador&) {
+        mostrou = true;
+        janela.exec();
+        return TRespostaOperador { mrOk, QString() };
+    });
+    if (!mostrou)
+        roteiro(resposta);
 }

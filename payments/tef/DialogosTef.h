@@ -4,6 +4,13 @@
 // the dialogs release them while they are shown and put the block back when they close.
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QDialog;
+struct TPedidoOperador;
+struct TRespostaOperador;
 
 // Blocks (true) or releases (false) the keyboard and mouse input of the program's windows.
 void BloqueiaEntradaTef(bool bloqueia);
@@ -17,3 +24,7 @@ void MensagemTef(const QString& texto);
 // with Enter; anything else shows "Dados incorretos!" and the box stays. 0 when the box closes
 // without a number. The text and the number are logged.
 int EscolhaOpcaoTef(const QString& texto, int menor, int maior);
+// Shows the window modally through the operator seam with that request (its window name, caption
+// and choices); an answer of the seam in its place is played by `roteiro`.
+void MostraJanelaTef(
+    QDialog& janela, const TPedidoOperador& pedido, const std::function<void(const TRespostaOperador&)>& roteiro);

@@ -73,7 +73,7 @@ QString Corta(const QString& valor, int largura)
 
 } // namespace
 
-void TDMDados::GravaTEF(int Cupom, int Ccd, int Grg, int TipoCartao, double Valor, const QString& Rede,
+bool TDMDados::GravaTEF(int Cupom, int Ccd, int Grg, int TipoCartao, double Valor, const QString& Rede,
     const QString& CodRede, const QString& DebCre, const QString& Nsu, const QString& Aut, const QString& Adquirente,
     const QString& status, const QString& cnpj, const QString& numcartao, int Parcelas)
 {
@@ -90,8 +90,10 @@ void TDMDados::GravaTEF(int Cupom, int Ccd, int Grg, int TipoCartao, double Valo
     const QVariantList valores { Cupom, Ccd, Grg, TipoCartao, Valor, RemoveAcentos(Rede.trimmed()), CodRede,
         Corta(DebCre, 1), Corta(Nsu, 25), Corta(Aut, 10), Corta(Adquirente, 30), status, Corta(cnpj, 14),
         Corta(numcartao, 16), Parcelas, CodigoHoraCiclo() };
-    if (!ExecutaComandoSql(sql, nomes, valores, false))
-        MensagemEnter(QStringLiteral("Erro ao gravar dados\r") + sql);
+    if (ExecutaComandoSql(sql, nomes, valores, false))
+        return true;
+    MensagemEnter(QStringLiteral("Erro ao gravar dados\r") + sql);
+    return false;
 }
 
 void TDMDados::GerarCadTEF()

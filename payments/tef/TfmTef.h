@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -32,8 +34,10 @@ public:
     void InicializaTelaTef();
     // The complete payment of an amount outside a sale: the window, the receipt printed (with a
     // retry question), then the confirmation and the free-standing card row, or the undo of every
-    // card. True when paid and confirmed.
-    static bool GeraTEF(int documento, const QString& operacao, double valor);
+    // card. `liquida`, when given, settles what was paid once the receipts are printed: the cards
+    // are confirmed only when it answers true, and undone otherwise. True when paid and confirmed.
+    static bool GeraTEF(
+        int documento, const QString& operacao, double valor, const std::function<bool()>& liquida = {});
     // Several cards are allowed: a CLIENT manager at the root of its drive, or the CAPPTA or AUTTAR
     // models.
     bool IsDedicado() const;

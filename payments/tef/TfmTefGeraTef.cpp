@@ -36,7 +36,7 @@ bool ImprimeCartao(TItemTEF& item)
 
 } // namespace
 
-bool TfmTef::GeraTEF(int documento, const QString& operacao, double valor)
+bool TfmTef::GeraTEF(int documento, const QString& operacao, double valor, const std::function<bool()>& liquida)
 {
     if (!fmTef)
         fmTef = new TfmTef;
@@ -60,6 +60,10 @@ bool TfmTef::GeraTEF(int documento, const QString& operacao, double valor)
             break;
         }
     }
+    // What was paid for is settled before the cards are confirmed, so that a settlement that fails
+    // leaves no card taken.
+    if (impressos && liquida && !liquida())
+        impressos = false;
     if (impressos) {
         for (const auto& item : tef.Itens) {
             EnviaConfirmacaoTef(item->ID, QStringLiteral("S"), item->Path, true, item->Texto());

@@ -1,5 +1,6 @@
 #include "platform/maker/Qelprepago.h"
 
+#include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
 
 #include <QHash>
@@ -63,4 +64,165 @@ QString TransformaChavePrepago(const QString& chave)
         resposta += destino.at(posicao);
     }
     return resposta;
+}
+
+namespace {
+
+TBibliotecaPrePago* bibliotecaEmUso = nullptr;
+
+const QString SemBiblioteca = QStringLiteral("-777 Serviço pré-pago não instalado!");
+
+// A text as the library's short strings hold it.
+QString Curto(const QString& texto)
+{
+    return texto.left(255);
+}
+
+TBibliotecaPrePago* Biblioteca()
+{
+    if (!bibliotecaEmUso)
+        GravaLog(QStringLiteral("Biblioteca pré-pago não instalada"));
+    return bibliotecaEmUso;
+}
+
+} // namespace
+
+void DefineBibliotecaPrePago(TBibliotecaPrePago* biblioteca)
+{
+    bibliotecaEmUso = biblioteca;
+}
+
+bool BibliotecaPrePagoInstalada()
+{
+    return bibliotecaEmUso != nullptr;
+}
+
+QString GetCfgCpp(const QString& cnpj)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->GetCfgCpp(Curto(cnpj)) : SemBiblioteca;
+}
+
+QString DadosCartaoTxt(const QString& cpf)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->DadosCartaoTxt(Curto(cpf)) : SemBiblioteca;
+}
+
+QString DadosUsuario(const QString& cpf)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->DadosUsuario(Curto(cpf)) : SemBiblioteca;
+}
+
+double SaldoPrePago(const QString& cartao)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->SaldoPrePago(Curto(cartao)) : -777;
+}
+
+QString ExtratoPrePago(const QString& cartao, const QDate& inicio, const QDate& fim)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->ExtratoPrePago(Curto(cartao), inicio, fim) : QString();
+}
+
+QString RecargaPrePago(const QString& cartao, double valor, int operador, int recarga, int forma,
+    const QString& cnpjEntidade, const QString& cnpjLoja)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->RecargaPrePago(Curto(cartao), valor, operador, recarga, forma, Curto(cnpjEntidade), Curto(cnpjLoja))
+             : SemBiblioteca;
+}
+
+QString GetNovoCartao()
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->GetNovoCartao() : QString();
+}
+
+QString AtivaCartaoNovo(const QString& cartao, const QString& cpf, const QString& nome, const QString& telefone,
+    const QString& email, const QString& cnpjOrigem, const QString& cnpjEntidade, double valor, int operador,
+    int recarga, int forma, const QDate& nascimento)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->AtivaCartaoNovo(Curto(cartao), Curto(cpf), Curto(nome), Curto(telefone), Curto(email),
+               Curto(cnpjOrigem), Curto(cnpjEntidade), valor, operador, recarga, forma, nascimento)
+             : SemBiblioteca;
+}
+
+QString PreCadastraUser(const QString& cpf, const QString& nome, const QString& telefone, const QString& email,
+    const QString& cnpjEntidade, const QDate& nascimento)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b
+        ? b->PreCadastraUser(Curto(cpf), Curto(nome), Curto(telefone), Curto(email), Curto(cnpjEntidade), nascimento)
+        : SemBiblioteca;
+}
+
+QString DebitoPrePago(const QString& cartao, double valor, int operador, int venda, const QString& cnpjLoja)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->DebitoPrePago(Curto(cartao), valor, operador, venda, Curto(cnpjLoja)) : SemBiblioteca;
+}
+
+QString LogUsuario(const QString& usuario, const QString& senha)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->LogUsuario(Curto(usuario), Curto(senha)) : SemBiblioteca;
+}
+
+int GravaKeyAutoriza(const QString& texto, int token, int venda, int centavos)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->GravaKeyAutoriza(Curto(texto), token, venda, centavos) : 0;
+}
+
+QString GetKeyAutoriza(int token)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->GetKeyAutoriza(token) : QString();
+}
+
+QString ValorRecargaPrePago()
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->ValorRecargaPrePago() : QStringLiteral("-777");
+}
+
+QString DadosConvenios()
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->DadosConvenios() : QStringLiteral("-777");
+}
+
+QString ProdutoPromoPrePago()
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->ProdutoPromoPrePago() : QStringLiteral("-777");
+}
+
+void IniciaServidorLocal(const QString& cnpj, const QString& endereco, const QString& porta)
+{
+    if (TBibliotecaPrePago* b = Biblioteca())
+        b->IniciaServidorLocal(Curto(cnpj), Curto(endereco), Curto(porta));
+}
+
+QString GerarVoucher(int tipo, int operador, double valor, const QDate& validade, const QString& nome,
+    const QString& cpf, const QString& rg)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->GerarVoucher(tipo, operador, valor, validade, Curto(nome), Curto(cpf), Curto(rg)) : SemBiblioteca;
+}
+
+QString GetVoucher(const QString& identificador)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b ? b->GetVoucher(Curto(identificador)) : QStringLiteral("error: ") + SemBiblioteca.mid(5);
+}
+
+bool BaixarVoucher(const QString& identificador, int operador)
+{
+    TBibliotecaPrePago* b = Biblioteca();
+    return b && b->BaixarVoucher(Curto(identificador), operador);
 }

@@ -1,10 +1,14 @@
 #include "platform/net/ExecucaoCurl.h"
 
 #include "platform/net/TOpcoesTls.h"
+#include "platform/net/TTransporteHttp.h"
+
+#include <openssl/x509.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <array>
 #include <mutex>
 
 void IniciaCurl()
@@ -17,8 +21,23 @@ void AplicaOpcoesTls(CURL* curl, const TOpcoesTls& opcoes)
 {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!opcoes.PacoteCa.isEmpty())
+    if (!opcoes.PacoteCa.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, opcoes.PacoteCa.toLocal8Bit().constData());
+        // The bundle replaces the system's file; the system's hashed folder keeps its roots.
+        if (opcoes.TambemRaizesDoSistema)
+            curl_easy_setopt(curl, CURLOPT_CAPATH, X509_get_default_cert_dir());
+    }
+    switch (opcoes.Versao) {
+    case TVersaoTls::Padrao:
+        break;
+    case TVersaoTls::Tls12:
+        curl_easy_setopt(curl, CURLOPT_SSLVERSION,
+            static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+        break;
+    case TVersaoTls::Tls13:
+        curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_3));
+        break;
+    }
     if (!opcoes.CertificadoCliente.isEmpty()) {
         curl_blob certificado { const_cast<char*>(opcoes.CertificadoCliente.constData()),
             static_cast<size_t>(opcoes.CertificadoCliente.size()), CURL_BLOB_COPY };
@@ -33,6 +52,52 @@ void AplicaOpcoesTls(CURL* curl, const TOpcoesTls& opcoes)
     }
     if (!opcoes.SenhaCertificado.isEmpty())
         curl_easy_setopt(curl, CURLOPT_KEYPASSWD, opcoes.SenhaCertificado.toUtf8().constData());
+}
+
+namespace {
+
+std::array<std::mutex, CURL_LOCK_DATA_LAST> travasCompartilhamento;
+
+void TravaCompartilhamento(CURL*, curl_lock_data dado, curl_lock_access, void*)
+{
+    travasCompartilhamento.at(static_cast<size_t>(dado)).lock();
+}
+
+void DestravaCompartilhamento(CURL*, curl_lock_data dado, void*)
+{
+    travasCompartilhamento.at(static_cast<size_t>(dado)).unlock();
+}
+
+} // namespace
+
+namespace {
+
+std::mutex travaCompartilhamento;
+CURLSH* compartilhamento = nullptr;
+
+} // namespace
+
+CURLSH* CompartilhamentoConexoes()
+{
+    std::lock_guard<std::mutex> trava(travaCompartilhamento);
+    if (!compartilhamento) {
+        IniciaCurl();
+        compartilhamento = curl_share_init();
+        curl_share_setopt(compartilhamento, CURLSHOPT_LOCKFUNC, TravaCompartilhamento);
+        curl_share_setopt(compartilhamento, CURLSHOPT_UNLOCKFUNC, DestravaCompartilhamento);
+        curl_share_setopt(compartilhamento, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(compartilhamento, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(compartilhamento, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    }
+    return compartilhamento;
+}
+
+void EncerraConexoesPersistentes()
+{
+    std::lock_guard<std::mutex> trava(travaCompartilhamento);
+    // A handle still using it keeps it (curl refuses); the next call tries again.
+    if (compartilhamento && curl_share_cleanup(compartilhamento) == CURLSHE_OK)
+        compartilhamento = nullptr;
 }
 
 TErroTransporte ErroDeCodigoCurl(CURLcode codigo)

@@ -19,8 +19,12 @@ struct TResultadoCurl {
 
 // Makes curl ready for use (once per process).
 void IniciaCurl();
-// Server verification always on, the CA bundle and the client certificate of `opcoes`.
+// Server verification always on, the CA bundle, the TLS version and the client certificate of
+// `opcoes`.
 void AplicaOpcoesTls(CURL* curl, const TOpcoesTls& opcoes);
+// The connections, TLS sessions and name lookups that the handles of persistent requests share for
+// the life of the process.
+CURLSH* CompartilhamentoConexoes();
 // Runs the transfer to its end. `tempoLimiteLeitura` (ms, 0 none) ends it when no byte moves for
 // that long; the connect time-out is the caller's option of the handle.
 TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura);

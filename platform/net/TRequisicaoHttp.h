@@ -48,5 +48,12 @@ struct TRequisicaoHttp {
     int TempoLimiteConexao = 60000; // ms to connect; 0: no limit of our own
     int TempoLimiteLeitura = 60000; // ms without any byte sent or received; 0: no limit
     bool SegueRedirecionamentos = true; // an https request is only redirected to https
+    // The connection stays open for the next request to the same server with the same TLS
+    // settings, so that the handshake is made once (the tax authorities' SOAP services).
+    bool ConexaoPersistente = false;
+    // A proxy ("host:port"; empty: none) and its credentials; the password is a secret, never logged.
+    QString Proxy;
+    QString UsuarioProxy;
+    QString SenhaProxy;
     TOpcoesTls Tls;
 };

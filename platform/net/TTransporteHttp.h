@@ -19,3 +19,6 @@ void DefineTransporteHttp(TTransporteHttp* transporte);
 
 // TransporteHttp().Executa(requisicao).
 TRespostaHttp ExecutaHttp(const TRequisicaoHttp& requisicao);
+// Closes the connections that persistent requests keep open (TRequisicaoHttp::ConexaoPersistente),
+// when no request is running: a server that goes away, the end of the program.
+void EncerraConexoesPersistentes();

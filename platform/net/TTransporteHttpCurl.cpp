@@ -169,6 +169,18 @@ TRespostaHttp TTransporteHttpCurl::Executa(const TRequisicaoHttp& requisicao)
     if (requisicao.TempoLimiteConexao > 0)
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(requisicao.TempoLimiteConexao));
     AplicaOpcoesTls(c, requisicao.Tls);
+    if (requisicao.ConexaoPersistente)
+        curl_easy_setopt(c, CURLOPT_SHARE, CompartilhamentoConexoes());
+    const QByteArray proxy = requisicao.Proxy.trimmed().toUtf8();
+    const QByteArray usuarioProxy = requisicao.UsuarioProxy.toUtf8();
+    const QByteArray senhaProxy = requisicao.SenhaProxy.toUtf8();
+    if (!proxy.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        if (!usuarioProxy.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, usuarioProxy.constData());
+            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, senhaProxy.constData());
+        }
+    }
 
     std::unique_ptr<curl_slist, TLiberaLista> cabecalhos(MontaCabecalhos(requisicao));
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());

@@ -31,7 +31,14 @@ QByteArray LeArquivo(const QString& caminho)
     return arquivo.readAll();
 }
 
-// The CA bundle of the installation settings, relative names under the home folder.
+void Apaga(QByteArray& segredo)
+{
+    segredo.fill('\0');
+    segredo.clear();
+}
+
+} // namespace
+
 QString PacoteCAInstalacao()
 {
     const QString nome = ValorInstalacao(
@@ -42,14 +49,6 @@ QString PacoteCAInstalacao()
     const QString caminho = CaminhoTerminal(nome);
     return QDir::isRelativePath(caminho) ? PastaTerminal() + caminho : caminho;
 }
-
-void Apaga(QByteArray& segredo)
-{
-    segredo.fill('\0');
-    segredo.clear();
-}
-
-} // namespace
 
 TDFeSSL::TDFeSSL()
     : PacoteCA(PacoteCAInstalacao())

@@ -17,6 +17,11 @@
 class TCertificadoA1;
 class TTransporteHTTPS;
 
+// The program's CA bundle of the tax authority's servers: [SEFAZ] PacoteCA of the installation
+// settings ("Certificados/ICP-Brasil.pem" by default), relative names under the home folder; empty
+// when the setting is emptied.
+QString PacoteCAInstalacao();
+
 // A host that signs by itself: it receives the XML and leaves the signed text in it.
 using TDFeSSLAntesDeAssinar
     = std::function<void(QString& ConteudoXML, const QString& docElement, const QString& infElement,

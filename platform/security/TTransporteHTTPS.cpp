@@ -1,11 +1,15 @@
 #include "platform/security/TTransporteHTTPS.h"
 
+#include "platform/security/TTransporteSoapHttps.h"
+
 namespace {
+
 std::shared_ptr<TTransporteHTTPS>& TransporteGlobal()
 {
     static std::shared_ptr<TTransporteHTTPS> transporte;
     return transporte;
 }
+
 } // namespace
 
 void RegistraTransporteHTTPS(std::shared_ptr<TTransporteHTTPS> transporte)
@@ -15,5 +19,6 @@ void RegistraTransporteHTTPS(std::shared_ptr<TTransporteHTTPS> transporte)
 
 std::shared_ptr<TTransporteHTTPS> TransporteHTTPSRegistrado()
 {
-    return TransporteGlobal();
+    static const std::shared_ptr<TTransporteHTTPS> padrao = std::make_shared<TTransporteSoapHttps>();
+    return TransporteGlobal() ? TransporteGlobal() : padrao;
 }

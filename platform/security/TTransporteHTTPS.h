@@ -1,8 +1,7 @@
 #pragma once
-// The seam through which the SSL adapter hands a SOAP envelope to the HTTPS client. The client
-// (the network layer) implements it and registers itself; the adapter only passes the values and
-// takes the answer back. The client always verifies the server: against the system's roots and the
-// CA certificates of `PacoteCA`; no request can ask it not to.
+// The seam through which the SSL adapter hands a SOAP envelope to the HTTPS client; the adapter
+// only passes the values and takes the answer back. The client always verifies the server:
+// against the system's roots and the CA certificates of `PacoteCA`; no request can ask it not to.
 
 #include "platform/security/TiposSSL.h"
 
@@ -41,6 +40,7 @@ public:
     virtual TRespostaHTTPS Enviar(const TRequisicaoHTTPS& requisicao) = 0;
 };
 
-// The transport every new adapter starts with (none until the network layer registers one).
+// The transport every new adapter starts with: the one registered, else the libcurl client of
+// TTransporteSoapHttps. Registering none (nullptr) puts that client back.
 void RegistraTransporteHTTPS(std::shared_ptr<TTransporteHTTPS> transporte);
 std::shared_ptr<TTransporteHTTPS> TransporteHTTPSRegistrado();

@@ -25,7 +25,7 @@ const std::pair<const char*, int> tabelasVenda[] = { { "VND_NOTA", 53 }, { "VND_
     { "ncm_cest", 2 }, { "nfe_versao_tabelas", 2 }, { "nfe_sat_cfg", 18 }, { "nfe_sat_documento", 18 },
     { "nfe_sat_status", 4 }, { "nfe_sat_pagamento", 22 }, { "CAD_POS", 7 }, { "CAD_TEF_AVULSO", 21 },
     { "cpp_movimentacao", 9 }, { "cpp_produto_desconto", 4 }, { "adm_voucher_auto", 9 }, { "dotz_cfg", 4 },
-    { "pse_pix", 10 }, { "pse_config", 11 }, { "mch_pix", 6 }, { "excecao_replicacao", 4 },
+    { "pse_pix", 10 }, { "pse_config", 11 }, { "mch_pix", 6 }, { "troco_solidario", 6 }, { "excecao_replicacao", 4 },
     // The back office's tables that the terminal reads, which an embedded database lacks.
     { "BARRAS_VINCULADA", 3 }, { "IMAGEM_DEPART", 2 } };
 

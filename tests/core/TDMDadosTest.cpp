@@ -60,7 +60,7 @@ TEST_F(ModuloDados, DatasetsPorConexaoETextosDoModulo)
     EXPECT_NE(DMDados->LabelAuxiliar, nullptr);
     EXPECT_EQ(DMDados->cmdPDV->ParameterNames(), (QStringList { "psID", "piSeq", "psDes" }));
     EXPECT_EQ(DMDados->SQLTotalDinheiro,
-        "SELECT Sum(VLR_DINHEIRO + VLR_CHEQUE + VLR_TROCO) AS SomadeTotal FROM VND_NOTA WHERE VND_NOTA.COD_FUNC = "
+        "SELECT Sum(VLR_DINHEIRO + VLR_TROCO) AS SomadeTotal FROM VND_NOTA WHERE VND_NOTA.COD_FUNC = "
         ":piFun  "
         "AND VND_NOTA.DATA_MOVIMENTO = :pdDat  AND VND_NOTA.CHK_CUPOM_EXCLUIDO = 'F'");
     EXPECT_EQ(DMDados->SQLTotalVendas,

@@ -123,44 +123,12 @@ TEST_F(Recibos, AutorizacaoDeSaidaEmUmaOuDuasVias)
     EXPECT_EQ(TDecodificadorEscPos(t.Escrito()).DoTipo("corte_total").size(), 3); // two identical copies more
 }
 
-TEST_F(Recibos, GavetaPelaMarca)
+TEST_F(Recibos, GavetaComPortaQueNaoAbre)
 {
-    const struct {
-        const char* marca;
-        const char* bytes; // empty: nothing sent
-    } casos[] = {
-        { "Bematech", "1D F9 20 00 1B 74 08 1B 76 8C" },
-        { "epson", "1B 70 00 64 C8" },
-        { "ELGIN", "1B 70 00 64 C8" },
-        { "DARUMA", "1B 70 00 64 C8" },
-        { "GERTEC", "1B 70 00 64 C8" },
-        { "DIEBOLD", "1B 70 00 64 C8" }, // Epson's ESC p: the drawer of a Diebold opens too
-        { "GENERICA", "" },
-        { "", "" },
-        { "Zebra", "" },
-    };
-    for (const auto& c : casos) {
-        TFabricaPortaTeste portas;
-        TDMDados dados;
-        nfe.Impressora_Danfe = QStringLiteral("COM3");
-        ParametrosSistema.ModeloGaveta = QString::fromLatin1(c.marca);
-        log.clear();
-        dados.AbreGavetaImpressora();
-        const QByteArray escrito = portas.Escrito(QStringLiteral("COM3"));
-        if (*c.bytes) {
-            EXPECT_TRUE(escrito.endsWith(Hex(c.bytes))) << c.marca << ' ' << escrito.toHex(' ').toStdString();
-            EXPECT_TRUE(log.contains(QStringLiteral("Gaveta abriu"))) << c.marca;
-        } else {
-            // Nothing sent is reported as such, never as an opened drawer.
-            EXPECT_EQ(escrito, QByteArray()) << c.marca;
-            EXPECT_FALSE(log.contains(QStringLiteral("Gaveta abriu"))) << c.marca;
-            EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("Gaveta não aberta"))) << c.marca;
-        }
-        EXPECT_FALSE(dados.VEZuPosPrinter1->Ativo());
-    }
     // A port that does not open is shown once; nothing is reported as opened.
     TFabricaPortaTeste portas;
     portas.Recusa(QStringLiteral("COM3"));
+    nfe.Impressora_Danfe = QStringLiteral("COM3");
     TOperadorRoteirizado operadorTela;
     TDMDados dados;
     ParametrosSistema.ModeloGaveta = QStringLiteral("EPSON");

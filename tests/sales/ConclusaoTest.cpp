@@ -172,6 +172,44 @@ TEST_F(Conclusao, TheReceiptsComeOutInTheirOrder)
     EXPECT_EQ(Impresso().filter("ARROZ 5KG").size(), 2); // one ticket per unit
 }
 
+TEST_F(Conclusao, ACardOnAStandAloneTerminalIsWrittenWithTheBrandPicked)
+{
+    ParametrosSistema.IdentificaTicket = true;
+    banco->Execute("CREATE TABLE tef_bandeiras (bandeira varchar(30), flg_tipo varchar(1), chk_ativo varchar(1), "
+                   "chk_exibir_caixa varchar(1))");
+    banco->Execute("INSERT INTO tef_bandeiras VALUES ('Visa', 'C', 'T', 'T'), ('Elo', 'D', 'T', 'T')");
+    operador.DefineRegra([this](const TPedidoOperador& pedido) {
+        if (pedido.Janela == QLatin1String("TfmGrvTit"))
+            return TRespostaOperador { mrOk, QStringLiteral("Visa Crédito") };
+        return TRespostaOperador { pedido.Janela == QLatin1String("TfmConfirmaVenda") ? confirmacao : mrOk, {} };
+    });
+    Registra("7891000100103", 2);
+    Paga({ { "VLR_TICKETS", 20.00 } });
+    Fecha();
+    QStringList bandeiras;
+    for (const TPedidoOperador& pedido : operador.Pedidos()) {
+        if (pedido.Janela == QLatin1String("TfmGrvTit"))
+            bandeiras << pedido.Botoes;
+    }
+    EXPECT_EQ(bandeiras, QStringList({ "Elo Débito", "Visa Crédito" })) << "the brand window, once";
+    EXPECT_EQ(Linhas("SELECT TIPO_CARTAO, VLR_VALOR, REDE_CARTAO, FLG_DC, STS_TRANSACAO FROM Cad_TEF"),
+        QStringList { "-77|20|Visa|C|T" });
+    EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
+}
+
+TEST_F(Conclusao, ACardOnAStandAloneTerminalGoesOnWhenTheBrandListCannotBeRead)
+{
+    ParametrosSistema.IdentificaTicket = true; // and no tef_bandeiras table in this database
+    Registra("7891000100103", 2);
+    Paga({ { "VLR_TICKETS", 20.00 } });
+    Fecha();
+    for (const TPedidoOperador& pedido : operador.Pedidos()) {
+        EXPECT_NE(pedido.Janela, QLatin1String("TfmGrvTit"));
+        EXPECT_FALSE(pedido.Texto.contains("tef_bandeiras")) << pedido.Texto.toStdString();
+    }
+    EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
+}
+
 // A fidelity voucher whose redemption fails after the document was issued.
 class TServicosVoucherFalha : public TServicosFechamento {
 public:

@@ -3,8 +3,7 @@
 // window of the tests: paid in cash, with a discount a supervisor authorises, and with a document
 // that is not issued the first time.
 
-#include "tests/nfce/TfmNfceDuplo.h"
-#include "tests/sales/InicioCaixaTeste.h"
+#include "tests/sales/FechamentoDemoTeste.h"
 
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
@@ -26,59 +25,12 @@
 
 namespace {
 
-class FechamentoTerminalDemo : public InicioCaixaTeste {
+class FechamentoTerminalDemo : public FechamentoDemoTeste {
 protected:
     void SetUp() override
     {
-        InicioCaixaTeste::SetUp();
-        // The demo operator logs on, confirms the sale and, as a supervisor, authorises.
-        operador.DefineRegra([this](const TPedidoOperador& p) {
-            if (p.Janela == QLatin1String("TfmLogon") || p.Janela == QLatin1String("TfmAutoriza"))
-                return TRespostaOperador { mrOk, QStringLiteral("1\n1234") };
-            if (p.Janela == QLatin1String("TfmConfirmaVenda"))
-                return TRespostaOperador { mrYes, {} };
-            return TRespostaOperador { mrOk, {} };
-        });
-        janela = std::make_unique<TfmNfceDuplo>();
-        CriaModulos();
-        fmNfce = janela.get();
-        tela->FormCreate();
-        ASSERT_FALSE(tela->Terminado());
+        FechamentoDemoTeste::SetUp();
         ASSERT_EQ(SessaoVenda.iNota, Cupom);
-    }
-    void TearDown() override
-    {
-        fmNfce = nullptr;
-        InicioCaixaTeste::TearDown();
-        janela.reset();
-    }
-
-    void Registra(const QString& barras, double quantidade = 1)
-    {
-        ASSERT_TRUE(tela->LocalizaProduto(barras));
-        tela->InsereNovoItem();
-        ASSERT_TRUE(tela->GrvItem(0, quantidade, 0, 0, 0, 0, "F", 0));
-    }
-    // The payment as the panel leaves it: the total of the items, the payments typed and what is
-    // still due (negative: the change).
-    void Paga(std::initializer_list<std::pair<const char*, double>> pagamentos)
-    {
-        DMDados->AtualizaTotal();
-        TConsultaBanco& nota = *DMDados->tbNota;
-        if (nota.State() == dsBrowse)
-            nota.Edit();
-        double devido = DMDados->qrTotal->FieldByName("Total").AsFloat();
-        nota.FieldByName("VLR_TOTAL").SetValue(devido);
-        for (const auto& [coluna, valor] : pagamentos) {
-            nota.FieldByName(coluna).SetValue(valor);
-            devido -= valor;
-        }
-        nota.FieldByName("VLR_TROCO").SetValue(std::round(devido * 100) / 100);
-    }
-    void Fecha()
-    {
-        tela->FechaNota(SessaoVenda.iItem);
-        QCoreApplication::processEvents();
     }
     QVariant DaNota(const char* coluna)
     {
@@ -94,7 +46,6 @@ protected:
     }
 
     static constexpr int Cupom = 1000001;
-    std::unique_ptr<TfmNfceDuplo> janela;
 };
 
 TEST_F(FechamentoTerminalDemo, ACashSaleIsIssuedCompletedAndTheNextReceiptOpens)

@@ -310,15 +310,17 @@ TEST_F(InicioCaixaTeste, AtualizacaoObrigatoriaNaoDeixaOCaixaPelaMetade)
 
 TEST_F(InicioCaixaTeste, ItensDaComandaAgrupadosPorProdutoVendidoPorUnidade)
 {
-    ExecutaSql(QStringLiteral(
-        "INSERT INTO CMD_NOTA (DOCUMENTO, NUM_COMANDA, MESA, CHK_BAIXA, CUPOM, VLR_SINAL, FLG_TIPO_DOC) "
-        "VALUES (10, 2, 5, 'F', 0, 0, 'C');"
-        "INSERT INTO CMD_ITEM (DOCUMENTO, NUM_ITEM, NUM_COMANDA, COD_PROD, VLR_QTDE, VLR_PRECO, HORA, COD_VEND, "
-        "CMD_ORIGEM, CHK_CANCELADO, ACRESCIMO, CHK_BAIXA, CHK_PRECO_COMANDA) VALUES "
-        "(10, 1, 2, 1, 1, 24.9, '1899-12-30 12:00:00.000', 1, 0, 'F', 2.49, 'F', 'F'),"
-        "(10, 2, 2, 1, 2, 24.9, '1899-12-30 12:10:00.000', 1, 0, 'F', 4.98, 'F', 'F'),"
-        "(10, 3, 2, 6, 0.35, 16.9, '1899-12-30 12:20:00.000', 1, 0, 'F', 0.59, 'F', 'F'),"
-        "(10, 4, 2, 2, 1, 8.49, '1899-12-30 12:30:00.000', 1, 0, 'F', 0, 'T', 'F');"));
+    ExecutaSql(
+        QStringLiteral(
+            "INSERT INTO CMD_NOTA (DOCUMENTO, NUM_COMANDA, MESA, CHK_BAIXA, CUPOM, VLR_SINAL, FLG_TIPO_DOC) "
+            "VALUES (10, 2, 5, 'F', 0, 0, 'C');"
+            "INSERT INTO CMD_ITEM (DOCUMENTO, NUM_ITEM, NUM_COMANDA, COD_PROD, VLR_QTDE, VLR_PRECO, HORA, COD_VEND, "
+            "CMD_ORIGEM, CHK_CANCELADO, ACRESCIMO, CHK_BAIXA, CHK_PRECO_COMANDA) VALUES "
+            "(10, 1, 2, 1, 1, 24.9, '1899-12-30 12:00:00.000', 1, 0, 'F', 2.49, 'F', 'F'),"
+            "(10, 2, 2, 1, 2, 24.9, '1899-12-30 12:10:00.000', 1, 0, 'F', 4.98, 'F', 'F'),"
+            "(10, 3, 2, 6, 0.35, 16.9, '1899-12-30 12:20:00.000', 1, 0, 'F', 0.59, 'F', 'F'),"
+            "(10, 4, 2, 2, 1, 8.49, '1899-12-30 12:30:00.000', 1, 0, 'F', 0, 'T', 'F');"),
+        QStringLiteral("BancoComandas"));
     CriaModulos();
     auto abre = [](bool agrupa) {
         ParametrosSistema.AgrupaItem = agrupa;

@@ -117,10 +117,11 @@ void InicioCaixaTeste::TearDown()
     QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
 }
 
-void InicioCaixaTeste::ExecutaSql(const QString& sql)
+void InicioCaixaTeste::ExecutaSql(const QString& sql, const QString& banco)
 {
     QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), { home.Caminho() + QStringLiteral("BancoDados/BancoNorva.db"), sql });
+    sqlite.start(QStringLiteral("sqlite3"),
+        { home.Caminho() + QStringLiteral("BancoDados/") + banco + QStringLiteral(".db"), sql });
     ASSERT_TRUE(sqlite.waitForFinished(10000));
     ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
 }

@@ -32,8 +32,9 @@ protected:
     // The splash, the REST, XML, connection, data and fiscal modules, the terminal configuration
     // and the sales screen without its creation steps.
     void CriaModulos();
-    // A statement on the demo sales database (through sqlite3, as the back office would change it).
-    void ExecutaSql(const QString& sql);
+    // A statement on the demo sales database, or on another database of the home (the comandas'
+    // "BancoComandas"), through sqlite3 as the back office would change it.
+    void ExecutaSql(const QString& sql, const QString& banco = QStringLiteral("BancoNorva"));
     // Writes a key of an ini file of the home (Windows-1252).
     void GravaIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor);
     // The logon window shows for real: the code and the password are typed in it with keys as soon

@@ -1,5 +1,6 @@
 // The payment panel with the payment services of a store that has them: vouchers (F7), the prepaid
-// card window (F8) and the customer's credit of a credit sale; and without them, as they are now.
+// card window (F8) and the customer's credit of a credit sale through the credit-sales library; and
+// without them, as they are now.
 
 #include "tests/sales/PagamentoTeste.h"
 
@@ -8,6 +9,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "payments/TServicosPagamento.h"
+#include "tests/fakes/pzo/TNorvaPzoFalso.h"
 #include "platform/db/TConsultaBanco.h"
 #include "sales/TFVendas.h"
 
@@ -35,19 +37,11 @@ public:
         Voucher.Valor = vale;
         return true;
     }
-    bool NewSaldoPrazo(bool alerta) override
-    {
-        alertas << alerta;
-        SessaoVenda.nTotalDebito = 1234.5;
-        return credito;
-    }
     QStringList prePago;
     bool autoriza = true;
     double descontoPrePago = 0;
     double totalVoucher = 0;
     double vale = 0;
-    QList<bool> alertas;
-    bool credito = true;
 };
 
 class PagamentoServicos : public TPagamentoTeste {
@@ -56,6 +50,7 @@ protected:
     {
         TPagamentoTeste::SetUp();
         DefineServicosPagamento(&servicos);
+        prazo.DebitoPrazo = 1234.5; // a customer with debts of 1234.50
     }
     void TearDown() override
     {
@@ -63,6 +58,7 @@ protected:
         TPagamentoTeste::TearDown();
     }
     TServicosTeste servicos;
+    TNorvaPzoFalso prazo; // the library in use while the test lives
 };
 
 } // namespace
@@ -117,7 +113,7 @@ TEST_F(PagamentoServicos, CartaoPrePagoDebitaOQueFalta)
 TEST_F(PagamentoServicos, VendaAPrazoComCreditoDoCliente)
 {
     Venda({ { 80.00 } });
-    DMDados->qrCli->SetSQL("SELECT 'T' AS CHK_ATIVO, 'JOSE DA SILVA' AS NOME");
+    DMDados->qrCli->SetSQL("SELECT 1 AS COD_CLI, 'T' AS CHK_ATIVO, 'JOSE DA SILVA' AS NOME");
     DMDados->qrCli->Open();
     FVendas->IniciaFechamento();
     QTest::keyClick(FVendas->DbDnh, '*');
@@ -125,13 +121,13 @@ TEST_F(PagamentoServicos, VendaAPrazoComCreditoDoCliente)
     Tecla(FVendas->dbCkPz, Qt::Key_F5);
     EXPECT_EQ(FVendas->lbSaldoCli->text(), "R$ 1.234,50");
     Tecla(FVendas->dbCkPz, Qt::Key_Return);
-    EXPECT_EQ(servicos.alertas, QList<bool>({ false, true }));
+    EXPECT_EQ(prazo.Alertas, QList<bool>({ false, true }));
     EXPECT_FALSE(FVendas->pnAguarde->isVisible());
     EXPECT_EQ(FVendas->PageTroco->currentIndex(), 0);
     EXPECT_EQ(fechamentos.size(), 1);
 
     // Beyond the credit a supervisor must consent; without one the sale is not closed.
-    servicos.credito = false;
+    prazo.Credito = false;
     banco->Execute("CREATE TABLE log_autoriza (guid varchar(32) NOT NULL PRIMARY KEY, cod_vnd_nota int, item int, "
                    "cod_func int NOT NULL, cod_autoriza int NOT NULL, tipo varchar(2), valor float, nivel varchar(50), "
                    "datahora datetime NOT NULL, status varchar(2))");
@@ -156,8 +152,9 @@ TEST_F(PagamentoServicos, SemOsServicosNadaAconteceNemSeDebita)
     EXPECT_DOUBLE_EQ(Nota("VLR_TROCO"), 30.00);
     EXPECT_TRUE(NovasMensagens().isEmpty());
     EXPECT_TRUE(fechamentos.isEmpty());
-    // No credit for a credit sale.
-    DMDados->qrCli->SetSQL("SELECT 'T' AS CHK_ATIVO");
+    // No credit for a credit sale without the credit-sales library.
+    DefineNorvaPzo(nullptr);
+    DMDados->qrCli->SetSQL("SELECT 1 AS COD_CLI, 'T' AS CHK_ATIVO");
     DMDados->qrCli->Open();
     QTest::keyClick(FVendas->DbDnh, '*');
     FVendas->dbCkPz->setFocus();

@@ -22,6 +22,7 @@ struct TRequisicaoRecebida {
     QByteArray Corpo;
     QList<TParteRecebida> Partes; // of a multipart/form-data body
     QString CertificadoCliente; // subject of the client's certificate; empty without one
+    int PortaCliente = 0; // the client's end of the connection: the same for requests on one connection
 
     // The first header of that name (without letter case); empty when absent.
     QByteArray Cabecalho(const QByteArray& nome) const;

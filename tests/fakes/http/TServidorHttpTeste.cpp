@@ -8,6 +8,7 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,7 @@ TRequisicaoRecebida Registra(const httplib::Request& pedido)
             QString::fromStdString(arquivo.filename), QByteArray::fromStdString(arquivo.content_type) });
     }
     recebida.CertificadoCliente = SujeitoCliente(pedido);
+    recebida.PortaCliente = pedido.remote_port;
     return recebida;
 }
 
@@ -129,14 +131,19 @@ struct TServidorHttpTeste::TEstado {
 
 TServidorHttpTeste::TServidorHttpTeste(
     TModoServidor modo, const QString& certificado, const QString& chave, const QString& caClientes)
+    : TServidorHttpTeste(TOpcoesServidorHttp { modo, certificado, chave, caClientes })
+{
+}
+
+TServidorHttpTeste::TServidorHttpTeste(const TOpcoesServidorHttp& opcoes)
     : estado_(std::make_unique<TEstado>())
 {
-    estado_->Modo = modo;
-    if (modo == TModoServidor::Https) {
-        const TCertificadosTeste& certificados = CertificadosTeste();
-        const QByteArray cert = (certificado.isEmpty() ? certificados.ServidorCert : certificado).toLocal8Bit();
-        const QByteArray key = (chave.isEmpty() ? certificados.ServidorKey : chave).toLocal8Bit();
-        const QByteArray ca = caClientes.toLocal8Bit();
+    estado_->Modo = opcoes.Modo;
+    if (opcoes.Modo == TModoServidor::Https) {
+        const bool proprios = !opcoes.Certificado.isEmpty() && !opcoes.Chave.isEmpty();
+        const QByteArray cert = (proprios ? opcoes.Certificado : CertificadosTeste().ServidorCert).toLocal8Bit();
+        const QByteArray key = (proprios ? opcoes.Chave : CertificadosTeste().ServidorKey).toLocal8Bit();
+        const QByteArray ca = opcoes.CaClientes.toLocal8Bit();
         estado_->Servidor = std::make_unique<httplib::SSLServer>(
             cert.constData(), key.constData(), ca.isEmpty() ? nullptr : ca.constData());
     } else {
@@ -156,11 +163,16 @@ TServidorHttpTeste::TServidorHttpTeste(
     estado_->Servidor->Patch(todos, atende);
     estado_->Servidor->Delete(todos, atende);
     estado_->Servidor->Options(todos, atende);
-    estado_->Servidor->set_keep_alive_max_count(1);
+    // Headers and body leave at once, not held for the client's delayed acknowledgement.
+    estado_->Servidor->set_tcp_nodelay(true);
+    estado_->Servidor->set_keep_alive_max_count(static_cast<size_t>(std::max(1, opcoes.RequisicoesPorConexao)));
 
-    estado_->Porta = estado_->Servidor->bind_to_any_port("127.0.0.1");
+    if (opcoes.Porta > 0)
+        estado_->Porta = estado_->Servidor->bind_to_port("127.0.0.1", opcoes.Porta) ? opcoes.Porta : -1;
+    else
+        estado_->Porta = estado_->Servidor->bind_to_any_port("127.0.0.1");
     if (estado_->Porta <= 0) {
-        std::fprintf(stderr, "TServidorHttpTeste: no free port on 127.0.0.1\n");
+        std::fprintf(stderr, "TServidorHttpTeste: the port of 127.0.0.1 is not free\n");
         std::abort();
     }
     estado_->Linha = std::thread([estado] { estado->Servidor->listen_after_bind(); });

@@ -19,12 +19,24 @@
 
 enum class TModoServidor { Http, Https };
 
+struct TOpcoesServidorHttp {
+    TModoServidor Modo = TModoServidor::Http;
+    QString Certificado; // empty: the test certificates
+    QString Chave;
+    QString CaClientes; // not empty: a client certificate signed by this CA is required
+    int Porta = 0; // 0: a free port
+    // Requests one connection may carry; 1 closes it after each answer.
+    int RequisicoesPorConexao = 1;
+};
+
 class TServidorHttpTeste {
 public:
     using TTratador = std::function<TRespostaFalsa(const TRequisicaoRecebida&)>;
 
     explicit TServidorHttpTeste(TModoServidor modo = TModoServidor::Http, const QString& certificado = QString(),
         const QString& chave = QString(), const QString& caClientes = QString());
+    // Aborts the program when the server cannot be set up or the port is taken.
+    explicit TServidorHttpTeste(const TOpcoesServidorHttp& opcoes);
     ~TServidorHttpTeste();
     TServidorHttpTeste(const TServidorHttpTeste&) = delete;
     TServidorHttpTeste& operator=(const TServidorHttpTeste&) = delete;

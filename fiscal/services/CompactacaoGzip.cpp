@@ -1,0 +1,25 @@
+#include "fiscal/services/CompactacaoGzip.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+QByteArray CompactaGzip(const QByteArray& dados)
+{
+    z_stream fluxo {};
+    // 15 bits of window plus 16: a gzip header and trailer around the deflate data.
+    if (deflateInit2(&fluxo, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2");
+    QByteArray saida(static_cast<qsizetype>(deflateBound(&fluxo, static_cast<uLong>(dados.size()))) + 32, '\0');
+    fluxo.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    fluxo.avail_in = static_cast<uInt>(dados.size());
+    fluxo.next_out = reinterpret_cast<Bytef*>(saida.data());
+    fluxo.avail_out = static_cast<uInt>(saida.size());
+    const int resultado = deflate(&fluxo, Z_FINISH);
+    const auto escrito = static_cast<qsizetype>(fluxo.total_out);
+    deflateEnd(&fluxo);
+    if (resultado != Z_STREAM_END)
+        throw std::runtime_error("deflate");
+    saida.truncate(escrito);
+    return saida;
+}

@@ -1,0 +1,146 @@
+#include "fiscal/services/RespostaSoap.h"
+
+#include "fiscal/model/TVEZuXmlAttribute.h"
+#include "fiscal/model/TVEZuXmlDocument.h"
+#include "fiscal/model/TVEZuXmlNode.h"
+#include "fiscal/model/TVEZuXmlRotinas.h"
+#include "fiscal/model/TextoFiscal.h"
+#include "platform/security/DocumentoXml.h"
+#include "platform/security/EVEZuDFeException.h"
+
+#include <libxml/tree.h>
+
+#include <memory>
+
+namespace {
+
+const QString kRespostaComDtd = QStringLiteral("Resposta do webservice com declaração de tipo (DTD) não é aceita");
+
+struct TLiberaDoc {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+
+QString NomeLocal(const xmlNode* no)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(no->name));
+}
+
+const xmlNode* Procura(const xmlNode* no, const QString& nome)
+{
+    for (const xmlNode* atual = no; atual; atual = atual->next) {
+        if (atual->type != XML_ELEMENT_NODE)
+            continue;
+        if (NomeLocal(atual).compare(nome, Qt::CaseInsensitive) == 0)
+            return atual;
+        if (const xmlNode* achado = Procura(atual->children, nome))
+            return achado;
+    }
+    return nullptr;
+}
+
+// A copy of the element in a document of its own: libxml2 declares there the namespaces that the
+// element took from its ancestors.
+QString Avulso(const xmlNode* no)
+{
+    std::unique_ptr<xmlDoc, TLiberaDoc> doc(xmlNewDoc(BAD_CAST "1.0"));
+    xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(no), doc.get(), 1);
+    if (!copia)
+        return QString();
+    xmlDocSetRootElement(doc.get(), copia);
+    return TextoNoXml(doc.get(), copia);
+}
+
+QString Conteudo(const xmlNode* elemento)
+{
+    bool temElemento = false;
+    for (const xmlNode* filho = elemento->children; filho; filho = filho->next)
+        temElemento = temElemento || filho->type == XML_ELEMENT_NODE;
+    QString texto;
+    for (const xmlNode* filho = elemento->children; filho; filho = filho->next) {
+        if (filho->type == XML_ELEMENT_NODE) {
+            texto += Avulso(filho);
+        } else if (!temElemento && (filho->type == XML_TEXT_NODE || filho->type == XML_CDATA_SECTION_NODE)) {
+            texto += QString::fromUtf8(reinterpret_cast<const char*>(filho->content));
+        }
+    }
+    return texto.trimmed();
+}
+
+} // namespace
+
+QString ConteudoRespostaSoap(const QString& RetornoWS, const QStringList& Elementos)
+{
+    if (RetornoWS.trimmed().isEmpty())
+        return QString();
+    QString erro;
+    std::unique_ptr<xmlDoc, TLiberaDoc> doc(LeDocumentoXml(RetornoWS, erro));
+    if (!doc) {
+        if (RetornoWS.contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive))
+            throw EVEZuDFeException(kRespostaComDtd);
+        return QString();
+    }
+    if (doc->intSubset || doc->extSubset)
+        throw EVEZuDFeException(kRespostaComDtd);
+    const xmlNode* raiz = xmlDocGetRootElement(doc.get());
+    for (const QString& nome : Elementos) {
+        const xmlNode* elemento = Procura(raiz, nome);
+        if (!elemento)
+            continue;
+        const QString texto = Conteudo(elemento);
+        if (!texto.isEmpty())
+            return texto;
+    }
+    return QString();
+}
+
+QString ElementoAvulso(const TVEZuXmlNode* no)
+{
+    return no && no->XmlNode() ? Avulso(no->XmlNode()) : QString();
+}
+
+void CarregaResposta(TVEZuXmlDocument& documento, const QString& xml)
+{
+    if (xml.contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive))
+        throw EVEZuDFeException(kRespostaComDtd);
+    documento.LoadFromXml(xml);
+    if (documento.XmlDoc()->intSubset || documento.XmlDoc()->extSubset)
+        throw EVEZuDFeException(kRespostaComDtd);
+}
+
+const TVEZuXmlNode* FilhoResposta(const TVEZuXmlNode* no, const QString& nome)
+{
+    if (!no)
+        return nullptr;
+    const TVEZuXMLNodeList& filhos = no->Childrens();
+    for (int i = 0; i < filhos.Count(); ++i) {
+        const TVEZuXmlNode* filho = filhos.GetItem(i);
+        if (filho->NodeType() == TVEZuXmlNodeType::ntElement
+            && filho->LocalName().compare(nome, Qt::CaseInsensitive) == 0)
+            return filho;
+    }
+    return nullptr;
+}
+
+QString TextoResposta(const TVEZuXmlNode* no, const QString& nome)
+{
+    const TVEZuXmlNode* filho = FilhoResposta(no, nome);
+    return filho ? filho->Content().trimmed() : QString();
+}
+
+int InteiroResposta(const TVEZuXmlNode* no, const QString& nome)
+{
+    bool ok = false;
+    const int valor = ApenasDigitos(TextoResposta(no, nome)).toInt(&ok);
+    return ok ? valor : 0;
+}
+
+QDateTime DataHoraResposta(const TVEZuXmlNode* no, const QString& nome)
+{
+    const QString texto = TextoResposta(no, nome);
+    return texto.isEmpty() ? QDateTime() : TextoParaDataHoraXml(texto, QStringLiteral("YYYY/MM/DD"));
+}
+
+QString AtributoResposta(const TVEZuXmlNode* no, const QString& nome)
+{
+    return no ? ObterConteudoAtributo(no->Attributes().GetItem(nome)) : QString();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The NF-e component's set of the tax authority's services, one object each, for the life of the
+// component, and the combined sending: authorisation followed, when the authority asks for it, by
+// the receipt query.
+
+#include <QString>
+
+#include <memory>
+
+class TNFeConsulta;
+class TNFeRecepcao;
+class TNFeRecibo;
+class TNFeRetRecepcao;
+class TNFeStatusServico;
+class TVEZuNFe;
+
+class TWebServices {
+public:
+    explicit TWebServices(TVEZuNFe& AOwner);
+    ~TWebServices();
+    TWebServices(const TWebServices&) = delete;
+    TWebServices& operator=(const TWebServices&) = delete;
+
+    TVEZuNFe& VEZuNFe() const { return owner_; }
+    TNFeStatusServico& StatusServico() const { return *statusServico_; }
+    TNFeRecepcao& Enviar() const { return *enviar_; }
+    TNFeRetRecepcao& Retorno() const { return *retorno_; }
+    TNFeRecibo& Recibo() const { return *recibo_; }
+    TNFeConsulta& Consulta() const { return *consulta_; }
+
+    // Sends the documents of the component's list as batch ALote; true when it ends without an
+    // exception. A service's false result raises the component's exception with its Msg.
+    bool Envia(qint64 ALote, bool ASincrono = false, bool AZipado = false);
+    bool Envia(const QString& ALote, bool ASincrono = false, bool AZipado = false);
+
+private:
+    TVEZuNFe& owner_;
+    std::unique_ptr<TNFeStatusServico> statusServico_;
+    std::unique_ptr<TNFeRecepcao> enviar_;
+    std::unique_ptr<TNFeRetRecepcao> retorno_;
+    std::unique_ptr<TNFeRecibo> recibo_;
+    std::unique_ptr<TNFeConsulta> consulta_;
+};

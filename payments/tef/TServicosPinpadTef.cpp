@@ -1,0 +1,15 @@
+#include "payments/tef/TServicosPinpadTef.h"
+
+#include "core/TDMDados.h"
+#include "payments/tef/CapturaPinpadAdiada.h"
+
+void TServicosPinpadTef::CapturaAdiada(const QString& tipo, std::function<void(const QString&)> reacao)
+{
+    CapturaPinpadAdiada(tipo, std::move(reacao));
+}
+
+void TServicosPinpadTef::DesiniciaTefInterativo()
+{
+    if (DMDados)
+        DMDados->DesiniciaTefInterativo();
+}

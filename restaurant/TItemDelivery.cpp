@@ -1,0 +1,10 @@
+#include "restaurant/TItemDelivery.h"
+
+#include "fiscal/model/TNFeImpostos.h"
+
+TItemDelivery::TItemDelivery()
+    : Imposto(std::make_unique<TImposto>())
+{
+}
+
+TItemDelivery::~TItemDelivery() = default;

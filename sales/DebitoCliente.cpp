@@ -1,0 +1,8 @@
+#include "sales/DebitoCliente.h"
+
+TDebitoCliente DebitoCliente;
+
+void LimpaDebitoCliente()
+{
+    DebitoCliente = TDebitoCliente();
+}

@@ -1,0 +1,98 @@
+#include "tests/fakes/clisitef/TCliSiTefFalso.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <dlfcn.h>
+#include <stdexcept>
+
+namespace {
+
+const char* const Nome = "libCliSiTef32I.so";
+
+} // namespace
+
+template <typename F> F TCliSiTefFalso::Funcao(const char* nome) const
+{
+    void* funcao = biblioteca_ ? dlsym(biblioteca_, nome) : nullptr;
+    if (!funcao)
+        throw std::runtime_error(std::string("fake CliSiTef without ") + nome);
+    return reinterpret_cast<F>(funcao);
+}
+
+TCliSiTefFalso::TCliSiTefFalso(const QString& pasta, TVariante variante)
+{
+    const QString origem
+        = QString::fromUtf8(variante == TVariante::Completa ? NORVA_FAKE_CLISITEF : NORVA_FAKE_CLISITEF_INCOMPLETA);
+    const QString destino = QDir(pasta).filePath(QString::fromLatin1(Nome));
+    QFile::remove(destino);
+    if (!QFile::copy(origem, destino))
+        return;
+    biblioteca_ = dlopen(QFile::encodeName(destino).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (biblioteca_)
+        Reinicia();
+}
+
+TCliSiTefFalso::~TCliSiTefFalso()
+{
+    if (biblioteca_)
+        dlclose(biblioteca_);
+}
+
+void TCliSiTefFalso::Reinicia()
+{
+    Funcao<void (*)()>("FalsoCliSiTef_Reinicia")();
+}
+
+void TCliSiTefFalso::StatusConfigura(int status)
+{
+    Funcao<void (*)(int)>("FalsoCliSiTef_StatusConfigura")(status);
+}
+
+void TCliSiTefFalso::StatusInicio(int status)
+{
+    Funcao<void (*)(int)>("FalsoCliSiTef_StatusInicio")(status);
+}
+
+void TCliSiTefFalso::Passo(int status, int comando, int campo, const QByteArray& buffer, int minimo, int maximo)
+{
+    Funcao<void (*)(int, int, int, int, int, const char*)>("FalsoCliSiTef_Passo")(
+        status, comando, campo, minimo, maximo, buffer.constData());
+}
+
+void TCliSiTefFalso::ExcedeContinua(int bytes)
+{
+    Funcao<void (*)(int)>("FalsoCliSiTef_ExcedeContinua")(bytes);
+}
+
+void TCliSiTefFalso::DadoPinPad(int status, const QByteArray& saida, int tamanho)
+{
+    Funcao<void (*)(int, const char*, int)>("FalsoCliSiTef_DadoPinPad")(status, saida.constData(), tamanho);
+}
+
+void TCliSiTefFalso::DigitoPinPad(int status, const QByteArray& saida, int tamanho)
+{
+    Funcao<void (*)(int, const char*, int)>("FalsoCliSiTef_DigitoPinPad")(status, saida.constData(), tamanho);
+}
+
+void TCliSiTefFalso::Pendentes(int quantidade)
+{
+    Funcao<void (*)(int)>("FalsoCliSiTef_Pendentes")(quantidade);
+}
+
+QStringList TCliSiTefFalso::Registro() const
+{
+    const QString texto = QString::fromLatin1(Funcao<const char* (*)()>("FalsoCliSiTef_Registro")());
+    return texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QList<QStringList> TCliSiTefFalso::Chamadas(const QString& funcao) const
+{
+    QList<QStringList> chamadas;
+    for (const QString& linha : Registro()) {
+        QStringList partes = linha.split(QLatin1Char('|'));
+        if (partes.takeFirst() == funcao)
+            chamadas << partes;
+    }
+    return chamadas;
+}

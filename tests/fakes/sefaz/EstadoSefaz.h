@@ -1,0 +1,59 @@
+#pragma once
+// The inside of the fake tax authority, shared by its server and its services. Only the fake's own
+// sources include this header.
+
+#include "tests/fakes/sefaz/TServidorSefazTeste.h"
+
+#include <QMap>
+#include <QString>
+
+#include <mutex>
+
+// What the authority keeps of a document it answered.
+struct TDocumentoSefaz {
+    QString Chave;
+    int cStat = 0;
+    QString nProt;
+    QString nRec;
+    QString ProtNFe; // the protNFe element given
+    QString NFe; // the NFe element received
+    QString Evento; // the signed cancellation event
+};
+
+// A batch taken for processing later, and the protocols it will give.
+struct TLoteSefaz {
+    QStringList Protocolos;
+    int EmProcessamento = 0;
+    int cUF = 0;
+};
+
+// One request being answered.
+struct TPedidoSefaz {
+    QString Servico;
+    QString Mensagem; // the request element, a document of its own
+    int cUF = 0; // of the request, when it has one
+};
+
+struct TEstadoSefaz {
+    TOpcoesServidorSefaz Opcoes;
+    mutable std::mutex Trava;
+    TCenarioSefaz Cenario;
+    QList<TRequisicaoSefaz> Recebidas;
+    QMap<QString, TDocumentoSefaz> Documentos;
+    QMap<QString, TLoteSefaz> Lotes;
+    qint64 Sequencia = 0;
+
+    // 15 digits: the protocol number and the receipt number of the authority.
+    QString NovoProtocolo(int cUF);
+    QString NovoRecibo(int cUF);
+};
+
+// The element as a document of its own (its namespaces declared on it).
+QString ElementoAvulsoSefaz(const struct _xmlNode* no);
+
+// The answer message of one service (the caller holds the state's lock); the request's schema and
+// signature checks go into `registro`. The answer is an element in the NF-e namespace.
+QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
+// The schema file of a request or answer element of layout 4.00 ("enviNFe" gives
+// "enviNFe_v4.00.xsd").
+QString SchemaSefaz(const TEstadoSefaz& estado, const QString& elemento);

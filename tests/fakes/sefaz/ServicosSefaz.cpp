@@ -1,0 +1,359 @@
+// The services of the fake tax authority: each reads its request, checks it as an authority does
+// and writes its answer.
+
+#include "tests/fakes/sefaz/EstadoSefaz.h"
+
+#include "platform/security/AssinaturaXml.h"
+#include "platform/security/DocumentoXml.h"
+#include "platform/security/ValidacaoSchema.h"
+
+#include <libxml/tree.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
+
+#include <memory>
+
+namespace {
+
+const QString kNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+const QString kVerAplic = QStringLiteral("NORVA-SEFAZ-TESTE-1");
+
+struct TLiberaDoc {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+using TDoc = std::unique_ptr<xmlDoc, TLiberaDoc>;
+
+QString Nome(const xmlNode* no)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(no->name));
+}
+
+const xmlNode* Filho(const xmlNode* no, const QString& nome)
+{
+    for (const xmlNode* f = no ? no->children : nullptr; f; f = f->next)
+        if (f->type == XML_ELEMENT_NODE && Nome(f) == nome)
+            return f;
+    return nullptr;
+}
+
+QString Texto(const xmlNode* no)
+{
+    if (!no)
+        return QString();
+    xmlChar* conteudo = xmlNodeGetContent(no);
+    const QString texto = QString::fromUtf8(reinterpret_cast<const char*>(conteudo)).trimmed();
+    xmlFree(conteudo);
+    return texto;
+}
+
+QString TextoDe(const xmlNode* no, const QString& caminho)
+{
+    const xmlNode* atual = no;
+    for (const QString& parte : caminho.split(QLatin1Char('/')))
+        atual = Filho(atual, parte);
+    return Texto(atual);
+}
+
+QString Atributo(const xmlNode* no, const char* nome)
+{
+    xmlChar* valor = no ? xmlGetProp(no, BAD_CAST nome) : nullptr;
+    const QString texto = valor ? QString::fromUtf8(reinterpret_cast<const char*>(valor)) : QString();
+    xmlFree(valor);
+    return texto;
+}
+
+QString Agora()
+{
+    // Brasília time, whatever the machine's zone.
+    return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+        + QStringLiteral("-03:00");
+}
+
+QString Campo(const QString& tag, const QString& valor)
+{
+    return QLatin1Char('<') + tag + QLatin1Char('>') + valor + QStringLiteral("</") + tag + QLatin1Char('>');
+}
+
+QString TextoStatus(int cStat)
+{
+    switch (cStat) {
+    case 100:
+        return QStringLiteral("Autorizado o uso da NF-e");
+    case 101:
+        return QStringLiteral("Cancelamento de NF-e homologado");
+    case 103:
+        return QStringLiteral("Lote recebido com sucesso");
+    case 104:
+        return QStringLiteral("Lote processado");
+    case 105:
+        return QStringLiteral("Lote em processamento");
+    case 106:
+        return QStringLiteral("Lote não localizado");
+    case 107:
+        return QStringLiteral("Serviço em Operação");
+    case 108:
+        return QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)");
+    case 109:
+        return QStringLiteral("Serviço Paralisado sem Previsão");
+    case 110:
+        return QStringLiteral("Uso Denegado");
+    case 135:
+        return QStringLiteral("Evento registrado e vinculado a NF-e");
+    case 215:
+        return QStringLiteral("Rejeição: Falha no schema XML");
+    case 217:
+        return QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ");
+    case 225:
+        return QStringLiteral("Rejeição: Falha no Schema XML do lote de NFe");
+    case 252:
+        return QStringLiteral("Rejeição: Ambiente informado diverge do Ambiente de recebimento");
+    case 297:
+        return QStringLiteral("Rejeição: Assinatura difere do calculado");
+    case 301:
+        return QStringLiteral("Uso Denegado: Irregularidade fiscal do emitente");
+    case 302:
+        return QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatário");
+    case 303:
+        return QStringLiteral("Uso Denegado: Destinatário não habilitado a operar na UF");
+    default:
+        return QStringLiteral("Rejeição: código %1").arg(cStat);
+    }
+}
+
+QString Protocolo(const QString& tpAmb, const QString& chave, const QString& nProt, const QString& digVal, int cStat,
+    const QString& xMotivo)
+{
+    QString texto = QStringLiteral("<protNFe versao=\"4.00\"><infProt>") + Campo(QStringLiteral("tpAmb"), tpAmb)
+        + Campo(QStringLiteral("verAplic"), kVerAplic) + Campo(QStringLiteral("chNFe"), chave)
+        + Campo(QStringLiteral("dhRecbto"), Agora());
+    if (!nProt.isEmpty())
+        texto += Campo(QStringLiteral("nProt"), nProt);
+    if (!digVal.isEmpty())
+        texto += Campo(QStringLiteral("digVal"), digVal);
+    return texto + Campo(QStringLiteral("cStat"), QString::number(cStat)) + Campo(QStringLiteral("xMotivo"), xMotivo)
+        + QStringLiteral("</infProt></protNFe>");
+}
+
+QString Abre(const QString& elemento)
+{
+    return QLatin1Char('<') + elemento + QStringLiteral(" xmlns=\"") + kNamespace
+        + QStringLiteral("\" versao=\"4.00\">");
+}
+
+QString Cabecalho(const QString& tpAmb, int cStat, const QString& xMotivo = QString())
+{
+    return Campo(QStringLiteral("tpAmb"), tpAmb) + Campo(QStringLiteral("verAplic"), kVerAplic)
+        + Campo(QStringLiteral("cStat"), QString::number(cStat))
+        + Campo(QStringLiteral("xMotivo"), xMotivo.isEmpty() ? TextoStatus(cStat) : xMotivo);
+}
+
+bool ValidaSchema(const TEstadoSefaz& estado, const QString& mensagem, const QString& elemento, TRequisicaoSefaz& r)
+{
+    QString erro;
+    r.SchemaValido = ValidarSchemaXml(mensagem, SchemaSefaz(estado, elemento), erro);
+    r.ErroSchema = erro;
+    return r.SchemaValido;
+}
+
+// One document of a batch: the protocol the authority gives it.
+QString AutorizaDocumento(TEstadoSefaz& estado, const xmlNode* nfe, const QString& nRec, TRequisicaoSefaz& registro)
+{
+    const TCenarioSefaz& cenario = estado.Cenario;
+    const xmlNode* inf = Filho(nfe, QStringLiteral("infNFe"));
+    const QString chave = Atributo(inf, "Id").mid(3);
+    const QString tpAmb = TextoDe(inf, QStringLiteral("ide/tpAmb"));
+    const int cUF = TextoDe(inf, QStringLiteral("ide/cUF")).toInt();
+    const QString documento = ElementoAvulsoSefaz(nfe);
+    QString digVal = TextoDe(nfe, QStringLiteral("Signature/SignedInfo/Reference/DigestValue"));
+
+    QString mensagem;
+    if (!VerificarAssinaturaXml(documento, mensagem, QStringLiteral("infNFe"))) {
+        registro.AssinaturaValida = false;
+        return Protocolo(tpAmb, chave, QString(), digVal, 297, TextoStatus(297));
+    }
+    if (estado.Documentos.contains(chave)) {
+        const TDocumentoSefaz& anterior = estado.Documentos.value(chave);
+        return Protocolo(tpAmb, chave, QString(), digVal, 204,
+            QStringLiteral("Rejeição: Duplicidade de NF-e [nRec:") + anterior.nRec + QLatin1Char(']'));
+    }
+    if (cenario.DigestDiferente)
+        digVal = QString::fromLatin1(
+            QCryptographicHash::hash(digVal.toLatin1() + "outro", QCryptographicHash::Sha1).toBase64());
+    const int cStat = cenario.cStatProtocolo;
+    if (cStat == 539) {
+        QString outra = chave;
+        outra[43] = outra.at(43) == QLatin1Char('1') ? QLatin1Char('2') : QLatin1Char('1');
+        return Protocolo(tpAmb, chave, QString(), digVal, 539,
+            QStringLiteral("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso [chNFe: ") + outra
+                + QStringLiteral("][nRec:") + nRec + QLatin1Char(']'));
+    }
+    const bool registrada
+        = cStat == 100 || cStat == 150 || cStat == 110 || cStat == 301 || cStat == 302 || cStat == 303;
+    if (!registrada)
+        return Protocolo(tpAmb, chave, QString(), digVal, cStat, TextoStatus(cStat));
+    TDocumentoSefaz guardado;
+    guardado.Chave = chave;
+    guardado.cStat = cStat;
+    guardado.nProt = estado.NovoProtocolo(cUF);
+    guardado.nRec = nRec;
+    guardado.NFe = documento;
+    guardado.ProtNFe = Protocolo(tpAmb, chave, guardado.nProt, digVal, cStat, TextoStatus(cStat));
+    estado.Documentos.insert(chave, guardado);
+    return guardado.ProtNFe;
+}
+
+QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+{
+    const TCenarioSefaz& cenario = estado.Cenario;
+    const bool valido = ValidaSchema(estado, pedido.Mensagem, QStringLiteral("enviNFe"), registro);
+    const xmlNode* primeira = Filho(raiz, QStringLiteral("NFe"));
+    const int cUF = primeira ? TextoDe(primeira, QStringLiteral("infNFe/ide/cUF")).toInt() : 35;
+    const QString tpAmb = primeira ? TextoDe(primeira, QStringLiteral("infNFe/ide/tpAmb")) : QStringLiteral("2");
+    const QString ambiente = tpAmb == QLatin1String("1") ? tpAmb : QStringLiteral("2");
+    const QString fim = Campo(QStringLiteral("cUF"), QString::number(cUF)) + Campo(QStringLiteral("dhRecbto"), Agora());
+    const int rejeicao = !valido ? 225 : cenario.cStatLote;
+    if (rejeicao != 0)
+        return Abre(QStringLiteral("retEnviNFe")) + Cabecalho(ambiente, rejeicao) + fim
+            + QStringLiteral("</retEnviNFe>");
+
+    const bool sincrono = TextoDe(raiz, QStringLiteral("indSinc")) == QLatin1String("1") && !cenario.ProcessaDepois;
+    const QString nRec = estado.NovoRecibo(cUF);
+    QStringList protocolos;
+    for (const xmlNode* f = raiz->children; f; f = f->next)
+        if (f->type == XML_ELEMENT_NODE && Nome(f) == QLatin1String("NFe"))
+            protocolos.append(AutorizaDocumento(estado, f, nRec, registro));
+    if (sincrono)
+        return Abre(QStringLiteral("retEnviNFe")) + Cabecalho(ambiente, 104) + fim + protocolos.join(QString())
+            + QStringLiteral("</retEnviNFe>");
+    TLoteSefaz lote;
+    lote.Protocolos = protocolos;
+    lote.EmProcessamento = cenario.EmProcessamento;
+    lote.cUF = cUF;
+    estado.Lotes.insert(nRec, lote);
+    return Abre(QStringLiteral("retEnviNFe")) + Cabecalho(ambiente, 103) + fim + QStringLiteral("<infRec>")
+        + Campo(QStringLiteral("nRec"), nRec) + Campo(QStringLiteral("tMed"), QString::number(cenario.tMedRecibo))
+        + QStringLiteral("</infRec></retEnviNFe>");
+}
+
+QString Recibo(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+{
+    const QString tpAmb
+        = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    const QString nRec = TextoDe(raiz, QStringLiteral("nRec"));
+    const auto resposta = [&](int cStat, int cUF, const QString& protocolos) {
+        return Abre(QStringLiteral("retConsReciNFe")) + Campo(QStringLiteral("tpAmb"), tpAmb)
+            + Campo(QStringLiteral("verAplic"), kVerAplic) + Campo(QStringLiteral("nRec"), nRec)
+            + Campo(QStringLiteral("cStat"), QString::number(cStat))
+            + Campo(QStringLiteral("xMotivo"), TextoStatus(cStat)) + Campo(QStringLiteral("cUF"), QString::number(cUF))
+            + Campo(QStringLiteral("dhRecbto"), Agora()) + protocolos + QStringLiteral("</retConsReciNFe>");
+    };
+    if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consReciNFe"), registro))
+        return resposta(215, 35, QString());
+    if (!estado.Lotes.contains(nRec))
+        return resposta(106, 35, QString());
+    TLoteSefaz& lote = estado.Lotes[nRec];
+    if (lote.EmProcessamento > 0) {
+        --lote.EmProcessamento;
+        return resposta(105, lote.cUF, QString());
+    }
+    return resposta(104, lote.cUF, lote.Protocolos.join(QString()));
+}
+
+QString StatusServico(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+{
+    const TCenarioSefaz& cenario = estado.Cenario;
+    const QString tpAmb
+        = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    const int cUF = TextoDe(raiz, QStringLiteral("cUF")).toInt();
+    const int cStat
+        = ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consStatServ"), registro) ? cenario.cStatStatus : 215;
+    QString texto = Abre(QStringLiteral("retConsStatServ")) + Cabecalho(tpAmb, cStat)
+        + Campo(QStringLiteral("cUF"), QString::number(cUF > 0 ? cUF : 35))
+        + Campo(QStringLiteral("dhRecbto"), cenario.dhRecbtoStatus.isEmpty() ? Agora() : cenario.dhRecbtoStatus);
+    if (cenario.tMed > 0)
+        texto += Campo(QStringLiteral("tMed"), QString::number(cenario.tMed));
+    if (!cenario.dhRetorno.isEmpty())
+        texto += Campo(QStringLiteral("dhRetorno"), cenario.dhRetorno);
+    if (!cenario.xObs.isEmpty())
+        texto += Campo(QStringLiteral("xObs"), cenario.xObs);
+    return texto + QStringLiteral("</retConsStatServ>");
+}
+
+QString Consulta(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+{
+    const QString tpAmb
+        = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    const QString chave = TextoDe(raiz, QStringLiteral("chNFe"));
+    const int cUF = chave.left(2).toInt() > 0 ? chave.left(2).toInt() : 35;
+    const auto resposta = [&](int cStat, const QString& resto) {
+        return Abre(QStringLiteral("retConsSitNFe")) + Cabecalho(tpAmb, cStat)
+            + Campo(QStringLiteral("cUF"), QString::number(cUF)) + Campo(QStringLiteral("dhRecbto"), Agora())
+            + Campo(QStringLiteral("chNFe"), chave.size() == 44 ? chave : QString(44, QLatin1Char('0'))) + resto
+            + QStringLiteral("</retConsSitNFe>");
+    };
+    if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consSitNFe"), registro))
+        return resposta(215, QString());
+    if (!estado.Documentos.contains(chave))
+        return resposta(217, QString());
+    const TDocumentoSefaz& documento = estado.Documentos.value(chave);
+    if (documento.Evento.isEmpty())
+        return resposta(documento.cStat, documento.ProtNFe);
+    const QString retEvento = QStringLiteral("<retEvento versao=\"1.00\"><infEvento>")
+        + Campo(QStringLiteral("tpAmb"), tpAmb) + Campo(QStringLiteral("verAplic"), kVerAplic)
+        + Campo(QStringLiteral("cOrgao"), QString::number(cUF)) + Campo(QStringLiteral("cStat"), QStringLiteral("135"))
+        + Campo(QStringLiteral("xMotivo"), TextoStatus(135)) + Campo(QStringLiteral("chNFe"), chave)
+        + Campo(QStringLiteral("tpEvento"), QStringLiteral("110111"))
+        + Campo(QStringLiteral("xEvento"), QStringLiteral("Cancelamento registrado"))
+        + Campo(QStringLiteral("nSeqEvento"), QStringLiteral("1")) + Campo(QStringLiteral("dhRegEvento"), Agora())
+        + Campo(QStringLiteral("nProt"), estado.NovoProtocolo(cUF)) + QStringLiteral("</infEvento></retEvento>");
+    return resposta(101,
+        documento.ProtNFe + QStringLiteral("<procEventoNFe versao=\"1.00\">") + documento.Evento + retEvento
+            + QStringLiteral("</procEventoNFe>"));
+}
+
+} // namespace
+
+QString TEstadoSefaz::NovoProtocolo(int cUF)
+{
+    return QStringLiteral("1%1%2%3")
+        .arg(cUF, 2, 10, QLatin1Char('0'))
+        .arg(QDate::currentDate().year() % 100, 2, 10, QLatin1Char('0'))
+        .arg(++Sequencia, 10, 10, QLatin1Char('0'));
+}
+
+QString TEstadoSefaz::NovoRecibo(int cUF)
+{
+    return QStringLiteral("%1%2").arg(cUF, 2, 10, QLatin1Char('0')).arg(++Sequencia, 13, 10, QLatin1Char('0'));
+}
+
+QString SchemaSefaz(const TEstadoSefaz& estado, const QString& elemento)
+{
+    return estado.Opcoes.PastaSchemas + elemento + QStringLiteral("_v4.00.xsd");
+}
+
+QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+{
+    QString erro;
+    TDoc doc(LeDocumentoXml(pedido.Mensagem, erro));
+    const xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (pedido.Servico == QLatin1String("NFeAutorizacao4") && raiz)
+        return Autorizacao(estado, raiz, pedido, registro);
+    if (pedido.Servico == QLatin1String("NFeRetAutorizacao4") && raiz)
+        return Recibo(estado, raiz, pedido, registro);
+    if (pedido.Servico == QLatin1String("NFeStatusServico4") && raiz)
+        return StatusServico(estado, raiz, pedido, registro);
+    if (pedido.Servico == QLatin1String("NFeConsultaProtocolo4") && raiz)
+        return Consulta(estado, raiz, pedido, registro);
+    registro.SchemaValido = false;
+    registro.ErroSchema = raiz ? QStringLiteral("Serviço desconhecido: ") + pedido.Servico : erro;
+    return QString();
+}
+
+QString ElementoAvulsoSefaz(const _xmlNode* no)
+{
+    TDoc doc(xmlNewDoc(BAD_CAST "1.0"));
+    xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(no), doc.get(), 1);
+    xmlDocSetRootElement(doc.get(), copia);
+    return TextoNoXml(doc.get(), copia);
+}

@@ -1,0 +1,112 @@
+// One NFC-e of the component's list: signing with the QR-code supplement, the certificate checks
+// that always come before it, the schema and signature checks and printing without a DANFE.
+
+#include "fiscal/model/TiposIdentificacao.h"
+#include "tests/fiscal/services/AmbienteSefazTeste.h"
+
+using namespace AmbienteSefazTeste;
+
+namespace {
+
+// Each character of the text as two hexadecimal digits, in lower case.
+QString Hexa(const QString& texto)
+{
+    return QString::fromLatin1(texto.toLatin1().toHex());
+}
+
+} // namespace
+
+TEST(DocumentoNotaFiscal, NfceAssinadaLevaQrCodeEAssinaturaValida)
+{
+    TAmbienteSefaz a;
+    NotaFiscal& nota = a.AdicionaNFCe();
+    nota.Assinar();
+    const QString xml = nota.XMLAssinado();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<infNFeSupl><qrCode>")));
+    EXPECT_TRUE(nota.NFe().infNFeSupl.qrCode.contains(nota.NumID() + QStringLiteral("|2|2|1|")))
+        << nota.NFe().infNFeSupl.qrCode.toStdString();
+    EXPECT_EQ(
+        nota.NFe().infNFeSupl.urlChave, QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/consulta"));
+    EXPECT_NO_THROW(nota.Validar());
+    EXPECT_TRUE(nota.VerificarAssinatura()) << nota.ErroValidacao().toStdString();
+
+    // Off line the code carries the digest of the signed infNFe.
+    NotaFiscal& offline = a.AdicionaNFCe(124);
+    offline.NFe().Ide.tpEmis = TnfTipoEmissao::teOffLine;
+    offline.Assinar();
+    const QString digest = offline.NFe().signature().DigestValue;
+    ASSERT_FALSE(digest.isEmpty());
+    EXPECT_TRUE(
+        offline.XMLAssinado().contains(QStringLiteral("<DigestValue>") + digest + QStringLiteral("</DigestValue>")));
+    EXPECT_TRUE(offline.NFe().infNFeSupl.qrCode.contains(
+        QLatin1Char('|') + Hexa(digest) + QLatin1Char('|'), Qt::CaseInsensitive))
+        << offline.NFe().infNFeSupl.qrCode.toStdString();
+
+    // A changed value inside the signed element breaks the signature.
+    NotaFiscal& adulterada = a.AdicionaNFCe(125);
+    adulterada.Assinar();
+    QString texto = adulterada.XMLAssinado();
+    texto.replace(QStringLiteral("<nNF>125</nNF>"), QStringLiteral("<nNF>126</nNF>"));
+    adulterada.SetXMLAssinado(texto);
+    EXPECT_FALSE(adulterada.VerificarAssinatura());
+    EXPECT_TRUE(
+        adulterada.ErroValidacao().startsWith(QStringLiteral("Falha na validação da assinatura da nota: 125\r\n")));
+}
+
+TEST(DocumentoNotaFiscal, CertificadoConferidoAntesDeQualquerAssinatura)
+{
+    struct TCaso {
+        const char* nome;
+        QString emitente;
+        bool vencido;
+        QString inicio;
+    };
+    for (const TCaso& caso :
+        { TCaso { "outra empresa", QStringLiteral("11444777000161"), false,
+              QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital") },
+            TCaso { "emitente com CPF", QStringLiteral("11144477735"), false, QStringLiteral("Erro CNPJ Documento: ") },
+            TCaso { "vencido", QString(), true, QStringLiteral("Data de Validade do Certificado já expirou: ") } }) {
+        SCOPED_TRACE(caso.nome);
+        TAmbienteSefaz a;
+        if (caso.vencido)
+            a.relogio.Define(QDateTime(QDate(2199, 1, 1), QTime(0, 0)));
+        // A handler that signs by itself does not skip the checks.
+        bool chamado = false;
+        a.componente.SSL.AntesDeAssinar = [&chamado](QString&, const QString&, const QString&, const QString&,
+                                              const QString&, const QString&) { chamado = true; };
+        NotaFiscal& nota = a.AdicionaNFCe();
+        if (!caso.emitente.isEmpty())
+            nota.NFe().Emit.CNPJCPF = caso.emitente;
+        const QString erro = ErroDe([&] { nota.Assinar(); });
+        EXPECT_TRUE(erro.startsWith(caso.inicio)) << erro.toStdString();
+        EXPECT_FALSE(chamado);
+        EXPECT_TRUE(nota.XMLOriginal().isEmpty());
+    }
+}
+
+TEST(DocumentoNotaFiscal, ValidacaoEImpressao)
+{
+    TAmbienteSefaz a;
+    NotaFiscal& nota = a.AdicionaNFCe();
+    nota.SetXMLOriginal(QStringLiteral("<outro/>"));
+    a.Conf().Geral().ExibirErroSchema = true;
+    const QString erro = ErroDe([&] { nota.Validar(); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha na validação dos dados da nota: 123\r\n"))) << erro.toStdString();
+    EXPECT_TRUE(erro.endsWith(QStringLiteral("NFe não encontrada no XML"))) << erro.toStdString();
+
+    EXPECT_EQ(ErroDe([&] { nota.Imprimir(); }), QStringLiteral("Componente DANFCe não associado."));
+}
+
+TEST(DocumentoNotaFiscal, NfceSemCscNaoEAssinada)
+{
+    // No code made up from the key: without the store's CSC the QR code cannot be computed.
+    TAmbienteSefaz a;
+    a.Conf().Geral().SetCSC(QString());
+    NotaFiscal& nota = a.AdicionaNFCe();
+    EXPECT_EQ(ErroDe([&] { nota.Assinar(); }),
+        QStringLiteral("CSC não informado: o QR-Code da NFC-e não pode ser calculado"));
+    EXPECT_TRUE(nota.NFe().infNFeSupl.qrCode.isEmpty());
+    // Nothing signed is left to be sent without its code.
+    EXPECT_FALSE(nota.XMLOriginal().contains(QStringLiteral("<Signature")));
+    EXPECT_TRUE(ErroDe([&] { nota.XMLAssinado(); }).startsWith(QStringLiteral("CSC não informado")));
+}
