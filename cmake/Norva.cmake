@@ -7,9 +7,18 @@ set(NORVA_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtua
 if(NORVA_WERROR)
   list(APPEND NORVA_WARNINGS -Werror)
 endif()
+if(NORVA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "NORVA_FUZZ needs clang (scripts/fuzz configures it)")
+  endif()
+  # Every library is instrumented for the fuzzer's coverage; only the harnesses link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(NORVA_SANITIZE ON)
+endif()
 if(NORVA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # Undefined behaviour ends the run at the first report, like a memory error does.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
 endif()
 
 # norva_library(<target> [DEPENDS <targets and libraries>...])

@@ -3,11 +3,15 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
+#include "core/TextoImpressao.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/PastaTerminal.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -25,20 +29,76 @@ QString TextoRespostaDaPasta(const QString& pasta, bool& existe)
     return texto;
 }
 
+// The fields of an answer read once, each key with the value of its first line, as LeCampoTef
+// finds it: a receipt of hundreds of lines is not searched again for every line.
+class TCamposTef {
+public:
+    explicit TCamposTef(const QString& texto)
+    {
+        for (QStringView linha : QStringView(texto).split(QLatin1Char('\n'))) {
+            if (linha.endsWith(QLatin1Char('\r')))
+                linha.chop(1);
+            if (linha.size() < 9 || linha.mid(7, 2) != QLatin1String(" ="))
+                continue;
+            if (linha.size() > 9 && linha.at(9) != QLatin1Char(' '))
+                continue;
+            const QString chave = linha.left(7).toString();
+            if (!campos_.contains(chave))
+                campos_.insert(chave, linha.size() > 9 ? linha.mid(10).toString() : QString());
+        }
+    }
+    QString Campo(int numero, int indice) const { return campos_.value(ChaveCampoTef(numero, indice)); }
+
+private:
+    QHash<QString, QString> campos_;
+};
+
+// The receipt line counts that the protocol gives with three digits at most.
+const char* const CamposContagemTef[] = { "028-000", "028-001", "710-000", "712-000", "714-000" };
+constexpr int MaximoLinhasTef = 999;
+
+// A count as the protocol writes it: empty, or one to three digits.
+bool ContagemValida(const QString& valor)
+{
+    static const QRegularExpression formato(QStringLiteral("^[0-9]{0,3}$"));
+    return formato.match(valor).hasMatch();
+}
+
+// A count of receipt lines: its value, or 0 when it is empty or broken (no line of a broken count
+// is ever read).
+int LeContagemTef(const QString& campo, const QString& texto)
+{
+    const QString valor = LeCampoTef(campo, texto).trimmed();
+    return ContagemValida(valor) ? valor.toInt() : 0;
+}
+
 // The lines of one copy: field `codigo`, indexes `inicio` to `inicio + quantidade - 1`, blank ones
 // left out.
 void AdicionaVia(const QString& texto, int codigo, int inicio, int quantidade, QStringList& lista)
 {
+    const TCamposTef campos(texto);
     for (int i = inicio; i < inicio + quantidade; ++i) {
         ProcessaMensagens();
-        const QString linha = LinhaCupomTef(LeCampoTef(ChaveCampoTef(codigo, i), texto));
+        const QString linha = LinhaCupomTef(campos.Campo(codigo, i));
         if (!linha.trimmed().isEmpty())
             lista << linha;
     }
 }
 
+// Whether the receipt of the answer can be read; a refused one is logged and gives no line.
+bool ComprovanteLegivel(const QString& texto)
+{
+    QString erro;
+    if (ConfereContagensTef(texto, erro))
+        return true;
+    GravaLog(QStringLiteral("Comprovante TEF não impresso. ") + erro);
+    return false;
+}
+
 void SeparaVias(const QString& texto, QStringList& cliente, QStringList& estabelecimento)
 {
+    if (!ComprovanteLegivel(texto))
+        return;
     CalculaViasTef(texto);
     AdicionaVia(texto, ViasTef.CodViaCliente, 1, ViasTef.QtdeViaCliente, cliente);
     AdicionaVia(texto, ViasTef.CodViaEstabelecimento, ViasTef.InicioViaEstabelecimento, ViasTef.QtdeViaEstabelecimento,
@@ -108,6 +168,20 @@ int LeCampoTefInteiro(const QString& campo, const QString& texto)
     return ok ? valor : 0;
 }
 
+bool ConfereContagensTef(const QString& texto, QString& erro)
+{
+    for (const char* campo : CamposContagemTef) {
+        const QString valor = LeCampoTef(QLatin1String(campo), texto).trimmed();
+        if (ContagemValida(valor))
+            continue;
+        erro = QStringLiteral("Resposta do TEF inválida: %1 = %2 (o comprovante tem no máximo %3 linhas)")
+                   .arg(QLatin1String(campo), valor.left(20))
+                   .arg(MaximoLinhasTef);
+        return false;
+    }
+    return true;
+}
+
 QString LinhaCupomTef(const QString& valor)
 {
     QString linha = valor;
@@ -132,8 +206,8 @@ void CalculaViasTef(const QString& texto)
     ViasTef.QtdeViaEstabelecimento = 0;
     ViasTef.InicioViaEstabelecimento = 1;
 
-    const int reduzida = LeCampoTefInteiro(QStringLiteral("710-000"), texto);
-    const int cliente = LeCampoTefInteiro(QStringLiteral("712-000"), texto);
+    const int reduzida = LeContagemTef(QStringLiteral("710-000"), texto);
+    const int cliente = LeContagemTef(QStringLiteral("712-000"), texto);
     if (!ViasTef.MultiploTef && reduzida > 2) {
         ViasTef.CodViaCliente = 711;
         ViasTef.QtdeViaCliente = reduzida;
@@ -142,9 +216,9 @@ void CalculaViasTef(const QString& texto)
         ViasTef.QtdeViaCliente = cliente;
     }
 
-    const int completa = LeCampoTefInteiro(QStringLiteral("028-000"), texto);
+    const int completa = LeContagemTef(QStringLiteral("028-000"), texto);
     if (ViasTef.CodViaCliente > 0) {
-        const int estabelecimento = LeCampoTefInteiro(QStringLiteral("714-000"), texto);
+        const int estabelecimento = LeContagemTef(QStringLiteral("714-000"), texto);
         if (estabelecimento > 0) {
             ViasTef.CodViaEstabelecimento = 715;
             ViasTef.QtdeViaEstabelecimento = estabelecimento;
@@ -163,7 +237,7 @@ void CalculaViasTef(const QString& texto)
     // Both copies come from the full receipt.
     ViasTef.CodViaCliente = 29;
     ViasTef.CodViaEstabelecimento = 29;
-    const int corte = LeCampoTefInteiro(QStringLiteral("028-001"), texto);
+    const int corte = LeContagemTef(QStringLiteral("028-001"), texto);
     if (corte < 1) {
         ViasTef.QtdeViaCliente = completa;
         ViasTef.QtdeViaEstabelecimento = completa;
@@ -181,12 +255,12 @@ void AnalisaViasTef(const QString& texto, int& viaCliente, int& viaEstabelecimen
     linhaCorte = 0;
     const bool sitef = texto.toUpper().contains(QLatin1String("SITEF"));
     if (sitef)
-        linhaCorte = LeCampoTefInteiro(QStringLiteral("028-001"), texto);
-    if (LeCampoTefInteiro(QStringLiteral("028-000"), texto) == 0)
+        linhaCorte = LeContagemTef(QStringLiteral("028-001"), texto);
+    if (LeContagemTef(QStringLiteral("028-000"), texto) == 0)
         return;
-    if (LeCampoTefInteiro(QStringLiteral("712-000"), texto) > 0) {
+    if (LeContagemTef(QStringLiteral("712-000"), texto) > 0) {
         viaCliente = 713;
-        viaEstabelecimento = LeCampoTefInteiro(QStringLiteral("714-000"), texto) > 0 ? 715 : 29;
+        viaEstabelecimento = LeContagemTef(QStringLiteral("714-000"), texto) > 0 ? 715 : 29;
     } else {
         viaCliente = 29;
         viaEstabelecimento = sitef ? 0 : 29;
@@ -202,7 +276,7 @@ bool LeViaClienteTef(const QString& pasta, QStringList& lista)
 {
     bool existe = false;
     const QString texto = TextoRespostaDaPasta(pasta, existe);
-    if (!existe)
+    if (!existe || !ComprovanteLegivel(texto))
         return false;
     CalculaViasTef(texto);
     if (ViasTef.QtdeViaCliente > 4)
@@ -234,17 +308,20 @@ void MontaViasTef(const QString& pasta, QStringList& lista, TViaTEF modo)
 
 void MontaViasTextoTef(const QString& texto, QStringList& lista, TViaTEF modo)
 {
+    if (!ComprovanteLegivel(texto))
+        return;
     int cliente = 0;
     int estabelecimento = 0;
     int corte = 0;
     AnalisaViasTef(texto, cliente, estabelecimento, corte);
-    const int qtdeCliente = cliente > 0 ? LeCampoTefInteiro(ChaveCampoTef(cliente - 1, 0), texto) : 0;
+    const int qtdeCliente = cliente > 0 ? LeContagemTef(ChaveCampoTef(cliente - 1, 0), texto) : 0;
     const int qtdeEstabelecimento
-        = estabelecimento > 0 ? LeCampoTefInteiro(ChaveCampoTef(estabelecimento - 1, 0), texto) : 0;
+        = estabelecimento > 0 ? LeContagemTef(ChaveCampoTef(estabelecimento - 1, 0), texto) : 0;
+    const TCamposTef campos(texto);
 
     for (int i = 1; i <= qtdeCliente; ++i) {
         ProcessaMensagens();
-        lista << LinhaCupomTef(LeCampoTef(ChaveCampoTef(cliente, i), texto));
+        lista << EscapaTagsImpressao(LinhaCupomTef(campos.Campo(cliente, i)));
         if (estabelecimento == 0 && i == corte) {
             if (modo == vCLIENTE)
                 return;
@@ -265,7 +342,7 @@ void MontaViasTextoTef(const QString& texto, QStringList& lista, TViaTEF modo)
         if (modo != vCLIENTE) {
             for (int i = 1; i <= qtdeEstabelecimento; ++i) {
                 ProcessaMensagens();
-                lista << LinhaCupomTef(LeCampoTef(ChaveCampoTef(estabelecimento, i), texto));
+                lista << EscapaTagsImpressao(LinhaCupomTef(campos.Campo(estabelecimento, i)));
             }
         }
     }

@@ -24,6 +24,11 @@ QString ChaveCampoTef(int numero, int indice);
 QString LeCampoTef(const QString& campo, const QString& texto);
 // The value trimmed and converted; 0 when empty or not a number.
 int LeCampoTefInteiro(const QString& campo, const QString& texto);
+// The receipt line counts of an answer (028-000 and its cut line 028-001, 710-000, 712-000,
+// 714-000) have three digits at most, as the protocol writes them. False, with the field and its
+// value in `erro`, when one has not: the receipt routines below give no line of such an answer
+// (and log why), so that no count of an outside file makes them loop beyond the protocol.
+bool ConfereContagensTef(const QString& texto, QString& erro);
 // A receipt line: the value with every double quote removed, cut to its first 42 characters.
 QString LinhaCupomTef(const QString& valor);
 
@@ -43,7 +48,8 @@ void SeparaViasTextoTef(const QString& texto, QStringList& cliente, QStringList&
 // The same on the answer file of the folder; nothing when the file is missing.
 void SeparaViasArquivoTef(const QString& pasta, QStringList& cliente, QStringList& estabelecimento);
 // The printable receipt of the folder's answer file for the copies wanted (both with a cut between
-// them; the customer's; the establishment's); an absent file leaves the list empty.
+// them; the customer's; the establishment's), in the printer tag language: the receipt's lines
+// print as the text they are; an absent file leaves the list empty.
 void MontaViasTef(const QString& pasta, QStringList& lista, TViaTEF modo);
 // The same on an answer text.
 void MontaViasTextoTef(const QString& texto, QStringList& lista, TViaTEF modo);

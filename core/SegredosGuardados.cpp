@@ -114,7 +114,14 @@ QString Decodifica(const QString& texto)
 
 QString CodificaSenha(const QString& texto)
 {
-    return CodificaComTabela(texto, QStringLiteral("TabelaSenhaClara"), QStringLiteral("TabelaSenhaCifrada"));
+    // A password is never stored in the clear: without valid tables it is enciphered with the
+    // installation's key (which DecodificaSenha reads back), and without a key nothing is stored.
+    TTabela tabela;
+    if (texto.isEmpty())
+        return QString();
+    if (!LeTabela(QStringLiteral("TabelaSenhaClara"), QStringLiteral("TabelaSenhaCifrada"), tabela))
+        return GuardaSegredo(texto);
+    return Substitui(texto, tabela.Clara, tabela.Cifrada);
 }
 
 QString DecodificaSenha(const QString& texto)

@@ -13,7 +13,9 @@
 // [SEGREDOS] TabelaClara / TabelaCifrada for Codifica and TabelaSenhaClara / TabelaSenhaCifrada for
 // CodificaSenha, two texts of the same length without repeated characters, each character of the
 // first replaced by the one at the same place in the second. Without valid tables the texts pass
-// unchanged.
+// unchanged, except a password: CodificaSenha then enciphers it with the installation's key, as
+// GuardaSegredo does, or gives an empty text without a key, so that the caller never stores the
+// password in the clear.
 
 #include <QString>
 

@@ -6,6 +6,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
+#include "core/TextoImpressao.h"
 #include "core/TUsuario.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
@@ -51,6 +52,13 @@ QString Dinheiro(double valor)
     return FormatFloat(QStringLiteral("#0.00"), valor);
 }
 
+// A value of the data (the store, the operator, the customer, a product), cut to its width and
+// printed as the text it is.
+QString Dado(const QString& valor, int largura = -1)
+{
+    return EscapaTagsImpressao(largura < 0 ? valor : valor.left(largura));
+}
+
 QString RazaoLoja()
 {
     return SessaoVenda.Empresa ? SessaoVenda.Empresa->Razao : QString();
@@ -74,13 +82,13 @@ QString NomeOperador()
 QString LinhaOperador()
 {
     return QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("0000"), CodigoOperador()) + u' '
-        + NomeOperador().left(25);
+        + Dado(NomeOperador(), 25);
 }
 
 // The store line of the receipts that centre it: "<ce>" and the legal name, cut to 40, then "</ce>".
 QString LojaCentrada()
 {
-    return (QStringLiteral("<ce>") + RazaoLoja()).left(40) + QStringLiteral("</ce>");
+    return QStringLiteral("<ce>") + Dado(RazaoLoja(), 36) + QStringLiteral("</ce>");
 }
 
 // The header of most receipts: the store line, the sale, now and the operator.
@@ -116,14 +124,14 @@ void ImprimeVendaPrazo(
 {
     GravaLog(QStringLiteral("Imprimindo Prazo..."));
     QStringList linhas;
-    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") + RazaoLoja() + QStringLiteral("</ce>")
+    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") + Dado(RazaoLoja()) + QStringLiteral("</ce>")
            << Linha(u'=', 42) << QStringLiteral("Data: ") + DataAgora()
            << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("000000"), CodigoOperador()) + u' '
-            + NomeOperador().left(25)
+            + Dado(NomeOperador(), 25)
            << QStringLiteral("Cumpom: ") + FormatFloat(QStringLiteral("000000"), Cupom) << Linha(u'-', 42)
            << Brancos(42) << QStringLiteral("<ce><n>VENDA A PRAZO</ce></n>") << QStringLiteral("Cliente:")
-           << FormatFloat(QStringLiteral("000000"), Cliente) + u'-' + NomeCliente.left(33)
-           << (Dependente > 0 ? QStringLiteral("Dep.: ") + NomeDependente.left(33) : QString()) << Brancos(42)
+           << FormatFloat(QStringLiteral("000000"), Cliente) + u'-' + Dado(NomeCliente, 33)
+           << (Dependente > 0 ? QStringLiteral("Dep.: ") + Dado(NomeDependente, 33) : QString()) << Brancos(42)
            << Brancos(42) << ValorDestacado(Valor) << Brancos(42) << Brancos(42) << Brancos(42)
            << Brancos(6) + Linha(u'-', 30) + Brancos(6) << Titulo(QStringLiteral("Assinatura"), 16, 42) << Brancos(42)
            << Brancos(42) << QStringLiteral("</corte_total>");
@@ -135,7 +143,7 @@ void ImprimeRecebimentoVoucher(int Cupom, const QString& Identificacao, int Reco
     QStringList linhas;
     Cabecalho(linhas, LojaCentrada(), Cupom);
     linhas << Brancos(40) << Titulo(QStringLiteral("RECEBIMENTO DE VOUCHER"), 9, 40) << Brancos(40) << Brancos(40)
-           << QStringLiteral("Identificação: ") + Identificacao
+           << QStringLiteral("Identificação: ") + Dado(Identificacao)
            << QStringLiteral("Codigo da Recompensa: ") + FormatFloat(QStringLiteral("000000"), Recompensa)
            << Brancos(40) << ValorDestacado(Valor) << Brancos(40) << Brancos(40) << Brancos(40)
            << CompletaEspacos(QStringLiteral("Autorizacao:"), 40) << Brancos(40) << Brancos(40) << Brancos(40)
@@ -162,7 +170,7 @@ void ImprimeCartaoPos(int Cupom, double Valor)
 void ImprimeComprovanteVendedor(int Cupom, int Vendedor, double Valor)
 {
     QStringList linhas;
-    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") << QString() << Linha(u'-', 40) << RazaoLoja().left(40)
+    linhas << QStringLiteral("</c>") << QStringLiteral("<ce>") << QString() << Linha(u'-', 40) << Dado(RazaoLoja(), 40)
            << Linha(u'=', 40) << QStringLiteral("Cupom: ") + QString::number(Cupom)
            << QStringLiteral("Data: ") + DataAgora(QStringLiteral("dd/mm/yyyy - hh:nn:ss")) << LinhaOperador()
            << Linha(u'-', 40) << Brancos(40) << Titulo(QStringLiteral("VENDEDOR"), 16, 40) << Brancos(40)
@@ -175,12 +183,12 @@ void ImprimeComprovanteVendedor(int Cupom, int Vendedor, double Valor)
 void ImprimeTrocoSolidario()
 {
     QStringList linhas;
-    Cabecalho(linhas, RazaoLoja().left(40), TrocoSolidario.Cupom);
+    Cabecalho(linhas, Dado(RazaoLoja(), 40), TrocoSolidario.Cupom);
     linhas << Brancos(40) << Titulo(QStringLiteral("TROCO SOLIDARIO"), 12, 40) << Brancos(40)
            << ValorDestacado(TrocoSolidario.ValorDoado) << Brancos(40) << Brancos(40) << Linha(u'-', 42)
-           << CompletaEspacos(QStringLiteral("Instituição:"), 38) << QStringLiteral("CNPJ: ") + TrocoSolidario.CNPJ
-           << TrocoSolidario.Nome << Linha(u'-', 42) << Brancos(40) << Brancos(40) << QStringLiteral("</ce>")
-           << QStringLiteral("</corte_total>");
+           << CompletaEspacos(QStringLiteral("Instituição:"), 38)
+           << QStringLiteral("CNPJ: ") + Dado(TrocoSolidario.CNPJ) << Dado(TrocoSolidario.Nome) << Linha(u'-', 42)
+           << Brancos(40) << Brancos(40) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
     Imprime(linhas, SlotCliente, 4);
 }
 
@@ -205,7 +213,7 @@ void ImprimeRecebimentoPix()
     Cabecalho(linhas, LojaCentrada(), CobrancaPix.Cupom);
     linhas << Brancos(40) << Titulo(QStringLiteral("Recebimento PIX"), 12, 40) << Brancos(40)
            << ValorDestacado(CobrancaPix.ValorPago) << Brancos(40) << Brancos(40) << Linha(u'-', 42)
-           << CompletaEspacos(QStringLiteral("Identificacao:"), 40) << CobrancaPix.Hash << Linha(u'-', 42)
+           << CompletaEspacos(QStringLiteral("Identificacao:"), 40) << Dado(CobrancaPix.Hash) << Linha(u'-', 42)
            << Brancos(40) << Brancos(40) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
     Imprime(linhas, SlotRecibo, 4);
 }
@@ -213,9 +221,9 @@ void ImprimeRecebimentoPix()
 void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto)
 {
     QStringList linhas;
-    linhas << QStringLiteral("</c>") << RazaoLoja().left(40) << QStringLiteral("Cupom: ") + QString::number(Cupom)
+    linhas << QStringLiteral("</c>") << Dado(RazaoLoja(), 40) << QStringLiteral("Cupom: ") + QString::number(Cupom)
            << QStringLiteral("Data: ") + DataAgora() << Linha(u'=', 43)
-           << QStringLiteral("<N><e>") + Titulo + QStringLiteral("</e></n>") << Linha(u'-', 43) << Brancos(43);
+           << QStringLiteral("<N><e>") + Dado(Titulo) + QStringLiteral("</e></n>") << Linha(u'-', 43) << Brancos(43);
     for (const char* rotulo : { "CPF:", "NOME:", "TELEFONE:", "ENDEREÇO:" })
         linhas << CompletaEspacos(QString::fromUtf8(rotulo), 43) << Brancos(43);
     linhas << Brancos(43) << Linha(u'-', 43);
@@ -225,7 +233,7 @@ void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto
         if (frases.size() > 1 && frases.last().isEmpty())
             frases.removeLast();
         for (const QString& frase : frases)
-            linhas << QStringLiteral("<ce>") + frase.trimmed() + QStringLiteral("</ce>");
+            linhas << QStringLiteral("<ce>") + Dado(frase.trimmed()) + QStringLiteral("</ce>");
     }
     linhas << Brancos(43) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
     Imprime(linhas, SlotCliente, 4);
@@ -234,7 +242,7 @@ void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto
 void AdicionaComandaQuitada(int Cupom, int Comanda, QStringList& Lista)
 {
     const QString numero = FormatFloat(QStringLiteral("000"), Comanda);
-    Lista << QStringLiteral("</c>") << QStringLiteral("<ce>") << QString() << Linha(u'-', 40) << RazaoLoja().left(40)
+    Lista << QStringLiteral("</c>") << QStringLiteral("<ce>") << QString() << Linha(u'-', 40) << Dado(RazaoLoja(), 40)
           << Linha(u'=', 40) << QStringLiteral("Cupom: ") + QString::number(Cupom)
           << QStringLiteral("Data: ") + DataAgora() << LinhaOperador() << Linha(u'-', 40)
           << Titulo(QStringLiteral("COMANDA QUITADA"), 10, 40) << Brancos(40)
@@ -252,9 +260,10 @@ void AdicionaFichaProduto(
     const QString& Descricao, const QString& Unidade, int, int Cupom, double Valor, QStringList& Lista)
 {
     Lista << QStringLiteral("</c>") << QString() << Linha(u'-', 40)
-          << (SessaoVenda.Empresa ? SessaoVenda.Empresa->CNPJ : QString()) << FantasiaLoja().left(40) << Linha(u'=', 40)
-          << QStringLiteral("Cupom: ") + QString::number(Cupom) << QStringLiteral("Data: ") + DataAgora()
-          << LinhaOperador() << Linha(u'-', 40) << Brancos(40) << Descricao.left(40) << Unidade
+          << Dado(SessaoVenda.Empresa ? SessaoVenda.Empresa->CNPJ : QString()) << Dado(FantasiaLoja(), 40)
+          << Linha(u'=', 40) << QStringLiteral("Cupom: ") + QString::number(Cupom)
+          << QStringLiteral("Data: ") + DataAgora() << LinhaOperador() << Linha(u'-', 40) << Brancos(40)
+          << Dado(Descricao, 40) << Dado(Unidade)
           << QStringLiteral("<N><e><a> Valor: ") + Dinheiro(Valor) + QStringLiteral("</a></e></n>") << Brancos(41)
           << Linha(u'-', 42) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
 }
@@ -287,10 +296,10 @@ void ImprimeAutorizacaoSaida(const QString& titulo, const QString& descricao, in
 void ImprimeCancelamentoPix(double Valor)
 {
     QStringList linhas;
-    Cabecalho(linhas, RazaoLoja().left(40), CobrancaPix.Cupom);
+    Cabecalho(linhas, Dado(RazaoLoja(), 40), CobrancaPix.Cupom);
     linhas << Brancos(40) << Titulo(QStringLiteral("Cancelamento PIX"), 11, 40) << Brancos(40)
            << QStringLiteral("<N> Valor: ") + Dinheiro(Valor) + QStringLiteral("</n>") << Brancos(40) << Brancos(40)
-           << Linha(u'-', 42) << CompletaEspacos(QStringLiteral("Identificacao:"), 40) << CobrancaPix.Hash
+           << Linha(u'-', 42) << CompletaEspacos(QStringLiteral("Identificacao:"), 40) << Dado(CobrancaPix.Hash)
            << Linha(u'-', 42) << Brancos(40) << Brancos(40) << QStringLiteral("</ce>")
            << QStringLiteral("</corte_total>");
     Imprime(linhas, SlotRecibo, 4);

@@ -3,9 +3,10 @@
 // credit sale, redeemed fidelity voucher, card paid on a stand-alone terminal, salesperson, change
 // donation, Pix charge, receipt and refund, promotion coupon, settled comandas and product tickets;
 // and the authorisation of a cash movement of the till. Each is a list of lines in the printer tag
-// language queued on the text front end (Impressao) under its slot, for
-// the default printer. The "Adiciona" routines only append one ticket to a list that the matching
-// "Imprime" routine queues whole.
+// language queued on the text front end (Impressao) under its slot, for the default printer; the
+// values of the data in them (store, operator, customer, product, texts of a promotion) print as
+// the text they are, never as tags. The "Adiciona" routines only append one ticket to a list that
+// the matching "Imprime" routine queues whole.
 
 #include <QString>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
 #include "core/TEmpresa.h"
+#include "core/TextoImpressao.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
@@ -96,7 +97,7 @@ QStringList TDMDados::TextoResumoContabel(const QDate& dDatIni, const QDate& dDa
     QStringList l;
     const TEmpresa* empresa = SessaoVenda.Empresa;
     l << Linha(u'=', 44) << Titulo(QStringLiteral("Relatorio de vendas"), 11, 44) << Linha(u'-', 44)
-      << (empresa ? empresa->CNPJ + u' ' + empresa->Razao.left(30) : QString())
+      << (empresa ? EscapaTagsImpressao(empresa->CNPJ + u' ' + empresa->Razao.left(30)) : QString())
       << QStringLiteral("Data Emissao: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Agora())
       << QStringLiteral("Autorizado..: ") + FormatFloat(QStringLiteral("000000"), SessaoVenda.Codigo_Autorizacao)
       << Linha(u'=', 44) << QStringLiteral("Periodo...: ") + Data(dDatIni) + QStringLiteral(" a ") + Data(dDatFin)
@@ -200,13 +201,14 @@ QStringList TDMDados::TextoResumoItensSenha(int cupom)
     for (const QVector<QVariant>& item : itens.Linhas) {
         ficha = item.value(0).toString();
         l << QStringLiteral("</ae>") + FormatFloat(QStringLiteral("0000"), item.value(1).toInt()) + u'-'
-                + item.value(2).toString().left(35) + QStringLiteral("  ") + FloatToStr(Numero(item.value(3)))
-                + item.value(4).toString();
+                + EscapaTagsImpressao(item.value(2).toString().left(35)) + QStringLiteral("  ")
+                + FloatToStr(Numero(item.value(3))) + EscapaTagsImpressao(item.value(4).toString());
         const QString observacao = item.value(5).toString();
         if (!observacao.isEmpty())
-            l << QStringLiteral("</ae><n> ** ") + observacao + QStringLiteral("</n>");
+            l << QStringLiteral("</ae><n> ** ") + EscapaTagsImpressao(observacao) + QStringLiteral("</n>");
     }
-    l << Linha(u'-', 40) << QStringLiteral("</ce><e><a><n>Senha: ") + ficha + QStringLiteral("</n></a></e>")
+    l << Linha(u'-', 40)
+      << QStringLiteral("</ce><e><a><n>Senha: ") + EscapaTagsImpressao(ficha) + QStringLiteral("</n></a></e>")
       << Linha(u'-', 40);
     return l;
 }

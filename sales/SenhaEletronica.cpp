@@ -7,6 +7,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
+#include "core/TextoImpressao.h"
 #include "sales/TFVendas.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
@@ -28,11 +29,13 @@ QStringList MontaSenhaEletronica(int numero)
     const QString brancos(40, QLatin1Char(' '));
     const TUsuario* operador = SessaoVenda.FuncLogon;
     QStringList linhas;
-    linhas << QStringLiteral("</c>") << branco << (SessaoVenda.Empresa ? SessaoVenda.Empresa->Fantasia : QString())
+    // The store's and the operator's names are data: printed as the text they are.
+    linhas << QStringLiteral("</c>") << branco
+           << EscapaTagsImpressao(SessaoVenda.Empresa ? SessaoVenda.Empresa->Fantasia : QString())
            << QString(40, QLatin1Char('='))
            << QStringLiteral("Data: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Agora())
            << QStringLiteral("Operador: ") + Numero(operador ? operador->Codigo : 0, 6) + branco
-            + (operador ? operador->Nome.left(25) : QString())
+            + EscapaTagsImpressao(operador ? operador->Nome.left(25) : QString())
            << QString(40, QLatin1Char('-')) << brancos << titulo << brancos;
     if (ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos) {
         linhas << QStringLiteral("<e><a><n>") + Numero(numero, 3) + QStringLiteral("</n></a></e>")

@@ -2,6 +2,7 @@
 
 #include "fiscal/model/ConversaoIdentificacao.h"
 #include "fiscal/model/EConvertError.h"
+#include "fiscal/model/MolduraNFe.h"
 #include "fiscal/model/TCurrency.h"
 #include "fiscal/model/TLeitor.h"
 #include "fiscal/model/TNFe.h"
@@ -99,6 +100,15 @@ bool TNFeR::Desde4() const
 bool TNFeR::LerXml()
 {
     TLeitor& l = *Leitor;
+    // The groups are searched in the text of the parsed tree, never in the text as it came: there
+    // a comment or a processing instruction could hold another infNFe than the one signed. The
+    // caller's text is given back as it was, however the reading ends.
+    struct TRestauraTexto {
+        TLeitor& Leitor;
+        QString Original;
+        ~TRestauraTexto() { Leitor.Arquivo = Original; }
+    } restaura { l, l.Arquivo };
+    l.Arquivo = TextoLeituraNFe(l.Arquivo);
     l.Grupo = l.Arquivo;
     Aspas_ = l.Arquivo.contains(QStringLiteral("versao=\"")) ? QChar(u'"') : QChar(u'\'');
 

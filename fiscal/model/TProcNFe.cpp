@@ -3,6 +3,7 @@
 #include "fiscal/model/ConversaoIdentificacao.h"
 
 #include "fiscal/model/FusoHorario.h"
+#include "fiscal/model/MolduraNFe.h"
 #include "fiscal/model/NamespaceNFe.h"
 #include "fiscal/model/TGerador.h"
 #include "fiscal/model/TLeitor.h"
@@ -193,18 +194,20 @@ bool TProcNFe::GerarXML()
     if (!g.ListaDeAlertas.isEmpty() || XML_NFe.isEmpty() || XML_prot.isEmpty())
         return g.ListaDeAlertas.isEmpty() && !XML_NFe.isEmpty() && !XML_prot.isEmpty();
 
-    const qsizetype inicio = XML_NFe.indexOf(QLatin1String("<NFe xmlns"));
-    const qsizetype fim = inicio < 0 ? -1 : XML_NFe.indexOf(QLatin1String("</NFe>"), inicio);
-    if (fim < 0) {
-        g.wAlerta(
-            QStringLiteral("XR04"), QStringLiteral("NFE"), QStringLiteral("NFE"), QStringLiteral("Conteúdo inválido"));
+    // The signed element from the parsed tree: a comment or another element of the text could hold
+    // another NFe before it.
+    QString erro;
+    const QString elemento = ElementoNFe(XML_NFe, erro);
+    if (elemento.isEmpty() || !elemento.startsWith(QLatin1String("<NFe xmlns"))) {
+        g.wAlerta(QStringLiteral("XR04"), QStringLiteral("NFE"), QStringLiteral("NFE"),
+            erro.isEmpty() ? QStringLiteral("Conteúdo inválido") : QStringLiteral("Conteúdo inválido: ") + erro);
         return false;
     }
     g.ArquivoFormatoXML.clear();
     g.wGrupo(QStringLiteral("?xml version=\"1.0\" encoding=\"UTF-8\"?"), QString(), false);
     g.wGrupo(QStringLiteral("nfeProc versao=\"") + EscaparTextoXML(Versao) + QStringLiteral("\" xmlns=\"")
         + QLatin1String(NAMESPACE_NFE) + '"');
-    g.wTexto(XML_NFe.mid(inicio, fim + 6 - inicio));
+    g.wTexto(elemento);
     g.wTexto(XML_prot);
     g.wGrupo(QStringLiteral("/nfeProc"));
     return true;

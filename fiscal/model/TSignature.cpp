@@ -52,6 +52,8 @@ void TSignature::Assign(const TSignature& Source)
     DigestValue = Source.DigestValue;
     SignatureValue = Source.SignatureValue;
     X509Certificate = Source.X509Certificate;
+    AlgoritmoAssinatura = Source.AlgoritmoAssinatura;
+    AlgoritmoDigest = Source.AlgoritmoDigest;
 }
 
 bool TSignature::GerarXML()
@@ -69,13 +71,13 @@ bool TSignature::GerarXML()
     g.wGrupo(QStringLiteral("Signature xmlns=\"") + dsig + '"', QStringLiteral("XS01"));
     g.wGrupo(QStringLiteral("SignedInfo"), QStringLiteral("XS02"));
     g.wGrupo(Algoritmo("CanonicalizationMethod", c14n), QStringLiteral("XS03"));
-    g.wGrupo(Algoritmo("SignatureMethod", dsig + QStringLiteral("rsa-sha1")), QStringLiteral("XS05"));
+    g.wGrupo(Algoritmo("SignatureMethod", AlgoritmoAssinatura), QStringLiteral("XS05"));
     g.wGrupo(QStringLiteral("Reference") + AtributoXML(QStringLiteral("URI"), URI), QStringLiteral("XS07"));
     g.wGrupo(QStringLiteral("Transforms"), QStringLiteral("XS10"));
     g.wGrupo(Algoritmo("Transform", dsig + QStringLiteral("enveloped-signature")), QStringLiteral("SX12"));
     g.wGrupo(Algoritmo("Transform", c14n), QStringLiteral("SX12"));
     g.wGrupo(QStringLiteral("/Transforms"));
-    g.wGrupo(Algoritmo("DigestMethod", dsig + QStringLiteral("sha1")), QStringLiteral("XS15"));
+    g.wGrupo(Algoritmo("DigestMethod", AlgoritmoDigest), QStringLiteral("XS15"));
     g.wCampo(TnfTipoCampo::tcStr, QStringLiteral("XS17"), QStringLiteral("DigestValue"), 0, 999, 1, DigestValue,
         QStringLiteral("Digest Value"), false);
     g.wGrupo(QStringLiteral("/Reference"));

@@ -21,12 +21,16 @@ public:
     QString DigestValue;
     QString SignatureValue;
     QString X509Certificate;
+    // The signature and digest methods the block names: RSA-SHA1 and SHA-1 unless a document's
+    // layout signs with others (the CF-e signs with RSA-SHA256 and SHA-256).
+    QString AlgoritmoAssinatura = QStringLiteral("http://www.w3.org/2000/09/xmldsig#rsa-sha1");
+    QString AlgoritmoDigest = QStringLiteral("http://www.w3.org/2000/09/xmldsig#sha1");
 
     void Clear();
     // Writes the block into Gerador->ArquivoFormatoXML (replacing what was there); true when the
     // block's writer holds no alert. Its alerts stay in the block's writer.
     bool GerarXML();
-    // Copies the four values, not the writer.
+    // Copies the four values and the two methods, not the writer.
     void Assign(const TSignature& Source);
 };
 

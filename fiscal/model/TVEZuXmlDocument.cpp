@@ -85,11 +85,10 @@ void TVEZuXmlDocument::LoadFromXml(const QString& AXmlDocument)
 
 void TVEZuXmlDocument::LoadFromFile(const QString& AFilename)
 {
-    TColetorErrosXml coletor;
-    xmlResetLastError();
-    xmlDoc* novo = xmlReadFile(AFilename.toUtf8().constData(), nullptr, OpcoesLeituraXml());
+    QString erro;
+    xmlDoc* novo = LeArquivoDocumentoXml(AFilename, erro);
     if (!novo)
-        throw EVEZuXmlException(UltimaMensagem(coletor, "Erro ao ler o arquivo XML"));
+        throw EVEZuXmlException(erro.isEmpty() ? QStringLiteral("Erro ao ler o arquivo XML") : erro);
     Adota(novo);
 }
 

@@ -13,8 +13,10 @@
 #include "fiscal/model/TSignature.h"
 #include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/ChaveAcesso.h"
+#include "fiscal/services/LayoutTXTNFe.h"
 #include "fiscal/services/TNFeWRotinas.h"
 
+#include <QRegularExpression>
 #include <QtMath>
 
 using namespace TNFeWRotinas;
@@ -69,8 +71,10 @@ bool TNFeW::GerarXml()
     ide.cDV = ExtrairDigitoChaveAcesso(NFe->infNFe.ID);
     ide.cNF = ExtrairCodigoChaveAcesso(NFe->infNFe.ID);
 
-    // No TXT layout is loaded here: the TXT rendering has no layout text to follow yet.
+    // The TXT rendering follows the layout of the document's version, only when asked for.
     g.LayoutArquivoTXT.clear();
+    if (Opcoes.GerarTXTSimultaneamente)
+        g.LayoutArquivoTXT = LayoutTXTNFe(versao_).split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
     g.ArquivoFormatoXML.clear();
     g.ArquivoFormatoTXT.clear();
 

@@ -40,6 +40,8 @@ TResultadoTef AvaliaRespostaTef(const QString& texto, const QString& comando)
         GravaLog(QStringLiteral("IsCanceladoOperador"));
         resultado.Aprovada = false;
     }
+    if (!ConfereContagensTef(texto, resultado.Erro))
+        return resultado;
     for (const char* chave : { "028-000", "710-000", "712-000" }) {
         const QString linhas = CampoAparado(chave, texto);
         if (!linhas.isEmpty() && linhas != QLatin1String("0")) {

@@ -10,9 +10,12 @@ struct TResultadoTef {
     QString Status; // 009-000
     QString Mensagem; // 030-000, the operator message
     int LinhasCupom = 0; // receipt lines: 028-000, else 710-000, else 712-000
+    QString Erro; // why the answer's receipt is refused (a count beyond the protocol); empty: none
 };
 
-// Approved when 009-000 is "0"; a points operation finished by the operator counts as refused.
+// Approved when 009-000 is "0"; a points operation finished by the operator counts as refused. An
+// answer whose receipt counts break the protocol's bound has its receipt refused (Erro, and no
+// receipt lines), whether it is approved or not.
 TResultadoTef AvaliaRespostaTef(const QString& texto, const QString& comando);
 // An amount field in hundredths ("1250", "12,50", "12.50" are 12.50); 0 when it is not a number.
 double ValorCampoTef(const QString& valor);

@@ -12,6 +12,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
+#include "core/TextoImpressao.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/IdentidadeTef.h"
 #include "payments/tef/TTef.h"
@@ -29,8 +30,8 @@
 
 namespace {
 
-// Prints the lines on the default receipt printer through the text front end, each cut to 42
-// characters without double quotes; a failure is shown to the operator and gives false.
+// Prints the lines, receipt lines in the printer tag language, on the default receipt printer
+// through the text front end; a failure is shown to the operator and gives false.
 bool ImprimeLinhasTef(const QStringList& linhas, int avanco)
 {
     if (!Impressao) {
@@ -48,7 +49,7 @@ bool ImprimeLinhasTef(const QStringList& linhas, int avanco)
         int posicao = 0;
         for (const QString& linha : linhas) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            Impressao->ImprimeLinha(LinhaCupomTef(linha), posicao);
+            Impressao->ImprimeLinha(linha, posicao);
             posicao += Impressao->AlturaTexto(QStringLiteral("A"));
         }
     } catch (const std::exception& erro) {
@@ -166,6 +167,11 @@ bool TDMDados::PrintTEF_NF(const QString& PathTEF, bool DuasVias, int ViaTef)
 bool TDMDados::PrintTEF_NF_Texto(const QString& Resposta, bool DuasVias, int ViaTef)
 {
     GravaLog(QStringLiteral("Imprimindo TEF..."));
+    QString erro;
+    if (!ConfereContagensTef(Resposta, erro)) {
+        MensagemEsc(erro + QStringLiteral("\rO comprovante desta transação não será impresso."));
+        return false;
+    }
     QStringList linhas;
     MontaViasTextoTef(Resposta, linhas, static_cast<TViaTEF>(ViaTef));
     if (linhas.isEmpty())
@@ -189,10 +195,10 @@ bool TDMDados::PrintTEF_NF_TK(int Index, const QString& PathTEF, int ViaTef)
             ApagaStsCupom();
             GravaLog(QStringLiteral("Imprimindo TEF..."));
             if (!cliente.isEmpty() && !ViasTef.ImprimiuNoDanfe && ViaTef != vESTABELECIMENTO)
-                ImprimeLinhasTef(cliente, 4);
+                ImprimeLinhasTef(EscapaTagsImpressao(cliente), 4);
             const TConfigNFE* config = ParametrosSistema.NF_Config;
             if (!estabelecimento.isEmpty() && !(config && config->NaoImprimirViaTefEstabelecimento))
-                ImprimeLinhasTef(estabelecimento, 4);
+                ImprimeLinhasTef(EscapaTagsImpressao(estabelecimento), 4);
             SalvaComprovanteTef(SessaoVenda.TEF ? SessaoVenda.TEF->Numero : 0, Index, estabelecimento, cliente);
         },
         Qt::QueuedConnection);

@@ -221,10 +221,17 @@ void TfmTef::ProcessaResposta(const QString& resposta, double valorEnviado)
         const int linha = sgCartoes->rowCount() - 1;
         if (tef.Tipo == QLatin1String("DOTZ") && item.Valor != valorEnviado && linha >= 0)
             sgCartoes->setItem(linha, 1, Celula(Moeda(item.Valor)));
-        if (resultado.LinhasCupom > 0)
+        if (!resultado.Erro.isEmpty()) {
+            // The card is approved and stays so: only its receipt is refused. Its answer is kept
+            // as for any card with a receipt, for the confirmation and the settlement.
+            GravaLog(QStringLiteral("TEF: ") + resultado.Erro);
             GuardaPendenciaTef(tef.PathTEF, indice, item.Lines);
-        else if (!resultado.Mensagem.isEmpty())
+            MensagemEsc(resultado.Erro + QStringLiteral("\rO comprovante desta transação não será impresso."));
+        } else if (resultado.LinhasCupom > 0) {
+            GuardaPendenciaTef(tef.PathTEF, indice, item.Lines);
+        } else if (!resultado.Mensagem.isEmpty()) {
             MensagemEsc(resultado.Mensagem);
+        }
 
         if (MultiplosHabilitado()) {
             GravaLog(QStringLiteral("Multiplos TEF"));

@@ -103,7 +103,7 @@ void TConexaoBanco::AbreBase(const QString& catalogo)
         const QString arquivo = QDir::toNativeSeparators(ArquivoCatalogoSqlite(catalogo));
         if (motor_ == TMotorBanco::SqliteOdbc) {
             db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nomeQt_);
-            db.setDatabaseName(QStringLiteral("DRIVER={%1};Database=%2;Timeout=5000;SyncPragma=NORMAL;")
+            db.setDatabaseName(QStringLiteral("DRIVER={%1};Database=%2;Timeout=5000;SyncPragma=FULL;")
                                    .arg(DriverOdbc(motor_), ValorOdbc(arquivo)));
         } else {
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeQt_);
@@ -118,10 +118,12 @@ void TConexaoBanco::AbreBase(const QString& catalogo)
         throw EErroBanco(erro.isEmpty() ? QStringLiteral("Falha ao abrir o banco de dados") : erro);
     }
     if (motor_ != TMotorBanco::MsSql) {
-        // Several connections of the terminal share a file: readers do not wait for a writer.
+        // Several connections of the terminal share a file: readers do not wait for a writer. A
+        // commit reaches the disk before it returns: a power cut never undoes a sale or a document
+        // that the program, the operator or the tax authority already took as recorded.
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     }
     catalogo_ = catalogo;
     anexados_.clear();

@@ -1,8 +1,8 @@
 #pragma once
 // The FTP transport of the program: one synchronous upload of a file for its caller, in passive
-// mode and binary, over TLS whenever the server offers it (the server then always verified). While
-// the transfer runs the pending window events are processed. Tests may put a transport of their
-// own in its place.
+// mode and binary, always over TLS with the server verified: a server that does not offer TLS
+// never gets the password. While the transfer runs the pending window events are processed. Tests
+// may put a transport of their own in its place.
 
 #include "platform/net/ErroTransporte.h"
 #include "platform/net/TOpcoesTls.h"
@@ -10,7 +10,8 @@
 #include <QString>
 
 struct TEnvioFtp {
-    // The server: a name or address with an optional ":port"; "ftps://" asks for TLS from the start.
+    // The server: a name or address with an optional ":port"; TLS is asked for with AUTH TLS, or
+    // from the start with "ftps://".
     QString Host;
     QString Usuario;
     QString Senha; // a secret, never logged

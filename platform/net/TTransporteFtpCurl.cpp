@@ -64,8 +64,9 @@ TRespostaFtp TTransporteFtpCurl::Envia(const TEnvioFtp& envio)
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
     curl_easy_setopt(c, CURLOPT_USERNAME, envio.Usuario.toUtf8().constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, envio.Senha.toUtf8().constData());
-    // TLS when the server offers it; once offered, a server that fails verification ends the upload.
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(tlsImplicito ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    // TLS on the control and the data connections, the server verified, before the password is
+    // sent: a server that does not offer it, or fails verification, gets no password and no file.
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
     AplicaOpcoesTls(c, envio.Tls);
     // Passive (EPSV, then PASV), binary (TYPE I), and the folders of the path made when missing.

@@ -5,6 +5,8 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <functional>
+
 namespace {
 
 void IgnoraErroGenerico(void*, const char*, ...) { }
@@ -52,27 +54,78 @@ int OpcoesLeituraXml()
     return XML_PARSE_NONET;
 }
 
-xmlDoc* LeDocumentoXml(const QString& xml, QString& erro)
+// libxml2 tells of a document type declaration before it reads the declarations inside it: the
+// reading stops there, so that no entity of it is ever declared, let alone expanded.
+void RecusaDtd(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
 {
-    const QByteArray utf8 = xml.toUtf8();
+    auto* leitura = static_cast<xmlParserCtxtPtr>(contexto);
+    *static_cast<bool*>(leitura->_private) = true;
+    xmlStopParser(leitura);
+}
+
+QString MotivoDocumentoComDtd()
+{
+    return QStringLiteral("Documento XML com declaração de tipo (DTD) não é aceito");
+}
+
+namespace {
+
+// Reads with a parser of its own that refuses a document type declaration.
+xmlDoc* LeDocumentoXmlCom(const std::function<xmlDoc*(xmlParserCtxtPtr)>& leitura, QString& erro)
+{
     TColetorErrosXml coletor;
     xmlResetLastError();
-    xmlDoc* documento
-        = xmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", OpcoesLeituraXml());
+    xmlParserCtxtPtr contexto = xmlNewParserCtxt();
+    if (!contexto) {
+        erro = QStringLiteral("Memória insuficiente para ler o XML");
+        return nullptr;
+    }
+    bool temDtd = false;
+    contexto->_private = &temDtd;
+    contexto->sax->internalSubset = RecusaDtd;
+    xmlDoc* documento = leitura(contexto);
+    xmlFreeParserCtxt(contexto);
+    if (temDtd) {
+        xmlFreeDoc(documento);
+        erro = MotivoDocumentoComDtd();
+        return nullptr;
+    }
     if (!documento)
         erro = UltimoErro(coletor);
     return documento;
 }
 
+} // namespace
+
+xmlDoc* LeDocumentoXml(const QString& xml, QString& erro)
+{
+    const QByteArray utf8 = xml.toUtf8();
+    return LeDocumentoXmlCom(
+        [&utf8](xmlParserCtxtPtr contexto) {
+            return xmlCtxtReadMemory(
+                contexto, utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", OpcoesLeituraXml());
+        },
+        erro);
+}
+
 xmlDoc* LeDocumentoXmlBytes(const QByteArray& bytes, QString& erro)
 {
-    TColetorErrosXml coletor;
-    xmlResetLastError();
-    xmlDoc* documento
-        = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr, OpcoesLeituraXml());
-    if (!documento)
-        erro = UltimoErro(coletor);
-    return documento;
+    return LeDocumentoXmlCom(
+        [&bytes](xmlParserCtxtPtr contexto) {
+            return xmlCtxtReadMemory(
+                contexto, bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr, OpcoesLeituraXml());
+        },
+        erro);
+}
+
+xmlDoc* LeArquivoDocumentoXml(const QString& arquivo, QString& erro)
+{
+    const QByteArray caminho = arquivo.toUtf8();
+    return LeDocumentoXmlCom(
+        [&caminho](xmlParserCtxtPtr contexto) {
+            return xmlCtxtReadFile(contexto, caminho.constData(), nullptr, OpcoesLeituraXml());
+        },
+        erro);
 }
 
 QString TextoDocumentoXml(xmlDoc* documento, bool comDeclaracao)

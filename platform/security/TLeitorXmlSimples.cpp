@@ -1,7 +1,10 @@
 #include "platform/security/TLeitorXmlSimples.h"
 
+#include <libxml/uri.h>
+
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -18,6 +21,17 @@ bool InicioNome(char c)
 bool ParteNome(char c)
 {
     return InicioNome(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+// A namespace that libxml2's canonical form takes: an absolute URI as libxml2 parses it. Its C14N
+// refuses any other, so such a document is for the general road to judge.
+bool NamespaceAbsoluto(std::string_view valor)
+{
+    const std::string texto(valor);
+    xmlURIPtr uri = xmlParseURI(texto.c_str());
+    const bool absoluto = uri && uri->scheme && *uri->scheme;
+    xmlFreeURI(uri);
+    return absoluto;
 }
 
 // A character that XML 1.0 allows.
@@ -416,7 +430,7 @@ bool TLeitorXmlSimples::LeAbertura()
             return false;
         const std::string_view nome = Vista(a.nome);
         if (nome == "xmlns") {
-            if (declarou || a.valor.tamanho == 0)
+            if (declarou || a.valor.tamanho == 0 || !NamespaceAbsoluto(Vista(a.valor)))
                 return false;
             declarou = true;
             ns = a.valor;

@@ -83,7 +83,7 @@ bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString&
     if (!schema)
         return false;
     // The parser's events go straight to the validator: no tree is built for a text that is only
-    // checked. The parser reads as LeDocumentoXml does (UTF-8, no network, no DTD loaded).
+    // checked. The parser reads as LeDocumentoXml does (UTF-8, no network, a DTD refused).
     const QByteArray utf8 = xml.toUtf8();
     TColetorErrosXml coletor;
     xmlResetLastError();
@@ -92,8 +92,11 @@ bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString&
     xmlParserCtxtPtr leitor = xmlNewParserCtxt();
     xmlSAXHandler eventos {};
     eventos.initialized = XML_SAX2_MAGIC;
+    eventos.internalSubset = RecusaDtd;
     *leitor->sax = eventos;
     leitor->userData = leitor;
+    bool temDtd = false;
+    leitor->_private = &temDtd;
     xmlSchemaSAXPlugPtr encaixe = xmlSchemaSAXPlug(validador, &leitor->sax, &leitor->userData);
     xmlDoc* documento = xmlCtxtReadMemory(
         leitor, utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", OpcoesLeituraXml());
@@ -103,6 +106,10 @@ bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString&
     xmlFreeDoc(documento);
     xmlFreeParserCtxt(leitor);
     xmlSchemaFreeValidCtxt(validador);
+    if (temDtd) {
+        mensagem = MotivoDocumentoComDtd();
+        return false;
+    }
     if (!bemFormado) {
         mensagem = QStringLiteral("XML inválido: ") + coletor.Texto();
         return false;

@@ -3,6 +3,7 @@
 #include "core/EFalhaTransferencia.h"
 #include "core/ServicosNuvem.h"
 #include "tests/fakes/ftp/TServidorFtpTeste.h"
+#include "tests/support/CertificadosTeste.h"
 
 #include <QRegularExpression>
 
@@ -15,6 +16,7 @@ protected:
     NuvemDanfe()
     {
         GravaValorInstalacao("DANFE_FTP", "Host", ftp.Host());
+        GravaValorInstalacao("DANFE_FTP", "PacoteCa", CertificadosTeste().CaCert);
         GravaValorInstalacao("DANFE_FTP", "Usuario", "norva");
         GravaValorInstalacao("DANFE_FTP", "Senha", "ftp-secreta");
         GravaValorInstalacao("DANFE_FTP", "EnderecoPublico", "https://danfe.loja.test");
@@ -35,7 +37,7 @@ protected:
     }
 
     const QByteArray pdf = QByteArray("%PDF-1.4\r\n\x00\xff", 12).repeated(100);
-    TServidorFtpTeste ftp;
+    TServidorFtpTeste ftp { TModoFtp::Tls };
     QString arquivo;
 };
 

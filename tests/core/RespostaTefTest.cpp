@@ -186,3 +186,62 @@ TEST_F(RespostaTef, VerificaRespostaDoPrimeiroGerenciador)
     EXPECT_TRUE(VerificaRespostaTef(4512));
     EXPECT_FALSE(VerificaRespostaTef(4513));
 }
+
+// A count of receipt lines beyond the protocol's three digits refuses the whole receipt: no routine
+// loops as the file says (the first answer is 22 bytes), none overflows, and each says why.
+TEST_F(RespostaTef, ContagensAlemDoProtocoloRecusamOComprovante)
+{
+    const struct {
+        const char* nome;
+        QString texto;
+        const char* campo;
+    } casos[] = {
+        { "two thousand million lines", "028-000 = 2000000000\r\n", "028-000" },
+        { "the largest integer, and a cut line beyond it",
+            TResposta().Campo("028-000", "2147483647").Campo("028-001", "2147483646").Linhas(29, 3, "L").texto,
+            "028-000" },
+        { "a cut line beyond three digits", TResposta().Campo("028-000", "2").Campo("028-001", "1000").texto,
+            "028-001" },
+        { "a customer copy of a negative count",
+            TResposta().Campo("028-000", "2").Campo("712-000", "-5").Linhas(713, 2, "C").texto, "712-000" },
+        { "a reduced copy beyond any integer", TResposta().Campo("710-000", "99999999999").texto, "710-000" },
+        { "an establishment copy that is no number",
+            TResposta().Campo("028-000", "1").Campo("712-000", "1").Campo("714-000", "1e9").texto, "714-000" },
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QString erro;
+        EXPECT_FALSE(ConfereContagensTef(caso.texto, erro));
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Resposta do TEF inválida: ") + caso.campo)) << erro.toStdString();
+        QStringList cliente;
+        QStringList estabelecimento;
+        SeparaViasTextoTef(caso.texto, cliente, estabelecimento);
+        EXPECT_TRUE(cliente.isEmpty());
+        EXPECT_TRUE(estabelecimento.isEmpty());
+        QStringList total;
+        MontaViasTextoTef(caso.texto, total, vTOTAL);
+        EXPECT_TRUE(total.isEmpty());
+        EscreveResposta(caso.texto);
+        QStringList via;
+        EXPECT_FALSE(LeViaClienteTef("C:\\Client", via));
+        EXPECT_TRUE(via.isEmpty());
+    }
+}
+
+// The largest receipt the protocol allows, in an answer of 200,000 lines, is read once: each copy
+// has its 999 lines and the lines beyond the count are never read.
+TEST_F(RespostaTef, OMaiorComprovanteDoProtocoloELidoUmaVez)
+{
+    const QString texto = TResposta().Campo("028-000", "999").Linhas(29, 200000, "L").texto;
+    QString erro;
+    EXPECT_TRUE(ConfereContagensTef(texto, erro)) << erro.toStdString();
+    QStringList cliente;
+    QStringList estabelecimento;
+    SeparaViasTextoTef(texto, cliente, estabelecimento);
+    ASSERT_EQ(cliente.size(), 999);
+    EXPECT_EQ(cliente.last(), "L 999");
+    EXPECT_EQ(estabelecimento.size(), 999);
+    QStringList total;
+    MontaViasTextoTef(texto, total, vTOTAL);
+    EXPECT_EQ(total.size(), 999 + 3 + 999); // both copies, the cut between them
+}

@@ -67,6 +67,22 @@ TEST_F(SegredosTest, SubstituicaoDasTabelasDaInstalacao)
     EXPECT_EQ(Codifica(""), "");
 }
 
+// The SMTP password is never given back in the clear for storing: without valid tables it is
+// enciphered with the installation's key and reads back; without a key there is nothing to store.
+TEST_F(SegredosTest, SemTabelasASenhaNaoSaiEmClaro)
+{
+    EXPECT_EQ(CodificaSenha("smtp-s3nh4"), "");
+    GravaValorInstalacao("SEGREDOS", "TabelaSenhaClara", "abc");
+    GravaValorInstalacao("SEGREDOS", "TabelaSenhaCifrada", "xy");
+    EXPECT_EQ(CodificaSenha("smtp-s3nh4"), "");
+    EXPECT_TRUE(LogInteiro().contains("TabelaSenhaClara"));
+    ASSERT_TRUE(GravaValorInstalacao("SEGREDOS", "Chave", kChave));
+    const QString guardada = CodificaSenha("smtp-s3nh4");
+    EXPECT_TRUE(guardada.startsWith("NV1:")) << guardada.toStdString();
+    EXPECT_EQ(DecodificaSenha(guardada), "smtp-s3nh4");
+    EXPECT_FALSE(LogInteiro().contains("s3nh4"));
+}
+
 TEST_F(SegredosTest, TabelasInvalidasNaoSubstituem)
 {
     const struct {

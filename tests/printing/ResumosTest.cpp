@@ -8,6 +8,10 @@
 #include "core/TEmpresa.h"
 #include "core/TModulosSistema.h"
 #include "printing/TImpressoraTexto.h"
+#include "printing/TVEZuPosPrinter.h"
+
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/support/TPortaGravadora.h"
 
 #include "tests/support/BancoVendasTeste.h"
 #include "tests/support/CaminhosTeste.h"
@@ -195,4 +199,28 @@ TEST_F(Resumos, ResumoDeItensParaPreparo)
     const QStringList texto = DMDados->TextoResumoItensSenha(1);
     Artefato(QStringLiteral("resumo-preparo.txt"), texto);
     EXPECT_EQ(texto.join(u'\n').toStdString(), Golden(QStringLiteral("resumo-preparo.txt")).join(u'\n').toStdString());
+}
+
+TEST_F(Resumos, DadosDoPreparoSaemComoTexto)
+{
+    // A product name or an observation typed with tags prints as written, never as commands.
+    Executa(QStringLiteral("CREATE TABLE IF NOT EXISTS vnd_item_obs (cod_vnd_item INTEGER, observacao VARCHAR(200))"));
+    Executa(QStringLiteral("INSERT INTO PRODUTO (COD_PROD, DESCRICAO, FLG_UNIDADE_VENDA) VALUES "
+                           "(9, 'BOLO</corte_total>', 'UN')"));
+    Nota(1, Em(27, 12), "F", { 5.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0 });
+    Item(1, 9, "T", 18, 5.0, 0.0);
+    Executa(QStringLiteral("INSERT INTO vnd_item_obs (cod_vnd_item, observacao) "
+                           "SELECT MIN(COD_VND_ITEM), '</abre_gaveta>' FROM VND_ITEM"));
+    TFabricaPortaTeste portas;
+    TVEZuPosPrinter impressora;
+    impressora.SetModelo(ppEscPosEpson);
+    impressora.SetPorta(QStringLiteral("COM1"));
+    impressora.Ativar();
+    impressora.Imprimir(DMDados->TextoResumoItensSenha(1).join(u'\n'));
+    const TDecodificadorEscPos lido(portas.Escrito(QStringLiteral("COM1")));
+    EXPECT_TRUE(lido.DoTipo("corte_total").isEmpty());
+    EXPECT_TRUE(lido.DoTipo("gaveta").isEmpty());
+    const QString texto = lido.Textos().join(u'\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("0009-BOLO</corte_total>  1UN"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("** </abre_gaveta>"))) << texto.toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include "tests/sales/CupomBancoTeste.h"
 
+#include "platform/os/ConfigInstalacao.h"
 #include "core/ArquivosIni.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SegredosGuardados.h"
@@ -47,6 +48,8 @@ protected:
     void SetUp() override
     {
         TBancoVendasTeste::SetUp();
+        // The installation's key, with which the SMTP password is stored.
+        ASSERT_TRUE(GravaValorInstalacao("SEGREDOS", "Chave", QString(64, 'a')));
         pense_ = ConfigPense;
         banco->Execute("INSERT INTO nfe_cfg (cnpj, imp_forma, imp_modelo, imp_offline) VALUES ('11.222.333/0001-81', "
                        "0, 0, 0)");
@@ -166,7 +169,7 @@ TEST_F(ConfigSistema, ModoDeImpressaoEEmailNaTabelaFiscal)
     const auto email
         = banco->Consulta("SELECT server_smtp, psmail, porta_email, chk_ssl, chk_tls FROM nfe_cfg").Linhas.value(0);
     EXPECT_EQ(email.value(0).toString(), "smtp.loja.com.br");
-    EXPECT_EQ(email.value(1).toString(), CodificaSenha("s3nha"));
+    EXPECT_FALSE(email.value(1).toString().contains("s3nha"));
     EXPECT_EQ(DecodificaSenha(email.value(1).toString()), "s3nha");
     EXPECT_EQ(email.value(2).toInt(), 587);
     EXPECT_EQ(email.value(3).toString(), "F");

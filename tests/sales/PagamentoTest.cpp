@@ -15,6 +15,7 @@
 #include "sales/TDescontosVenda.h"
 #include "sales/TFVendas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -325,4 +326,21 @@ TEST_F(Pagamento, EscVoltaAoCodigoSemOQueFoiDigitado)
     EXPECT_EQ(Nota("VLR_TICKETS"), 0.0);
     EXPECT_EQ(DMDados->tbNota->State(), dsEdit);
     EXPECT_TRUE(fechamentos.isEmpty());
+}
+
+// The window's destruction moves the focus out of the payment field: the panel's focus handler
+// goes with the panel's state first, and never runs on a half-destroyed screen (undefined
+// behaviour, which the sanitizer build turns into a failed run).
+TEST_F(Pagamento, DestruirATelaComOFocoNoPagamento)
+{
+    Venda({ { 10.00 } });
+    FVendas->IniciaFechamento();
+    FVendas->DbTkt->setFocus();
+    ASSERT_EQ(Foco(), FVendas->DbTkt);
+    QObject contexto;
+    int mudancas = 0;
+    QObject::connect(qApp, &QApplication::focusChanged, &contexto, [&mudancas] { ++mudancas; });
+    FVendas = nullptr;
+    tela.reset();
+    EXPECT_GT(mudancas, 0); // the destruction did move the focus
 }

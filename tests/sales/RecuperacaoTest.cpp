@@ -1,6 +1,9 @@
 // A closing that ends abruptly at any of its steps, and what the next start of the till finds: the
 // sale row, its items, its document in the XML database and the card marker. Whatever the step, no
-// sale is lost, none is issued twice and none is booked as paid without its document.
+// sale is lost, none is issued twice and none is booked as paid without its document. The closing
+// ends there in two ways: an exception that no step catches (the clean-up of the callers still
+// runs), and a child process that runs the closing and ends with _exit at the step (nothing of the
+// program runs after it), recovered from its files by the test's process, which never saw the sale.
 
 #include "tests/sales/FechamentoTeste.h"
 
@@ -9,8 +12,17 @@
 #include "payments/tef/TfmTef.h"
 #include "sales/EtapaFechamento.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSet>
+#include <QThreadPool>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <tuple>
 
@@ -32,18 +44,20 @@ protected:
         TFechamentoTeste::TearDown();
     }
 
-    // The sale of three items paid with cash and a card, its closing ended at step `etapa`; the
-    // steps it went through.
-    QList<TEtapaFechamento> FechaAte(TEtapaFechamento etapa)
+    // The sale of three items paid with cash and a card, its closing ended at step `etapa` by
+    // `queda` (given the steps so far, that step last), which never returns; the steps it went
+    // through.
+    QList<TEtapaFechamento> FechaAte(
+        TEtapaFechamento etapa, const std::function<void(const QList<TEtapaFechamento>&)>& queda)
     {
         Registra("7891000100103", 2);
         Registra("7891000100110");
         Paga({ { "VLR_DINHEIRO", 20.00 }, { "VLR_CARTAO", 10.00 } });
         QList<TEtapaFechamento> etapas;
-        DefineObservadorFechamento([&etapas, etapa](TEtapaFechamento atual) {
+        DefineObservadorFechamento([&etapas, etapa, &queda](TEtapaFechamento atual) {
             etapas << atual;
             if (atual == etapa)
-                throw TQuedaFechamento { atual };
+                queda(etapas);
         });
         PagaNoTef();
         try {
@@ -52,6 +66,19 @@ protected:
         }
         DefineObservadorFechamento(nullptr);
         return etapas;
+    }
+
+    // What the closing left, as the next start will find it.
+    struct TEstadoQueda {
+        bool Confirmada = false;
+        int Documentos = 0;
+        bool CartaoPendente = false;
+        QStringList ComandosTef; // what the TEF manager was asked during the closing
+    };
+    TEstadoQueda Estado(const QStringList& comandosTef)
+    {
+        return { DaNota(Cupom, "FLG_CONFIRMADA").toString() == QLatin1String("T"), Documentos(), ExisteStsCupom(),
+            comandosTef };
     }
 
     // The program ends: everything it held in memory is gone; the databases, the files and the TEF
@@ -85,58 +112,158 @@ protected:
             .value(0)
             .toInt();
     }
+
+    // After Reinicia: whatever the setting, a sale never issued is taken up again, never booked as
+    // paid in cash.
+    void ConfereRecuperacao(const TEstadoQueda& antes)
+    {
+        // No sale lost: the row and its items are there; at most one document.
+        ASSERT_FALSE(DaNota(Cupom, "COD_VND_NOTA").isNull());
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = 2000001").toInt(), 2);
+        EXPECT_LE(antes.Documentos, 1);
+        const QStringList mensagens = Mensagens();
+        const QStringList comandos = antes.ComandosTef + gerenciador->Comandos();
+        if (antes.Confirmada) {
+            // Confirmed: with its document, and its card left for the start to confirm.
+            EXPECT_EQ(antes.Documentos, 1);
+            EXPECT_EQ(DaNota(Cupom, "NF_CHAVE").toString(),
+                DMConnect->dbXml->Consulta("SELECT nf_chave FROM nfe_documento").Linhas.value(0).value(0).toString());
+            EXPECT_EQ(DaNota(Cupom, "NF_NUMERO").toInt(), 1);
+            EXPECT_FALSE(antes.CartaoPendente);
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" / ").toStdString();
+            EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+        } else if (antes.Documentos == 1) {
+            // Issued but not confirmed: completed with the payments posted before the document, not
+            // opened again (it would be issued twice).
+            EXPECT_EQ(mensagens.value(0), QString("Cupom anterior sem fechamento!"));
+            EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+            EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_DINHEIRO").toDouble() + DaNota(Cupom, "VLR_CARTAO").toDouble(),
+                DaNota(Cupom, "VLR_TOTAL").toDouble());
+        } else {
+            // Never issued: the open receipt again, never booked as paid; closed now, it gets its one
+            // document.
+            EXPECT_EQ(mensagens.value(0), QString("Cupom anterior não foi encerrado!\rEle será recuperado."));
+            ASSERT_EQ(SessaoVenda.iNota, Cupom);
+            EXPECT_TRUE(DaNota(Cupom, "NF_CHAVE").toString().isEmpty());
+            if (!comandos.isEmpty() && !comandos.contains("NCN")) {
+                EXPECT_TRUE(antes.CartaoPendente);
+            }
+            SessaoVenda.iItem = 2;
+            Paga({ { "VLR_DINHEIRO", 30.00 } });
+            Fecha();
+            EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
+            EXPECT_EQ(Documentos(), 1);
+        }
+    }
 };
 
 TEST_P(Recuperacao, AClosingEndedAtAnyStepIsRecoverable)
 {
-    // Whatever the setting, a sale never issued is taken up again, never booked as paid in cash.
     const TEtapaFechamento etapa = std::get<0>(GetParam());
-    const QList<TEtapaFechamento> etapas = FechaAte(etapa);
+    const QList<TEtapaFechamento> etapas
+        = FechaAte(etapa, [](const QList<TEtapaFechamento>& ate) { throw TQuedaFechamento { ate.last() }; });
     ASSERT_TRUE(etapas.contains(etapa)) << "the closing of this sale has no step " << NomeEtapaFechamento(etapa)
                                         << "; last " << (etapas.isEmpty() ? "none" : NomeEtapaFechamento(etapas.last()))
                                         << " " << Mensagens().join(" / ").toStdString() << " "
                                         << gerenciador->Comandos().join(",").toStdString();
-    const bool confirmada = DaNota(Cupom, "FLG_CONFIRMADA").toString() == QLatin1String("T");
-    const int documentos = Documentos();
-    const bool cartaoPendente = ExisteStsCupom();
+    const TEstadoQueda antes = Estado(gerenciador->Comandos());
     Reinicia();
+    ConfereRecuperacao(antes);
+}
 
-    // No sale lost: the row and its items are there; at most one document.
-    ASSERT_FALSE(DaNota(Cupom, "COD_VND_NOTA").isNull());
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = 2000001").toInt(), 2);
-    EXPECT_LE(documentos, 1);
-    const QStringList mensagens = Mensagens();
-    if (confirmada) {
-        // Confirmed: with its document, and its card left for the start to confirm.
-        EXPECT_EQ(documentos, 1);
-        EXPECT_EQ(DaNota(Cupom, "NF_CHAVE").toString(),
-            DMConnect->dbXml->Consulta("SELECT nf_chave FROM nfe_documento").Linhas.value(0).value(0).toString());
-        EXPECT_EQ(DaNota(Cupom, "NF_NUMERO").toInt(), 1);
-        EXPECT_FALSE(cartaoPendente);
-        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" / ").toStdString();
-        EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
-    } else if (documentos == 1) {
-        // Issued but not confirmed: completed with the payments posted before the document, not
-        // opened again (it would be issued twice).
-        EXPECT_EQ(mensagens.value(0), QString("Cupom anterior sem fechamento!"));
-        EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
-        EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_DINHEIRO").toDouble() + DaNota(Cupom, "VLR_CARTAO").toDouble(),
-            DaNota(Cupom, "VLR_TOTAL").toDouble());
-    } else {
-        // Never issued: the open receipt again, never booked as paid; closed now, it gets its one
-        // document.
-        EXPECT_EQ(mensagens.value(0), QString("Cupom anterior não foi encerrado!\rEle será recuperado."));
-        ASSERT_EQ(SessaoVenda.iNota, Cupom);
-        EXPECT_TRUE(DaNota(Cupom, "NF_CHAVE").toString().isEmpty());
-        if (!gerenciador->Comandos().isEmpty() && !gerenciador->Comandos().contains("NCN")) {
-            EXPECT_TRUE(cartaoPendente);
-        }
-        SessaoVenda.iItem = 2;
-        Paga({ { "VLR_DINHEIRO", 30.00 } });
-        Fecha();
-        EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "T");
-        EXPECT_EQ(Documentos(), 1);
+// The closing runs in a child process that ends with _exit at the step: no destructor, no handler
+// and no clean-up of the program runs after it. The child first writes, for the test, the steps it
+// went through and what it asked of the TEF manager. No database handle and no thread cross the
+// fork: the connections are closed and the threads of the pool (which paints the windows) ended
+// before it, and each process opens and starts its own.
+class RecuperacaoAbrupta : public Recuperacao {
+protected:
+    static constexpr int SaiuNaEtapa = 77;
+    static constexpr int NaoChegou = 78;
+
+    // The names of the threads of this process other than this one.
+    static QStringList OutrasThreads()
+    {
+        QStringList nomes;
+        const QString propria = QString::number(gettid());
+        for (const QString& thread :
+            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (thread != propria) {
+                QFile nome(QStringLiteral("/proc/self/task/%1/comm").arg(thread));
+                nomes << (nome.open(QIODevice::ReadOnly) ? QString::fromUtf8(nome.readAll()).trimmed() : thread);
+            }
+        return nomes;
     }
+    // True when this thread is the process's only one, as a fork needs it.
+    bool PreparaFork()
+    {
+        for (TConexaoBanco* conexao :
+            { DMConnect->DBVenda, DMConnect->dbXml, DMConnect->DBComanda, DMConnect->DBServer, DMConnect->DBSatFiscal })
+            conexao->Close();
+        QThreadPool::globalInstance()->waitForDone();
+        QElapsedTimer espera;
+        espera.start();
+        while (!OutrasThreads().isEmpty() && espera.elapsed() < 5000)
+            usleep(1000);
+        std::fflush(nullptr);
+        return OutrasThreads().isEmpty();
+    }
+    QString Relato() const { return home.Caminho() + QStringLiteral("queda.txt"); }
+    void GravaRelato(const QList<TEtapaFechamento>& etapas)
+    {
+        QStringList nomes;
+        for (TEtapaFechamento etapa : etapas)
+            nomes << QString::fromLatin1(NomeEtapaFechamento(etapa));
+        QFile arquivo(Relato());
+        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            arquivo.write((gerenciador->Comandos().join(',') + '\n' + nomes.join(',')).toUtf8());
+        arquivo.close();
+    }
+    QStringList LinhaRelato(int linha) const
+    {
+        QFile arquivo(Relato());
+        if (!arquivo.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(arquivo.readAll()).split('\n').value(linha).split(',', Qt::SkipEmptyParts);
+    }
+};
+
+TEST_P(RecuperacaoAbrupta, AClosingKilledAtAnyStepIsRecoverableFromItsFiles)
+{
+    const TEtapaFechamento etapa = std::get<0>(GetParam());
+    ASSERT_TRUE(PreparaFork()) << "threads alive at the fork: " << OutrasThreads().join(", ").toStdString();
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        QList<TEtapaFechamento> etapas;
+        try {
+            etapas = FechaAte(etapa, [this](const QList<TEtapaFechamento>& ate) {
+                GravaRelato(ate);
+                _exit(SaiuNaEtapa);
+            });
+        } catch (...) {
+        }
+        GravaRelato(etapas);
+        _exit(NaoChegou);
+    }
+    // A child that never ends (a lock it inherited, say) fails the case instead of the whole run.
+    int status = 0;
+    QElapsedTimer espera;
+    espera.start();
+    while (waitpid(filho, &status, WNOHANG) == 0) {
+        if (espera.elapsed() > 120000) {
+            kill(filho, SIGKILL);
+            waitpid(filho, &status, 0);
+            FAIL() << "the child closing did not end within two minutes";
+        }
+        usleep(5000);
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == SaiuNaEtapa)
+        << "the closing of this sale has no step " << NomeEtapaFechamento(etapa) << "; it went through "
+        << LinhaRelato(1).join(",").toStdString() << " (status " << status << ")";
+    const TEstadoQueda antes = Estado(LinhaRelato(0));
+    Reinicia();
+    ConfereRecuperacao(antes);
 }
 
 // Every step the closing of a sale paid in cash and by card reports, up to the issuing window,
@@ -148,11 +275,16 @@ QList<TEtapaFechamento> Etapas()
     return etapas;
 }
 
-INSTANTIATE_TEST_SUITE_P(Etapas, Recuperacao, ::testing::Combine(::testing::ValuesIn(Etapas()), ::testing::Bool()),
-    [](const ::testing::TestParamInfo<TCasoQueda>& caso) {
-        return std::string(NomeEtapaFechamento(std::get<0>(caso.param)))
-            + (std::get<1>(caso.param) ? "Recupera" : "NaoRecupera");
-    });
+std::string NomeCaso(const ::testing::TestParamInfo<TCasoQueda>& caso)
+{
+    return std::string(NomeEtapaFechamento(std::get<0>(caso.param)))
+        + (std::get<1>(caso.param) ? "Recupera" : "NaoRecupera");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Etapas, Recuperacao, ::testing::Combine(::testing::ValuesIn(Etapas()), ::testing::Bool()), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(
+    Etapas, RecuperacaoAbrupta, ::testing::Combine(::testing::ValuesIn(Etapas()), ::testing::Bool()), NomeCaso);
 
 } // namespace
 

@@ -36,7 +36,8 @@ TEST(TNFeRItensTest, ItemsAreCutOneByOne)
     ASSERT_EQ(nfe.Det.Count(), 3);
     EXPECT_EQ(nfe.Det[0].Prod.nItem, 1);
     EXPECT_EQ(nfe.Det[0].Prod.cProd, QStringLiteral("A"));
-    EXPECT_EQ(nfe.Det[0].Prod.xProd, QStringLiteral("LINHAUM")); // line breaks of the items text are dropped
+    // The text read is the parsed document's: a CR LF inside a value is the line feed XML makes of it.
+    EXPECT_EQ(nfe.Det[0].Prod.xProd, QStringLiteral("LINHA\nUM"));
     EXPECT_EQ(nfe.Det[0].infAdProd, QStringLiteral("X\nY"));
     // Identical items are both read, each with its number.
     EXPECT_EQ(nfe.Det[1].Prod.nItem, 2);
@@ -71,12 +72,12 @@ TEST(TNFeRItensTest, EdgesOfTheItemList)
         EXPECT_EQ(nfe.Det[1].Prod.cProd, QStringLiteral("B"));
     }
     {
-        SCOPED_TRACE("an item number in the other quote ends the reading; earlier items stay");
+        SCOPED_TRACE("an item number in the other quote is the same attribute");
         TNFe nfe;
-        EXPECT_THROW(
-            Le(Documento(Item(1, kProd) + QStringLiteral("<det nItem='2'>") + kProd + QStringLiteral("</det>")), nfe),
-            EConvertError);
-        EXPECT_EQ(nfe.Det.Count(), 1);
+        ASSERT_TRUE(
+            Le(Documento(Item(1, kProd) + QStringLiteral("<det nItem='2'>") + kProd + QStringLiteral("</det>")), nfe));
+        ASSERT_EQ(nfe.Det.Count(), 2);
+        EXPECT_EQ(nfe.Det[1].Prod.nItem, 2);
     }
     {
         SCOPED_TRACE("an item number that is no number");

@@ -432,8 +432,9 @@ TEST(TNFeRTest, AdditionalDataToTheProtocol)
                 EXPECT_EQ(n.infRespTec.hashCSRT, QStringLiteral("aWv6"));
             } },
         { "a QR code in a CDATA section gives the bare address",
-            Documento(QStringLiteral("</infNFe><infNFeSupl><qrCode><![CDATA[https://q.example/qr?p=1|2&x=3]]></qrCode>"
-                                     "<urlChave>https://q.example/c</urlChave></infNFeSupl><infNFe>")),
+            Documento(QString()).replace(QStringLiteral("</infNFe>"),
+                QStringLiteral("</infNFe><infNFeSupl><qrCode><![CDATA[https://q.example/qr?p=1|2&x=3]]></qrCode>"
+                               "<urlChave>https://q.example/c</urlChave></infNFeSupl>")),
             [](const TNFe& n) {
                 EXPECT_EQ(n.infNFeSupl.qrCode, QStringLiteral("https://q.example/qr?p=1|2&x=3"));
                 EXPECT_EQ(n.infNFeSupl.urlChave, QStringLiteral("https://q.example/c"));

@@ -2,40 +2,18 @@
 // back into a fresh tree and written again, gives the signed text itself, and that text still
 // verifies with xmlsec1.
 
-#include "fiscal/model/TLeitor.h"
-#include "fiscal/model/TNFeR.h"
+#include "tests/fiscal/services/IdaVoltaTeste.h"
 #include "tests/fiscal/services/TNFeWDocumentosTeste.h"
 
 #include <gtest/gtest.h>
 
 using namespace TNFeWTeste;
 using namespace TNFeWDocumentosTeste;
+using namespace IdaVoltaTeste;
 
 namespace {
 
 using TAjuste = std::function<void(TNFeW&)>;
-
-// Where two texts part, with some context, for a readable failure.
-std::string Diferenca(const QString& a, const QString& b)
-{
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a.at(i) == b.at(i))
-        ++i;
-    const qsizetype de = std::max<qsizetype>(0, i - 80);
-    return QStringLiteral("at %1:\n  expected ...%2\n  written  ...%3")
-        .arg(i)
-        .arg(a.mid(de, 160), b.mid(de, 160))
-        .toStdString();
-}
-
-TNFe Le(const QString& xml)
-{
-    TNFe nfe;
-    TNFeR leitor(&nfe);
-    leitor.Leitor->Arquivo = xml;
-    EXPECT_TRUE(leitor.LerXml());
-    return nfe;
-}
 
 // The text read back and written again with the same writer settings equals `xml`, with the same
 // alerts, and still verifies.

@@ -37,6 +37,7 @@ TEST(InterpretacaoTef, AprovacaoELinhasDoComprovante)
         QString comando;
         bool aprovada;
         int linhas;
+        const char* recusado = nullptr; // the count that refuses the receipt
     };
     const Caso casos[] = {
         { { { "009-000", "0" }, { "028-000", "12" } }, "CRT", true, 12 },
@@ -46,12 +47,19 @@ TEST(InterpretacaoTef, AprovacaoELinhasDoComprovante)
         { { { "009-000", "FF" }, { "028-000", "3" } }, "CRT", false, 3 },
         { { { "009-000", "0" }, { "030-000", " Finalizado pelo Operador " } }, "DOTZ", false, 0 },
         { { { "009-000", "0" }, { "030-000", "Finalizado pelo Operador" } }, "CRT", true, 0 },
+        // A count beyond the protocol's three digits: still approved, its receipt refused.
+        { { { "009-000", "0" }, { "028-000", "2147483647" } }, "CRT", true, 0, "028-000" },
+        { { { "009-000", "0" }, { "028-000", "12" }, { "028-001", "2000000000" } }, "CRT", true, 0, "028-001" },
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(Resposta(caso.campos).toStdString());
         const TResultadoTef resultado = AvaliaRespostaTef(Resposta(caso.campos), caso.comando);
         EXPECT_EQ(resultado.Aprovada, caso.aprovada);
         EXPECT_EQ(resultado.LinhasCupom, caso.linhas);
+        EXPECT_EQ(resultado.Erro.isEmpty(), !caso.recusado);
+        if (caso.recusado) {
+            EXPECT_TRUE(resultado.Erro.contains(QLatin1String(caso.recusado))) << resultado.Erro.toStdString();
+        }
     }
 }
 

@@ -95,6 +95,27 @@ TEST_F(JanelaTef, UmCartaoAprovado)
     EXPECT_TRUE(Registrado("ApFinaliza TEF"));
 }
 
+// An approved answer whose receipt count breaks the protocol: the card stays approved and its
+// answer kept for the confirmation and the settlement; only its receipt is refused, with a message.
+TEST_F(JanelaTef, ContagemDoComprovanteForaDoProtocoloRecusaSoOComprovante)
+{
+    TGerenciadorTefFalso::TRoteiro roteiro;
+    roteiro.LinhasCupom = 2;
+    roteiro.Campos.insert("028-000", "2000000000");
+    gerenciador->Programa(roteiro);
+    TTef& tef = Abre(50);
+    janela->btExecClick();
+    EXPECT_EQ(janela->result(), mrYes);
+    ASSERT_EQ(tef.Itens.size(), 1u);
+    EXPECT_DOUBLE_EQ(tef.ValorAprovado, 50);
+    EXPECT_TRUE(Existe("Resp/Cupom.Pen0"));
+    EXPECT_TRUE(Existe("Cupom.Bkp0"));
+    ASSERT_FALSE(Mensagens().isEmpty());
+    EXPECT_TRUE(Mensagens().last().startsWith("Resposta do TEF inválida: 028-000 = 2000000000"))
+        << Mensagens().join(" / ").toStdString();
+    EXPECT_TRUE(Registrado("ApFinaliza TEF"));
+}
+
 TEST_F(JanelaTef, CartaoRecusadoSoPermiteCancelar)
 {
     gerenciador->Programa(TComportamento::Recusa);

@@ -159,6 +159,16 @@ TEST_P(ConexaoBanco, QuedaDaConexaoAvisaEReabreNoUsoSeguinte)
     EXPECT_EQ(avisos.size(), 3);
 }
 
+// The embedded engine commits to the disk before it returns (synchronous FULL on the write-ahead
+// log): a power cut never undoes a sale or a document already taken as recorded.
+TEST_P(ConexaoBanco, BancoEmbutidoGravaDuravel)
+{
+    if (GetParam().Motor == TMotorBanco::MsSql)
+        GTEST_SKIP() << "o servidor decide a durabilidade";
+    EXPECT_EQ(con->Consulta(QStringLiteral("PRAGMA synchronous")).Linhas.value(0).value(0).toInt(), 2);
+    EXPECT_EQ(con->Consulta(QStringLiteral("PRAGMA journal_mode")).Linhas.value(0).value(0).toString(), "wal");
+}
+
 TEST_P(ConexaoBanco, PerguntasAoCatalogo)
 {
     EXPECT_TRUE(con->TabelaExiste(QStringLiteral("produto_t")));

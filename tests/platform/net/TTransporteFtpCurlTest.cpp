@@ -23,6 +23,7 @@ protected:
     TEnvioFtp Envio(const TServidorFtpTeste& servidor, const QString& senha = "ftp-secreta") const
     {
         TEnvioFtp envio;
+        envio.Tls.PacoteCa = CertificadosTeste().CaCert;
         envio.Host = servidor.Host();
         envio.Usuario = "norva";
         envio.Senha = senha;
@@ -48,17 +49,19 @@ protected:
     const QByteArray conteudo = QByteArray("%PDF-1.4\r\nlinha\nfim\r\n\x00\xff\x1a", 24).repeated(500);
 };
 
-TEST_F(TransporteFtp, PassivoBinarioComPastasCriadasSemTlsOferecido)
+TEST_F(TransporteFtp, TlsAntesDaSenhaENosDadosPassivoBinarioComPastasCriadas)
 {
-    TServidorFtpTeste servidor;
+    TServidorFtpTeste servidor(TModoFtp::Tls);
     const TRespostaFtp resposta = EnviaFtp(Envio(servidor));
     ASSERT_FALSE(resposta.Falhou()) << resposta.TextoErro.toStdString();
 
+    EXPECT_TRUE(servidor.ControleTls());
+    EXPECT_TRUE(servidor.DadosTls());
     EXPECT_EQ(servidor.Gravados(), QStringList { "public_html/norvanfe/12345678000195/danfe 1.pdf" });
     EXPECT_EQ(servidor.Arquivo("public_html/norvanfe/12345678000195/danfe 1.pdf"), conteudo);
     const QStringList comandos = servidor.Comandos();
-    EXPECT_GE(Posicao(comandos, "AUTH TLS"), 0); // asked for, refused: the upload goes on in the clear
-    EXPECT_FALSE(servidor.ControleTls());
+    EXPECT_LT(Posicao(comandos, "AUTH TLS"), Posicao(comandos, "PASS"));
+    EXPECT_GE(Posicao(comandos, "PROT P"), 0);
     EXPECT_GE(Posicao(comandos, "TYPE I"), 0);
     EXPECT_GE(Posicao(comandos, "EPSV"), 0);
     EXPECT_EQ(Posicao(comandos, "PORT"), -1);
@@ -68,20 +71,16 @@ TEST_F(TransporteFtp, PassivoBinarioComPastasCriadasSemTlsOferecido)
     EXPECT_GE(Posicao(comandos, "STOR danfe 1.pdf"), 0);
 }
 
-TEST_F(TransporteFtp, TlsQuandoOServidorOfereceAntesDaSenhaEnosDados)
+// A server that does not offer TLS never gets the password nor the file in the clear.
+TEST_F(TransporteFtp, ServidorSemTlsNaoRecebeASenha)
 {
-    TServidorFtpTeste servidor(TModoFtp::Tls);
-    TEnvioFtp envio = Envio(servidor);
-    envio.Tls.PacoteCa = CertificadosTeste().CaCert;
-    const TRespostaFtp resposta = EnviaFtp(envio);
-    ASSERT_FALSE(resposta.Falhou()) << resposta.TextoErro.toStdString();
-
-    EXPECT_TRUE(servidor.ControleTls());
-    EXPECT_TRUE(servidor.DadosTls());
-    EXPECT_EQ(servidor.Arquivo("public_html/norvanfe/12345678000195/danfe 1.pdf"), conteudo);
-    const QStringList comandos = servidor.Comandos();
-    EXPECT_LT(Posicao(comandos, "AUTH TLS"), Posicao(comandos, "PASS"));
-    EXPECT_GE(Posicao(comandos, "PROT P"), 0);
+    TServidorFtpTeste servidor;
+    const TRespostaFtp resposta = EnviaFtp(Envio(servidor));
+    EXPECT_EQ(resposta.Erro, TErroTransporte::Seguranca) << resposta.TextoErro.toStdString();
+    EXPECT_GE(Posicao(servidor.Comandos(), "AUTH TLS"), 0);
+    EXPECT_EQ(Posicao(servidor.Comandos(), "USER"), -1);
+    EXPECT_EQ(Posicao(servidor.Comandos(), "PASS"), -1);
+    EXPECT_TRUE(servidor.Gravados().isEmpty());
 }
 
 TEST_F(TransporteFtp, ServidorTlsNaoConfiavelNaoRecebeASenha)
@@ -89,9 +88,7 @@ TEST_F(TransporteFtp, ServidorTlsNaoConfiavelNaoRecebeASenha)
     const TCertificadosTeste& certificados = CertificadosTeste();
     TServidorFtpTeste servidor(
         TModoFtp::Tls, "norva", "ftp-secreta", certificados.OutroServidorCert, certificados.OutroServidorKey);
-    TEnvioFtp envio = Envio(servidor);
-    envio.Tls.PacoteCa = certificados.CaCert;
-    const TRespostaFtp resposta = EnviaFtp(envio);
+    const TRespostaFtp resposta = EnviaFtp(Envio(servidor));
     EXPECT_EQ(resposta.Erro, TErroTransporte::Seguranca) << resposta.TextoErro.toStdString();
     EXPECT_EQ(Posicao(servidor.Comandos(), "PASS"), -1);
     EXPECT_TRUE(servidor.Gravados().isEmpty());
@@ -99,7 +96,7 @@ TEST_F(TransporteFtp, ServidorTlsNaoConfiavelNaoRecebeASenha)
 
 TEST_F(TransporteFtp, FalhasComOTextoDoMotivo)
 {
-    TServidorFtpTeste servidor;
+    TServidorFtpTeste servidor(TModoFtp::Tls);
     const TRespostaFtp senhaErrada = EnviaFtp(Envio(servidor, "outra"));
     EXPECT_TRUE(senhaErrada.Falhou());
     EXPECT_TRUE(senhaErrada.TextoErro.startsWith("(12004) ")) << senhaErrada.TextoErro.toStdString();
@@ -118,7 +115,7 @@ TEST_F(TransporteFtp, FalhasComOTextoDoMotivo)
 
     int porta = 0;
     {
-        TServidorFtpTeste fechado;
+        TServidorFtpTeste fechado(TModoFtp::Tls);
         porta = fechado.Porta();
     }
     TEnvioFtp ninguem = Envio(servidor);

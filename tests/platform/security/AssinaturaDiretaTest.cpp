@@ -196,6 +196,21 @@ TEST_F(AssinaturaDiretaTest, LeavesEveryOtherTextToTheGeneralRoad)
     EXPECT_EQ(ErroXmlSec(comentado, QStringLiteral("comentario")), QString());
 }
 
+// libxml2's canonical form refuses a namespace that is not an absolute URI: the direct reader
+// leaves such a text to the general road rather than digest bytes libxml2 would never give.
+TEST_F(AssinaturaDiretaTest, ANamespaceThatIsNotAnAbsoluteUriIsForTheGeneralRoad)
+{
+    for (const char* ns : { "http://www.[o", "http://%ww.po", "htt;://www", "http(://www", "nfe" }) {
+        SCOPED_TRACE(ns);
+        const QString xml = QStringLiteral("<a xmlns=\"%1\"><b>1</b></a>").arg(QLatin1String(ns));
+        TLeitorXmlSimples leitor;
+        EXPECT_FALSE(leitor.Le(xml.toUtf8()));
+        EXPECT_TRUE(CanonicoLibxml(xml, "a").isEmpty());
+    }
+    TLeitorXmlSimples leitor;
+    EXPECT_TRUE(leitor.Le(QByteArrayLiteral("<a xmlns=\"urn:x\"><b>1</b></a>")));
+}
+
 TEST_F(AssinaturaDiretaTest, AnAlteredDocumentFailsBothRoadsWithTheReason)
 {
     const QString assinado = AssinarXml(Documento(MuitosItens(3)), Parametros(), *a1, ModeloVazio);

@@ -1,0 +1,26 @@
+// The NF-e reader on any text: a stored document or an nfeProc as it may come from outside. A text
+// it refuses raises EVEZuException or EConvertError; nothing else may happen.
+
+#include "fiscal/model/EConvertError.h"
+#include "fiscal/model/MolduraNFe.h"
+#include "fiscal/model/TNFe.h"
+#include "platform/security/EVEZuException.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    const QByteArray texto(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
+    TNFe nfe;
+    try {
+        nfe.SetXMLString(texto);
+    } catch (const EVEZuException&) {
+    } catch (const EConvertError&) {
+    }
+    QString erro;
+    (void)ElementoNFe(QString::fromUtf8(texto), erro);
+    return 0;
+}
