@@ -103,8 +103,8 @@ public:
 };
 
 // The other areas' windows that the cash-movement window opens: of them this program carries the
-// credit-sale receiving (payments/tef) and the prepaid cards (payments); the others stay "Função
-// não habilitada!".
+// credit-sale receiving (payments/tef), the prepaid cards (payments) and the accounting summary
+// (printing); the others stay "Função não habilitada!".
 class TServicosOperacoesCaixaPrograma final : public TServicosOperacoesCaixa {
 public:
     bool Ativo() const override { return true; }
@@ -117,6 +117,11 @@ public:
     bool CartaoPrePago() override
     {
         MostraServicosPrePago(nullptr);
+        return true;
+    }
+    bool ImprimeResumoContabel(bool grava, const QDate& inicio, const QDate& fim) override
+    {
+        DMDados->ImprimeResumoContabel(grava, inicio, fim);
         return true;
     }
 };

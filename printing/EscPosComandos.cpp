@@ -160,3 +160,29 @@ void CheckKeyCodeRange(quint8 valor, const QString& nome)
     if (valor < 32 || valor > 126)
         throw EPosPrinterException(nome + QStringLiteral(" deve estar entre 32 a 126"));
 }
+
+quint8 NumeroLogoFsP(quint8 numero)
+{
+    return numero == 0 ? 1 : numero;
+}
+
+QByteArray ComandoModoImpressao(const TVEZuPosFonte& fonte, bool fonteBNoBit0, const QByteArray& ligaInvertido)
+{
+    int n = 0;
+    if (fonte.Contem(ftCondensado) || (fonteBNoBit0 && fonte.Contem(ftFonteB)))
+        n |= 0x01;
+    if (fonte.Contem(ftNegrito))
+        n |= 0x08;
+    if (fonte.Contem(ftAlturaDupla))
+        n |= 0x10;
+    if (fonte.Contem(ftExpandido))
+        n |= 0x20;
+    if (fonte.Contem(ftItalico))
+        n |= 0x40;
+    if (fonte.Contem(ftSublinhado))
+        n |= 0x80;
+    QByteArray bytes = QByteArray("\x1B\x21", 2) + static_cast<char>(n);
+    if (fonte.Contem(ftInvertido))
+        bytes += ligaInvertido;
+    return bytes;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The ESC/POS command builders shared by the Epson dialect and the dialects derived from it.
 
+#include "printing/PosPrinterTipos.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,3 +28,8 @@ QByteArray EscPosLegacyLogoCommand(const QByteArray& raster, int largura, int al
 quint8 LogoKeyCodeToNumber(quint8 keyCode);
 // Raises "<nome> deve estar entre 32 a 126" for a value outside 32..126.
 void CheckKeyCodeRange(quint8 valor, const QString& nome);
+// FS p numbers the stored logos from 1: a key that reads as 0 prints the first one.
+quint8 NumeroLogoFsP(quint8 numero);
+// ESC ! with the whole font state: bit 0 condensed (and font B when `fonteBNoBit0`), 3 bold,
+// 4 double height, 5 double width, 6 italic, 7 underline; then `ligaInvertido` when inverted is on.
+QByteArray ComandoModoImpressao(const TVEZuPosFonte& fonte, bool fonteBNoBit0, const QByteArray& ligaInvertido);

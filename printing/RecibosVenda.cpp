@@ -228,7 +228,11 @@ void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto
         linhas << CompletaEspacos(QString::fromUtf8(rotulo), 43) << Brancos(43);
     linhas << Brancos(43) << Linha(u'-', 43);
     if (!Texto.trimmed().isEmpty()) {
-        for (const QString& frase : Texto.split(u'|'))
+        // Each phrase ends at a "|"; the text after the last one is a phrase when there is any.
+        QStringList frases = Texto.split(u'|');
+        if (frases.size() > 1 && frases.last().isEmpty())
+            frases.removeLast();
+        for (const QString& frase : frases)
             linhas << QStringLiteral("<ce>") + Dado(frase.trimmed()) + QStringLiteral("</ce>");
     }
     linhas << Brancos(43) << QStringLiteral("</ce>") << QStringLiteral("</corte_total>");
@@ -287,4 +291,16 @@ void ImprimeAutorizacaoSaida(const QString& titulo, const QString& descricao, in
     Imprime(linhas, SlotSaida, LinhasFinais());
     if (ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->ComprovanteDuasVias)
         Imprime(linhas, SlotSaida, LinhasFinais());
+}
+
+void ImprimeCancelamentoPix(double Valor)
+{
+    QStringList linhas;
+    Cabecalho(linhas, Dado(RazaoLoja(), 40), CobrancaPix.Cupom);
+    linhas << Brancos(40) << Titulo(QStringLiteral("Cancelamento PIX"), 11, 40) << Brancos(40)
+           << QStringLiteral("<N> Valor: ") + Dinheiro(Valor) + QStringLiteral("</n>") << Brancos(40) << Brancos(40)
+           << Linha(u'-', 42) << CompletaEspacos(QStringLiteral("Identificacao:"), 40) << Dado(CobrancaPix.Hash)
+           << Linha(u'-', 42) << Brancos(40) << Brancos(40) << QStringLiteral("</ce>")
+           << QStringLiteral("</corte_total>");
+    Imprime(linhas, SlotRecibo, 4);
 }

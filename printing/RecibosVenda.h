@@ -1,12 +1,12 @@
 #pragma once
 // The small non-fiscal receipts and tickets that closing a sale prints besides the fiscal document:
 // credit sale, redeemed fidelity voucher, card paid on a stand-alone terminal, salesperson, change
-// donation, Pix receipt, promotion coupon, settled comandas and product tickets; and the
-// authorisation of a cash movement of the till. Each is a list of
-// lines in the printer tag language queued on the text front end (Impressao) under its slot, for
-// the default printer; the values of the data in them (store, operator, customer, product, texts
-// of a promotion) print as the text they are, never as tags. The "Adiciona" routines only append one ticket to a list
-// that the matching "Imprime" routine queues whole.
+// donation, Pix charge, receipt and refund, promotion coupon, settled comandas and product tickets;
+// and the authorisation of a cash movement of the till. Each is a list of lines in the printer tag
+// language queued on the text front end (Impressao) under its slot, for the default printer; the
+// values of the data in them (store, operator, customer, product, texts of a promotion) print as
+// the text they are, never as tags. The "Adiciona" routines only append one ticket to a list that
+// the matching "Imprime" routine queues whole.
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +22,8 @@ void ImprimeTrocoSolidario();
 void ImprimeRecebimentoPix();
 // The charge with its QR code, to be paid with the customer's bank app; reads CobrancaPix.
 void ImprimePixQrCode();
+// The refund of a sale paid by Pix (reads CobrancaPix).
+void ImprimeCancelamentoPix(double Valor);
 void ImprimeCupomPromocao(int Cupom, const QString& Titulo, const QString& Texto);
 void AdicionaComandaQuitada(int Cupom, int Comanda, QStringList& Lista);
 void ImprimeComandasQuitadas(const QStringList& Lista);

@@ -5,8 +5,13 @@
 #include "core/TConfigNFE.h"
 #include "printing/TComponentesImpressao.h"
 #include "printing/TImpressao.h"
-#include "printing/TVEZuPosPrinter.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/CodePage.h"
+#include "platform/os/PastaTerminal.h"
+#include "printing/TVEZuPosPrinter.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -84,7 +89,7 @@ void TDMDados::AbreGavetaImpressora()
     if (marca == QLatin1String("BEMATECH"))
         comando = QByteArray::fromHex("1DF920001B74081B768C");
     else if (marca == QLatin1String("DARUMA") || marca == QLatin1String("EPSON") || marca == QLatin1String("ELGIN")
-        || marca == QLatin1String("GERTEC"))
+        || marca == QLatin1String("GERTEC") || marca == QLatin1String("DIEBOLD"))
         comando = QByteArray::fromHex("1B700064C8");
     if (comando.isEmpty()) {
         GravaLog(QStringLiteral("Gaveta: a impressora ") + ParametrosSistema.ModeloGaveta
@@ -104,4 +109,20 @@ void TDMDados::AbreGavetaImpressora()
         MensagemEsc(QStringLiteral("Erro Gaveta: \r") + QString::fromUtf8(erro.what()));
     }
     impressora.Desativar();
+}
+
+void TDMDados::VerificaImpressaoPendente(int Doc)
+{
+    const QString caminho = PastaTerminal() + QStringLiteral("prn/PRN%1.pen").arg(Doc);
+    QFile arquivo(caminho);
+    if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly))
+        return;
+    const QStringList linhas = DeWindows1252(arquivo.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+    arquivo.close();
+    QStringList texto = linhas;
+    if (!texto.isEmpty() && texto.last().isEmpty())
+        texto.removeLast();
+    // Once printed the receipt is no longer pending; a failed print keeps it for the next call.
+    if (PrintTexto_NF(texto, 4, QString()) && !QFile::remove(caminho))
+        GravaLog(QStringLiteral("Impressão pendente não removida: ") + caminho);
 }

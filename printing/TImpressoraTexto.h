@@ -27,3 +27,9 @@ using TFabricaImpressoraTexto = std::function<std::unique_ptr<TImpressoraTexto>(
 void DefineFabricaImpressoraTexto(TFabricaImpressoraTexto fabrica);
 // A new printer; raises when no drawing layer was registered.
 std::unique_ptr<TImpressoraTexto> CriaImpressoraTexto();
+
+// The same drawing into a PDF file (the report forms register it with the printer's).
+using TFabricaPdfTexto = std::function<std::unique_ptr<TImpressoraTexto>(const QString& arquivo)>;
+void DefineFabricaPdfTexto(TFabricaPdfTexto fabrica);
+// A new PDF file of that name; raises when no drawing layer was registered.
+std::unique_ptr<TImpressoraTexto> CriaPdfTexto(const QString& arquivo);

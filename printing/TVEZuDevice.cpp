@@ -26,6 +26,8 @@ void TVEZuDevice::SetPorta(const QString& porta)
 
 TVEZuDeviceType TVEZuDevice::DeviceType() const
 {
+    if (porta_.left(3).compare(QLatin1String("DLL"), Qt::CaseInsensitive) == 0)
+        return dtHook;
     switch (TipoPorta(porta_)) {
     case TTipoPorta::Serial:
         return dtSerial;
@@ -52,13 +54,33 @@ QString TVEZuDevice::DeviceToString() const
 
 bool TVEZuDevice::Ativo() const
 {
+    if (DeviceType() == dtHook)
+        return hookAberto_;
     return dispositivo_ && dispositivo_->Aberta();
+}
+
+void TVEZuDevice::LimpaHook()
+{
+    HookAtivar = nullptr;
+    HookDesativar = nullptr;
+    HookEnviaString = nullptr;
+    HookLeString = nullptr;
+    hookAberto_ = false;
 }
 
 void TVEZuDevice::Ativar()
 {
     if (Ativo())
         return;
+    if (DeviceType() == dtHook) {
+        if (!TemHook())
+            throw EPosPrinterException(
+                QStringLiteral("Nenhuma biblioteca de modo USB carregada para a porta %1").arg(porta_));
+        if (HookAtivar)
+            HookAtivar(porta_);
+        hookAberto_ = true;
+        return;
+    }
     if (!dispositivo_) {
         if (DeviceType() != dtNenhum)
             dispositivo_ = CriaPortaDispositivo({ porta_, Baud, qMax(TimeOutMilissegundos, 1000) });
@@ -75,6 +97,11 @@ void TVEZuDevice::Ativar()
 
 void TVEZuDevice::Desativar()
 {
+    if (hookAberto_) {
+        hookAberto_ = false;
+        if (HookDesativar)
+            HookDesativar();
+    }
     if (dispositivo_)
         dispositivo_->Fecha();
 }
@@ -88,6 +115,12 @@ TPortaDispositivo& TVEZuDevice::PortaAberta()
 
 void TVEZuDevice::EnviaString(const QByteArray& bytes)
 {
+    if (DeviceType() == dtHook) {
+        if (!Ativo())
+            throw EPosPrinterException(QStringLiteral("A porta %1 não está aberta").arg(porta_));
+        HookEnviaString(bytes);
+        return;
+    }
     TPortaDispositivo& porta = PortaAberta();
     const auto falha = [&] {
         return EPosPrinterException(
@@ -105,8 +138,35 @@ void TVEZuDevice::EnviaString(const QByteArray& bytes)
     }
 }
 
+QByteArray TVEZuDevice::LeStringHook(int timeOutMs, int numBytes, const QByteArray& terminador)
+{
+    if (!Ativo())
+        throw EPosPrinterException(QStringLiteral("A porta %1 não está aberta").arg(porta_));
+    // A library answers at once: an empty read means it has nothing more to give.
+    QByteArray lido;
+    while (true) {
+        const QByteArray parte = HookLeString ? HookLeString(numBytes, timeOutMs) : QByteArray();
+        if (parte.isEmpty()) {
+            if ((numBytes <= 0 && terminador.isEmpty()) || (!terminador.isEmpty() && !lido.isEmpty()))
+                return lido;
+            throw EPosPrinterException(
+                QStringLiteral("Tempo esgotado lendo a porta %1 (%2 ms)").arg(porta_).arg(timeOutMs));
+        }
+        lido += parte;
+        if (!terminador.isEmpty()) {
+            const qsizetype fim = lido.indexOf(terminador);
+            if (fim >= 0)
+                return lido.left(fim);
+        } else if (numBytes > 0 && lido.size() >= numBytes) {
+            return lido.left(numBytes);
+        }
+    }
+}
+
 QByteArray TVEZuDevice::LeString(int timeOutMs, int numBytes, const QByteArray& terminador)
 {
+    if (DeviceType() == dtHook)
+        return LeStringHook(timeOutMs > 0 ? timeOutMs : TimeOutMilissegundos, numBytes, terminador);
     TPortaDispositivo& porta = PortaAberta();
     const int limite = timeOutMs > 0 ? timeOutMs : TimeOutMilissegundos;
     QElapsedTimer tempo;
@@ -143,7 +203,7 @@ QByteArray TVEZuDevice::LeString(int timeOutMs, int numBytes, const QByteArray& 
 
 void TVEZuDevice::Limpar()
 {
-    if (Ativo())
+    if (Ativo() && dispositivo_)
         dispositivo_->DescartaEntrada();
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TPortaDispositivo;
@@ -26,6 +27,14 @@ public:
     int SendBytesInterval = 0; // ms between the bytes sent; 0 sends them at once
     int Baud = 9600; // serial ports only
     TVEZuUSBHardwareType HardwareUSB = htPOSPrinter; // the kind of USB equipment looked for
+
+    // A port hook (a port named "DLL..." ) opens, closes, writes and reads through these.
+    std::function<void(const QString& porta)> HookAtivar;
+    std::function<void()> HookDesativar;
+    std::function<void(const QByteArray& bytes)> HookEnviaString;
+    std::function<QByteArray(int numBytes, int timeOutMs)> HookLeString;
+    bool TemHook() const { return static_cast<bool>(HookEnviaString); }
+    void LimpaHook();
 
     const QString& Porta() const { return porta_; }
     // Closes the port when it changes.
@@ -52,7 +61,10 @@ public:
 private:
     TPortaDispositivo& PortaAberta();
 
+    QByteArray LeStringHook(int timeOutMs, int numBytes, const QByteArray& terminador);
+
     QString porta_;
+    bool hookAberto_ = false;
     std::unique_ptr<TPortaDispositivo> dispositivo_;
     std::unique_ptr<TVEZuUSBID> tabelaUsb_;
 };

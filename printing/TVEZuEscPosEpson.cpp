@@ -273,7 +273,8 @@ QByteArray TVEZuEscPosEpson::ComandoLogo()
             + static_cast<char>(logo.KeyCode2) + static_cast<char>(logo.FatorX) + static_cast<char>(logo.FatorY);
     }
     const int m = (logo.FatorX > 1 ? 1 : 0) + (logo.FatorY > 1 ? 2 : 0);
-    return B("\x1C\x70", 2) + static_cast<char>(LogoKeyCodeToNumber(logo.KeyCode1)) + static_cast<char>(m);
+    return B("\x1C\x70", 2) + static_cast<char>(NumeroLogoFsP(LogoKeyCodeToNumber(logo.KeyCode1)))
+        + static_cast<char>(m);
 }
 
 QByteArray TVEZuEscPosEpson::ComandoGravarLogoRasterStr(const QByteArray& raster, int largura, int altura)
@@ -283,7 +284,7 @@ QByteArray TVEZuEscPosEpson::ComandoGravarLogoRasterStr(const QByteArray& raster
         return EscPosLegacyLogoCommand(raster, largura, altura, LogoKeyCodeToNumber(logo.KeyCode1));
     VerificarKeyCodes();
     const QByteArray corpo = B("\x30\x43\x30", 3) + static_cast<char>(logo.KeyCode1) + static_cast<char>(logo.KeyCode2)
-        + '\x01' + LE16(largura) + LE16(altura) + '\x31' + raster + '\x01';
+        + '\x01' + LE16(largura) + LE16(altura) + '\x31' + raster;
     return ComPrefixoGraficos(corpo);
 }
 

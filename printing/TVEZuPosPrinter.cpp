@@ -10,8 +10,15 @@
 #include "printing/ComandosLegiveis.h"
 #include "printing/EPosPrinterException.h"
 #include "printing/RegistroTags.h"
+#include "printing/TVEZuEscBematech.h"
+#include "printing/TVEZuEscCustomPos.h"
+#include "printing/TVEZuEscDaruma.h"
+#include "printing/TVEZuEscDiebold.h"
 #include "printing/TVEZuEscEpsonP2.h"
+#include "printing/TVEZuEscGPrinter.h"
 #include "printing/TVEZuEscPosEpson.h"
+#include "printing/TVEZuEscSunmi.h"
+#include "printing/TVEZuPosPrinterHook.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +78,7 @@ TVEZuPosPrinter::~TVEZuPosPrinter()
     } catch (...) {
         GravaErroIgnorado(QStringLiteral("TVEZuPosPrinter: porta não desativada ao destruir"));
     }
+    LiberaHook();
 }
 
 void TVEZuPosPrinter::CriaDialeto(TVEZuPosPrinterModelo modelo)
@@ -81,6 +89,24 @@ void TVEZuPosPrinter::CriaDialeto(TVEZuPosPrinterModelo modelo)
         break;
     case ppEscEpsonP2:
         dialetoProprio_ = std::make_unique<TVEZuEscEpsonP2>(this);
+        break;
+    case ppEscBematech:
+        dialetoProprio_ = std::make_unique<TVEZuEscBematech>(this);
+        break;
+    case ppEscDaruma:
+        dialetoProprio_ = std::make_unique<TVEZuEscDaruma>(this);
+        break;
+    case ppEscDiebold:
+        dialetoProprio_ = std::make_unique<TVEZuEscDiebold>(this);
+        break;
+    case ppEscGPrinter:
+        dialetoProprio_ = std::make_unique<TVEZuEscGPrinter>(this);
+        break;
+    case ppCustomPos:
+        dialetoProprio_ = std::make_unique<TVEZuEscCustomPos>(this);
+        break;
+    case ppEscSunmi:
+        dialetoProprio_ = std::make_unique<TVEZuEscSunmi>(this);
         break;
     default:
         // The plain-text printer: no commands, every font as wide as the normal one.
@@ -215,6 +241,7 @@ void TVEZuPosPrinter::Ativar()
         bloco += QuebraLog + "  - Params.: " + Device.DeviceToString().toLatin1();
     GravarLog(bloco + QuebraLog + Separador + QuebraLog, false, false);
 
+    SelectPosPrinterHook();
     TVEZuUSBHardwareType tipo = htPOSPrinter;
     int protocolo = 0;
     Device.DetectarTipoEProtocoloDispositivoUSB(tipo, protocolo);

@@ -19,6 +19,7 @@
 #include <memory>
 
 class TVEZuPosPrinterClass;
+class TVEZuPosPrinterHook;
 
 class TVEZuPosPrinter {
 public:
@@ -88,6 +89,8 @@ public:
     void Ativar();
     void Desativar();
     bool PodeLerDaPorta() const;
+    // The port hook in use (a port named "DLL" or "DLL:<brand>"), nullptr for other ports.
+    TVEZuPosPrinterHook* Hook() const { return hook_.get(); }
 
     // Printing.
     void Imprimir(const QString& texto, bool PulaLinha = false, bool DecodificarTags = true,
@@ -117,6 +120,8 @@ public:
 
 private:
     void CriaDialeto(TVEZuPosPrinterModelo modelo);
+    void SelectPosPrinterHook();
+    void LiberaHook();
     void EnviarStringDevice(QByteArray bytes);
     void BufferMudou();
     void LerRecursosImpressora();
@@ -140,6 +145,8 @@ private:
     TVEZuPosPrinterClass* modeloExterno_ = nullptr;
     TVEZuTagProcessor tagProcessor_;
     TEventoTexto enviarPadrao_;
+    std::unique_ptr<TVEZuPosPrinterHook> hook_;
+    QString marcaHook_;
     bool ativo_ = false;
     int tem_[4] = { -2, -2, -2, -2 }; // guilhotina, cheque, autenticação, MICR
     int medindo_ = 0; // above 0 while the visible width of a block is measured

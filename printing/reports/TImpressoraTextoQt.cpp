@@ -76,4 +76,7 @@ void RegistraImpressoraTextoQt()
 {
     DefineFabricaImpressoraTexto(
         []() -> std::unique_ptr<TImpressoraTexto> { return std::make_unique<TImpressoraTextoQt>(); });
+    DefineFabricaPdfTexto([](const QString& arquivo) -> std::unique_ptr<TImpressoraTexto> {
+        return std::make_unique<TImpressoraTextoQt>(arquivo);
+    });
 }

@@ -10,6 +10,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+
+#include <functional>
 
 class TImpressoraTeste {
 public:
@@ -29,3 +32,5 @@ public:
 
 // Bytes from hexadecimal text ("1B 40").
 QByteArray Hex(const char* hexa);
+// The text of the printer error that the action raised; empty when it raised none.
+QString MensagemDe(const std::function<void()>& acao);

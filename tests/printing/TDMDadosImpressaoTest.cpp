@@ -97,8 +97,10 @@ TEST_F(ConfiguracaoDanfe, GavetaAbrePelaImpressoraComOComandoDaMarca)
         { "Epson", QByteArray::fromHex("1B700064C8") },
         { "GERTEC", QByteArray::fromHex("1B700064C8") },
         { "bematech", QByteArray::fromHex("1DF920001B74081B768C") },
+        { "DIEBOLD", QByteArray::fromHex("1B700064C8") }, // its dialect speaks Epson's ESC p
         { "GENERICA", {} },
         { "", {} },
+        { "Zebra", {} },
     };
     for (const auto& caso : casos) {
         TFabricaPortaTeste portas;
@@ -107,7 +109,10 @@ TEST_F(ConfiguracaoDanfe, GavetaAbrePelaImpressoraComOComandoDaMarca)
         ParametrosSistema.ModeloGaveta = QString::fromLatin1(caso.Marca);
         dados.AbreGavetaImpressora();
         CapturaLog(nullptr);
-        EXPECT_EQ(portas.Escrito("COM3"), caso.Comando) << caso.Marca;
+        // The command goes after the printer's own start bytes, when anything is sent.
+        const QByteArray escrito = portas.Escrito("COM3");
+        EXPECT_EQ(escrito.isEmpty(), caso.Comando.isEmpty()) << caso.Marca;
+        EXPECT_TRUE(escrito.endsWith(caso.Comando)) << caso.Marca << ' ' << escrito.toHex(' ').toStdString();
         // Only a drawer that was sent its command is said to have opened.
         EXPECT_EQ(log.contains("Gaveta abriu"), !caso.Comando.isEmpty()) << log.join('|').toStdString();
         EXPECT_FALSE(dados.VEZuPosPrinter1->Ativo());

@@ -16,16 +16,6 @@ namespace {
 
 const QByteArray Inicializa = Hex("1B 32 1B 74 02"); // ESC 2, ESC t 2: the Epson start of every job
 
-QString MensagemDe(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const EPosPrinterException& e) {
-        return e.Mensagem();
-    }
-    return QString();
-}
-
 // A tree like the kernel's /sys with one USB device behind /dev/usb/lp0.
 void CriaSysfs(const QString& raiz, const char* vendor, const char* produto)
 {

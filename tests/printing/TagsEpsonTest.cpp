@@ -233,7 +233,8 @@ TEST(TagsEpson, CorteELogo)
     t.impressora.ConfigLogo.KeyCode2 = '0';
     EXPECT_EQ(t.Traduz("</logo>"), Hex("1D 28 4C 06 00 30 45 30 30 01 01")); // GS ( L fn 69
     t.Traduz("<logo_kc2>0</logo_kc2><logo_fatorx>2</logo_fatorx><logo_fatory>2</logo_fatory>");
-    EXPECT_EQ(t.Traduz("</logo>"), Hex("1C 70 00 03")); // FS p n m, the legacy logo
+    // FS p n m, the legacy logo: n counts from 1, so key "0" prints the first logo (0 is no logo).
+    EXPECT_EQ(t.Traduz("</logo>"), Hex("1C 70 01 03"));
     t.log.clear();
     t.Traduz("<logo_imprimir>0</logo_imprimir>");
     EXPECT_EQ(t.Traduz("</logo>"), QByteArray());
@@ -251,6 +252,16 @@ TEST(TagsEpson, CorteELogo)
     t.impressora.ConfigLogo.KeyCode1 = '2';
     t.impressora.ConfigLogo.KeyCode2 = 0;
     EXPECT_THROW(t.impressora.PosPrinter()->ComandoGravarLogoRasterStr(Hex("FF"), 8, 1), EPosPrinterException);
+}
+
+TEST(TagsEpson, LogoNvGravadoSemByteAMais)
+{
+    // GS ( L fn 67: m fn a kc1 kc2 b xL xH yL yH c d1...dk, the raster the last thing sent.
+    TImpressoraTeste t;
+    t.impressora.ConfigLogo.KeyCode1 = '0';
+    t.impressora.ConfigLogo.KeyCode2 = '0';
+    EXPECT_EQ(t.impressora.PosPrinter()->ComandoGravarLogoRasterStr(Hex("FF"), 8, 1),
+        Hex("1D 28 4C 0C 00 30 43 30 30 30 01 08 00 01 00 31 FF"));
 }
 
 TEST(TagsEpson, LogoLegadoGravadoEmUnidadesDeOitoPontos)

@@ -29,8 +29,9 @@ QByteArray CodePageEscT(int n)
 
 } // namespace
 
-TDecodificadorEscPos::TDecodificadorEscPos(const QByteArray& bytes)
+TDecodificadorEscPos::TDecodificadorEscPos(const QByteArray& bytes, TLeituraEscPos leitura)
     : bytes_(bytes)
+    , leitura_(leitura)
 {
     Decodifica();
     if (linhaAberta_ || !texto_.isEmpty())
@@ -138,6 +139,8 @@ void TDecodificadorEscPos::Decodifica()
             Roteiro << QStringLiteral("imagem_faixas %1x%2").arg(faixaImagem_.first().size()).arg(faixaImagem_.size());
             faixaImagem_.clear();
         }
+        if (leitura_ == TLeituraEscPos::Bematech && ComandoBematech())
+            continue;
         if (c == 0x0D) {
             ++pos_;
             continue;

@@ -27,9 +27,12 @@ struct TEventoEscPos {
     QStringList Imagem; // rows of "0"/"1" of a printed image
 };
 
+// Epson's command set, or Bematech's ESC/POS mode (its own fonts, cuts, drawer, QR and code pages).
+enum class TLeituraEscPos { Epson, Bematech };
+
 class TDecodificadorEscPos {
 public:
-    explicit TDecodificadorEscPos(const QByteArray& bytes);
+    explicit TDecodificadorEscPos(const QByteArray& bytes, TLeituraEscPos leitura = TLeituraEscPos::Epson);
 
     QList<TLinhaEscPos> Linhas;
     QList<TEventoEscPos> Eventos;
@@ -44,6 +47,8 @@ public:
 
 private:
     void Decodifica();
+    // A Bematech command at the position, read and consumed; false when there is none.
+    bool ComandoBematech();
     void FechaLinha();
     void Evento(const QString& tipo, const QList<int>& parametros = {}, const QByteArray& dados = {});
     void ImagemEmFaixas(int colunas, int bytesPorColuna, const QByteArray& dados);
@@ -52,6 +57,7 @@ private:
     quint8 B(int deslocamento = 0) const { return static_cast<quint8>(bytes_[pos_ + deslocamento]); }
 
     QByteArray bytes_;
+    TLeituraEscPos leitura_;
     int pos_ = 0;
     QByteArray texto_;
     TLinhaEscPos estado_;

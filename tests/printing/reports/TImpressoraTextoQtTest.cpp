@@ -1,4 +1,6 @@
+#include "core/TDMDados.h"
 #include "printing/TImpressao.h"
+#include "printing/TImpressoraTexto.h"
 #include "printing/TVEZuPosPrinter.h"
 #include "printing/reports/TImpressoraTextoQt.h"
 
@@ -76,4 +78,20 @@ TEST(ImpressoraDoSistema, ReciboLongoContinuaNaPaginaSeguinte)
     const QStringList linhas = TextoDoPdf(pdf);
     EXPECT_EQ(linhas.size(), 200);
     EXPECT_EQ(linhas.last(), "linha 199");
+}
+
+TEST(ImpressoraDoSistema, TextoGravadoEmPdfPeloModuloDeDados)
+{
+    TPastaTesteTerminal home;
+    RegistraImpressoraTextoQt();
+    TDMDados dados;
+    const QString pdf = home.Caminho() + "ResumoVendas01122026_02122026.pdf";
+    ASSERT_TRUE(dados.PrintTextoPDF(
+        { "</c>" + QString(44, '='), "           Relatorio de vendas", "<n>TOTAL DO PERIODO:        73,00</n>" }, pdf,
+        false));
+    const QStringList texto = TextoDoPdf(pdf);
+    EXPECT_EQ(texto, (QStringList { QString(44, '='), "Relatorio de vendas", "TOTAL DO PERIODO:        73,00" }))
+        << texto.join('|').toStdString();
+    DefineFabricaImpressoraTexto(nullptr);
+    DefineFabricaPdfTexto(nullptr);
 }
