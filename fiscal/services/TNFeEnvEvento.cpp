@@ -367,10 +367,10 @@ bool TNFeEnvEvento::TratarResposta()
                 break;
             }
             const QString atributos = QStringLiteral(" versao=\"") + versao + QLatin1Char('"');
-            const QString prova = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe")
-                + atributos + QLatin1Char(' ') + AtributoNameSpace() + QLatin1Char('>') + assinados_.at(i)
-                + QStringLiteral("<retEvento") + atributos + QLatin1Char('>')
-                + SemDeclaracao(QString::fromUtf8(r.XML)) + QStringLiteral("</retEvento></procEventoNFe>");
+            const QString prova = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe") + atributos
+                + QLatin1Char(' ') + AtributoNameSpace() + QLatin1Char('>') + assinados_.at(i)
+                + QStringLiteral("<retEvento") + atributos + QLatin1Char('>') + SemDeclaracao(QString::fromUtf8(r.XML))
+                + QStringLiteral("</retEvento></procEventoNFe>");
             if (FPConfiguracoesNFe.Arquivos().Salvar) {
                 const QString nome = PathEvento(evento.InfEvento.CNPJ, evento.InfEvento.detEvento.IE)
                     + ApenasDigitos(evento.InfEvento.id) + QStringLiteral("-procEventoNFe.xml");
