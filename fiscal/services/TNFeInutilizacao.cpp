@@ -18,12 +18,15 @@ TNFeInutilizacao::TNFeInutilizacao(TVEZuNFe& AOwner)
 void TNFeInutilizacao::SetJustificativa(const QString& AValor)
 {
     const QString texto = AValor.trimmed();
+    // Refused through the component's exception; when its log handler takes it, nothing is stored.
     if (texto.isEmpty())
-        Recusar(QStringLiteral("Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica"));
-    if (texto.size() < 15)
-        Recusar(QStringLiteral("A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no "
-                               "minimo 15 caracteres"));
-    justificativa_ = texto;
+        FPDFeOwner.GerarException(
+            QStringLiteral("Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica"));
+    else if (texto.size() < 15)
+        FPDFeOwner.GerarException(QStringLiteral("A Justificativa para Inutilização de numeração da Nota Fiscal "
+                                                 "Eletronica deve ter no minimo 15 caracteres"));
+    else
+        justificativa_ = texto;
 }
 
 void TNFeInutilizacao::Clear()

@@ -225,12 +225,16 @@ bool TVEZuNFe::CstatCancelada(int AcStat)
 bool TVEZuNFe::EnviarEvento(qint64 idLote)
 {
     TInfEventoCollection& eventos = eventoNFe_->Evento;
-    if (eventos.Count() == 0)
+    if (eventos.Count() == 0) {
         GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
-    if (eventos.Count() > 20)
+        return false;
+    }
+    if (eventos.Count() > 20) {
         GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. "
                                       "Quantidade atual: ")
             + QString::number(eventos.Count()));
+        return false;
+    }
     TNFeEnvEvento& servico = webServices_->EnvEvento();
     servico.idLote = idLote;
     for (TInfEventoCollectionItem& item : eventos) {
@@ -245,8 +249,10 @@ bool TVEZuNFe::EnviarEvento(qint64 idLote)
         for (int i = 0; !nota && i < notasFiscais_->Count(); ++i)
             if (notasFiscais_->Items(i).NumID() == chave)
                 nota = &notasFiscais_->Items(i);
-        if (!nota)
+        if (!nota) {
             GerarException(QStringLiteral("Não existe NFe com a chave [") + chave + QStringLiteral("] carregada"));
+            return false;
+        }
         if (evento.CNPJ.trimmed().isEmpty())
             evento.CNPJ = nota->NFe().Emit.CNPJCPF;
         if (evento.chNFe.isEmpty())
@@ -257,14 +263,18 @@ bool TVEZuNFe::EnviarEvento(qint64 idLote)
                 TNFeConsulta& consulta = webServices_->Consulta();
                 consulta.Clear();
                 consulta.SetNFeChave(evento.chNFe);
-                if (!consulta.Executar())
+                if (!consulta.Executar()) {
                     GerarException(consulta.Msg);
+                    return false;
+                }
                 evento.detEvento.nProt = consulta.Protocolo;
             }
         }
     }
     servico.Clear();
-    if (!servico.Executar())
+    if (!servico.Executar()) {
         GerarException(servico.Msg);
+        return false;
+    }
     return true;
 }

@@ -50,6 +50,8 @@ bool TWebServices::Inutiliza(const QString& CNPJ, const QString& AJustificativa,
     inutilizacao_->NumeroInicial = NumeroInicial;
     inutilizacao_->NumeroFinal = NumeroFinal;
     inutilizacao_->SetJustificativa(AJustificativa);
+    if (inutilizacao_->Justificativa() != AJustificativa.trimmed())
+        return false;
     if (!inutilizacao_->Executar()) {
         owner_.GerarException(inutilizacao_->Msg);
         return false;
