@@ -150,6 +150,21 @@ TEST_F(EventosSefaz, CancelamentoRegistradoGuardaProvaEConsultaLeCancelamento)
     a.ConfereRequisicoes();
 }
 
+TEST_F(EventosSefaz, CancelamentoForaDePrazoTambemTemProva)
+{
+    const QString chave = Autoriza();
+    TCenarioSefaz cenario;
+    cenario.cStatEvento = 155;
+    a.sefaz.DefineCenario(cenario);
+    Cancelamento(chave);
+    ASSERT_TRUE(a.componente.EnviarEvento(3));
+    const TRetInfEvento& resposta = a.componente.EventoNFe().Evento.Items(0).RetInfEvento;
+    EXPECT_EQ(resposta.cStat, 155);
+    EXPECT_TRUE(QFileInfo::exists(resposta.NomeArquivo)) << resposta.NomeArquivo.toStdString();
+    EXPECT_TRUE(ValidaContra(QString::fromUtf8(resposta.XML), QStringLiteral("procEventoCancNFe_v1.00.xsd")));
+    a.ConfereRequisicoes();
+}
+
 TEST_F(EventosSefaz, CancelamentoRecusadoNuncaPareceFeito)
 {
     const QString chave = Autoriza();
