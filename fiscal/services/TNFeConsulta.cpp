@@ -71,7 +71,7 @@ void TNFeConsulta::Clear()
     cUF = FPConfiguracoesNFe.WebServices().UFCodigo();
     protNFe_ = std::make_unique<TProcNFe>();
     retCancNFe = TRetCancNFe();
-    procEventoNFe.clear();
+    procEventoNFe.Clear();
 }
 
 void TNFeConsulta::DefinirURL()
@@ -149,11 +149,16 @@ bool TNFeConsulta::TratarResposta()
         Msg = resposta.xMotivo;
     }
     protNFe_->Assign(*resposta.protNFe);
-    if (!resposta.procEventoNFe.empty()) {
+    if (resposta.procEventoNFe.Count() > 0) {
         procEventoNFe = resposta.procEventoNFe;
-        for (const TRetEventoNFe& evento : procEventoNFe) {
-            for (const TRetEventoItem& item : evento.retEvento) {
+        for (const TRetEventoNFeCollectionItem& evento : procEventoNFe) {
+            for (const TRetInfEventoCollectionItem& r : evento.RetEventoNFe.retEvento) {
+                const TRetInfEvento& item = r.RetInfEvento;
+                // Only a cancellation the authority registered cancels the document; a rejected
+                // one (573, 574 ...) leaves it as it was.
                 if (item.tpEvento != TnfTpEvento::teCancelamento && item.tpEvento != TnfTpEvento::teCancSubst)
+                    continue;
+                if (item.cStat != 135 && item.cStat != 155)
                     continue;
                 cancelada = true;
                 Protocolo = item.nProt;
@@ -236,8 +241,8 @@ void TNFeConsulta::MontaRetNFeDFe(const NotaFiscal& nota)
 {
     RetNFeDFe.clear();
     QString eventos;
-    for (const TRetEventoNFe& evento : procEventoNFe)
-        eventos += evento.XML;
+    for (const TRetEventoNFeCollectionItem& evento : procEventoNFe)
+        eventos += QString::fromUtf8(evento.RetEventoNFe.XML);
     const QString original = nota.XMLOriginal();
     const qsizetype inicio = original.indexOf(QLatin1String("<nfeProc"));
     const QString nfeProc = inicio < 0 ? QString() : ConteudoDe(original.mid(inicio));
@@ -255,7 +260,7 @@ void TNFeConsulta::SalvaDocumento(NotaFiscal& nota)
         arquivos.EmissaoPathNFe ? nfe.Ide.dEmi : Agora(), nfe.Emit.CNPJCPF, nfe.Emit.IE, nfe.Ide.modelo);
     if (!pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');
-    if (!procEventoNFe.empty())
+    if (procEventoNFe.Count() > 0)
         FPNFeOwner.Gravar(pasta + chave_ + QStringLiteral("-NFeDFe.xml"), RetNFeDFe);
     QString gravado;
     if (!nota.NomeArq.isEmpty() && QFileInfo::exists(nota.NomeArq)) {
@@ -270,9 +275,10 @@ void TNFeConsulta::SalvaDocumento(NotaFiscal& nota)
 
 void TNFeConsulta::SalvarEventos()
 {
-    for (const TRetEventoNFe& evento : procEventoNFe) {
+    for (const TRetEventoNFeCollectionItem& item : procEventoNFe) {
+        const TRetEventoNFe& evento = item.RetEventoNFe;
         const QString texto = QStringLiteral("<procEventoNFe versao=\"") + versao + QStringLiteral("\" xmlns=\"")
-            + QLatin1String(NAMESPACE_NFE) + QStringLiteral("\">") + ConteudoDe(evento.XML)
+            + QLatin1String(NAMESPACE_NFE) + QStringLiteral("\">") + ConteudoDe(QString::fromUtf8(evento.XML))
             + QStringLiteral("</procEventoNFe>");
         const QString id = evento.InfEvento.id;
         const QString base = id.size() >= 54 ? id.mid(2, 52) : Agora().toString(QStringLiteral("yyyyMMddHHmmss"));

@@ -38,7 +38,7 @@ public:
     QString RetNFeDFe; // the document and its events in one XML
     TProcNFe& protNFe() const { return *protNFe_; }
     TRetCancNFe retCancNFe;
-    std::vector<TRetEventoNFe> procEventoNFe;
+    TRetEventoNFeCollection procEventoNFe;
 
     void Clear() override;
 

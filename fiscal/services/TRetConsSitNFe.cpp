@@ -95,18 +95,18 @@ bool TRetConsSitNFe::LerXml()
             }
         }
 
-        procEventoNFe.clear();
+        procEventoNFe = TRetEventoNFeCollection();
         const TVEZuXMLNodeList& filhos = raiz->Childrens();
         for (int i = 0; i < filhos.Count(); ++i) {
             const TVEZuXmlNode* filho = filhos.GetItem(i);
             if (filho->NodeType() != TVEZuXmlNodeType::ntElement
                 || filho->LocalName() != QLatin1String("procEventoNFe"))
                 continue;
-            TRetEventoNFe evento;
-            evento.XML = ElementoAvulso(filho);
+            TRetEventoNFe& evento = procEventoNFe.New().RetEventoNFe;
+            evento.Leitor.Arquivo = ElementoAvulso(filho);
+            evento.XML = evento.Leitor.Arquivo.toUtf8();
             if (!evento.LerXml())
                 return false;
-            procEventoNFe.push_back(evento);
         }
         return true;
     } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 // synchronous batch answer is read with it too, once its root is renamed. The caller puts the
 // answer text into Leitor.Arquivo; it is read from its parsed tree.
 
+#include "fiscal/model/TColecao.h"
 #include "fiscal/model/TLeitor.h"
 #include "fiscal/model/TiposIdentificacao.h"
 #include "fiscal/services/TRetEventoNFe.h"
@@ -12,9 +13,14 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class TProcNFe;
+
+// One registered event of the answer, with the reader of its processed event.
+struct TRetEventoNFeCollectionItem {
+    TRetEventoNFe RetEventoNFe;
+};
+using TRetEventoNFeCollection = TColecao<TRetEventoNFeCollectionItem>;
 
 struct TRetCancNFe {
     QString versao;
@@ -46,7 +52,7 @@ public:
     QString chNfe; // the answer's own key, else that of its protocol
     std::unique_ptr<TProcNFe> protNFe;
     TRetCancNFe retCancNFe;
-    std::vector<TRetEventoNFe> procEventoNFe;
+    TRetEventoNFeCollection procEventoNFe; // recreated at every reading
     QString nRec;
     QString XMLprotNFe; // the whole protNFe element, tags included
 

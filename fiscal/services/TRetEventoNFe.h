@@ -1,65 +1,38 @@
 #pragma once
-// One processed event of a document (procEventoNFe: the event and the authority's answer), as the
-// situation query returns the events registered for the document: the fields of the event and of
-// each answer to it, read from the parsed tree.
+// The reader of the event messages that come back from the tax authority or from storage: an
+// evento element (an event as sent, with its signature) into InfEvento and signature, and the
+// authority's answer (a batch answer retEnvEvento or a single retEvento) into retEvento, one item
+// per answered event. A processed event (procEventoNFe: the event followed by its answer) gives
+// both. The caller puts the text into Leitor.Arquivo; it is read from its parsed tree.
 
-#include "fiscal/model/TiposEventos.h"
+#include "fiscal/model/TLeitor.h"
+#include "fiscal/model/TSignature.h"
 #include "fiscal/model/TiposIdentificacao.h"
+#include "fiscal/services/TInfEvento.h"
 
-#include <QDateTime>
+#include <QByteArray>
 #include <QString>
-
-#include <vector>
-
-struct TDetEventoLido {
-    QString xCorrecao;
-    QString xCondUso;
-    QString nProt;
-    QString xJust;
-};
-
-struct TInfEventoLido {
-    QString id;
-    TnfTipoAmbiente tpAmb = TnfTipoAmbiente::taHomologacao;
-    QString CNPJ;
-    QString chNFe;
-    QDateTime dhEvento;
-    TnfTpEvento tpEvento = TnfTpEvento::teCancelamento;
-    int nSeqEvento = 0;
-    QString versaoEvento;
-    TDetEventoLido detEvento;
-};
-
-struct TRetEventoItem {
-    QString Id;
-    TnfTipoAmbiente tpAmb = TnfTipoAmbiente::taHomologacao;
-    QString verAplic;
-    int cOrgao = 0;
-    int cStat = 0;
-    QString xMotivo;
-    QString chNFe;
-    TnfTpEvento tpEvento = TnfTpEvento::teCancelamento;
-    QString xEvento;
-    int nSeqEvento = 0;
-    QString CNPJDest;
-    QString emailDest;
-    QDateTime dhRegEvento;
-    QString nProt;
-    QString XML; // the retEvento element
-};
 
 class TRetEventoNFe {
 public:
-    QString idLote;
+    qint64 idLote = 0;
+    TLeitor Leitor;
+    QString versao;
     TnfTipoAmbiente tpAmb = TnfTipoAmbiente::taHomologacao;
     QString verAplic;
     int cOrgao = 0;
     int cStat = 0;
     QString xMotivo;
-    QString XML; // the procEventoNFe element
-    TInfEventoLido InfEvento;
-    std::vector<TRetEventoItem> retEvento;
+    TInfEvento InfEvento;
+    TSignature signature;
+    TRetInfEventoCollection retEvento;
+    QByteArray XML; // kept by the caller beside the reader; the reader never sets it
 
-    // Reads XML; false (never raising) when it is no processed event or reading failed.
+    // True when an answer element was found, or none was but an event was; false (never raising)
+    // when neither was found or the text could not be read. What was read before a failure stays.
     bool LerXml();
 };
+
+// The event layout version as written in verEvento, always in the "1.00" form whatever the
+// workstation's regional settings: a text that is no number is kept as it stands.
+QString VersaoEventoLida(const QString& verEvento);

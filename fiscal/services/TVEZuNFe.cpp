@@ -1,5 +1,13 @@
 #include "fiscal/services/TVEZuNFe.h"
 
+#include "fiscal/model/TNFe.h"
+#include "fiscal/model/TProcNFe.h"
+#include "fiscal/model/TextoFiscal.h"
+#include "fiscal/services/NotaFiscal.h"
+#include "fiscal/services/TEventoNFe.h"
+#include "fiscal/services/TNFeConsulta.h"
+#include "fiscal/services/TNFeEnvEvento.h"
+
 #include "fiscal/model/ConversaoIdentificacao.h"
 #include "fiscal/model/ConversaoServicos.h"
 #include "fiscal/model/FusoHorario.h"
@@ -29,12 +37,14 @@ TVEZuNFe::TVEZuNFe()
 {
     SSL.NameSpaceURI = GetNameSpaceURI();
     notasFiscais_ = std::make_unique<TNotasFiscais>(*this);
+    eventoNFe_ = std::make_unique<TEventoNFe>();
     webServices_ = std::make_unique<TWebServices>(*this);
 }
 
 TVEZuNFe::~TVEZuNFe()
 {
     webServices_.reset();
+    eventoNFe_.reset();
     notasFiscais_.reset();
 }
 
@@ -210,4 +220,61 @@ bool TVEZuNFe::CstatProcessado(int AcStat)
 bool TVEZuNFe::CstatCancelada(int AcStat)
 {
     return AcStat == 101 || AcStat == 135 || AcStat == 151 || AcStat == 155;
+}
+
+bool TVEZuNFe::EnviarEvento(qint64 idLote)
+{
+    TInfEventoCollection& eventos = eventoNFe_->Evento;
+    if (eventos.Count() == 0) {
+        GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+        return false;
+    }
+    if (eventos.Count() > 20) {
+        GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. "
+                                      "Quantidade atual: ")
+            + QString::number(eventos.Count()));
+        return false;
+    }
+    TNFeEnvEvento& servico = webServices_->EnvEvento();
+    servico.idLote = idLote;
+    for (TInfEventoCollectionItem& item : eventos) {
+        TInfEvento& evento = item.InfEvento;
+        if (evento.nSeqEvento == 0)
+            evento.nSeqEvento = 1;
+        evento.tpAmb = Configuracoes().WebServices().Ambiente;
+        if (notasFiscais_->Count() == 0)
+            continue;
+        const QString chave = ApenasDigitos(evento.chNFe);
+        NotaFiscal* nota = chave.isEmpty() ? &notasFiscais_->Items(0) : nullptr;
+        for (int i = 0; !nota && i < notasFiscais_->Count(); ++i)
+            if (notasFiscais_->Items(i).NumID() == chave)
+                nota = &notasFiscais_->Items(i);
+        if (!nota) {
+            GerarException(QStringLiteral("Não existe NFe com a chave [") + chave + QStringLiteral("] carregada"));
+            return false;
+        }
+        if (evento.CNPJ.trimmed().isEmpty())
+            evento.CNPJ = nota->NFe().Emit.CNPJCPF;
+        if (evento.chNFe.isEmpty())
+            evento.chNFe = nota->NumID();
+        if (evento.tpEvento == TnfTpEvento::teCancelamento && evento.detEvento.nProt.trimmed().isEmpty()) {
+            evento.detEvento.nProt = nota->NFe().procNFe().nProt;
+            if (evento.detEvento.nProt.trimmed().isEmpty()) {
+                TNFeConsulta& consulta = webServices_->Consulta();
+                consulta.Clear();
+                consulta.SetNFeChave(evento.chNFe);
+                if (!consulta.Executar()) {
+                    GerarException(consulta.Msg);
+                    return false;
+                }
+                evento.detEvento.nProt = consulta.Protocolo;
+            }
+        }
+    }
+    servico.Clear();
+    if (!servico.Executar()) {
+        GerarException(servico.Msg);
+        return false;
+    }
+    return true;
 }

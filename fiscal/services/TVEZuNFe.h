@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class TEventoNFe;
 class TNotasFiscais;
 class TVEZuDFeDANFeReport;
 class TWebServices;
@@ -27,6 +28,13 @@ public:
 
     TNotasFiscais& NotasFiscais() const { return *notasFiscais_; }
     TWebServices& WebServices() const { return *webServices_; }
+    // The events the caller fills before EnviarEvento.
+    TEventoNFe& EventoNFe() const { return *eventoNFe_; }
+    // Sends EventoNFe as batch idLote: refuses an empty batch and one of more than 20 events,
+    // completes each event (sequence 1, the configured environment, and from the loaded documents
+    // the author, the key and a cancellation's protocol) and raises the service's message when the
+    // batch is not taken. The answer of each event is in its RetInfEvento.
+    bool EnviarEvento(qint64 idLote);
     // The linked DANFE report (not owned); none by default.
     TVEZuDFeDANFeReport* DANFE = nullptr;
 
@@ -76,6 +84,7 @@ public:
 
 private:
     std::unique_ptr<TNotasFiscais> notasFiscais_;
+    std::unique_ptr<TEventoNFe> eventoNFe_;
     std::unique_ptr<TWebServices> webServices_;
     TStatusVEZuNFe status_ = TStatusVEZuNFe::stIdle;
 };

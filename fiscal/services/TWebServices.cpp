@@ -1,6 +1,9 @@
 #include "fiscal/services/TWebServices.h"
 
+#include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/TNFeConsulta.h"
+#include "fiscal/services/TNFeEnvEvento.h"
+#include "fiscal/services/TNFeInutilizacao.h"
 #include "fiscal/services/TNFeRecepcao.h"
 #include "fiscal/services/TNFeRecibo.h"
 #include "fiscal/services/TNFeRetRecepcao.h"
@@ -15,6 +18,8 @@ TWebServices::TWebServices(TVEZuNFe& AOwner)
     , retorno_(std::make_unique<TNFeRetRecepcao>(AOwner, AOwner.NotasFiscais()))
     , recibo_(std::make_unique<TNFeRecibo>(AOwner, AOwner.NotasFiscais()))
     , consulta_(std::make_unique<TNFeConsulta>(AOwner, AOwner.NotasFiscais()))
+    , inutilizacao_(std::make_unique<TNFeInutilizacao>(AOwner))
+    , envEvento_(std::make_unique<TNFeEnvEvento>(AOwner, AOwner.EventoNFe()))
 {
 }
 
@@ -25,6 +30,33 @@ TWebServices::~TWebServices()
     retorno_.reset();
     recibo_.reset();
     consulta_.reset();
+    inutilizacao_.reset();
+    envEvento_.reset();
+}
+
+bool TWebServices::Inutiliza(const QString& CNPJ, const QString& AJustificativa, int Ano, int Modelo, int Serie,
+    int NumeroInicial, int NumeroFinal)
+{
+    const QString digitos = ApenasDigitos(CNPJ);
+    if (!CNPJValido(digitos)) {
+        owner_.GerarException(QStringLiteral("CNPJ: ") + digitos + QStringLiteral(", inválido."));
+        return false;
+    }
+    inutilizacao_->Clear();
+    inutilizacao_->CNPJ = digitos;
+    inutilizacao_->Modelo = Modelo;
+    inutilizacao_->Serie = Serie;
+    inutilizacao_->Ano = Ano;
+    inutilizacao_->NumeroInicial = NumeroInicial;
+    inutilizacao_->NumeroFinal = NumeroFinal;
+    inutilizacao_->SetJustificativa(AJustificativa);
+    if (inutilizacao_->Justificativa() != AJustificativa.trimmed())
+        return false;
+    if (!inutilizacao_->Executar()) {
+        owner_.GerarException(inutilizacao_->Msg);
+        return false;
+    }
+    return true;
 }
 
 bool TWebServices::Envia(qint64 ALote, bool ASincrono, bool AZipado)

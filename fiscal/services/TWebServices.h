@@ -8,6 +8,8 @@
 #include <memory>
 
 class TNFeConsulta;
+class TNFeEnvEvento;
+class TNFeInutilizacao;
 class TNFeRecepcao;
 class TNFeRecibo;
 class TNFeRetRecepcao;
@@ -27,11 +29,19 @@ public:
     TNFeRetRecepcao& Retorno() const { return *retorno_; }
     TNFeRecibo& Recibo() const { return *recibo_; }
     TNFeConsulta& Consulta() const { return *consulta_; }
+    TNFeInutilizacao& Inutilizacao() const { return *inutilizacao_; }
+    TNFeEnvEvento& EnvEvento() const { return *envEvento_; }
 
     // Sends the documents of the component's list as batch ALote; true when it ends without an
     // exception. A service's false result raises the component's exception with its Msg.
     bool Envia(qint64 ALote, bool ASincrono = false, bool AZipado = false);
     bool Envia(const QString& ALote, bool ASincrono = false, bool AZipado = false);
+
+    // Voids the numbers NumeroInicial to NumeroFinal of the series; refuses an invalid CNPJ and
+    // raises the authority's message when they are not voided (an overlapping range, 563,
+    // included: its proof is kept all the same).
+    bool Inutiliza(const QString& CNPJ, const QString& AJustificativa, int Ano, int Modelo, int Serie,
+        int NumeroInicial, int NumeroFinal);
 
 private:
     TVEZuNFe& owner_;
@@ -40,4 +50,6 @@ private:
     std::unique_ptr<TNFeRetRecepcao> retorno_;
     std::unique_ptr<TNFeRecibo> recibo_;
     std::unique_ptr<TNFeConsulta> consulta_;
+    std::unique_ptr<TNFeInutilizacao> inutilizacao_;
+    std::unique_ptr<TNFeEnvEvento> envEvento_;
 };

@@ -4,7 +4,9 @@
 
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <mutex>
@@ -18,6 +20,7 @@ struct TDocumentoSefaz {
     QString ProtNFe; // the protNFe element given
     QString NFe; // the NFe element received
     QString Evento; // the signed cancellation event
+    QString RetEvento; // the answer it was given
 };
 
 // A batch taken for processing later, and the protocols it will give.
@@ -41,6 +44,7 @@ struct TEstadoSefaz {
     QList<TRequisicaoSefaz> Recebidas;
     QMap<QString, TDocumentoSefaz> Documentos;
     QMap<QString, TLoteSefaz> Lotes;
+    QMap<QString, QList<QPair<int, int>>> Inutilizadas; // by CNPJ, model, series and year
     qint64 Sequencia = 0;
 
     // 15 digits: the protocol number and the receipt number of the authority.

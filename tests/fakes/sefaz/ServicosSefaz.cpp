@@ -98,8 +98,20 @@ QString TextoStatus(int cStat)
         return QStringLiteral("Serviço Paralisado sem Previsão");
     case 110:
         return QStringLiteral("Uso Denegado");
+    case 102:
+        return QStringLiteral("Inutilização de número homologado");
+    case 128:
+        return QStringLiteral("Lote de Evento Processado");
     case 135:
         return QStringLiteral("Evento registrado e vinculado a NF-e");
+    case 155:
+        return QStringLiteral("Cancelamento homologado fora de prazo");
+    case 222:
+        return QStringLiteral("Rejeição: Protocolo de Autorização de Uso difere do cadastrado");
+    case 563:
+        return QStringLiteral("Rejeição: Já existe pedido de Inutilização com a mesma faixa de inutilização");
+    case 573:
+        return QStringLiteral("Rejeição: Duplicidade de Evento");
     case 215:
         return QStringLiteral("Rejeição: Falha no schema XML");
     case 217:
@@ -299,17 +311,127 @@ QString Consulta(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& 
     const TDocumentoSefaz& documento = estado.Documentos.value(chave);
     if (documento.Evento.isEmpty())
         return resposta(documento.cStat, documento.ProtNFe);
-    const QString retEvento = QStringLiteral("<retEvento versao=\"1.00\"><infEvento>")
-        + Campo(QStringLiteral("tpAmb"), tpAmb) + Campo(QStringLiteral("verAplic"), kVerAplic)
-        + Campo(QStringLiteral("cOrgao"), QString::number(cUF)) + Campo(QStringLiteral("cStat"), QStringLiteral("135"))
-        + Campo(QStringLiteral("xMotivo"), TextoStatus(135)) + Campo(QStringLiteral("chNFe"), chave)
-        + Campo(QStringLiteral("tpEvento"), QStringLiteral("110111"))
-        + Campo(QStringLiteral("xEvento"), QStringLiteral("Cancelamento registrado"))
-        + Campo(QStringLiteral("nSeqEvento"), QStringLiteral("1")) + Campo(QStringLiteral("dhRegEvento"), Agora())
-        + Campo(QStringLiteral("nProt"), estado.NovoProtocolo(cUF)) + QStringLiteral("</infEvento></retEvento>");
+    QString retEvento = documento.RetEvento;
+    if (retEvento.isEmpty()) // a key cancelled by the test itself
+        retEvento = QStringLiteral("<retEvento versao=\"1.00\"><infEvento>") + Campo(QStringLiteral("tpAmb"), tpAmb)
+            + Campo(QStringLiteral("verAplic"), kVerAplic) + Campo(QStringLiteral("cOrgao"), QString::number(cUF))
+            + Campo(QStringLiteral("cStat"), QStringLiteral("135")) + Campo(QStringLiteral("xMotivo"), TextoStatus(135))
+            + Campo(QStringLiteral("chNFe"), chave) + Campo(QStringLiteral("tpEvento"), QStringLiteral("110111"))
+            + Campo(QStringLiteral("xEvento"), QStringLiteral("Cancelamento registrado"))
+            + Campo(QStringLiteral("nSeqEvento"), QStringLiteral("1")) + Campo(QStringLiteral("dhRegEvento"), Agora())
+            + Campo(QStringLiteral("nProt"), estado.NovoProtocolo(cUF)) + QStringLiteral("</infEvento></retEvento>");
     return resposta(101,
         documento.ProtNFe + QStringLiteral("<procEventoNFe versao=\"1.00\">") + documento.Evento + retEvento
             + QStringLiteral("</procEventoNFe>"));
+}
+
+// The answer to one event (a retEvento element); a registered cancellation cancels the key.
+QString AtendeEvento(TEstadoSefaz& estado, const xmlNode* evento, TRequisicaoSefaz& registro)
+{
+    const xmlNode* inf = Filho(evento, QStringLiteral("infEvento"));
+    const QString tpAmb
+        = TextoDe(inf, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    const QString chave = TextoDe(inf, QStringLiteral("chNFe"));
+    const QString tpEvento = TextoDe(inf, QStringLiteral("tpEvento"));
+    const QString nSeq = TextoDe(inf, QStringLiteral("nSeqEvento"));
+    const int cOrgao = TextoDe(inf, QStringLiteral("cOrgao")).toInt();
+    const QString assinado = ElementoAvulsoSefaz(evento);
+    int cStat = estado.Cenario.cStatEvento;
+    QString mensagem;
+    if (!VerificarAssinaturaXml(assinado, mensagem, QStringLiteral("infEvento"))) {
+        registro.AssinaturaValida = false;
+        cStat = 297;
+    } else if (!estado.Documentos.contains(chave)) {
+        cStat = 217;
+    } else if (tpEvento == QLatin1String("110111")) {
+        const TDocumentoSefaz& documento = estado.Documentos.value(chave);
+        if (!documento.Evento.isEmpty())
+            cStat = 573;
+        else if (TextoDe(inf, QStringLiteral("detEvento/nProt")) != documento.nProt)
+            cStat = 222;
+    }
+    const bool registrado = cStat == 135 || cStat == 136 || cStat == 155;
+    QString texto = QStringLiteral("<retEvento versao=\"1.00\"><infEvento>") + Campo(QStringLiteral("tpAmb"), tpAmb)
+        + Campo(QStringLiteral("verAplic"), kVerAplic)
+        + Campo(QStringLiteral("cOrgao"), QString::number(cOrgao > 0 ? cOrgao : 35))
+        + Campo(QStringLiteral("cStat"), QString::number(cStat)) + Campo(QStringLiteral("xMotivo"), TextoStatus(cStat))
+        + Campo(QStringLiteral("chNFe"), chave);
+    if (registrado)
+        texto += Campo(QStringLiteral("tpEvento"), tpEvento)
+            + Campo(QStringLiteral("xEvento"), QStringLiteral("Cancelamento registrado"))
+            + Campo(QStringLiteral("nSeqEvento"), nSeq);
+    texto += Campo(QStringLiteral("dhRegEvento"), Agora());
+    if (registrado)
+        texto += Campo(QStringLiteral("nProt"), estado.NovoProtocolo(cOrgao));
+    texto += QStringLiteral("</infEvento></retEvento>");
+    if (registrado && tpEvento == QLatin1String("110111")) {
+        TDocumentoSefaz& documento = estado.Documentos[chave];
+        documento.Evento = assinado;
+        documento.RetEvento = texto;
+        documento.cStat = 101;
+    }
+    return texto;
+}
+
+QString Evento(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+{
+    const xmlNode* primeiro = Filho(raiz, QStringLiteral("evento"));
+    const QString tpAmb = TextoDe(primeiro, QStringLiteral("infEvento/tpAmb")) == QLatin1String("1")
+        ? QStringLiteral("1")
+        : QStringLiteral("2");
+    const QString cabecalho = QStringLiteral("<retEnvEvento xmlns=\"") + kNamespace
+        + QStringLiteral("\" versao=\"1.00\">")
+        + Campo(QStringLiteral("idLote"), TextoDe(raiz, QStringLiteral("idLote")))
+        + Campo(QStringLiteral("tpAmb"), tpAmb) + Campo(QStringLiteral("verAplic"), kVerAplic)
+        + Campo(QStringLiteral("cOrgao"), QStringLiteral("35"));
+    const auto fim = [&](int cStat, const QString& respostas) {
+        return cabecalho + Campo(QStringLiteral("cStat"), QString::number(cStat))
+            + Campo(QStringLiteral("xMotivo"), TextoStatus(cStat)) + respostas + QStringLiteral("</retEnvEvento>");
+    };
+    if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("envEvento"), registro))
+        return fim(215, QString());
+    QString respostas;
+    for (const xmlNode* f = raiz->children; f; f = f->next)
+        if (f->type == XML_ELEMENT_NODE && Nome(f) == QLatin1String("evento"))
+            respostas += AtendeEvento(estado, f, registro);
+    return fim(128, respostas);
+}
+
+QString Inutilizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+{
+    const xmlNode* inf = Filho(raiz, QStringLiteral("infInut"));
+    const auto campo = [&](const char* nome) { return TextoDe(inf, QString::fromLatin1(nome)); };
+    const QString tpAmb = campo("tpAmb") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    const int cUF = campo("cUF").toInt() > 0 ? campo("cUF").toInt() : 35;
+    int cStat = 102;
+    QString mensagem;
+    if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("inutNFe"), registro)) {
+        cStat = 215;
+    } else if (!VerificarAssinaturaXml(pedido.Mensagem, mensagem, QStringLiteral("infInut"))) {
+        registro.AssinaturaValida = false;
+        cStat = 297;
+    } else {
+        const QString faixa = campo("CNPJ") + QLatin1Char('|') + campo("mod") + QLatin1Char('|') + campo("serie")
+            + QLatin1Char('|') + campo("ano");
+        const int inicio = campo("nNFIni").toInt();
+        const int fimFaixa = campo("nNFFin").toInt();
+        for (const QPair<int, int>& anterior : estado.Inutilizadas.value(faixa))
+            if (inicio <= anterior.second && fimFaixa >= anterior.first)
+                cStat = 563;
+        if (cStat == 102)
+            estado.Inutilizadas[faixa].append(qMakePair(inicio, fimFaixa));
+    }
+    QString texto = Abre(QStringLiteral("retInutNFe")) + QStringLiteral("<infInut>") + Cabecalho(tpAmb, cStat)
+        + Campo(QStringLiteral("cUF"), QString::number(cUF));
+    if (cStat == 102 || cStat == 563) {
+        texto += Campo(QStringLiteral("ano"), campo("ano")) + Campo(QStringLiteral("CNPJ"), campo("CNPJ"))
+            + Campo(QStringLiteral("mod"), campo("mod")) + Campo(QStringLiteral("serie"), campo("serie"))
+            + Campo(QStringLiteral("nNFIni"), campo("nNFIni")) + Campo(QStringLiteral("nNFFin"), campo("nNFFin"));
+    }
+    texto += Campo(QStringLiteral("dhRecbto"), Agora());
+    if (cStat == 102)
+        texto += Campo(QStringLiteral("nProt"), estado.NovoProtocolo(cUF));
+    return texto + QStringLiteral("</infInut></retInutNFe>");
 }
 
 } // namespace
@@ -329,7 +451,9 @@ QString TEstadoSefaz::NovoRecibo(int cUF)
 
 QString SchemaSefaz(const TEstadoSefaz& estado, const QString& elemento)
 {
-    return estado.Opcoes.PastaSchemas + elemento + QStringLiteral("_v4.00.xsd");
+    const bool evento = elemento.contains(QLatin1String("Evento"));
+    return estado.Opcoes.PastaSchemas + elemento
+        + (evento ? QStringLiteral("_v1.00.xsd") : QStringLiteral("_v4.00.xsd"));
 }
 
 QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
@@ -345,6 +469,10 @@ QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRe
         return StatusServico(estado, raiz, pedido, registro);
     if (pedido.Servico == QLatin1String("NFeConsultaProtocolo4") && raiz)
         return Consulta(estado, raiz, pedido, registro);
+    if (pedido.Servico == QLatin1String("NFeRecepcaoEvento4") && raiz)
+        return Evento(estado, raiz, pedido, registro);
+    if (pedido.Servico == QLatin1String("NFeInutilizacao4") && raiz)
+        return Inutilizacao(estado, raiz, pedido, registro);
     registro.SchemaValido = false;
     registro.ErroSchema = raiz ? QStringLiteral("Serviço desconhecido: ") + pedido.Servico : erro;
     return QString();

@@ -17,7 +17,8 @@ namespace {
 const QByteArray kTipoSoap = QByteArrayLiteral("application/soap+xml; charset=utf-8");
 const QString kSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
 const QStringList kServicos = { QStringLiteral("NFeAutorizacao4"), QStringLiteral("NFeRetAutorizacao4"),
-    QStringLiteral("NFeStatusServico4"), QStringLiteral("NFeConsultaProtocolo4") };
+    QStringLiteral("NFeStatusServico4"), QStringLiteral("NFeConsultaProtocolo4"), QStringLiteral("NFeRecepcaoEvento4"),
+    QStringLiteral("NFeInutilizacao4") };
 
 struct TLiberaDoc {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
@@ -201,6 +202,8 @@ QStringList TServidorSefazTeste::TabelaServicos(const QString& UF) const
             linhas << QStringLiteral("NfeConsultaProtocolo_4.00=")
                     + EnderecoServico(QStringLiteral("NFeConsultaProtocolo4"));
             linhas << QStringLiteral("NfeStatusServico_4.00=") + EnderecoServico(QStringLiteral("NFeStatusServico4"));
+            linhas << QStringLiteral("NfeInutilizacao_4.00=") + EnderecoServico(QStringLiteral("NFeInutilizacao4"));
+            linhas << QStringLiteral("RecepcaoEvento_1.00=") + EnderecoServico(QStringLiteral("NFeRecepcaoEvento4"));
             if (modelo == QLatin1String("NFCe")) {
                 linhas << QStringLiteral("URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
                 linhas << QStringLiteral("URL-ConsultaNFCe=https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");

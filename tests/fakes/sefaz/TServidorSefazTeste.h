@@ -3,7 +3,8 @@
 // CA, a client certificate required (a handshake without one fails), SOAP 1.2 in and the answers
 // wrapped in nfeResultMsg, routed by the SOAP action or by the last part of the address. It serves
 // the authorisation (synchronous and asynchronous), the receipt query, the service status and the
-// protocol query of layout 4.00, and keeps the keys it authorised with their XML for later queries.
+// protocol query of layout 4.00, the events and the number voiding (102, and 563 for a range that
+// overlaps one voided before), and keeps the keys it authorised with their XML for later queries.
 //
 // It checks what it receives as an authority does: each request against its schema (enviNFe,
 // consReciNFe, consStatServ, consSitNFe), each document's signature; a batch that fails is
@@ -37,6 +38,9 @@ struct TCenarioSefaz {
     QString xObs;
     QString dhRecbtoStatus; // empty: now
     QString dhRetorno;
+    // The events: the answer of an event that passes the checks (135, or 155 out of time). A
+    // repeated cancellation gets 573, a protocol that is not the document's 222.
+    int cStatEvento = 135;
 };
 
 // One request as the fake received it and what it made of it.
@@ -92,7 +96,8 @@ public:
     QString NFeProc(const QString& chave) const;
     QString ProtocoloAutorizacao(const QString& chave) const;
     // The key becomes cancelled by that signed event (an evento element with its Signature): the
-    // protocol query then answers 101 with the event and its answer (135).
+    // protocol query then answers 101 with the event and its answer (135). A cancellation sent to
+    // the event service does the same.
     void CancelaChave(const QString& chave, const QString& eventoAssinado);
 
 private:
