@@ -1,5 +1,7 @@
 #include "nfce/ComponenteNfc.h"
 
+#include "fiscal/services/NotaFiscal.h"
+#include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 
 #include <QObject>
@@ -28,4 +30,11 @@ TVEZuNFe& GaranteComponenteNfc(QObject& dono, TVEZuNFe*& AcNFC)
     auto* posse = new TPosseComponenteNfc(&dono);
     AcNFC = posse->Componente.get();
     return *AcNFC;
+}
+
+TNFe* PrimeiraNotaNfc(TVEZuNFe* componente)
+{
+    if (!componente || componente->NotasFiscais().Count() == 0)
+        return nullptr;
+    return &componente->NotasFiscais().Items(0).NFe();
 }

@@ -3,7 +3,10 @@
 // it goes with it, and put in the module's AcNFC.
 
 class QObject;
+class TNFe;
 class TVEZuNFe;
 
 // The component held under `dono`, made when it has none yet; `AcNFC` points at it afterwards.
 TVEZuNFe& GaranteComponenteNfc(QObject& dono, TVEZuNFe*& AcNFC);
+// The first document of a component (the one being issued); null without a component or document.
+TNFe* PrimeiraNotaNfc(TVEZuNFe* componente);

@@ -13,6 +13,7 @@
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "nfce/ComponenteNfc.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 
@@ -118,32 +119,21 @@ void TDMDados::RecalculaPag(TNFe& NFe)
     }
 }
 
-namespace {
-
-TNFe* PrimeiroDocumento(TVEZuNFe* componente)
-{
-    if (!componente || componente->NotasFiscais().Count() == 0)
-        return nullptr;
-    return &componente->NotasFiscais().Items(0).NFe();
-}
-
-} // namespace
-
 double TDMDados::SomaPag()
 {
-    TNFe* nfe = PrimeiroDocumento(AcNFC);
+    TNFe* nfe = PrimeiraNotaNfc(AcNFC);
     return nfe ? SomaPag(*nfe) : 0.0;
 }
 
 void TDMDados::VerificaPagNF()
 {
-    if (TNFe* nfe = PrimeiroDocumento(AcNFC))
+    if (TNFe* nfe = PrimeiraNotaNfc(AcNFC))
         VerificaPagNF(*nfe);
 }
 
 void TDMDados::RecalculaPag()
 {
-    if (TNFe* nfe = PrimeiroDocumento(AcNFC))
+    if (TNFe* nfe = PrimeiraNotaNfc(AcNFC))
         RecalculaPag(*nfe);
 }
 
