@@ -19,3 +19,6 @@ extern TDMBancoXml* DMBancoXml;
 QString NomeBancoXmlAtual();
 // The XML database of the half-year of a date, by the same rule.
 QString NomeBancoXml(const QDate& data);
+// The XML database of the half-year before the current one: the previous year's "_07" from January
+// to June, the same year's "_01" from July to December.
+QString NomeBancoXmlAnterior();

@@ -5,6 +5,7 @@
 // it; the core declares its own here: posting with retries, running one statement on a connection,
 // query parameters, the next code of a table, numbers for SQL and the two generic REST calls.
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -101,6 +102,7 @@ public:
 #include "nfce/TDMDados_Fiscal.inc"
 #include "nfce/TDMDados_ConfigFiscal.inc"
 #include "nfce/TDMDados_Numeracao.inc"
+#include "nfce/TDMDados_DocumentosNfc.inc"
 #include "nfce/TDMDados_TributosItem.inc"
 #include "payments/TDMDados_Pagamentos.inc"
 #include "payments/TDMDados_Fidelidade.inc"

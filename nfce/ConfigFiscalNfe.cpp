@@ -5,7 +5,18 @@
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
+#include "core/ArquivosIni.h"
+#include "fiscal/services/TArquivosConfNFe.h"
+#include "fiscal/services/TCertificadosConf.h"
+#include "fiscal/services/TConfiguracoesNFe.h"
+#include "fiscal/services/TGeralConfNFe.h"
+#include "fiscal/services/TRespTecConf.h"
+#include "fiscal/services/TVEZuNFe.h"
+#include "fiscal/services/TWebServicesConf.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/os/ConfigInstalacao.h"
+
+#include <QDir>
 
 QString FormataCSC(const QString& UF, const QString& Token)
 {
@@ -50,4 +61,52 @@ bool LeConfigFiscal(TConexaoBanco* conexao, TConfigNFE& config, bool comEmail)
         email.Automatico = campo("email_auto").AsString() == QLatin1String("T");
     }
     return true;
+}
+
+void ConfiguraPastasNfc(TVEZuNFe& componente)
+{
+    const QString pasta = PastaPrograma() + QStringLiteral("#NFC_XML/");
+    QDir().mkpath(pasta);
+    TArquivosConfNFe& arquivos = componente.Configuracoes().Arquivos();
+    arquivos.SetPathSalvar(pasta);
+    arquivos.PathNFe = pasta;
+    arquivos.PathInu = pasta;
+    arquivos.PathEvento = pasta + QStringLiteral("Eventos/");
+    arquivos.EmissaoPathNFe = true;
+    arquivos.SepararPorAno = true;
+    arquivos.SetSepararPorMes(true);
+}
+
+void ConfiguraComponenteNfc(TVEZuNFe& componente, const TConfigNFE& config)
+{
+    TConfiguracoesNFe& conf = componente.Configuracoes();
+    if (config.TagSubs)
+        conf.Geral().ForcarGerarTagRejeicao938 = TForcarGeracaoTag::fgtSempre;
+    if (config.UtilizarCapicom) {
+        conf.Geral().SetSSLLib(TSSLLib::libCapicom);
+        conf.Geral().SetSSLXmlSignLib(TSSLXmlSignLib::xsMsXmlCapicom);
+        conf.Geral().SetSSLCryptLib(TSSLCryptLib::cryCapicom);
+        conf.Geral().SetSSLHttpLib(TSSLHttpLib::httpWinHttp);
+    } else {
+        conf.Geral().SetSSLLib(TSSLLib::libWinCrypt);
+        conf.Geral().SetSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
+        conf.Geral().SetSSLCryptLib(TSSLCryptLib::cryWinCrypt);
+        conf.Geral().SetSSLHttpLib(TSSLHttpLib::httpWinHttp);
+        conf.WebServices().SetSSLType(TSSLType::LT_TLSv1_2);
+    }
+    conf.Geral().VersaoDF = TnfVersaoDF::ve400;
+    conf.Geral().VersaoQRCode = TnfVersaoQrCode::veqr200;
+    conf.Certificados().SetNumeroSerie(config.Certificado);
+    conf.Certificados().SetSenha(ValorInstalacao(QStringLiteral("CERTIFICADO"), QStringLiteral("Senha")).toUtf8());
+    conf.Geral().SetIdCSC(config.IDToken_UF);
+    conf.Geral().SetCSC(config.Token_UF);
+    conf.Geral().Salvar = true;
+    conf.Arquivos().SalvarEvento = true;
+    conf.RespTec().IdCSRT = 0;
+    conf.RespTec().CSRT.clear();
+    ConfiguraPastasNfc(componente);
+    conf.Geral().SetModeloDF(TnfModeloDF::moNFCe);
+    conf.WebServices().SetUF(config.Empresa->Endereco->UF);
+    conf.WebServices().Ambiente
+        = config.Tipo_Ambiente == 2 ? TnfTipoAmbiente::taHomologacao : TnfTipoAmbiente::taProducao;
 }

@@ -14,3 +14,15 @@ QString FormataCSC(const QString& UF, const QString& Token);
 // environment and printing options, and with `comEmail` the mail settings. False when the table has
 // no row; a database error reaches the caller.
 bool LeConfigFiscal(TConexaoBanco* conexao, TConfigNFE& config, bool comEmail);
+
+class TVEZuNFe;
+
+// The file folders of a fiscal component: "#NFC_XML/" of the program's folder (made when missing)
+// for documents, voidings and saved exchanges, its "Eventos/" for events, separated by the
+// emission date's year and month.
+void ConfiguraPastasNfc(TVEZuNFe& componente);
+// The terminal's fiscal configuration applied to a fiscal component: signing and TLS libraries,
+// layout 4.00, QR code 2, certificate, CSC, saved files, the folders, model NFC-e, the store's state
+// and the environment (homologation for 2, production for any other value). The certificate's
+// password comes from the installation ([CERTIFICADO] Senha).
+void ConfiguraComponenteNfc(TVEZuNFe& componente, const TConfigNFE& config);

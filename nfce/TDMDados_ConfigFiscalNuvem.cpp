@@ -23,6 +23,7 @@
 #include "platform/os/Relogio.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <nlohmann/json.hpp>
 
@@ -137,7 +138,8 @@ void TDMDados::CarregaConfiguracoesAdicionais()
         TConfigNFE* config = ParametrosSistema.NF_Config;
         if (config && ConfiguracaoAdicional.AlterarRegimeTributario
             && ConfiguracaoAdicional.NovoRegimeTributario != config->Regime_Trib
-            && Agora() >= ConfiguracaoAdicional.DataNovoRegimeTributario) {
+            && ConfiguracaoAdicional.DataNovoRegimeTributario.isValid()
+            && Hoje() >= ConfiguracaoAdicional.DataNovoRegimeTributario.date()) {
             config->Regime_Trib = ConfiguracaoAdicional.NovoRegimeTributario;
             AtualizaRegimeTributario(ConfiguracaoAdicional.NovoRegimeTributario, CnpjLoja());
         }
@@ -187,6 +189,39 @@ bool TDMDados::VerificaContingenciaUF(const QString& uf)
     }
 }
 
+namespace {
+
+// The NCM table file read whole: more than ten lines, each an eight-digit code (the reader of the
+// till start-up takes nothing less).
+bool TabelaNcmInteira(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = arquivo.readAll();
+    QString texto;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        texto = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        texto = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    else
+        texto = QString::fromLatin1(bytes);
+    static const QRegularExpression codigo(QStringLiteral("^\\d{8}$"));
+    int linhas = 0;
+    for (QString linha : texto.split(QLatin1Char('\n'))) {
+        if (linha.endsWith(QLatin1Char('\r')))
+            linha.chop(1);
+        if (linha.isEmpty())
+            continue;
+        if (!codigo.match(linha).hasMatch())
+            return false;
+        ++linhas;
+    }
+    return linhas > 10;
+}
+
+} // namespace
+
 void TDMDados::VerificaTabelasNFE()
 {
     try {
@@ -215,6 +250,11 @@ void TDMDados::VerificaTabelasNFE()
         const QString servidor = ValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("EnderecoArquivos")).trimmed();
         if (servidor.isEmpty())
             return;
+        // The table decides which codes the terminal accepts: it comes only over verified https.
+        if (!servidor.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+            GravaLog(QStringLiteral("Tabela NCM: o servidor de arquivos não é https, nada baixado"));
+            return;
+        }
         const QString baixado = PastaPrograma() + QStringLiteral("norvancm.nv_");
         const QString destino = PastaPrograma() + QStringLiteral("norvancm.nvq");
         QString endereco = servidor;
@@ -222,6 +262,11 @@ void TDMDados::VerificaTabelasNFE()
             endereco += QLatin1Char('/');
         if (!BaixaArquivo(endereco + QStringLiteral("nfc/ncm/norvancm.nvq"), baixado))
             return;
+        if (!TabelaNcmInteira(baixado)) {
+            QFile::remove(baixado);
+            GravaLog(QStringLiteral("Tabela NCM baixada incompleta ou inválida: mantida a anterior"));
+            return;
+        }
         QFile::remove(destino);
         if (!QFile::rename(baixado, destino))
             return;

@@ -1,6 +1,9 @@
 #include "core/TDMDados.h"
 
+#include "core/Mensagens.h"
+#include "core/RegistrosSistema.h"
 #include "core/RotinasEstrutura.h"
+#include "nfce/StatusTerminalNfc.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "fiscal/model/ConversaoImpostos.h"
@@ -174,15 +177,20 @@ void TDMDados::CalcTrib(double& nEst, double& nFed)
 bool TDMDados::VerificaNotaOnLine()
 {
     try {
-        const TResultadoSql status = ConexaoVenda().Consulta(
-            QStringLiteral("SELECT modo_envio_atual, ultimo_tempo_transmissao FROM nfe_terminal_status"));
-        if (status.Linhas.isEmpty())
-            return false;
-        const auto& linha = status.Linhas.first();
-        return linha.value(0).toInt() == 1 && linha.value(1).toInt() < 8;
+        return StatusTerminalOnLine(ConexaoVenda(), StatusTerminal);
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
         return false;
+    }
+}
+
+void TDMDados::AtualizaStatusTerminal()
+{
+    try {
+        GravaStatusTerminal(ConexaoVenda(), StatusTerminal, false);
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("AtualizaStatusTerminal: ") + MensagemErro(erro));
+        MensagemEnter(QStringLiteral("Erro ao gravar dados\r") + MensagemErro(erro));
     }
 }
 

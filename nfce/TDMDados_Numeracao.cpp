@@ -8,18 +8,18 @@
 #include "core/TEndereco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
+#include "core/RotinasEstrutura.h"
+#include "fiscal/model/TNFe.h"
+#include "fiscal/services/NotaFiscal.h"
+#include "fiscal/services/TNotasFiscais.h"
+#include "fiscal/services/TVEZuNFe.h"
+#include "nfce/ComponenteNfc.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 
-namespace {
+#include <cmath>
 
-// The XML database of the half-year before the current one.
-QString BancoXmlAnterior()
-{
-    const QDate hoje = Hoje();
-    if (hoje.month() <= 6)
-        return QStringLiteral("BancoXML_%1_07").arg(hoje.year() - 1);
-    return QStringLiteral("BancoXML_%1_01").arg(hoje.year());
-}
+namespace {
 
 // The code of the receipt being inserted (0 when there is none).
 int CodigoDoCupomAberto(TConsultaBanco* tbNota)
@@ -27,6 +27,15 @@ int CodigoDoCupomAberto(TConsultaBanco* tbNota)
     if (!tbNota || !tbNota->Active() || !tbNota->FindField(QStringLiteral("COD_VND_NOTA")))
         return 0;
     return tbNota->FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger();
+}
+
+// Whether a model-65 sale of the series already carries the number.
+bool NumeroUsado(TConexaoBanco& venda, int Serie, qint64 numero)
+{
+    const TResultadoSql linhas = venda.Consulta(QStringLiteral("select cod_vnd_nota from vnd_nota where nf_modelo = "
+                                                               "'65' and nf_serie = :piSer and nf_numero = :piNum"),
+        { QStringLiteral("piSer"), QStringLiteral("piNum") }, { Serie, numero });
+    return !linhas.Linhas.isEmpty();
 }
 
 } // namespace
@@ -47,9 +56,10 @@ int TDMDados::ProximaNfc(int Serie, bool Ajusta)
     if (Ajusta && uf != QLatin1String("SP") && uf != QLatin1String("CE")) {
         const int cupom = CodigoDoCupomAberto(tbNota);
         const qint64 esperado = static_cast<qint64>(Serie) * 1000000 + resultado;
-        if (cupom > 0 && cupom != esperado) {
+        const qint64 doCupom = cupom - static_cast<qint64>(Serie) * 1000000;
+        if (cupom > 0 && cupom != esperado && doCupom > 0 && !NumeroUsado(ConexaoVenda(), Serie, doCupom)) {
             MensagemEsc(QStringLiteral("Ajustando numero da NFC"));
-            resultado = static_cast<int>(cupom - static_cast<qint64>(Serie) * 1000000);
+            resultado = static_cast<int>(doCupom);
         }
     }
     return resultado;
@@ -68,10 +78,69 @@ int TDMDados::AchaModeloNota(int Cupom)
     }
 }
 
+QDateTime TDMDados::AchaDataNota(int Cupom)
+{
+    try {
+        const TResultadoSql linha
+            = ConexaoVenda().Consulta(QStringLiteral("select data_emissao from vnd_nota where cod_vnd_nota = :piCup"),
+                { QStringLiteral("piCup") }, { Cupom });
+        return linha.Linhas.isEmpty() ? QDateTime() : linha.Linhas.first().value(0).toDateTime();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("AchaDataNota: ") + MensagemErro(erro));
+        return QDateTime();
+    }
+}
+
+double TDMDados::SomaPag(const TNFe& NFe)
+{
+    TCurrency soma;
+    for (const TpagCollectionItem& pag : NFe.pag)
+        soma = soma + pag.vPag;
+    return soma.ParaDouble();
+}
+
+void TDMDados::VerificaPagNF(TNFe& NFe)
+{
+    const double falta = (NFe.Total.ICMSTot.vNF.ParaDouble() + NFe.pag.vTroco.ParaDouble()) - SomaPag(NFe);
+    if (falta > 0.008 + 1e-9)
+        RecalculaPag(NFe);
+}
+
+void TDMDados::RecalculaPag(TNFe& NFe)
+{
+    const double falta = NFe.Total.ICMSTot.vNF.ParaDouble() - (SomaPag(NFe) - NFe.pag.vTroco.ParaDouble());
+    for (TpagCollectionItem& pag : NFe.pag) {
+        if (pag.vPag.ParaDouble() > 0) {
+            pag.vPag = TCurrency::DeBruto(std::llround((pag.vPag.ParaDouble() + falta) * TCurrency::Escala));
+            return;
+        }
+        if (pag.tPag == TnfFormaPagamento::fpOutro)
+            pag.xPag = QStringLiteral("Voucher");
+    }
+}
+
+double TDMDados::SomaPag()
+{
+    TNFe* nfe = PrimeiraNotaNfc(AcNFC);
+    return nfe ? SomaPag(*nfe) : 0.0;
+}
+
+void TDMDados::VerificaPagNF()
+{
+    if (TNFe* nfe = PrimeiraNotaNfc(AcNFC))
+        VerificaPagNF(*nfe);
+}
+
+void TDMDados::RecalculaPag()
+{
+    if (TNFe* nfe = PrimeiraNotaNfc(AcNFC))
+        RecalculaPag(*nfe);
+}
+
 bool TDMDados::VerificaNFCPendente(int, bool)
 {
     TConexaoBanco* xml = DMConnect ? DMConnect->dbXml : nullptr;
-    const QString anterior = BancoXmlAnterior();
+    const QString anterior = NomeBancoXmlAnterior();
     const bool temAnterior = xml && xml->BancoExiste(anterior);
     auto selecao = [](const QString& banco) {
         return QStringLiteral(

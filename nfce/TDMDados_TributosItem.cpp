@@ -8,29 +8,11 @@
 #include "core/TDMConnect.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
+#include "nfce/CodigosTributarios.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/db/TResultadoSql.h"
-
-namespace {
-
-// The code of a tax situation letter: CSOSN in Simples Nacional, CST in regime normal; empty for a
-// letter outside the table.
-QString CodigoDaLetra(const QString& letra, bool simples)
-{
-    if (letra == QLatin1String("T"))
-        return simples ? QStringLiteral("102") : QStringLiteral("000");
-    if (letra == QLatin1String("F"))
-        return simples ? QStringLiteral("500") : QStringLiteral("060");
-    if (letra == QLatin1String("I"))
-        return simples ? QStringLiteral("300") : QStringLiteral("040");
-    if (letra == QLatin1String("N"))
-        return simples ? QStringLiteral("300") : QStringLiteral("041");
-    return QString();
-}
-
-} // namespace
 
 QString TDMDados::UfLoja() const
 {

@@ -3,9 +3,14 @@
 // connections of the connection module that the till start-up lends it.
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
 
 #include <cstdint>
+#include <memory>
 
+class QPlainTextEdit;
+class QProgressBar;
 class TConexaoBanco;
 class TNFe;
 class TVEZuNFe;
@@ -19,9 +24,39 @@ public:
 
     TConexaoBanco* ConexaoXml = nullptr; // the fiscal XML database (not owned)
     TConexaoBanco* ConexaoVenda = nullptr; // the sales database (not owned)
+    // The progress and the visible log of a queue pass; they belong to the pending-documents window
+    // and become null when it frees them.
+    QPointer<QProgressBar> Progresso;
+    QPointer<QPlainTextEdit> MemoLog;
+
+    // The module's own fiscal component, so that the queue never disturbs the issuing window's.
+    TVEZuNFe& AcNFC() const { return *acNfc_; }
 
     void IniciaConexao(TConexaoBanco* ConnectionXml, TConexaoBanco* ConectionVenda);
+    void IniciaControles(QProgressBar* Gauge, QPlainTextEdit* Memo);
     void DataModuleDestroy();
+    // The terminal's fiscal configuration applied to the module's component (no state override,
+    // no printer or SAT settings; the time-out stays 10 s). It leaves CFG_NFC_CARREGADA alone.
+    void CarregaConfigNFC();
+    void ConfiguraPastaMes(const QDateTime& Dat);
+    // The row (Cupom, TipoEmissao) of the XML connection's current database into the module's
+    // component; relabelled for the component for mode 1 only. "Documento não encontrado!" is
+    // logged and false given when there is none.
+    bool CarregaXmlBco(int Cupom, int TipoEmissao);
+    // True when the row (Cupom, TipoEmissao) exists in the XML connection's current database.
+    bool AchaDocNfc(int Cupom, int TipoEmissao);
+    // The statement with every "from nfe_documento" naming the table of that database.
+    static QString ADDBancoXmlSql(const QString& sSQL, const QString& sBanco);
+    // One statement on the connection; a failure is logged and gives false.
+    bool ExecutaComandoSqlVenda(const QString& sSql);
+    bool ExecutaComandoSqlXml(const QString& sSql);
+    void AddLog(const QString& Text);
+    // No memo: -1. Line below 0: the text as a new last line; otherwise appended to that line after
+    // a blank. The index of the last line.
+    int AppendLog(const QString& Text, int Linha);
+    // StatusTerminal into the terminal's own row, with the pending count; an error is logged.
+    void AtualizaStatusTerminal();
+    static QString FormataCSC(const QString& UF, const QString& Token);
     // The first nfe_cfg row into ParametrosSistema.NF_Config, without the mail settings, on
     // ConexaoVenda; a missing row or a database error is logged.
     void CarregaConfigFiscal();
@@ -32,6 +67,9 @@ public:
     void GravaFormaPag(int cupom, const TNFe& NFe);
     // The numeric payment code of a payment kind (1 cash ... 99 other).
     static int TPagToPag(TnfFormaPagamento forma);
+
+private:
+    std::unique_ptr<TVEZuNFe> acNfc_;
 };
 
 extern TDMFiscal* DMFiscal;

@@ -1,6 +1,7 @@
 #include "nfce/TfmNfce.h"
 
 #include "core/ParametrosSistema.h"
+#include "core/TDMDados.h"
 #include "nfce/TServicosPinpad.h"
 
 #include <QFormLayout>
@@ -64,6 +65,14 @@ TfmNfce::TfmNfce(QWidget* parent)
     botoes->addWidget(btNfc);
     botoes->addWidget(btNfcOff);
     layout->addLayout(botoes);
+    if (DMDados) {
+        DMDados->LabelStatusNfc = lbStatus;
+        connect(lbStatus, &QObject::destroyed, DMDados, [label = lbStatus]() {
+            if (DMDados && DMDados->LabelStatusNfc == label)
+                DMDados->LabelStatusNfc = nullptr;
+        });
+        DMDados->CarregaConfigNFC();
+    }
 }
 
 void TfmNfce::LimpaCampos()

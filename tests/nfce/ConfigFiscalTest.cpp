@@ -15,14 +15,24 @@
 #include "core/TModulosSistema.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
+#include "fiscal/services/TArquivosConfNFe.h"
+#include "fiscal/services/TCertificadosConf.h"
+#include "fiscal/services/TConfiguracoesNFe.h"
+#include "fiscal/services/TGeralConfNFe.h"
+#include "fiscal/services/TVEZuNFe.h"
+#include "fiscal/services/TWebServicesConf.h"
 #include "nfce/ConfigFiscalNfe.h"
 #include "nfce/ConfiguracaoAdicional.h"
 #include "nfce/TDMFiscal.h"
 #include "platform/db/TConexaoBanco.h"
+#include "platform/net/TRequisicaoHttp.h"
+#include "platform/net/TRespostaHttp.h"
+#include "platform/net/TTransporteHttp.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/Processos.h"
 #include "platform/os/Servicos.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/nfce/CatalogoTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -30,6 +40,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 
 #include <nlohmann/json.hpp>
 
@@ -328,3 +339,137 @@ TEST_F(ConfigFiscal, ModuloFiscalComAsConexoesEmprestadas)
     fiscal.DataModuleDestroy();
     EXPECT_EQ(fiscal.ConexaoVenda, nullptr);
 }
+
+namespace {
+
+TEST_F(ConfigFiscal, ComponenteConfiguradoDasLinhasFiscais)
+{
+    TDMFiscal fiscal;
+    DMFiscal = &fiscal;
+    DMDados->CarregaConfigFiscal();
+    DMDados->CarregaConfigNFC();
+    DMFiscal = nullptr;
+    ASSERT_NE(DMDados->AcNFC, nullptr);
+    TConfiguracoesNFe& conf = DMDados->AcNFC->Configuracoes();
+    EXPECT_EQ(conf.Geral().VersaoDF, TnfVersaoDF::ve400);
+    EXPECT_EQ(conf.Geral().VersaoQRCode, TnfVersaoQrCode::veqr200);
+    EXPECT_EQ(conf.Geral().ModeloDF(), TnfModeloDF::moNFCe);
+    EXPECT_EQ(conf.Geral().IdCSC(), "000001");
+    EXPECT_EQ(conf.Geral().CSC(), "DEMO0000-0000-0000-0000-000000000001");
+    EXPECT_EQ(conf.WebServices().UF(), "RS");
+    EXPECT_EQ(conf.WebServices().Ambiente, TnfTipoAmbiente::taHomologacao);
+    EXPECT_EQ(conf.WebServices().TimeOut(), 25000);
+    EXPECT_EQ(conf.Certificados().NumeroSerie(), config.Certificado);
+    EXPECT_TRUE(conf.Arquivos().PathEvento.endsWith("#NFC_XML/Eventos/"));
+    EXPECT_TRUE(ParametrosSistema.CFG_NFC_CARREGADA);
+    EXPECT_EQ(fiscal.AcNFC().Configuracoes().WebServices().TimeOut(), 10000);
+    EXPECT_EQ(fiscal.AcNFC().Configuracoes().Geral().VersaoQRCode, TnfVersaoQrCode::veqr200);
+
+    // Production for any environment but 2; the software house's own store sends to RS in homologation.
+    config.Tipo_Ambiente = 1;
+    config.Empresa->Endereco->UF = "SC";
+    DMDados->CarregaConfigNFC();
+    EXPECT_EQ(conf.WebServices().Ambiente, TnfTipoAmbiente::taProducao);
+    EXPECT_EQ(conf.WebServices().UF(), "SC");
+    config.Tipo_Ambiente = 2;
+    SoftwareHouse.CNPJ = "11.222.333/0001-81";
+    DMDados->CarregaConfigNFC();
+    SoftwareHouse.CNPJ.clear();
+    EXPECT_EQ(conf.WebServices().UF(), "RS");
+
+    DMDados->AcNFC->SetStatus(TStatusVEZuNFe::stNFeRecepcao);
+    ASSERT_NE(DMDados->LabelStatusNfc, nullptr);
+    EXPECT_EQ(DMDados->LabelStatusNfc->text(), "Enviando dados da NFe...");
+    EXPECT_EQ(TDMDados::TextoStatusNfc(static_cast<int>(TStatusVEZuNFe::stNFeInutilizacao)),
+        "Enviando pedido de Inutilização...");
+}
+
+TEST_F(ConfigFiscal, MudancaDeRegimeNoProprioDia)
+{
+    Sql(QStringLiteral("CREATE TABLE nfe_cfg_adicional (id INTEGER PRIMARY KEY AUTOINCREMENT, cod_cli INTEGER, "
+                       "cnpj VARCHAR(14) NOT NULL, js_config TEXT, js_tarefas TEXT)"));
+    // Due later today (10:00 now): the change belongs to the day, not to the hour.
+    DMConnect->DBVenda->Execute(
+        QStringLiteral("INSERT INTO nfe_cfg_adicional (cod_cli, cnpj, js_config) VALUES (1520, :psCnpj, :psCfg)"),
+        { QStringLiteral("psCnpj"), QStringLiteral("psCfg") },
+        { loja.CNPJ,
+            QStringLiteral("{\"js_config\":{\"alterar_regime_tributario\":\"1\",\"novo_regime_tributario\":3,"
+                           "\"data_novo_regime_tributario\":\"2026-12-21T15:00:00\","
+                           "\"resumo_de_caixa\":{\"ativo\":\"1\",\"hora\":\"22:00\"}}}") });
+    config.Regime_Trib = 1;
+    DMDados->CarregaConfiguracoesAdicionais();
+    EXPECT_EQ(config.Regime_Trib, 3);
+}
+
+} // namespace
+
+namespace {
+
+// The cloud and the file server of the NCM table, answered by address.
+class TTransporteTabelaNcm : public TTransporteHttp {
+public:
+    TRespostaHttp Executa(const TRequisicaoHttp& requisicao) override
+    {
+        Urls << requisicao.Url;
+        TRespostaHttp resposta;
+        resposta.Status = 200;
+        resposta.TextoStatus = QStringLiteral("OK");
+        if (requisicao.Url.endsWith(QLatin1String("/users/login")))
+            resposta.Corpo = R"({"token": "tk-teste"})";
+        else if (requisicao.Url.contains(QLatin1String("getversaotabelas")))
+            resposta.Corpo = R"({"tabelas":[{"tabela":"NCM","cod_versao":7}]})";
+        else if (requisicao.Url.endsWith(QLatin1String("/nfc/ncm/norvancm.nvq")))
+            resposta.Corpo = Arquivo;
+        else
+            resposta.Status = 404;
+        return resposta;
+    }
+    QByteArray Arquivo;
+    QStringList Urls;
+};
+
+TEST_F(ConfigFiscal, TabelaNcmSoPorHttpsESoInteira)
+{
+    if (!DMConnect->DBVenda->TabelaExiste(QStringLiteral("nfe_versao_tabelas")))
+        CriaTabelaCatalogo(DMConnect->DBVenda, "nfe_versao_tabelas");
+    TTransporteTabelaNcm transporte;
+    DefineTransporteHttp(&transporte);
+    GravaValorInstalacao(
+        QStringLiteral("NUVEM"), QStringLiteral("EnderecoApi"), QStringLiteral("https://nuvem.teste/"));
+    const QByteArray antigo = QFile::exists(home.Caminho() + QStringLiteral("norvancm.nvq"))
+        ? home.LeArquivo(QStringLiteral("norvancm.nvq"))
+        : QByteArray();
+    auto versao
+        = [this]() { return Valor(QStringLiteral("select cod_versao from nfe_versao_tabelas where tabela = 'NCM'")); };
+    QByteArray inteira;
+    for (int i = 0; i < 12; ++i)
+        inteira += QByteArray::number(22021000 + i) + "\r\n";
+
+    GravaValorInstalacao(
+        QStringLiteral("NUVEM"), QStringLiteral("EnderecoArquivos"), QStringLiteral("http://arquivos.teste/"));
+    transporte.Arquivo = inteira;
+    DMDados->VerificaTabelasNFE();
+    EXPECT_TRUE(transporte.Urls.filter(QStringLiteral("norvancm")).isEmpty()); // plain http: nothing fetched
+
+    GravaValorInstalacao(
+        QStringLiteral("NUVEM"), QStringLiteral("EnderecoArquivos"), QStringLiteral("https://arquivos.teste/"));
+    transporte.Arquivo = inteira.left(40); // cut short
+    DMDados->VerificaTabelasNFE();
+    EXPECT_EQ(transporte.Urls.filter(QStringLiteral("norvancm")).size(), 1);
+    EXPECT_EQ(QFile::exists(home.Caminho() + QStringLiteral("norvancm.nvq"))
+            ? home.LeArquivo(QStringLiteral("norvancm.nvq"))
+            : QByteArray(),
+        antigo);
+    EXPECT_FALSE(QFile::exists(home.Caminho() + QStringLiteral("norvancm.nv_")));
+    EXPECT_FALSE(versao().isValid() && versao().toInt() == 7);
+
+    transporte.Arquivo = inteira;
+    DMDados->VerificaTabelasNFE();
+    EXPECT_EQ(home.LeArquivo(QStringLiteral("norvancm.nvq")), inteira);
+    EXPECT_EQ(versao().toInt(), 7);
+    DMDados->VerificaTabelasNFE(); // the same version: no download
+    EXPECT_EQ(transporte.Urls.filter(QStringLiteral("norvancm")).size(), 2);
+    DefineTransporteHttp(nullptr);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "nfce/TNotaComponente.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TfmNfce.h"
+#include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "platform/db/TConexaoBanco.h"
 
@@ -136,6 +137,8 @@ TEST_F(DadosFiscaisVenda, ApproximateTaxesOfTheLiveItemsByTheProductsRates)
 
 TEST_F(DadosFiscaisVenda, OnLineOnlyInMode1WithALastTransmissionUnder8Seconds)
 {
+    const TStatusTerminal anterior = StatusTerminal;
+    StatusTerminal.token32 = "T"; // the terminal reads its own row
     EXPECT_FALSE(DMDados->VerificaNotaOnLine());
     const std::tuple<int, int, bool> casos[] = { { 1, 7, true }, { 1, 8, false }, { 9, 2, false } };
     for (const auto& [modo, tempo, online] : casos) {
@@ -145,6 +148,7 @@ TEST_F(DadosFiscaisVenda, OnLineOnlyInMode1WithALastTransmissionUnder8Seconds)
             { "m", "t" }, { modo, tempo });
         EXPECT_EQ(DMDados->VerificaNotaOnLine(), online) << modo << " " << tempo;
     }
+    StatusTerminal = anterior;
 }
 
 TEST_F(DadosFiscaisVenda, TheSalesDocumentOfEachEmissionModeAndAnIssuedCfe)

@@ -1,5 +1,6 @@
 #include "tests/nfce/NumeracaoBancoTeste.h"
 
+#include "fiscal/model/TNFe.h"
 #include "platform/db/TConsultaBanco.h"
 
 namespace {
@@ -54,6 +55,23 @@ INSTANTIATE_TEST_SUITE_P(Estados, AjusteNumeracao,
     ::testing::Values(TCasoAjuste { "PR", true, 57, true }, TCasoAjuste { "SP", true, 61, false },
         TCasoAjuste { "CE", true, 61, false }, TCasoAjuste { "PR", false, 61, false }));
 
+TEST_F(Numeracao, NumeroJaUsadoNuncaEDadoDeNovo)
+{
+    InsereNota(2000060, 2, 60, "65");
+    InsereNota(2000057, 2, 57, "65"); // 57 went to the authority already
+    AbreCupom(2000057);
+    EXPECT_EQ(DMDados->ProximaNfc(2, true), 61);
+    EXPECT_TRUE(operadorUi.Textos().isEmpty());
+}
+
+TEST_F(Numeracao, DataDaNota)
+{
+    const QDateTime data(QDate(2026, 6, 30), QTime(23, 59));
+    banco->Execute("INSERT INTO vnd_nota (COD_VND_NOTA, DATA_EMISSAO) VALUES (7, :d)", { "d" }, { data });
+    EXPECT_EQ(DMDados->AchaDataNota(7), data);
+    EXPECT_FALSE(DMDados->AchaDataNota(8).isValid());
+}
+
 TEST_F(Numeracao, CupomDeCodigoCoerenteNaoAjusta)
 {
     AbreCupom(2000001);
@@ -99,5 +117,44 @@ TEST_F(Numeracao, PendentesDoSemestreAtualEDoAnterior)
     EXPECT_TRUE(DMDados->VerificaNFCPendente(100, false));
     EXPECT_EQ(DMDados->qrNfcPendente->RecordCount(), 2);
 }
+
+struct TCasoPagamento {
+    const char* Nome;
+    double vNF, vTroco;
+    std::vector<std::pair<TnfFormaPagamento, double>> Pagamentos;
+    std::vector<double> Esperados;
+    const char* PrimeiraDescricao;
+};
+
+class ConciliacaoPagamento : public ::testing::TestWithParam<TCasoPagamento> { };
+
+TEST_P(ConciliacaoPagamento, FaltaSomadaAoPrimeiroPagamentoPositivo)
+{
+    const TCasoPagamento& caso = GetParam();
+    TNFe nfe;
+    nfe.Total.ICMSTot.vNF = caso.vNF;
+    nfe.pag.vTroco = caso.vTroco;
+    for (const auto& [forma, valor] : caso.Pagamentos) {
+        TpagCollectionItem& pag = nfe.pag.New();
+        pag.tPag = forma;
+        pag.vPag = valor;
+    }
+    TDMDados::VerificaPagNF(nfe);
+    for (size_t i = 0; i < caso.Esperados.size(); ++i)
+        EXPECT_DOUBLE_EQ(nfe.pag[static_cast<int>(i)].vPag.ParaDouble(), caso.Esperados[i]) << i;
+    EXPECT_EQ(nfe.pag[0].xPag, QString::fromUtf8(caso.PrimeiraDescricao));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ConciliacaoPagamento,
+    ::testing::Values(
+        TCasoPagamento { "Falta50Centavos", 15.50, 0,
+            { { TnfFormaPagamento::fpDinheiro, 10 }, { TnfFormaPagamento::fpCartaoCredito, 5 } }, { 10.50, 5 }, "" },
+        TCasoPagamento { "Falta8Milesimos", 15.008, 0, { { TnfFormaPagamento::fpDinheiro, 15 } }, { 15 }, "" },
+        TCasoPagamento { "SobraNaoMexe", 10, 0, { { TnfFormaPagamento::fpDinheiro, 12 } }, { 12 }, "" },
+        TCasoPagamento { "TrocoConta", 10, 2, { { TnfFormaPagamento::fpDinheiro, 11 } }, { 12 }, "" },
+        TCasoPagamento { "VoucherAntesDoCartao", 20, 0,
+            { { TnfFormaPagamento::fpOutro, 0 }, { TnfFormaPagamento::fpCartaoDebito, 19.99 } }, { 0, 20 },
+            "Voucher" }),
+    [](const auto& caso) { return std::string(caso.param.Nome); });
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "tests/nfce/NumeracaoBancoTeste.h"
 
+#include "fiscal/model/TNFe.h"
+#include "nfce/CodigosTributarios.h"
 #include "platform/db/TConsultaBanco.h"
+#include "tests/nfce/CatalogoTeste.h"
 
 namespace {
 
@@ -112,6 +115,103 @@ TEST_F(TributosItem, CestDoMaiorPrefixoDoNcm)
     EXPECT_EQ(cest, "");
     DMDados->AchaCest("1", cest);
     EXPECT_EQ(cest, "");
+}
+
+TEST(CodigosTributarios, LetrasTextosEValidos)
+{
+    EXPECT_EQ(CSTIcmsToSitTrib(TnfCSTIcms::cst20), "T");
+    EXPECT_EQ(CSTIcmsToSitTrib(TnfCSTIcms::cstRep60), "F");
+    EXPECT_EQ(CSTIcmsToSitTrib(TnfCSTIcms::cst30), "I");
+    EXPECT_EQ(CSTIcmsToSitTrib(TnfCSTIcms::cstICMSSN), "N");
+    EXPECT_EQ(CSTIcmsToSitTrib(TnfCSTIcms::cst61), "");
+    EXPECT_EQ(CSOSNIcmsToSitTrib(TnfCSOSNIcms::csosn103), "I");
+    EXPECT_EQ(CSOSNIcmsToSitTrib(TnfCSOSNIcms::csosn203), "F");
+    EXPECT_EQ(CSOSNIcmsToSitTrib(TnfCSOSNIcms::csosnVazio), "");
+    QString texto = "x";
+    NfCstToString(TnfCSTIcms::cstPart10, texto);
+    EXPECT_EQ(texto, "x");
+    NfCstToString(TnfCSTIcms::cst41, texto);
+    EXPECT_EQ(texto, "041");
+    EXPECT_EQ(StringCstNfCst("041"), TnfCSTIcms::cst41);
+    PcnCsosnToString(TnfCSOSNIcms::csosn500, texto);
+    EXPECT_EQ(StringCsosnNfCsosn(texto), TnfCSOSNIcms::csosn500);
+    EXPECT_TRUE(CSTValido("060"));
+    EXPECT_FALSE(CSTValido("010"));
+    EXPECT_FALSE(CSTValido(""));
+}
+
+TEST_F(TributosItem, BeneficioEIcmsDesonerado)
+{
+    CriaTabelaCatalogo(banco, "cad_cst");
+    banco->Execute("INSERT INTO cad_cst (cst, cod_beneficio_padrao, chk_desonera) VALUES "
+                   "('020', 'RS052001', 'T'), ('040', 'RS051001', 'F')");
+    config->AliquotaIcmsUF = 17;
+    config->AliquotaFcpUF = 2;
+    TNFe nfe;
+    auto item = [&](TnfCSTIcms cst, double vProd, double pICMS, double pRedBC) {
+        TDetCollectionItem& det = nfe.Det.New();
+        det.Prod.vProd = vProd;
+        det.Prod.cBenef = "VELHO";
+        det.Imposto.ICMS.CST = cst;
+        det.Imposto.ICMS.pICMS = pICMS;
+        det.Imposto.ICMS.pRedBC = pRedBC;
+    };
+    item(TnfCSTIcms::cst20, 100, 18, 33.33);
+    item(TnfCSTIcms::cst20, 0.02, 18, 10); // 0.0004 still exempts one cent
+    item(TnfCSTIcms::cst40, 81, 0, 0);
+    item(TnfCSTIcms::cst00, 50, 18, 0);
+    DMDados->VerificaCSTBeneficio(nfe);
+    EXPECT_EQ(nfe.Det[0].Prod.cBenef, "RS052001");
+    EXPECT_DOUBLE_EQ(nfe.Det[0].Imposto.ICMS.vICMSDeson.ParaDouble(), 7.32);
+    EXPECT_EQ(nfe.Det[0].Imposto.ICMS.motDesICMS, TnfMotivoDesoneracaoICMS::mdiOutros);
+    EXPECT_DOUBLE_EQ(nfe.Det[1].Imposto.ICMS.vICMSDeson.ParaDouble(), 0.01);
+    EXPECT_DOUBLE_EQ(nfe.Det[2].Imposto.ICMS.vICMSDeson.ParaDouble(), 19);
+    EXPECT_EQ(nfe.Det[3].Prod.cBenef, "");
+
+    QString beneficio = "x";
+    bool desonera = false;
+    DMDados->AchaCstBeneficio("020", beneficio, desonera);
+    EXPECT_EQ(beneficio, "RS052001");
+    EXPECT_TRUE(desonera);
+    DMDados->AchaCstBeneficio("090", beneficio, desonera);
+    EXPECT_TRUE(beneficio.isEmpty());
+}
+
+TEST_F(TributosItem, NcmSucessorEDoCadastro)
+{
+    CriaTabelaCatalogo(banco, "ncm_list");
+    banco->Execute("INSERT INTO ncm_list (ncm, vigencia_fin, ncm_pos_vigencia) VALUES ('22021000', :d, '22021090')",
+        { "d" }, { QDateTime(QDate(2026, 1, 1), QTime(0, 0)) });
+    QString ncm;
+    DMDados->VerificaNCMValido("1901.20.00", ncm);
+    EXPECT_EQ(ncm, "19012010");
+    DMDados->VerificaNCMValido("22021000", ncm);
+    EXPECT_EQ(ncm, "22021090");
+    DMDados->VerificaNCMValido("22030000", ncm);
+    EXPECT_EQ(ncm, "22030000");
+
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD, COD_NCM, CODIGO_BARRAS, FLG_SITUACAO_TRIB, CST) VALUES "
+                   "(5, '2203.00.00', ' 7891000100103 ', 'I', '041')");
+    banco->Execute("INSERT INTO produto_cest (ncm, cest) VALUES ('2203', '0302100')");
+    TNFe nfe;
+    TDetCollectionItem& det = nfe.Det.New();
+    det.Prod.cProd = "5";
+    det.Prod.NCM = "99999999";
+    det.Imposto.ICMS.CST = TnfCSTIcms::cst10; // not issued by the terminal
+    det.Imposto.ICMS.vBCEfet = -1;
+    det.Imposto.ICMS.vICMSEfet = 3;
+    DMDados->VerificaNCMCadastro(nfe, true, true);
+    EXPECT_EQ(det.Prod.NCM, "22030000");
+    EXPECT_EQ(det.Prod.cEAN, "7891000100103");
+    EXPECT_EQ(det.Prod.cEANTrib, "7891000100103");
+    EXPECT_EQ(det.Prod.CEST, "0302100");
+    DMDados->VerificaCSTCadastro(nfe);
+    EXPECT_EQ(det.Imposto.ICMS.CST, TnfCSTIcms::cst40); // by the letter I in regime normal
+    EXPECT_DOUBLE_EQ(det.Imposto.ICMS.vBCEfet.ParaDouble(), 0);
+    EXPECT_DOUBLE_EQ(det.Imposto.ICMS.vICMSEfet.ParaDouble(), 3);
+    config->chk_cst_cadastro = "T";
+    DMDados->VerificaCSTCadastro(nfe);
+    EXPECT_EQ(det.Imposto.ICMS.CST, TnfCSTIcms::cst41); // the product's own
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "tests/sales/FechamentoTeste.h"
 
+#include "core/RegistrosSistema.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TfmTef.h"
@@ -215,12 +216,16 @@ TEST_F(Fechamento, ConfirmationAnswersAndTheWaysTheDocumentIsSent)
 
 TEST_F(Fechamento, OnLineStatusClearsTheContingencyBeforeTheWindow)
 {
+    // The terminal's own row: each terminal reads its own.
+    const TStatusTerminal anterior = StatusTerminal;
+    StatusTerminal.token32 = "T";
     banco->Execute("INSERT INTO nfe_terminal_status (token32, modo_envio_atual, ultimo_tempo_transmissao) "
                    "VALUES ('T', 1, 3)");
     Registra("7891000100103");
     SessaoVenda.NFCE.CONTINGENCIA = true;
     Paga({ { "VLR_DINHEIRO", 10.00 } });
     Fecha();
+    StatusTerminal = anterior;
     ASSERT_EQ(janela->Vistos.size(), 1);
     EXPECT_FALSE(janela->Vistos[0].Contingencia);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The terminal's sending status row (nfe_terminal_status), one row per terminal by its token32, and
+// the count of documents the send queue still has to send.
+
+class TConexaoBanco;
+struct TStatusTerminal;
+
+// Writes the terminal's row: inserted with every field when the terminal has none, else updated by
+// its token32 (the last on-line and off-line times only when they are of today; the pending count
+// with `comPendente`). Raises what the statements raise.
+void GravaStatusTerminal(TConexaoBanco& venda, TStatusTerminal& status, bool comPendente);
+// True when the terminal's own row says mode 1 (on line) with its last transmission under 8 s.
+bool StatusTerminalOnLine(TConexaoBanco& venda, const TStatusTerminal& status);
+// The sales with a model-65 document to be sent ('F') or rejected ('R') in the current half-year
+// plus those of the previous one when its database exists. Raises what the queries raise.
+int ContaNfcPendente(TConexaoBanco& xml);
