@@ -57,11 +57,18 @@ bool TNFeW::GerarXml()
     TGerador& g = *Gerador;
     g.ListaDeAlertas.clear();
 
-    versaoCent_ = qRound(NFe->infNFe.Versao * 100);
+    // The version comes from outside (a document read, an INI): one that no layout number can be
+    // is an alert and written as an unset one, never taken in hundredths past an int.
+    const double versao = NFe->infNFe.Versao;
+    const bool versaoValida = versao >= 0 && versao < 100;
+    versaoCent_ = versaoValida ? qRound(versao * 100) : 0;
     versao_ = QString::number(versaoCent_ / 100.0, 'f', 2);
     formatoPercentual_ = Desde(310) ? TnfTipoCampo::tcDe4 : TnfTipoCampo::tcDe2;
     maximoPercentual_ = Desde(310) ? 7 : 5;
     formatoPrecoUnitario_ = Desde(200) ? TnfTipoCampo::tcDe10 : TnfTipoCampo::tcDe4;
+
+    if (!versaoValida)
+        Alerta("A02", "versao", QStringLiteral("Versão do leiaute"), kInvalido);
 
     TIde& ide = NFe->Ide;
     const QString cnpj = AparaTexto(NFe->Avulsa.CNPJ).isEmpty() ? NFe->Emit.CNPJCPF : NFe->Avulsa.CNPJ;

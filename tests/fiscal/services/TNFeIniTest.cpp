@@ -143,6 +143,20 @@ TEST(TNFeIniTest, ImportStopsOnValuesThatMustConvert)
     EXPECT_NO_THROW(Importa(kMinimo + QStringLiteral("[Produto001]\ncProd=1\n[ISSQN001]\nvBC=0\n")));
 }
 
+// A version no layout number can be (found by fuzzing: its hundredths overflowed an int) is the
+// writer's alert and the document is written as one without a version.
+TEST(TNFeIniTest, VersionBeyondAnyLayoutIsAnAlert)
+{
+    const TConfiguracoesNFe conf;
+    for (const char* versao : { "42490114", "1e300", "-1" }) {
+        TNFe nfe;
+        TNFeIni ini(nfe, conf);
+        ASSERT_TRUE(ini.LerArqIni(QStringLiteral("[infNFe]\nVersao=%1\n").arg(QLatin1String(versao)) + kMinimo));
+        EXPECT_EQ(ini.Alertas.filter(QStringLiteral("versao")).size(), 1) << versao;
+        EXPECT_TRUE(ini.XML.contains(QStringLiteral("versao=\"0.00\""))) << versao;
+    }
+}
+
 TEST(TNFeIniTest, TextOrFile)
 {
     const TConfiguracoesNFe conf;
