@@ -13,11 +13,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class TVEZuMail;
 class TVEZuSATClass;
+class TVEZuSATExtratoClass;
 
 enum class TVEZuSATModelo { satNenhum, satDinamico_cdecl, satDinamico_stdcall, mfe_Integrador_XML };
 
@@ -56,6 +59,20 @@ public:
     std::function<void(const QByteArray&, QByteArray&)> OnEnviarDadosVenda, OnCancelarUltimaVenda,
         OnConsultarNumeroSessao;
     std::function<void(QByteArray&)> OnConsultaStatusOperacional, OnConsultarSAT;
+
+    // The mail sender of EnviarEmail (it may go away: the link then counts as none).
+    std::weak_ptr<TVEZuMail> MAIL;
+    TVEZuSATExtratoClass* Extrato() const { return extrato_; }
+    // Links the receipt component both ways (nullptr unlinks).
+    void SetExtrato(TVEZuSATExtratoClass* extrato);
+    void ImprimirExtrato();
+    void ImprimirExtratoResumido();
+    void ImprimirExtratoCancelamento();
+    // Sends the CF-e held (its XML, generated when it has none) as "AD" + key + ".xml".
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+        const QStringList& sCC = {}, const QStringList& Anexos = {});
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QString& NomeArq,
+        const QStringList& sMensagem, const QStringList& sCC, const QStringList& Anexos, const QByteArray* StreamCFe);
 
     TVEZuSATModelo Modelo() const { return modelo_; }
     void SetModelo(TVEZuSATModelo modelo);
@@ -109,7 +126,10 @@ private:
     void SetAguardando(bool valor);
     QString Grava(const QString& arquivo, const QByteArray& conteudo, const char* rotulo);
 
+    void VerificaExtrato(bool cancelamento) const;
+
     std::unique_ptr<TVEZuSATClass> sat_;
+    TVEZuSATExtratoClass* extrato_ = nullptr;
     TVEZuSATModelo modelo_ = TVEZuSATModelo::satNenhum;
     QString nomeDLL_;
     bool inicializado_ = false;

@@ -5,6 +5,7 @@
 #include "sat/TVEZuSAT.h"
 #include "tests/fakes/sat/TSatFalso.h"
 #include "tests/sat/CFeTeste.h"
+#include "tests/sat/SatTeste.h"
 #include "tests/support/ImpressaoQt.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -26,15 +27,6 @@ protected:
             tratado = true;
         };
     }
-    QString Erro(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const EVEZuSATErro& e) {
-            return e.Mensagem();
-        }
-        return QString();
-    }
 
     TPastaTesteTerminal terminal;
     TSatFalso falso { terminal.Caminho() };
@@ -45,17 +37,17 @@ protected:
 
 TEST_F(SatSessao, RefusesCommandsBeforeInitialisingAndWhileWaiting)
 {
-    EXPECT_EQ(Erro([&] { sat.ConsultarSAT(); }), "VEZuSAT não foi inicializado corretamente");
+    EXPECT_EQ(ErroSat([&] { sat.ConsultarSAT(); }), "VEZuSAT não foi inicializado corretamente");
     TVEZuSAT semModelo;
-    EXPECT_EQ(Erro([&] { semModelo.Inicializar(); }), "Modelo de SAT não definido");
+    EXPECT_EQ(ErroSat([&] { semModelo.Inicializar(); }), "Modelo de SAT não definido");
 
     sat.Inicializar();
-    EXPECT_EQ(Erro([&] { sat.SetModelo(TVEZuSATModelo::satNenhum); }),
+    EXPECT_EQ(ErroSat([&] { sat.SetModelo(TVEZuSATModelo::satNenhum); }),
         "Não é possível mudar o Modelo com o SAT Inicializado");
     QString ocupado;
     sat.OnAguardandoRespostaChange = [&] {
         if (sat.AguardandoResposta())
-            ocupado = Erro([&] { sat.ConsultarSAT(); });
+            ocupado = ErroSat([&] { sat.ConsultarSAT(); });
     };
     falso.Roteiro("ConsultarSAT", "{sessao}|08000|0000|SAT em operação|0|");
     EXPECT_EQ(sat.ConsultarSAT(), "100|08000|0000|SAT em operação|0|");
@@ -65,7 +57,7 @@ TEST_F(SatSessao, RefusesCommandsBeforeInitialisingAndWhileWaiting)
     EXPECT_EQ(log.filter("NumeroSessao: 100 - Comando: ConsultarSAT").size(), 1);
 
     // The fake lacks BloquearSAT: its first use names it and the library.
-    EXPECT_EQ(Erro([&] { sat.BloquearSAT(); }),
+    EXPECT_EQ(ErroSat([&] { sat.BloquearSAT(); }),
         QStringLiteral("Erro ao carregar a função: BloquearSAT na Biblioteca: %1").arg(TSatFalso::Nome()));
     EXPECT_FALSE(sat.AguardandoResposta());
 }
@@ -108,13 +100,14 @@ TEST_F(SatSessao, AForeignSessionIsQueriedAndThenRefusedWithValidationOn)
     // A second foreign answer raises.
     falso.Roteiro("ConsultarSAT", "999|08000|0000|SAT em operação|0|");
     falso.Roteiro("ConsultarNumeroSessao", "998|08000|0000|SAT em operação|0|");
-    EXPECT_EQ(Erro([&] { sat.ConsultarSAT(); }), "ERRO: Sessao retornada pelo SAT [998], diferente da enviada [103].");
+    EXPECT_EQ(
+        ErroSat([&] { sat.ConsultarSAT(); }), "ERRO: Sessao retornada pelo SAT [998], diferente da enviada [103].");
     EXPECT_FALSE(sat.AguardandoResposta());
 
     // The queried session unknown to the SAT (11003) after a foreign answer.
     falso.Roteiro("ConsultarSAT", "999|08000|0000|SAT em operação|0|");
     falso.Roteiro("ConsultarNumeroSessao", "{sessao}|11003|0000|Sessao nao existe|0|");
-    EXPECT_EQ(Erro([&] { sat.ConsultarSAT(); }), "ERRO: SAT nao respondeu a sessao [104]");
+    EXPECT_EQ(ErroSat([&] { sat.ConsultarSAT(); }), "ERRO: SAT nao respondeu a sessao [104]");
 }
 
 TEST_F(SatSessao, SendsASaleAndGetsTheAuthorisedCFe)
@@ -126,7 +119,7 @@ TEST_F(SatSessao, SendsASaleAndGetsTheAuthorisedCFe)
     sat.ConfigArquivos.SetPastaEnvio(pasta.path() + "/Enviado");
     sat.ConfigArquivos.SetPastaCFeVenda(pasta.path() + "/Vendas");
     sat.Inicializar();
-    EXPECT_EQ(Erro([&] { sat.EnviarDadosVenda("  "); }), "Parâmetro: \"dadosVenda\" não informado");
+    EXPECT_EQ(ErroSat([&] { sat.EnviarDadosVenda("  "); }), "Parâmetro: \"dadosVenda\" não informado");
 
     const QByteArray venda = AmostraCFe(kVendaAutorizada);
     falso.Roteiro("EnviarDadosVenda",
@@ -155,7 +148,7 @@ TEST_F(SatSessao, SendsASaleAndGetsTheAuthorisedCFe)
 TEST_F(SatSessao, CancelsTheLastSale)
 {
     sat.Inicializar();
-    EXPECT_EQ(Erro([&] { sat.CancelarUltimaVenda(" ", "<CFeCanc/>"); }), "Parâmetro: \"chave\" não informado");
+    EXPECT_EQ(ErroSat([&] { sat.CancelarUltimaVenda(" ", "<CFeCanc/>"); }), "Parâmetro: \"chave\" não informado");
     EXPECT_EQ(falso.UltimaChamada(), QString());
     const QByteArray canc = AmostraCFe(kCancelamento);
     falso.Roteiro("CancelarUltimaVenda",
