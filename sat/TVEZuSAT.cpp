@@ -180,10 +180,13 @@ void TVEZuSAT::Inicializar()
     if (modelo_ == TVEZuSATModelo::satNenhum)
         throw EVEZuSATErro("Modelo de SAT não definido");
     sat_->Inicializar();
+    QRandomGenerator::global()->generate();
     DoLog("VEZuSAT.Inicializado");
     inicializado_ = true;
     SetAguardando(false);
     PrefixoCFe = "CFe";
+    if (Config.infCFe_versaoDadosEnt <= 0)
+        Config.infCFe_versaoDadosEnt = VerificarVersaoSAT(0);
 }
 
 void TVEZuSAT::DesInicializar()
@@ -514,6 +517,33 @@ QString TVEZuSAT::TesteFimAFim(const QString& dadosVenda)
                 "  Gravando XML TesteFimAFim recebido: ");
     }
     return r;
+}
+
+QString TVEZuSAT::TrocarCodigoDeAtivacao(
+    const QByteArray& codigoDeAtivacaoOuEmergencia, int opcao, const QByteArray& novoCodigo)
+{
+    return Executa(QStringLiteral("TrocarCodigoDeAtivacao(%1, %2, %3 )")
+                       .arg(QString(codigoDeAtivacaoOuEmergencia.size(), u'*'))
+                       .arg(opcao)
+                       .arg(QString(novoCodigo.size(), u'*')),
+        [&] { return sat_->TrocarCodigoDeAtivacao(codigoDeAtivacaoOuEmergencia, opcao, novoCodigo); });
+}
+
+double TVEZuSAT::VerificarVersaoSAT(double VersaoLayout)
+{
+    ConsultarStatusOperacional();
+    if (Resposta.codigoDeRetorno() != kStatusOperacional)
+        throw EVEZuSATErro("VerificarVersaoSAT: Erro ao ConsultarStatusOperacional");
+    bool ok = false;
+    double versao = Status.VER_LAYOUT.trimmed().replace(u',', u'.').toDouble(&ok);
+    if (!ok)
+        versao = -1;
+    if (versao <= 0)
+        throw EVEZuSATErro("VerificarVersaoSAT: Falha ao ler versão do SAT");
+    if (VersaoLayout > 0 && VersaoLayout > versao)
+        throw EVEZuSATErro(
+            QStringLiteral("VerificarVersaoSAT: SAT não suporta a versão [%1]").arg(VersaoLayout, 0, 'f', 6));
+    return versao;
 }
 
 QString TVEZuSAT::ExtrairLogs(QByteArray& log)

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TVEZuMail;
 class TVEZuSATClass;
@@ -112,6 +113,16 @@ public:
     QString EnviarDadosVenda();
     QString EnviarDadosVenda(const QString& dadosVenda);
     QString TesteFimAFim(const QString& dadosVenda);
+    // Codes never logged in the clear.
+    QString TrocarCodigoDeAtivacao(
+        const QByteArray& codigoDeAtivacaoOuEmergencia, int opcao, const QByteArray& novoCodigo);
+    // The SAT's layout version from its status; raises when it is below VersaoLayout (when positive).
+    double VerificarVersaoSAT(double VersaoLayout);
+    // Reads a batch file of sales or cancellations into LoteCFe or LoteCFeCanc, and with AGravarXml
+    // saves each under its computed name. False when the file holds no batch.
+    bool LerLoteCFe(const QString& AFileName, bool AGravarXml);
+    std::vector<std::unique_ptr<TCFe>> LoteCFe;
+    std::vector<std::unique_ptr<TCFeCanc>> LoteCFeCanc;
     // The SAT's log, decoded, on code 15000.
     QString ExtrairLogs(QByteArray& log);
 

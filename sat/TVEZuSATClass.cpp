@@ -68,3 +68,7 @@ QByteArray TVEZuSATClass::ConsultarUltimaSessaoFiscal()
 {
     NaoImplementada("ConsultarUltimaSessaoFiscal");
 }
+QByteArray TVEZuSATClass::TrocarCodigoDeAtivacao(const QByteArray&, int, const QByteArray&)
+{
+    NaoImplementada("TrocarCodigoDeAtivacao");
+}

@@ -33,6 +33,7 @@ public:
     virtual QByteArray ExtrairLogs();
     virtual QByteArray TesteFimAFim(const QByteArray& dadosVenda);
     virtual QByteArray ConsultarUltimaSessaoFiscal();
+    virtual QByteArray TrocarCodigoDeAtivacao(const QByteArray& codigo, int opcao, const QByteArray& novoCodigo);
 
 protected:
     [[noreturn]] void NaoImplementada(const char* procedimento) const;

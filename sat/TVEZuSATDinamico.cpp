@@ -135,3 +135,10 @@ QByteArray TVEZuSATDinamico::ConsultarUltimaSessaoFiscal()
     auto f = reinterpret_cast<FCodigo>(FunctionDetect("ConsultarUltimaSessaoFiscal"));
     return Texto(f(owner_->numeroSessao(), owner_->codigoDeAtivacao().constData()));
 }
+
+QByteArray TVEZuSATDinamico::TrocarCodigoDeAtivacao(const QByteArray& codigo, int opcao, const QByteArray& novoCodigo)
+{
+    auto f = reinterpret_cast<const char* (*)(int, const char*, int, const char*, const char*)>(
+        FunctionDetect("TrocarCodigoDeAtivacao"));
+    return Texto(f(owner_->numeroSessao(), codigo.constData(), opcao, novoCodigo.constData(), novoCodigo.constData()));
+}

@@ -30,6 +30,7 @@ public:
     QByteArray ExtrairLogs() override;
     QByteArray TesteFimAFim(const QByteArray& dadosVenda) override;
     QByteArray ConsultarUltimaSessaoFiscal() override;
+    QByteArray TrocarCodigoDeAtivacao(const QByteArray& codigo, int opcao, const QByteArray& novoCodigo) override;
 
 private:
     bool stdcall_;

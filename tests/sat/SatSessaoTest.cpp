@@ -185,4 +185,43 @@ TEST_F(SatSessao, FillsTheStatusAndExtractsTheLog)
     EXPECT_EQ(sat.CFe.ide.nCFe, 48);
 }
 
+TEST_F(SatSessao, ChangesTheActivationCodeWithoutLoggingItAndChecksTheLayout)
+{
+    sat.Inicializar();
+    falso.Roteiro("TrocarCodigoDeAtivacao", "{sessao}|18000|0000|Código de ativação alterado|0|");
+    sat.TrocarCodigoDeAtivacao("antigo-1234", 1, "novo-5678");
+    EXPECT_EQ(falso.UltimaChamada(), "TrocarCodigoDeAtivacao(100,antigo-1234,1,novo-5678,novo-5678)");
+    const QString linhas = log.join('\n');
+    EXPECT_FALSE(linhas.contains("antigo-1234"));
+    EXPECT_FALSE(linhas.contains("novo-5678"));
+
+    const QString status
+        = "{sessao}|10000|0000|Resposta com Sucesso.||900004019|DHCP|10.0.0.9|00:11|255.0.0.0|10.0.0.1|"
+          "1.1.1.1|8.8.8.8|CONECTADO|ALTO|1 GB|1 MB|20240315103000|01.00|0.07|000010|000001|"
+          "20240315102000|20240315102000|20220101000000|20270101000000|0";
+    falso.Roteiro("ConsultarStatusOperacional", status);
+    EXPECT_DOUBLE_EQ(sat.VerificarVersaoSAT(0.07), 0.07);
+    falso.Roteiro("ConsultarStatusOperacional", status);
+    EXPECT_EQ(
+        ErroSat([&] { sat.VerificarVersaoSAT(0.08); }), "VerificarVersaoSAT: SAT não suporta a versão [0.080000]");
+}
+
+TEST_F(SatSessao, ReadsABatchOfCancellationsAndSavesEach)
+{
+    QTemporaryDir pasta;
+    QByteArray canc = AmostraCFe(kCancelamento);
+    canc.remove(0, canc.indexOf("<CFeCanc>"));
+    QFile lote(pasta.filePath("lote.xml"));
+    ASSERT_TRUE(lote.open(QIODevice::WriteOnly));
+    lote.write("<LoteCFeCanc>" + canc + "\n" + canc + "\n" + canc + "</LoteCFeCanc>");
+    lote.close();
+    sat.ConfigArquivos.SetPastaCFeCancelamento(pasta.path() + "/Canc");
+    EXPECT_TRUE(sat.LerLoteCFe(lote.fileName(), true));
+    ASSERT_EQ(sat.LoteCFeCanc.size(), 3u);
+    EXPECT_TRUE(sat.LoteCFe.empty());
+    const QString nome = "ADC" + sat.LoteCFeCanc[0]->infCFe.ID + ".xml";
+    EXPECT_TRUE(QFile::exists(pasta.path() + "/Canc/" + nome)) << nome.toStdString();
+    EXPECT_FALSE(sat.LerLoteCFe(pasta.filePath("nenhum.xml"), false));
+}
+
 } // namespace

@@ -82,3 +82,9 @@ EXPORTA const char* ExtrairLogs(int sessao, const char* codigo)
 {
     return Responde("ExtrairLogs", sessao, "," + Texto(codigo));
 }
+EXPORTA const char* TrocarCodigoDeAtivacao(
+    int sessao, const char* codigo, int opcao, const char* novoCodigo, const char* confirmacao)
+{
+    return Responde("TrocarCodigoDeAtivacao", sessao,
+        "," + Texto(codigo) + "," + std::to_string(opcao) + "," + Texto(novoCodigo) + "," + Texto(confirmacao));
+}
