@@ -1,0 +1,153 @@
+#pragma once
+// The SAT component: it holds the CF-e of the sale and its cancellation, builds the cancellation
+// from the sale, computes where their XML files go and carries the SAT device's command set. Each
+// command runs in a session: a random number sent with it, a guard against a second command while
+// one waits, the answer taken apart into Resposta, and a check that the answer is the one of the
+// session sent (with ValidarNumeroSessaoResposta, a foreign answer is followed by a session query).
+
+#include "sat/TCFe.h"
+#include "sat/TCFeCanc.h"
+#include "sat/TVEZuSATConfigArquivos.h"
+#include "sat/TVEZuSATResposta.h"
+#include "sat/TVEZuSATStatus.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TVEZuMail;
+class TVEZuSATClass;
+class TVEZuSATExtratoClass;
+
+enum class TVEZuSATModelo { satNenhum, satDinamico_cdecl, satDinamico_stdcall, mfe_Integrador_XML };
+
+struct TVEZuSATConfig {
+    double infCFe_versaoDadosEnt = 0.07;
+    QString emit_CNPJ;
+    // Code page of the device's answers: 0 the system's, 65001 UTF-8, another a Windows code page.
+    unsigned short PaginaDeCodigo = 0;
+};
+
+class TVEZuSAT {
+public:
+    TVEZuSAT();
+    ~TVEZuSAT();
+    TVEZuSAT(const TVEZuSAT&) = delete;
+    TVEZuSAT& operator=(const TVEZuSAT&) = delete;
+
+    TCFe CFe;
+    TCFeCanc CFeCanc;
+    TVEZuSATConfig Config;
+    TVEZuSATConfigArquivos ConfigArquivos;
+    TVEZuSATRede Rede;
+    TVEZuSATResposta Resposta;
+    TVEZuSATStatus Status;
+    QString PrefixoCFe = "CFe";
+    QString ArqLOG;
+    bool ValidarNumeroSessaoResposta = false;
+    int NumeroTentativasValidarSessao = 1;
+
+    std::function<void(QByteArray&)> OnGetcodigoDeAtivacao, OnGetsignAC;
+    std::function<void(int&)> OnGetNumeroSessao;
+    std::function<void(const QString&, bool&)> OnGravarLog;
+    std::function<void(int, const QString&)> OnMensagemSEFAZ;
+    std::function<void()> OnAguardandoRespostaChange;
+    // Answer a command in place of the device when they leave the answer non-empty.
+    std::function<void(const QByteArray&, QByteArray&)> OnEnviarDadosVenda, OnCancelarUltimaVenda,
+        OnConsultarNumeroSessao;
+    std::function<void(QByteArray&)> OnConsultaStatusOperacional, OnConsultarSAT;
+
+    // The mail sender of EnviarEmail (it may go away: the link then counts as none).
+    std::weak_ptr<TVEZuMail> MAIL;
+    TVEZuSATExtratoClass* Extrato() const { return extrato_; }
+    // Links the receipt component both ways (nullptr unlinks).
+    void SetExtrato(TVEZuSATExtratoClass* extrato);
+    void ImprimirExtrato();
+    void ImprimirExtratoResumido();
+    void ImprimirExtratoCancelamento();
+    // Sends the CF-e held (its XML, generated when it has none) as "AD" + key + ".xml".
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+        const QStringList& sCC = {}, const QStringList& Anexos = {});
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QString& NomeArq,
+        const QStringList& sMensagem, const QStringList& sCC, const QStringList& Anexos, const QByteArray* StreamCFe);
+
+    TVEZuSATModelo Modelo() const { return modelo_; }
+    void SetModelo(TVEZuSATModelo modelo);
+    const QString& NomeDLL() const { return nomeDLL_; }
+    // Trimmed; a folder alone gets "SAT.DLL" appended.
+    void SetNomeDLL(const QString& nome);
+    TVEZuSATClass& SAT() { return *sat_; }
+    QString ModeloStr() const;
+
+    bool Inicializado() const { return inicializado_; }
+    void Inicializar();
+    void DesInicializar();
+
+    int numeroSessao() const { return numeroSessao_; }
+    QByteArray codigoDeAtivacao() const;
+    QByteArray signAC() const;
+    const QString& RespostaComando() const { return respostaComando_; }
+    bool AguardandoResposta() const { return aguardando_; }
+
+    // The cancellation of the sale held: chCanc, the sale's date-time and the till's fields.
+    void CFe2CFeCanc();
+    QString CalcCFeNomeArq(const QString& Pasta, QString NomeArquivo, const QString& Sufixo, const QString& Extensao);
+    QString CalcCFeCancNomeArq(
+        const QString& Pasta, QString NomeArquivo, const QString& Sufixo, const QString& Extensao);
+    void DoLog(const QString& texto);
+
+    QString AtivarSAT(int subComando, const QString& CNPJ, int cUF);
+    QString AssociarAssinatura(const QString& CNPJvalue, const QString& assinaturaCNPJs);
+    QString BloquearSAT();
+    QString DesbloquearSAT();
+    QString CancelarUltimaVenda();
+    QString CancelarUltimaVenda(const QString& chave, const QString& dadosCancelamento);
+    QString ConsultarNumeroSessao(int cNumeroDeSessao);
+    QString ConsultarUltimaSessaoFiscal();
+    QString ConsultarSAT();
+    QString ConsultarStatusOperacional();
+    QString EnviarDadosVenda();
+    QString EnviarDadosVenda(const QString& dadosVenda);
+    QString TesteFimAFim(const QString& dadosVenda);
+    // Codes never logged in the clear.
+    QString TrocarCodigoDeAtivacao(
+        const QByteArray& codigoDeAtivacaoOuEmergencia, int opcao, const QByteArray& novoCodigo);
+    // The SAT's layout version from its status; raises when it is below VersaoLayout (when positive).
+    double VerificarVersaoSAT(double VersaoLayout);
+    // Reads a batch file of sales or cancellations into LoteCFe or LoteCFeCanc, and with AGravarXml
+    // saves each under its computed name. False when the file holds no batch.
+    bool LerLoteCFe(const QString& AFileName, bool AGravarXml);
+    std::vector<std::unique_ptr<TCFe>> LoteCFe;
+    std::vector<std::unique_ptr<TCFeCanc>> LoteCFeCanc;
+    // The SAT's log, decoded, on code 15000.
+    QString ExtrairLogs(QByteArray& log);
+
+    // The answer's document, for the codes 6000, 7000 and 9000.
+    void DecodificaRetorno6000();
+    void DecodificaRetorno7000();
+
+private:
+    void IniciaComando(const QString& textoLog);
+    QString FinalizaComando(const QByteArray& bruto);
+    template <typename F> QString Executa(const QString& textoLog, F chamada, int sessaoVerificar = 0);
+    void SetAguardando(bool valor);
+    QString Grava(const QString& arquivo, const QByteArray& conteudo, const char* rotulo);
+
+    void VerificaExtrato(bool cancelamento) const;
+
+    std::unique_ptr<TVEZuSATClass> sat_;
+    TVEZuSATExtratoClass* extrato_ = nullptr;
+    TVEZuSATModelo modelo_ = TVEZuSATModelo::satNenhum;
+    QString nomeDLL_;
+    bool inicializado_ = false;
+    bool aguardando_ = false;
+    int numeroSessao_ = 0;
+    int sessaoVerificar_ = 0;
+    int errosSessao_ = 0;
+    QString respostaComando_;
+    QString comandoLog_;
+};
