@@ -184,8 +184,6 @@ QString TVEZuNFeDANFCEClass::DataHora(const QDateTime& momento)
     return momento.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
-
-
 QString TVEZuNFeDANFCEClass::Digitos(const QString& texto)
 {
     QString d;
