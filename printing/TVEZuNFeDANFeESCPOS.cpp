@@ -11,8 +11,6 @@
 #include "fiscal/services/NotaFiscal.h"
 #include "printing/TVEZuPosPrinter.h"
 
-#include <QFileInfo>
-
 #include <stdexcept>
 
 namespace {
@@ -112,11 +110,30 @@ void TVEZuNFeDANFeESCPOS::Layout(const TNFe& nfe)
     Pagamentos(nfe);
     Consulta(nfe);
     const QString qr = TextoQRCode(nfe);
-    Consumidor(nfe, W);
-    Identificacao(nfe, W);
-    Observacoes(nfe);
-    Aviso(nfe, u' ', false);
-    BlocoQRCode(nfe, qr, false);
+    if (PodeLateral() && ImprimeQRCodeLateral) {
+        Add(QStringLiteral(" "));
+        const int meia = W / 2;
+        QString lateral = QStringLiteral("\r\n") + Consumidor(nfe, meia).join(QStringLiteral("\r\n"))
+            + QStringLiteral("\r\n") + Identificacao(nfe, meia, true);
+        for (const QString& l : Observacoes(nfe) + Aviso(nfe, u' ', true))
+            lateral += QStringLiteral("\r\n") + l;
+        QStringList linhas = lateral.split(QStringLiteral("\r\n"));
+        const int hq = PosPrinter->CalcularAlturaQRCodeAlfaNumM(qr);
+        const int h = qMax(hq, PosPrinter->CalcularAlturaTexto(static_cast<int>(linhas.size())));
+        const int esquerda = qMax(0, 270 - hq / 2) / 2;
+        Add(QStringLiteral("<mp>") + PosPrinter->ConfigurarRegiaoModoPagina(esquerda, 0, h, 270 - esquerda));
+        BlocoQRCode(nfe, qr, false);
+        QString texto;
+        for (const QString& l : std::as_const(linhas))
+            texto += l + QStringLiteral("\r\n");
+        Add(PosPrinter->ConfigurarRegiaoModoPagina(270, 0, h, 325) + texto + QStringLiteral("</mp>"));
+    } else {
+        AddLinhas(Consumidor(nfe, W));
+        Add(Identificacao(nfe, W, false));
+        AddLinhas(Observacoes(nfe));
+        AddLinhas(Aviso(nfe, u' ', false));
+        BlocoQRCode(nfe, qr, false);
+    }
     InformacoesContribuinte(nfe);
     Tributos(nfe);
     Rodape();
@@ -127,11 +144,34 @@ void TVEZuNFeDANFeESCPOS::Cabecalho(const TNFe& nfe)
 {
     const auto& e = nfe.Emit;
     const auto& end = e.EnderEmit;
-    const bool bmp
-        = !Logo.isEmpty() && QFileInfo(Logo).isFile() && Logo.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
-    const QString logo
-        = bmp ? QStringLiteral("<bmp>") + Logo + QStringLiteral("</bmp>") : QStringLiteral("</lf></logo>");
-    Add(QStringLiteral("</zera></ce>") + logo);
+    if (PodeLateral() && ImprimeLogoLateral) {
+        const int meia = W / 2;
+        QString t = C;
+        if (!Apara(e.xFant).isEmpty() && ImprimeNomeFantasia)
+            t += QuebraLinhas(QStringLiteral("<n>") + e.xFant + QStringLiteral(" </n>"), meia);
+        t += QuebraLinhas(QStringLiteral("<n>") + e.xNome + QStringLiteral("</n> CNPJ:") + FormatarCNPJ(e.CNPJCPF)
+                     + QStringLiteral(" IE:") + FormatarIE(e.IE, end.UF),
+                 meia)
+            + QStringLiteral("\r\n");
+        QString endereco = Apara(end.xLgr);
+        if (!Apara(end.nro).isEmpty())
+            endereco += QStringLiteral(", ") + Apara(end.nro);
+        endereco += u' ';
+        for (const QString& parte : { end.xCpl, end.xBairro })
+            if (!Apara(parte).isEmpty())
+                endereco += Apara(parte) + u' ';
+        endereco += Apara(end.xMun) + u'-' + Apara(end.UF) + u' ';
+        if (!Apara(end.fone).isEmpty())
+            endereco += QStringLiteral("<n>") + FormatarFone(end.fone) + QStringLiteral("</n>");
+        t += QuebraLinhas(Apara(endereco), meia);
+        const int linhas = static_cast<int>(t.count(QStringLiteral("\r\n"))) + 1;
+        const int h = qMax(250, PosPrinter->CalcularAlturaTexto(linhas));
+        Add(QStringLiteral("</zera><mp>") + PosPrinter->ConfigurarRegiaoModoPagina(0, 0, h, 270));
+        Add(ItemLogo());
+        Add(PosPrinter->ConfigurarRegiaoModoPagina(270, 0, h, 325) + t + QStringLiteral("</mp>"));
+        return;
+    }
+    Add(QStringLiteral("</zera></ce>") + ItemLogo());
     if (!Apara(e.xFant).isEmpty() && ImprimeNomeFantasia)
         Add(QStringLiteral("</ce>") + C + QStringLiteral("<n>") + e.xFant + QStringLiteral("</n>"));
     Add(QStringLiteral("</ce>") + C
@@ -150,19 +190,40 @@ void TVEZuNFeDANFeESCPOS::Cabecalho(const TNFe& nfe)
             + QuebraLinhas(QStringLiteral("Fone:<n>") + FormatarFone(end.fone) + QStringLiteral("</n> I.E.:") + ie, W));
 }
 
+bool TVEZuNFeDANFeESCPOS::PodeLateral() const
+{
+    // The normal font's width: the columns the font state left by the previous receipt would make
+    // the layout of this one depend on it (the print starts by resetting the font).
+    return SuportaCondensado && PosPrinter->ColunasFonteNormal > 47
+        && !PosPrinter->TagsNaoSuportadas().contains(QStringLiteral("<mp>"), Qt::CaseInsensitive);
+}
+
+QString TVEZuNFeDANFeESCPOS::ItemLogo() const
+{
+    return PosPrinter->ValidaLogoBmp(Logo) ? QStringLiteral("<bmp>") + Logo + QStringLiteral("</bmp>")
+                                           : QStringLiteral("</lf></logo>");
+}
+
+void TVEZuNFeDANFeESCPOS::AddLinhas(const QStringList& linhas)
+{
+    for (const QString& l : linhas)
+        Add(l);
+}
+
 void TVEZuNFeDANFeESCPOS::Titulo(const TNFe& nfe)
 {
     Add(QStringLiteral("</ce>") + C + QStringLiteral("<n>")
         + QuebraLinhas(QStringLiteral("Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica"), W)
         + QStringLiteral("</n>"));
-    Aviso(nfe, u'=', false);
+    AddLinhas(Aviso(nfe, u'=', false));
 }
 
-void TVEZuNFeDANFeESCPOS::Aviso(const TNFe& nfe, QChar preenche, bool semPreenche)
+QStringList TVEZuNFeDANFeESCPOS::Aviso(const TNFe& nfe, QChar preenche, bool semPreenche) const
 {
+    QStringList linhas;
     const int meia = W / 2;
     if (nfe.Ide.tpAmb == TnfTipoAmbiente::taHomologacao)
-        Add(QStringLiteral("</ce>") + C + QStringLiteral("<n>")
+        linhas << (QStringLiteral("</ce>") + C + QStringLiteral("<n>")
             + QuebraLinhas(
                 QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL"), semPreenche ? meia : W)
             + QStringLiteral("</n>"));
@@ -170,18 +231,19 @@ void TVEZuNFeDANFeESCPOS::Aviso(const TNFe& nfe, QChar preenche, bool semPreench
         const QString texto = QStringLiteral("EMITIDA EM CONTINGÊNCIA");
         const int normal = PosPrinter->ColunasFonteNormal;
         if (semPreenche)
-            Add(QStringLiteral("</ce></fn><n>") + QuebraLinhas(texto, normal / 2) + QStringLiteral("</n>"));
+            linhas << (QStringLiteral("</ce></fn><n>") + QuebraLinhas(texto, normal / 2) + QStringLiteral("</n>"));
         else if (normal < 46)
-            Add(QStringLiteral("</ce></fn><n>") + QuebraLinhas(texto, normal) + QStringLiteral("</n>"));
+            linhas << (QStringLiteral("</ce></fn><n>") + QuebraLinhas(texto, normal) + QStringLiteral("</n>"));
         else
-            Add(QStringLiteral("</ce></fn><e><n>") + QuebraLinhas(texto, PosPrinter->ColunasFonteExpandida())
+            linhas << (QStringLiteral("</ce></fn><e><n>") + QuebraLinhas(texto, PosPrinter->ColunasFonteExpandida())
                 + QStringLiteral("</n></e>"));
         if (semPreenche)
-            Add(QStringLiteral("</ce>") + C + QStringLiteral("<n>Pendente de autorização</n>"));
+            linhas << (QStringLiteral("</ce>") + C + QStringLiteral("<n>Pendente de autorização</n>"));
         else
-            Add(C + QStringLiteral("<n>") + Centraliza(QStringLiteral(" Pendente de autorização "), W, preenche)
+            linhas << (C + QStringLiteral("<n>") + Centraliza(QStringLiteral(" Pendente de autorização "), W, preenche)
                 + QStringLiteral("</n>"));
     }
+    return linhas;
 }
 
 void TVEZuNFeDANFeESCPOS::Itens(const TNFe& nfe)
@@ -313,12 +375,12 @@ QString TVEZuNFeDANFeESCPOS::TextoQRCode(const TNFe& nfe) const
         nfe.Total.ICMSTot.vNF, nfe.Total.ICMSTot.vICMS, nfe.signature().DigestValue, nfe.infNFe.Versao);
 }
 
-void TVEZuNFeDANFeESCPOS::Consumidor(const TNFe& nfe, int w)
+QStringList TVEZuNFeDANFeESCPOS::Consumidor(const TNFe& nfe, int w) const
 {
+    QStringList linhas;
     const auto& d = nfe.Dest;
     if (d.idEstrangeiro.isEmpty() && d.CNPJCPF.isEmpty()) {
-        Add(C + QStringLiteral("CONSUMIDOR NÃO IDENTIFICADO"));
-        return;
+        return { C + QStringLiteral("CONSUMIDOR NÃO IDENTIFICADO") };
     }
     QString identidade;
     if (!d.idEstrangeiro.isEmpty())
@@ -327,14 +389,16 @@ void TVEZuNFeDANFeESCPOS::Consumidor(const TNFe& nfe, int w)
         identidade = QStringLiteral("CONSUMIDOR - CPF ") + FormatarCPF(d.CNPJCPF);
     else
         identidade = QStringLiteral("CONSUMIDOR - CNPJ ") + FormatarCNPJ(d.CNPJCPF);
-    Add(QStringLiteral("</ce>") + C + QStringLiteral("<n>") + QuebraLinhas(identidade, w) + QStringLiteral("</n> "));
+    linhas << (QStringLiteral("</ce>") + C + QStringLiteral("<n>") + QuebraLinhas(identidade, w)
+        + QStringLiteral("</n> "));
     if (!Apara(d.xNome).isEmpty())
-        Add(QuebraLinhas(Apara(d.xNome), w));
+        linhas << (QuebraLinhas(Apara(d.xNome), w));
     const auto& e = d.EnderDest;
     const QString endereco = Apara(Apara(e.xLgr) + u' ' + (e.xLgr.trimmed().isEmpty() ? QString() : Apara(e.nro)) + u' '
         + Apara(e.xCpl) + u' ' + Apara(e.xBairro) + u' ' + Apara(e.xMun) + u' ' + Apara(e.UF));
     if (!endereco.isEmpty())
-        Add(C + QuebraLinhas(endereco, w));
+        linhas << (C + QuebraLinhas(endereco, w));
+    return linhas;
 }
 
 QString TVEZuNFeDANFeESCPOS::NumeroDocumento(const TNFe& nfe) const
@@ -342,32 +406,37 @@ QString TVEZuNFeDANFeESCPOS::NumeroDocumento(const TNFe& nfe) const
     return FormatarNumeroDocumento ? ZeroEsquerda(nfe.Ide.nNF, 9) : QString::number(nfe.Ide.nNF);
 }
 
-void TVEZuNFeDANFeESCPOS::Identificacao(const TNFe& nfe, int w)
+QString TVEZuNFeDANFeESCPOS::Identificacao(const TNFe& nfe, int w, bool lateral) const
 {
     const QString protocolo = Apara(nfe.procNFe().nProt);
     QString linha = QStringLiteral("NFC-e nº ") + NumeroDocumento(nfe) + QStringLiteral(" Série ")
         + ZeroEsquerda(nfe.Ide.serie, 3) + u'|' + DataHora(nfe.Ide.dEmi) + QStringLiteral("</n>");
     if (protocolo.isEmpty())
         linha += ViaConsumidor ? QStringLiteral("|Via Consumidor") : QStringLiteral("|Via Empresa");
-    linha.replace(u'|', u' ');
+    const QString separa = lateral ? QStringLiteral("\r\n") : QStringLiteral(" ");
+    linha.replace(u'|', separa);
     QString bloco
         = QStringLiteral("</ce>") + C + QStringLiteral("<n>") + QuebraLinhas(linha, w) + QStringLiteral("\r\n");
     if (nfe.Ide.tpEmis != TnfTipoEmissao::teOffLine || !protocolo.isEmpty()) {
         bloco += C + QStringLiteral("<n>")
-            + QuebraLinhas(QStringLiteral("Protocolo de Autorização:</n> ") + protocolo, w) + QStringLiteral("\r\n");
+            + QuebraLinhas(QStringLiteral("Protocolo de Autorização:</n>") + separa + protocolo, w)
+            + QStringLiteral("\r\n");
         if (nfe.procNFe().dhRecbto.isValid())
             bloco += C + QStringLiteral("<n>")
-                + QuebraLinhas(QStringLiteral("Data de Autorização</n> ") + DataHora(nfe.procNFe().dhRecbto), w);
+                + QuebraLinhas(
+                    QStringLiteral("Data de Autorização</n>") + separa + DataHora(nfe.procNFe().dhRecbto), w);
     }
-    Add(bloco + QStringLiteral("</fn>"));
+    return bloco + QStringLiteral("</fn>");
 }
 
-void TVEZuNFeDANFeESCPOS::Observacoes(const TNFe& nfe)
+QStringList TVEZuNFeDANFeESCPOS::Observacoes(const TNFe& nfe) const
 {
+    QStringList linhas;
     if (!Apara(nfe.InfAdic.infAdFisco).isEmpty())
-        Add(C + PontoVirgulaEmQuebra(nfe.InfAdic.infAdFisco));
+        linhas << C + PontoVirgulaEmQuebra(nfe.InfAdic.infAdFisco);
     if (!Apara(nfe.procNFe().xMsg).isEmpty())
-        Add(C + nfe.procNFe().xMsg);
+        linhas << C + nfe.procNFe().xMsg;
+    return linhas;
 }
 
 void TVEZuNFeDANFeESCPOS::BlocoQRCode(const TNFe& nfe, const QString& qr, bool comProtocolo)
@@ -476,7 +545,7 @@ void TVEZuNFeDANFeESCPOS::ImprimirDANFECancelado(const TNFe* NFe)
             }
             Add(QStringLiteral("</linha_simples>"));
         }
-        Consumidor(nfe, W);
+        AddLinhas(Consumidor(nfe, W));
         if (temEvento) {
             const auto& det = lote.Evento[0].InfEvento.detEvento;
             if (!det.xJust.isEmpty()) {

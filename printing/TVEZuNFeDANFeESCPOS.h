@@ -37,10 +37,16 @@ private:
     void Pagamentos(const TNFe& nfe);
     void Consulta(const TNFe& nfe);
     QString TextoQRCode(const TNFe& nfe) const;
-    void Aviso(const TNFe& nfe, QChar preenche, bool semPreenche);
-    void Consumidor(const TNFe& nfe, int w);
-    void Identificacao(const TNFe& nfe, int w);
-    void Observacoes(const TNFe& nfe);
+    // The status notice; `semPreenche` for the side column.
+    QStringList Aviso(const TNFe& nfe, QChar preenche, bool semPreenche) const;
+    QStringList Consumidor(const TNFe& nfe, int w) const;
+    // `lateral`: each part on a line of its own, for the side column.
+    QString Identificacao(const TNFe& nfe, int w, bool lateral) const;
+    QStringList Observacoes(const TNFe& nfe) const;
+    void AddLinhas(const QStringList& linhas);
+    // Side-by-side logo or QR code: condensed font, 48 columns or more, and page mode available.
+    bool PodeLateral() const;
+    QString ItemLogo() const;
     void BlocoQRCode(const TNFe& nfe, const QString& qr, bool comProtocolo);
     void InformacoesContribuinte(const TNFe& nfe);
     void Tributos(const TNFe& nfe);

@@ -8,6 +8,7 @@
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/services/ChaveAcesso.h"
 #include "fiscal/services/TEventoNFe.h"
+#include "fiscal/services/TVEZuNFe.h"
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/printing/ImpressoraTeste.h"
 #include "tests/support/CaminhosTeste.h"
@@ -172,6 +173,81 @@ TEST_F(DANFCeEscPos, TextoDasRotinas)
     EXPECT_EQ(TVEZuNFeDANFCEClass::FormatarValor(TCurrency(0.5), QStringLiteral("-,0.00")), QStringLiteral("-0,50"));
     EXPECT_EQ(TVEZuNFeDANFCEClass::Centraliza(QStringLiteral(" x "), 7, u'='), QStringLiteral("== x =="));
     EXPECT_EQ(TVEZuNFeDANFCEClass::ZeroEsquerda(123, 9), QStringLiteral("000000123"));
+}
+
+TEST_F(DANFCeEscPos, LogoEQRCodeAoLadoSoCom48Colunas)
+{
+    danfe.ImprimeLogoLateral = true;
+    danfe.ImprimeQRCodeLateral = true;
+    const TNFe nfe = Documento(QStringLiteral("consumidor"));
+    const QByteArray largo = Imprime(nfe, 48);
+    const TDecodificadorEscPos lado(largo);
+    EXPECT_EQ(lado.DoTipo(QStringLiteral("modo_pagina")).size(), 2) << "header and QR in page mode";
+    ASSERT_EQ(lado.DoTipo(QStringLiteral("qr_dados")).size(), 1);
+    EXPECT_EQ(QString::fromLatin1(lado.DoTipo(QStringLiteral("qr_dados"))[0].Dados), nfe.infNFeSupl.qrCode);
+    const QString texto = Texto(largo);
+    EXPECT_TRUE(texto.contains(QStringLiteral("CONSUMIDOR - CPF 111.444.777-35")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Protocolo de Autorização:\n135260000012345")))
+        << "the side column puts each part on its own line";
+    QFile bin(PastaArtefatos() + QStringLiteral("danfce-lateral-48.bin"));
+    ASSERT_TRUE(bin.open(QIODevice::WriteOnly));
+    bin.write(largo);
+
+    EXPECT_TRUE(TDecodificadorEscPos(Imprime(nfe, 42)).DoTipo(QStringLiteral("modo_pagina")).isEmpty());
+    danfe.SuportaCondensado = false;
+    const QByteArray normal = Imprime(nfe, 48);
+    EXPECT_TRUE(TDecodificadorEscPos(normal).DoTipo(QStringLiteral("modo_pagina")).isEmpty());
+    for (const TLinhaEscPos& linha : TDecodificadorEscPos(normal).Linhas)
+        EXPECT_FALSE(linha.Condensado) << linha.Texto.toStdString();
+}
+
+TEST_F(DANFCeEscPos, CancelamentoComOEvento)
+{
+    TVEZuNFe nfc;
+    danfe.ACBrNFe = &nfc;
+    const TNFe nfe = Documento(QStringLiteral("online"));
+    auto& ev = nfc.EventoNFe().Evento.Add();
+    ev.InfEvento.detEvento.xJust = QStringLiteral("CLIENTE DESISTIU DA COMPRA");
+    ev.InfEvento.dhEvento = QDateTime(QDate(2026, 12, 21), QTime(10, 5));
+    ev.InfEvento.nSeqEvento = 1;
+    ev.RetInfEvento.tpAmb = TnfTipoAmbiente::taProducao;
+    ev.RetInfEvento.xMotivo = QStringLiteral("Evento registrado e vinculado a NF-e");
+    ev.RetInfEvento.nProt = QStringLiteral("135260000099999");
+    danfe.Cancelada = true;
+    teste.impressora.ColunasFonteNormal = 48;
+    danfe.ImprimirDANFE(nfe);
+    const QString texto = Texto(teste.Escrito());
+    for (const char* esperado : { "Nota Fiscal para Consumidor Final", "Número: 000000123 Série: 001",
+             "Valor Documento: R$ 20,97", "CHAVE ACESSO", "EVENTO", "Sequencia: 1", "Ambiente:  PRODUCAO",
+             "Protocolo: 135260000099999", "JUSTIFICATIVA", "CLIENTE DESISTIU DA COMPRA",
+             "Consulta via leitor de QR Code", "CONSUMIDOR NÃO IDENTIFICADO" })
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_TRUE(texto.contains(FormatarChaveAcesso(nfe.infNFe.ID.mid(3))));
+    EXPECT_EQ(TDecodificadorEscPos(teste.Escrito()).DoTipo(QStringLiteral("qr_dados")).size(), 1);
+    QFile bin(PastaArtefatos() + QStringLiteral("danfce-cancelamento-48.bin"));
+    ASSERT_TRUE(bin.open(QIODevice::WriteOnly));
+    bin.write(teste.Escrito());
+}
+
+TEST_F(DANFCeEscPos, AlturasDasRegioesDeModoPagina)
+{
+    TVEZuPosPrinter& p = teste.impressora;
+    const QList<QPair<int, int>> qr = { { 19, 248 }, { 20, 280 }, { 60, 312 }, { 599, 696 } };
+    for (const auto& [tamanho, altura] : qr)
+        EXPECT_EQ(p.CalcularAlturaQRCodeAlfaNumM(QString(tamanho, u'x')), altura) << tamanho;
+    EXPECT_EQ(
+        MensagemDe([&] { p.CalcularAlturaQRCodeAlfaNumM(QString(600, u'x')); }), QStringLiteral("QRCode muito grande"));
+    p.EspacoEntreLinhas = 0;
+    EXPECT_EQ(p.CalcularAlturaTexto(3), 186); // 0 counts as 60
+    EXPECT_EQ(p.CalcularLinhasAltura(5), 2); // 2.5 to even
+    p.EspacoEntreLinhas = 10;
+    EXPECT_EQ(p.CalcularAlturaTexto(3), 36);
+    EXPECT_EQ(p.ConfigurarRegiaoModoPagina(270, 0, 250, 325),
+        QStringLiteral("<mp_direcao>0</mp_direcao><mp_esquerda>270</mp_esquerda><mp_topo>0</mp_topo>"
+                       "<mp_altura>250</mp_altura><mp_largura>325</mp_largura><mp_espaco>10</mp_espaco>"
+                       "</mp_configurar>"));
+    EXPECT_FALSE(p.ValidaLogoBmp(QStringLiteral("  ")));
+    EXPECT_FALSE(p.ValidaLogoBmp(teste.home.Caminho() + QStringLiteral("nao-existe.bmp")));
 }
 
 } // namespace
