@@ -152,13 +152,20 @@ TEST_F(DANFCeEscPos, ResumoSemItensERestauraAOpcao)
 
 TEST_F(DANFCeEscPos, FalhaNaoDeixaLinhasParaOProximoRecibo)
 {
-    // The fiscal component is missing: the print stops, and the buffer it had filled is emptied.
+    // A QR text too long for the side column stops the print after the header, items and totals
+    // were written: none of them may come out on the next receipt.
+    danfe.ImprimeQRCodeLateral = true;
     TNFe nfe = Documento(QStringLiteral("online"));
-    nfe.infNFeSupl.qrCode.clear();
-    teste.impressora.Buffer.Clear();
-    danfe.Cancelada = true;
-    EXPECT_ANY_THROW(danfe.ImprimirDANFE(nfe));
+    nfe.infNFeSupl.qrCode = QString(600, u'x');
+    teste.impressora.ColunasFonteNormal = 48;
+    EXPECT_EQ(MensagemDe([&] { danfe.ImprimirDANFE(nfe); }), QStringLiteral("QRCode muito grande"));
     EXPECT_EQ(teste.impressora.Buffer.Count(), 0);
+    const qsizetype antes = teste.Escrito().size();
+    danfe.ImprimirRelatorio({ QStringLiteral("RECIBO SEGUINTE") }, 1, false, false);
+    const QString seguinte = Texto(teste.Escrito().mid(antes));
+    EXPECT_TRUE(seguinte.contains(QStringLiteral("RECIBO SEGUINTE")));
+    EXPECT_FALSE(seguinte.contains(QStringLiteral("REFRIGERANTE"))) << seguinte.toStdString();
+
     danfe.PosPrinter = nullptr;
     EXPECT_ANY_THROW(danfe.ImprimirDANFE(nfe));
 }
