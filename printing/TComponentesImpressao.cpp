@@ -1,11 +1,13 @@
 #include "printing/TComponentesImpressao.h"
 
+#include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "printing/TVEZuPosPrinter.h"
 
 TComponentesImpressao::TComponentesImpressao(QObject* parent)
     : QObject(parent)
     , impressora_(std::make_unique<TVEZuPosPrinter>())
     , gaveta_(std::make_unique<TVEZuPosPrinter>())
+    , danfe_(std::make_unique<TVEZuNFeDANFeESCPOS>())
 {
     setObjectName(QStringLiteral("ComponentesImpressao"));
     TVEZuPosPrinter& impressora = *impressora_;
@@ -29,6 +31,17 @@ TComponentesImpressao::TComponentesImpressao(QObject* parent)
     gaveta.ConfigQRCode.SetTipo(2);
     gaveta.ConfigQRCode.SetLarguraModulo(4);
     gaveta.LinhasEntreCupons = 0;
+
+    TVEZuNFeDANFeESCPOS& danfe = *danfe_;
+    danfe.PosPrinter = impressora_.get();
+    danfe.tipoDANFE = TnfTipoImpressao::tiNFCe;
+    danfe.LarguraBobina = 290;
+    danfe.ImprimeQRCodeLateral = true;
+    danfe.ImprimeLogoLateral = true;
+    danfe.ImprimeEmUmaLinha = true;
+    danfe.CasasDecimais.qCom = 3;
+    danfe.CasasDecimais.vUnCom = 2;
+    danfe.Sistema = QStringLiteral("NorvaNCF");
 }
 
 TComponentesImpressao::~TComponentesImpressao() = default;

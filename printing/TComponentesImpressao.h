@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class TVEZuNFeDANFeESCPOS;
 class TVEZuPosPrinter;
 
 class TComponentesImpressao : public QObject {
@@ -15,8 +16,11 @@ public:
 
     TVEZuPosPrinter* Impressora() const { return impressora_.get(); }
     TVEZuPosPrinter* Gaveta() const { return gaveta_.get(); }
+    // The DANFCe on the receipt printer.
+    TVEZuNFeDANFeESCPOS* DanfeEscPos() const { return danfe_.get(); }
 
 private:
     std::unique_ptr<TVEZuPosPrinter> impressora_;
     std::unique_ptr<TVEZuPosPrinter> gaveta_;
+    std::unique_ptr<TVEZuNFeDANFeESCPOS> danfe_;
 };

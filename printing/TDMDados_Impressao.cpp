@@ -8,6 +8,8 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/PastaTerminal.h"
+#include "fiscal/services/TVEZuNFe.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "printing/TVEZuPosPrinter.h"
 
 #include <QFile>
@@ -33,6 +35,7 @@ void TDMDados::CriaComponentesImpressao()
     auto* componentes = new TComponentesImpressao(this);
     VEZuPosPrinter1 = componentes->Impressora();
     PosPrinterGaveta = componentes->Gaveta();
+    DanfeEscPos = componentes->DanfeEscPos();
 }
 
 int TDMDados::StrToPosPrinterModelo(const QString& Modelo)
@@ -73,6 +76,16 @@ void TDMDados::AtualizaConfiguracaoDanfe()
     impressora.ConfigLogo.KeyCode1 = chaveBematech ? 1 : 48;
     impressora.ConfigLogo.KeyCode2 = chaveBematech ? 0 : 48;
     impressora.ConfigLogo.IgnorarLogo = !config->ImprimirLogo;
+
+    // The terminal's choices into the DANFCe, which becomes the fiscal component's report.
+    TVEZuNFeDANFeESCPOS& danfe = *DanfeEscPos;
+    danfe.ImprimeEmUmaLinha = config->ImprimirItemUmaLinha;
+    danfe.ImprimeLogoLateral = config->LogoLateral;
+    danfe.ImprimeQRCodeLateral = config->QrCodeLateral;
+    danfe.ImprimeDescAcrescItem = config->ImprimirDescontoAcrescimo;
+    danfe.ACBrNFe = AcNFC;
+    if (AcNFC)
+        AcNFC->DANFE = &danfe;
 }
 
 bool TDMDados::PrintTexto_NF(const QStringList& Linhas, int Avanco, const QString& Impressora)

@@ -92,6 +92,16 @@ public:
     // The port hook in use (a port named "DLL" or "DLL:<brand>"), nullptr for other ports.
     TVEZuPosPrinterHook* Hook() const { return hook_.get(); }
 
+    // Layout calculations of the receipt layouts' page-mode regions, in dots.
+    int CalcularAlturaTexto(int linhas) const;
+    int CalcularLinhasAltura(int pontos) const;
+    // Raises "QRCode muito grande" for 600 characters or more.
+    int CalcularAlturaQRCodeAlfaNumM(const QString& texto) const;
+    // The tag text that opens a page-mode region.
+    QString ConfigurarRegiaoModoPagina(int esquerda, int topo, int altura, int largura, int direcao = 0) const;
+    // A usable logo: the file exists and holds a monochrome BMP.
+    bool ValidaLogoBmp(const QString& caminho) const;
+
     // Printing.
     void Imprimir(const QString& texto, bool PulaLinha = false, bool DecodificarTags = true,
         bool CodificarPagina = true, int Copias = 1);

@@ -3,6 +3,8 @@
 #include "core/ParametrosSistema.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "fiscal/services/TVEZuNFe.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "printing/TVEZuPosPrinter.h"
 #include "platform/maker/NorvaFls.h"
 #include "tests/support/TPortaGravadora.h"
@@ -117,4 +119,23 @@ TEST_F(ConfiguracaoDanfe, GavetaAbrePelaImpressoraComOComandoDaMarca)
         EXPECT_EQ(log.contains("Gaveta abriu"), !caso.Comando.isEmpty()) << log.join('|').toStdString();
         EXPECT_FALSE(dados.VEZuPosPrinter1->Ativo());
     }
+}
+
+TEST_F(ConfiguracaoDanfe, DanfceLigadoAoComponenteFiscalComAsEscolhasDoTerminal)
+{
+    TVEZuNFe nfc;
+    dados.AcNFC = &nfc;
+    config.ImprimirItemUmaLinha = false;
+    config.ImprimirDescontoAcrescimo = true;
+    config.QrCodeLateral = false;
+    dados.AtualizaConfiguracaoDanfe();
+    ASSERT_NE(dados.DanfeEscPos, nullptr);
+    EXPECT_EQ(nfc.DANFE, dados.DanfeEscPos);
+    EXPECT_EQ(dados.DanfeEscPos->PosPrinter, dados.VEZuPosPrinter1);
+    EXPECT_EQ(dados.DanfeEscPos->ACBrNFe, &nfc);
+    EXPECT_FALSE(dados.DanfeEscPos->ImprimeEmUmaLinha);
+    EXPECT_TRUE(dados.DanfeEscPos->ImprimeDescAcrescItem);
+    EXPECT_FALSE(dados.DanfeEscPos->ImprimeQRCodeLateral);
+    EXPECT_EQ(dados.DanfeEscPos->Sistema, QStringLiteral("NorvaNCF"));
+    dados.AcNFC = nullptr;
 }
