@@ -47,6 +47,16 @@ public:
     // The protocol query of AChave (which empties the list) or, without a key, of each loaded
     // document; the caller reads WebServices().Consulta().
     bool Consultar(const QString& AChave = QString(), bool AExtrairEventos = false);
+    // Runs the CSC administration for the CNPJ root; the service's message is raised when it fails.
+    bool AdministrarCSC(
+        const QString& ARaizCNPJ, TnfIndOperacao AIndOP, int AIdCSC = 0, const QString& ACodigoCSC = QString());
+    // Runs the distribution for the party with the last NSU, one NSU or one key; the service's
+    // message is raised when it fails.
+    bool DistribuicaoDFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU, const QString& ANSU,
+        const QString& AchNFe = QString());
+    bool DistribuicaoDFePorUltNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU);
+    bool DistribuicaoDFePorNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& ANSU);
+    bool DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AchNFe);
     // The schema kind of a request or event message by its markers.
     static TSchemaNFe IdentificaSchema(const QString& AXML);
     // The 36 digits of the contingency key of a document printed on security paper: state ("99"

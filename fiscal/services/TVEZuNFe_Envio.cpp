@@ -7,6 +7,8 @@
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/NotaFiscal.h"
+#include "fiscal/services/TAdministrarCSCNFCe.h"
+#include "fiscal/services/TDistribuicaoDFe.h"
 #include "fiscal/services/TEventoNFe.h"
 #include "fiscal/services/TNFeConsulta.h"
 #include "fiscal/services/TNFeEnvEvento.h"
@@ -121,6 +123,53 @@ bool TVEZuNFe::Consultar(const QString& AChave, bool AExtrairEventos)
     for (int i = 0; i < notasFiscais_->Count(); ++i)
         consulta1(notasFiscais_->Items(i).NumID());
     return true;
+}
+
+bool TVEZuNFe::AdministrarCSC(const QString& ARaizCNPJ, TnfIndOperacao AIndOP, int AIdCSC, const QString& ACodigoCSC)
+{
+    TAdministrarCSCNFCe& servico = webServices_->AdministrarCSCNFCe();
+    servico.Clear();
+    servico.RaizCNPJ = ARaizCNPJ;
+    servico.indOP = AIndOP;
+    servico.idCsc = AIdCSC;
+    servico.codigoCsc = ACodigoCSC;
+    if (!servico.Executar()) {
+        GerarException(servico.Msg);
+        return false;
+    }
+    return true;
+}
+
+bool TVEZuNFe::DistribuicaoDFe(
+    int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU, const QString& ANSU, const QString& AchNFe)
+{
+    TDistribuicaoDFe& servico = webServices_->DistribuicaoDFe();
+    servico.Clear();
+    servico.cUFAutor = AcUFAutor;
+    servico.CNPJCPF = ACNPJCPF;
+    servico.ultNSU = AultNSU;
+    servico.NSU = ANSU;
+    servico.chNFe = AchNFe;
+    if (!servico.Executar()) {
+        GerarException(servico.Msg);
+        return false;
+    }
+    return true;
+}
+
+bool TVEZuNFe::DistribuicaoDFePorUltNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU)
+{
+    return DistribuicaoDFe(AcUFAutor, ACNPJCPF, AultNSU, QString());
+}
+
+bool TVEZuNFe::DistribuicaoDFePorNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& ANSU)
+{
+    return DistribuicaoDFe(AcUFAutor, ACNPJCPF, QString(), ANSU);
+}
+
+bool TVEZuNFe::DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AchNFe)
+{
+    return DistribuicaoDFe(AcUFAutor, ACNPJCPF, QString(), QString(), AchNFe);
 }
 
 TSchemaNFe TVEZuNFe::IdentificaSchema(const QString& AXML)
