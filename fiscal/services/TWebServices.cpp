@@ -4,6 +4,7 @@
 #include "fiscal/services/TAdministrarCSCNFCe.h"
 #include "fiscal/services/TDistribuicaoDFe.h"
 #include "fiscal/services/TNFeConsulta.h"
+#include "fiscal/services/TNFeConsultaCadastro.h"
 #include "fiscal/services/TNFeEnvEvento.h"
 #include "fiscal/services/TNFeInutilizacao.h"
 #include "fiscal/services/TNFeRecepcao.h"
@@ -24,6 +25,7 @@ TWebServices::TWebServices(TVEZuNFe& AOwner)
     , envEvento_(std::make_unique<TNFeEnvEvento>(AOwner, AOwner.EventoNFe()))
     , administrarCSC_(std::make_unique<TAdministrarCSCNFCe>(AOwner))
     , distribuicaoDFe_(std::make_unique<TDistribuicaoDFe>(AOwner))
+    , consultaCadastro_(std::make_unique<TNFeConsultaCadastro>(AOwner))
 {
 }
 
@@ -38,6 +40,7 @@ TWebServices::~TWebServices()
     envEvento_.reset();
     administrarCSC_.reset();
     distribuicaoDFe_.reset();
+    consultaCadastro_.reset();
 }
 
 bool TWebServices::Inutiliza(const QString& CNPJ, const QString& AJustificativa, int Ano, int Modelo, int Serie,

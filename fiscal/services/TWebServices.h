@@ -10,6 +10,7 @@
 class TAdministrarCSCNFCe;
 class TDistribuicaoDFe;
 class TNFeConsulta;
+class TNFeConsultaCadastro;
 class TNFeEnvEvento;
 class TNFeInutilizacao;
 class TNFeRecepcao;
@@ -35,6 +36,7 @@ public:
     TNFeEnvEvento& EnvEvento() const { return *envEvento_; }
     TAdministrarCSCNFCe& AdministrarCSCNFCe() const { return *administrarCSC_; }
     TDistribuicaoDFe& DistribuicaoDFe() const { return *distribuicaoDFe_; }
+    TNFeConsultaCadastro& ConsultaCadastro() const { return *consultaCadastro_; }
 
     // Sends the documents of the component's list as batch ALote; true when it ends without an
     // exception. A service's false result raises the component's exception with its Msg.
@@ -58,4 +60,5 @@ private:
     std::unique_ptr<TNFeEnvEvento> envEvento_;
     std::unique_ptr<TAdministrarCSCNFCe> administrarCSC_;
     std::unique_ptr<TDistribuicaoDFe> distribuicaoDFe_;
+    std::unique_ptr<TNFeConsultaCadastro> consultaCadastro_;
 };

@@ -1,4 +1,4 @@
-// The CSC administration and the distribution services through the component, with the answers
+// The registry query, the CSC administration and the distribution services through the component, with the answers
 // given by the transmission hook: what is sent, what is read, which files are written (never the
 // CSC's messages) and the refusals raised with the service's message.
 
@@ -7,6 +7,7 @@
 #include "fiscal/services/TAdministrarCSCNFCe.h"
 #include "fiscal/services/TArquivosConfNFe.h"
 #include "fiscal/services/TDistribuicaoDFe.h"
+#include "fiscal/services/TNFeConsultaCadastro.h"
 #include "fiscal/services/TWebServices.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
 
@@ -19,6 +20,9 @@ namespace {
 const QStringList kTabela = {
     QStringLiteral("[NFCe_SP_H]"),
     QStringLiteral("AdministrarCSCNFCe_1.00=https://localhost/ws/CscNFCe"),
+    QStringLiteral("NfeConsultaCadastro_4.00=https://localhost/ws/CadConsultaCadastro4"),
+    QStringLiteral("[NFCe_MT_H]"),
+    QStringLiteral("NfeConsultaCadastro_4.00=https://localhost/ws/mt/CadConsultaCadastro4"),
     QStringLiteral("[NFe_AN_H]"),
     QStringLiteral("NFeDistribuicaoDFe_1.01=https://localhost/ws/NFeDistribuicaoDFe"),
 };
@@ -79,6 +83,36 @@ TEST_F(ServicosDistribuicaoCsc, RevogacaoDoCscNaoDeixaArquivo)
                               "inexistente</xMotivo></retAdmCscNFCe>");
     EXPECT_EQ(ErroDe([&] { componente.AdministrarCSC(QStringLiteral("11222333"), TnfIndOperacao::ioConsultaCSC); }),
         QStringLiteral("Rejeição: CSC inexistente"));
+}
+
+TEST_F(ServicosDistribuicaoCsc, ConsultaDoCadastro)
+{
+    TNFeConsultaCadastro& consulta = componente.WebServices().ConsultaCadastro();
+    consulta.SetCNPJ(QStringLiteral("11222333000181"));
+    consulta.SetIE(QStringLiteral("110042490114"));
+    consulta.SetCPF(QString());
+    EXPECT_TRUE(consulta.CNPJ().isEmpty());
+    EXPECT_EQ(consulta.IE(), QStringLiteral("110042490114"));
+    Resposta = QStringLiteral("<retConsCad versao=\"2.00\"><infCons><verAplic>SP</verAplic><cStat>111</cStat>"
+                              "<xMotivo>Consulta cadastro com uma ocorrência</xMotivo><UF>SP</UF><cUF>35</cUF>"
+                              "<infCad><IE>110042490114</IE><xNome>MERCADO</xNome></infCad></infCons></retConsCad>");
+    ASSERT_TRUE(consulta.Executar());
+    EXPECT_EQ(consulta.cStat, 111);
+    ASSERT_EQ(consulta.RetConsCad().InfCad.size(), 1U);
+    EXPECT_EQ(consulta.UF, QStringLiteral("SP"));
+    EXPECT_TRUE(
+        Enviados.at(0).contains(QStringLiteral("<consultaCadastro xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/"
+                                               "CadConsultaCadastro4\"><nfeDadosMsg><ConsCad")));
+    EXPECT_TRUE(Enviados.at(0).contains(QStringLiteral("<IE>110042490114</IE>")));
+
+    // MT takes the plain body; the state stays for the next query.
+    consulta.Clear();
+    consulta.UF = QStringLiteral("mt");
+    ASSERT_TRUE(consulta.Executar());
+    EXPECT_FALSE(Enviados.at(1).contains(QStringLiteral("consultaCadastro")));
+    EXPECT_TRUE(Enviados.at(1).contains(QStringLiteral("<nfeDadosMsg")));
+    consulta.Clear();
+    EXPECT_EQ(consulta.UF, QStringLiteral("mt"));
 }
 
 QString DocZip(const char* nsu, const char* schema, const QByteArray& xml)
