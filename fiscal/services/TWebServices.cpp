@@ -5,6 +5,7 @@
 #include "fiscal/services/TDistribuicaoDFe.h"
 #include "fiscal/services/TNFeConsulta.h"
 #include "fiscal/services/TNFeConsultaCadastro.h"
+#include "fiscal/services/TNFeEnvioWebService.h"
 #include "fiscal/services/TNFeEnvEvento.h"
 #include "fiscal/services/TNFeInutilizacao.h"
 #include "fiscal/services/TNFeRecepcao.h"
@@ -26,6 +27,7 @@ TWebServices::TWebServices(TVEZuNFe& AOwner)
     , administrarCSC_(std::make_unique<TAdministrarCSCNFCe>(AOwner))
     , distribuicaoDFe_(std::make_unique<TDistribuicaoDFe>(AOwner))
     , consultaCadastro_(std::make_unique<TNFeConsultaCadastro>(AOwner))
+    , envioWebService_(std::make_unique<TNFeEnvioWebService>(AOwner))
 {
 }
 
@@ -41,6 +43,7 @@ TWebServices::~TWebServices()
     administrarCSC_.reset();
     distribuicaoDFe_.reset();
     consultaCadastro_.reset();
+    envioWebService_.reset();
 }
 
 bool TWebServices::Inutiliza(const QString& CNPJ, const QString& AJustificativa, int Ano, int Modelo, int Serie,

@@ -11,6 +11,7 @@ class TAdministrarCSCNFCe;
 class TDistribuicaoDFe;
 class TNFeConsulta;
 class TNFeConsultaCadastro;
+class TNFeEnvioWebService;
 class TNFeEnvEvento;
 class TNFeInutilizacao;
 class TNFeRecepcao;
@@ -37,6 +38,7 @@ public:
     TAdministrarCSCNFCe& AdministrarCSCNFCe() const { return *administrarCSC_; }
     TDistribuicaoDFe& DistribuicaoDFe() const { return *distribuicaoDFe_; }
     TNFeConsultaCadastro& ConsultaCadastro() const { return *consultaCadastro_; }
+    TNFeEnvioWebService& EnvioWebService() const { return *envioWebService_; }
 
     // Sends the documents of the component's list as batch ALote; true when it ends without an
     // exception. A service's false result raises the component's exception with its Msg.
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<TAdministrarCSCNFCe> administrarCSC_;
     std::unique_ptr<TDistribuicaoDFe> distribuicaoDFe_;
     std::unique_ptr<TNFeConsultaCadastro> consultaCadastro_;
+    std::unique_ptr<TNFeEnvioWebService> envioWebService_;
 };

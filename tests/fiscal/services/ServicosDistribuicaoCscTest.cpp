@@ -8,6 +8,7 @@
 #include "fiscal/services/TArquivosConfNFe.h"
 #include "fiscal/services/TDistribuicaoDFe.h"
 #include "fiscal/services/TNFeConsultaCadastro.h"
+#include "fiscal/services/TNFeEnvioWebService.h"
 #include "fiscal/services/TWebServices.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
 
@@ -113,6 +114,29 @@ TEST_F(ServicosDistribuicaoCsc, ConsultaDoCadastro)
     EXPECT_TRUE(Enviados.at(1).contains(QStringLiteral("<nfeDadosMsg")));
     consulta.Clear();
     EXPECT_EQ(consulta.UF, QStringLiteral("mt"));
+}
+
+TEST_F(ServicosDistribuicaoCsc, EnvioLivreDevolveOCorpo)
+{
+    TNFeEnvioWebService& envio = componente.WebServices().EnvioWebService();
+    envio.XMLEnvio = QStringLiteral("<consStatServ versao=\"4.00\"><tpAmb>2</tpAmb></consStatServ>");
+    envio.URLEnvio = QStringLiteral("https://localhost/ws/livre");
+    envio.SoapActionEnvio = QStringLiteral("urn:acao");
+    Resposta = QStringLiteral("<retConsStatServ><cStat>107</cStat></retConsStatServ>");
+    ASSERT_TRUE(envio.Executar());
+    EXPECT_EQ(envio.Versao(), QStringLiteral("4.00"));
+    EXPECT_EQ(Acoes.at(0), QStringLiteral("urn:acao"));
+    EXPECT_TRUE(envio.RetWS.contains(QStringLiteral("<cStat>107</cStat>")));
+
+    componente.OnTransmit
+        = [](const QString&, const QString&, const QString&, const QString&, QString& retorno, int& http, int&) {
+              http = 200;
+              retorno = QStringLiteral("<semCorpo/>");
+          };
+    const QString erro = ErroDe([&] { envio.Executar(); });
+    EXPECT_TRUE(erro.contains(QStringLiteral("Erro ao obter resposta do webservice."))) << erro.toStdString();
+    envio.URLEnvio.clear();
+    EXPECT_EQ(ErroDe([&] { envio.Executar(); }), QStringLiteral("URL não definida para: TNFeEnvioWebService"));
 }
 
 QString DocZip(const char* nsu, const char* schema, const QByteArray& xml)
