@@ -4,3 +4,7 @@
 #include <QByteArray>
 
 QByteArray CompactaGzip(const QByteArray& dados);
+
+// The bytes of gzip or zlib data, at most `limite` of them: more, or data that is neither, raise
+// EVEZuDFeException (a small packet must never unpack into an unbounded text).
+QByteArray DescompactaGzip(const QByteArray& dados, qsizetype limite);

@@ -17,6 +17,7 @@
 #include "fiscal/services/OpcoesDocumento.h"
 #include "fiscal/services/RotinasAssinatura.h"
 #include "fiscal/services/TNFeW.h"
+#include "fiscal/services/TRegrasNegocioNFe.h"
 #include "fiscal/services/TVEZuDFeDANFeReport.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
@@ -349,7 +350,7 @@ QString NotaFiscal::CalcularNomeArquivoCompleto(const QString& NomeArquivo, cons
     return pasta + nome;
 }
 
-bool NotaFiscal::ConferirChave() const
+bool NotaFiscal::ChaveCorrespondeCampos() const
 {
     const TNFe& nfe = *nfe_;
     const QString campos = IntToStrZero(nfe.Ide.cUF, 2) + nfe.Ide.dEmi.toString(QStringLiteral("yyMM"))
@@ -357,4 +358,31 @@ bool NotaFiscal::ConferirChave() const
         + IntToStrZero(nfe.Ide.serie, 3) + IntToStrZero(nfe.Ide.nNF, 9) + TipoEmissaoToStr(nfe.Ide.tpEmis)
         + IntToStrZero(nfe.Ide.cNF, 8);
     return NumID().left(43) == campos;
+}
+
+QString NotaFiscal::GerarTXT()
+{
+    AplicaOpcoesDocumento(owner_.Configuracoes(), *writer_);
+    writer_->Opcoes.GerarTXTSimultaneamente = true;
+    writer_->GerarXml();
+    writer_->Opcoes.GerarTXTSimultaneamente = false;
+    SetXMLOriginal(writer_->Gerador->ArquivoFormatoXML);
+    alertas_ = writer_->Gerador->ListaDeAlertas.join(kQuebraLinha);
+    return writer_->Gerador->ArquivoFormatoTXT;
+}
+
+bool NotaFiscal::GravarTXT(const QString& NomeArquivo, const QString& PathArquivo)
+{
+    NomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
+    const QFileInfo nome(NomeArq);
+    const QString txt = nome.path() + QLatin1Char('/') + nome.completeBaseName() + QStringLiteral(".txt");
+    return owner_.GravarBytes(txt, GerarTXT().toUtf8());
+}
+
+bool NotaFiscal::ValidarRegrasdeNegocios()
+{
+    TRegrasNegocioNFe regras(*nfe_, owner_.Configuracoes());
+    const bool valido = regras.ValidarRegrasdeNegocios();
+    erroRegrasdeNegocios_ = regras.ErroRegrasdeNegocios;
+    return valido;
 }

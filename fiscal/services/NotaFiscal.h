@@ -77,8 +77,16 @@ public:
     QString CalcularPathArquivo() const;
     QString CalcularNomeArquivoCompleto(
         const QString& NomeArquivo = QString(), const QString& PathArquivo = QString()) const;
-    // Whether the key of infNFe.ID is the one the tree's fields make (rule 502).
-    bool ConferirChave() const;
+    // Whether the first 43 digits of infNFe.ID are the ones the tree's fields make (the check digit
+    // is not compared).
+    bool ChaveCorrespondeCampos() const;
+    // The document in the TXT layout (the XML is generated beside it, as by GerarXML).
+    QString GerarTXT();
+    // Names the file as GravarXML does and writes the TXT text under it with the extension ".txt".
+    bool GravarTXT(const QString& NomeArquivo = QString(), const QString& PathArquivo = QString());
+    // The business rules; false with the failing rules in ErroRegrasdeNegocios.
+    bool ValidarRegrasdeNegocios();
+    const QString& ErroRegrasdeNegocios() const { return erroRegrasdeNegocios_; }
 
 private:
     void ConfereCertificado();
@@ -96,4 +104,5 @@ private:
     QString alertas_;
     QString erroValidacao_;
     QString erroValidacaoCompleto_;
+    QString erroRegrasdeNegocios_;
 };

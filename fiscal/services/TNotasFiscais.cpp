@@ -1,11 +1,30 @@
 #include "fiscal/services/TNotasFiscais.h"
 
 #include "fiscal/model/ConversaoIdentificacao.h"
+#include "fiscal/model/TNFe.h"
 #include "fiscal/services/EVEZuNFeException.h"
 #include "fiscal/services/NotaFiscal.h"
+#include "fiscal/services/TArquivosConf.h"
+#include "fiscal/services/TNFeIni.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "platform/os/CodePage.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+namespace {
+
+// The text of 8-bit XML: UTF-8 when it has no declaration or declares UTF-8.
+QString TextoDeBytes(const QByteArray& bytes)
+{
+    const QByteArray inicio = bytes.left(50).toLower();
+    if (!inicio.trimmed().startsWith("<?xml") || !inicio.contains("encoding") || inicio.contains("utf-8"))
+        return QString::fromUtf8(bytes);
+    return DeWindows1252(bytes);
+}
+
+} // namespace
 
 TNotasFiscais::TNotasFiscais(TVEZuNFe& AOwner)
     : owner_(AOwner)
@@ -18,6 +37,14 @@ NotaFiscal& TNotasFiscais::Add()
 {
     itens_.push_back(std::make_unique<NotaFiscal>(owner_));
     return *itens_.back();
+}
+
+NotaFiscal& TNotasFiscais::Insert(int Index)
+{
+    if (Index < 0 || Index > Count())
+        throw EVEZuNFeException(QStringLiteral("Índice da lista de documentos fora dos limites: %1").arg(Index));
+    const auto posicao = itens_.insert(itens_.begin() + Index, std::make_unique<NotaFiscal>(owner_));
+    return **posicao;
 }
 
 NotaFiscal& TNotasFiscais::Items(int Index) const
@@ -80,4 +107,83 @@ bool TNotasFiscais::LoadFromString(const QString& AXMLString, bool AGerarNFe)
             nota.GerarXML();
     }
     return !itens_.empty();
+}
+
+bool TNotasFiscais::ValidarRegrasdeNegocios(QString& Erros)
+{
+    Erros.clear();
+    bool todas = true;
+    for (const auto& nota : itens_) {
+        if (nota->ValidarRegrasdeNegocios())
+            continue;
+        todas = false;
+        if (!Erros.contains(nota->ErroRegrasdeNegocios()))
+            Erros += nota->ErroRegrasdeNegocios() + QStringLiteral("\r\n");
+    }
+    return todas;
+}
+
+bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe)
+{
+    QFile arquivo(CaminhoArquivo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw EVEZuNFeException(QStringLiteral("Arquivo não encontrado: ") + CaminhoArquivo);
+    const int antes = Count();
+    if (!LoadFromStream(arquivo.readAll(), AGerarNFe))
+        return false;
+    for (int i = antes; i < Count(); ++i)
+        itens_.at(static_cast<size_t>(i))->NomeArq = CaminhoArquivo;
+    return true;
+}
+
+bool TNotasFiscais::LoadFromStream(const QByteArray& AStream, bool AGerarNFe)
+{
+    return LoadFromString(TextoDeBytes(AStream), AGerarNFe);
+}
+
+bool TNotasFiscais::LoadFromIni(const QString& AIniString)
+{
+    NotaFiscal& nota = Add();
+    TNFeIni ini(nota.NFe(), owner_.Configuracoes());
+    try {
+        ini.LerArqIni(AIniString);
+    } catch (...) {
+        itens_.pop_back();
+        throw;
+    }
+    nota.SetXMLOriginal(ini.XML);
+    return !itens_.empty();
+}
+
+QString TNotasFiscais::GerarIni() const
+{
+    if (itens_.empty())
+        return QString();
+    return TNFeIni(itens_.front()->NFe(), owner_.Configuracoes()).GerarNFeIni();
+}
+
+bool TNotasFiscais::GravarXML(const QString& APathNomeArquivo)
+{
+    const QFileInfo caminho(APathNomeArquivo);
+    const QString nome = APathNomeArquivo.isEmpty() ? QString() : caminho.fileName();
+    const QString pasta = APathNomeArquivo.contains(QLatin1Char('/')) ? caminho.path() : QString();
+    for (const auto& nota : itens_)
+        if (!nota->GravarXML(nome, pasta))
+            return false;
+    return true;
+}
+
+bool TNotasFiscais::GravarTXT(const QString& APathNomeArquivo)
+{
+    QStringList linhas;
+    for (const auto& nota : itens_)
+        linhas += nota->GerarTXT().split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    if (linhas.isEmpty())
+        return false;
+    linhas.removeAll(QString());
+    linhas.prepend(QStringLiteral("NOTA FISCAL|") + QString::number(Count()));
+    const QString destino = APathNomeArquivo.isEmpty()
+        ? TArquivosConf::ComBarra(owner_.Configuracoes().Arquivos().PathSalvar()) + QStringLiteral("NFe.TXT")
+        : APathNomeArquivo;
+    return owner_.GravarBytes(destino, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }

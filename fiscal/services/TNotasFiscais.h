@@ -1,6 +1,7 @@
 #pragma once
 // The document list of the NF-e component: the documents of the current operation, in order.
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,8 @@ public:
 
     TVEZuNFe& VEZuNFe() const { return owner_; }
     NotaFiscal& Add();
+    // A new document at Index (0..Count); another index raises EVEZuNFeException.
+    NotaFiscal& Insert(int Index);
     NotaFiscal& Items(int Index) const;
     int Count() const { return static_cast<int>(itens_.size()); }
     void Clear();
@@ -27,8 +30,24 @@ public:
     void Validar();
     // False with every failing document's error (and "Nenhuma <model> carregada" for none).
     bool VerificarAssinatura(QString& Erros);
+    // False with the failing documents' messages, each once.
+    bool ValidarRegrasdeNegocios(QString& Erros);
     // Appends one document per NFe (or nfeProc) of the text; true when the list is not empty.
     bool LoadFromString(const QString& AXMLString, bool AGerarNFe = false);
+    // The bytes of a file or stream: UTF-8 unless their declaration names another encoding (then
+    // Windows-1252). A file names the documents it added.
+    bool LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe = false);
+    bool LoadFromStream(const QByteArray& AStream, bool AGerarNFe = false);
+    // One document from the document INI; true when the list is not empty.
+    bool LoadFromIni(const QString& AIniString);
+    // The INI text of the first document; empty for an empty list.
+    QString GerarIni() const;
+    // Each document under its name in the folder of APathNomeArquivo, or all under the name it
+    // gives; stops at the first failure.
+    bool GravarXML(const QString& APathNomeArquivo = QString());
+    // The TXT of every document in one file ("NOTA FISCAL|<count>" first, no empty line), at
+    // APathNomeArquivo or PathSalvar + "NFe.TXT"; false for an empty list.
+    bool GravarTXT(const QString& APathNomeArquivo = QString());
 
 private:
     TVEZuNFe& owner_;

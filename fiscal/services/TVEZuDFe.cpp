@@ -257,6 +257,17 @@ bool TVEZuDFe::Gravar(const QString& NomeArquivo, const QString& ConteudoXML, co
 bool TVEZuDFe::Gravar(
     const QString& NomeArquivo, const QByteArray& ConteudoXML, const QString& aPath, bool ConteudoEhUTF8)
 {
+    QByteArray conteudo = ConteudoXML;
+    conteudo.replace("<-><->", "");
+    if (DeclaraUtf8(conteudo))
+        return GravarBytes(NomeArquivo, conteudo, aPath);
+    if (ConteudoEhUTF8)
+        return GravarBytes(NomeArquivo, kDeclaracaoUtf8 + conteudo, aPath);
+    return GravarBytes(NomeArquivo, kDeclaracaoUtf8 + DeWindows1252(conteudo).toUtf8(), aPath);
+}
+
+bool TVEZuDFe::GravarBytes(const QString& NomeArquivo, const QByteArray& Conteudo, const QString& aPath)
+{
     try {
         const bool comPasta = NomeArquivo.contains(QLatin1Char('/')) || NomeArquivo.contains(QLatin1Char('\\'));
         const QFileInfo nome(comPasta ? TArquivosConf::CaminhoLocal(NomeArquivo) : NomeArquivo);
@@ -272,20 +283,9 @@ bool TVEZuDFe::Gravar(
         if (pasta.isEmpty())
             pasta = configuracoes_->Arquivos().PathSalvar();
         pasta = TArquivosConf::ComBarra(pasta);
-
-        QByteArray conteudo = ConteudoXML;
-        conteudo.replace("<-><->", "");
-        QByteArray bytes;
-        if (DeclaraUtf8(conteudo))
-            bytes = conteudo;
-        else if (ConteudoEhUTF8)
-            bytes = kDeclaracaoUtf8 + conteudo;
-        else
-            bytes = kDeclaracaoUtf8 + DeWindows1252(conteudo).toUtf8();
-
         if (!QDir().mkpath(pasta))
             throw EVEZuDFeException(QStringLiteral("Não foi possível criar a pasta ") + pasta);
-        EscreveArquivo(pasta + nome.fileName(), bytes);
+        EscreveArquivo(pasta + nome.fileName(), Conteudo);
         return true;
     } catch (const std::exception& erro) {
         GerarException(QStringLiteral("Erro ao salvar."), &erro);

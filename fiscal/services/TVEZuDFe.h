@@ -99,6 +99,8 @@ public:
     // The bytes as UTF-8 when ConteudoEhUTF8 is set, otherwise as single-byte (Windows-1252) text.
     bool Gravar(const QString& NomeArquivo, const QByteArray& ConteudoXML, const QString& aPath = QString(),
         bool ConteudoEhUTF8 = true);
+    // The same for a text file: the bytes are written unchanged.
+    bool GravarBytes(const QString& NomeArquivo, const QByteArray& Conteudo, const QString& aPath = QString());
 
     // Raises EVEZuDFeException "Componente VEZuMail não associado" without a linked mail sender.
     virtual void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},

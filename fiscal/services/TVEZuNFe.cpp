@@ -135,6 +135,9 @@ QString TVEZuNFe::GetURLQRCode(int CUF, TnfTipoAmbiente TipoAmbiente, const QStr
     const QString csc = geral.CSC();
     if (csc.isEmpty())
         throw EVEZuNFeException(QStringLiteral("CSC não informado: o QR-Code da NFC-e não pode ser calculado"));
+    if (geral.IdCSC().toInt() <= 0)
+        throw EVEZuNFeException(
+            QStringLiteral("Identificador do CSC não informado: o QR-Code da NFC-e não pode ser calculado"));
 
     const QString chave = ApenasDigitos(AChaveNFe);
     const QString destinatario = Destinatario.trimmed();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class TEventoNFe;
+class TNFe;
 class TNotasFiscais;
 class TVEZuDFeDANFeReport;
 class TWebServices;
@@ -35,6 +36,33 @@ public:
     // the author, the key and a cancellation's protocol) and raises the service's message when the
     // batch is not taken. The answer of each event is in its RetInfEvento.
     bool EnviarEvento(qint64 idLote);
+    // Signs, validates and sends the loaded documents as batch ALote (at least one, at most 50);
+    // with Imprimir and a linked DANFE report prints the authorised ones (never a denial). The
+    // service's failure is raised; the result is that of the sending.
+    bool Enviar(qint64 ALote, bool Imprimir = false, bool Sincrono = false, bool Zipado = false);
+    bool Enviar(const QString& ALote, bool Imprimir = false, bool Sincrono = false, bool Zipado = false);
+    // Queries each loaded document and sends its cancellation with the protocol the query gave; a
+    // refused event raises the answer's reason.
+    bool Cancelamento(const QString& AJustificativa, qint64 ALote = 0);
+    // The protocol query of AChave (which empties the list) or, without a key, of each loaded
+    // document; the caller reads WebServices().Consulta().
+    bool Consultar(const QString& AChave = QString(), bool AExtrairEventos = false);
+    // Runs the CSC administration for the CNPJ root; the service's message is raised when it fails.
+    bool AdministrarCSC(
+        const QString& ARaizCNPJ, TnfIndOperacao AIndOP, int AIdCSC = 0, const QString& ACodigoCSC = QString());
+    // Runs the distribution for the party with the last NSU, one NSU or one key; the service's
+    // message is raised when it fails.
+    bool DistribuicaoDFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU, const QString& ANSU,
+        const QString& AchNFe = QString());
+    bool DistribuicaoDFePorUltNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU);
+    bool DistribuicaoDFePorNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& ANSU);
+    bool DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AchNFe);
+    // The schema kind of a request or event message by its markers.
+    static TSchemaNFe IdentificaSchema(const QString& AXML);
+    // The 36 digits of the contingency key of a document printed on security paper: state ("99"
+    // for a foreign recipient), emission type, recipient, total, ICMS and ST flags, day and check
+    // digit.
+    static QString GerarChaveContingencia(const TNFe& FNFe);
     // The linked DANFE report (not owned); none by default.
     TVEZuDFeDANFeReport* DANFE = nullptr;
 
@@ -61,7 +89,7 @@ public:
     TnfVersaoQrCode AjustarVersaoQRCode(TnfVersaoQrCode AVersaoQRCode, TnfVersaoDF AVersaoXML) const;
     // The complete text of the NFC-e QR code: the state's QR address for the environment followed by
     // the parameters and their SHA-1 hash with the store's CSC. Raises EVEZuNFeException without a
-    // CSC: no document gets a code computed with a key anyone could work out.
+    // CSC or without its identifier: no document gets a code that cannot be verified.
     QString GetURLQRCode(int CUF, TnfTipoAmbiente TipoAmbiente, const QString& AChaveNFe, const QString& Destinatario,
         const QDateTime& DataHoraEmissao, TCurrency ValorTotalNF, TCurrency ValorTotalICMS, const QString& DigestValue,
         double Versao);

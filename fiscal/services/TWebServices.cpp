@@ -1,7 +1,11 @@
 #include "fiscal/services/TWebServices.h"
 
 #include "fiscal/model/TextoFiscal.h"
+#include "fiscal/services/TAdministrarCSCNFCe.h"
+#include "fiscal/services/TDistribuicaoDFe.h"
 #include "fiscal/services/TNFeConsulta.h"
+#include "fiscal/services/TNFeConsultaCadastro.h"
+#include "fiscal/services/TNFeEnvioWebService.h"
 #include "fiscal/services/TNFeEnvEvento.h"
 #include "fiscal/services/TNFeInutilizacao.h"
 #include "fiscal/services/TNFeRecepcao.h"
@@ -20,6 +24,10 @@ TWebServices::TWebServices(TVEZuNFe& AOwner)
     , consulta_(std::make_unique<TNFeConsulta>(AOwner, AOwner.NotasFiscais()))
     , inutilizacao_(std::make_unique<TNFeInutilizacao>(AOwner))
     , envEvento_(std::make_unique<TNFeEnvEvento>(AOwner, AOwner.EventoNFe()))
+    , administrarCSC_(std::make_unique<TAdministrarCSCNFCe>(AOwner))
+    , distribuicaoDFe_(std::make_unique<TDistribuicaoDFe>(AOwner))
+    , consultaCadastro_(std::make_unique<TNFeConsultaCadastro>(AOwner))
+    , envioWebService_(std::make_unique<TNFeEnvioWebService>(AOwner))
 {
 }
 
@@ -32,6 +40,10 @@ TWebServices::~TWebServices()
     consulta_.reset();
     inutilizacao_.reset();
     envEvento_.reset();
+    administrarCSC_.reset();
+    distribuicaoDFe_.reset();
+    consultaCadastro_.reset();
+    envioWebService_.reset();
 }
 
 bool TWebServices::Inutiliza(const QString& CNPJ, const QString& AJustificativa, int Ano, int Modelo, int Serie,

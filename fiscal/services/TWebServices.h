@@ -7,7 +7,11 @@
 
 #include <memory>
 
+class TAdministrarCSCNFCe;
+class TDistribuicaoDFe;
 class TNFeConsulta;
+class TNFeConsultaCadastro;
+class TNFeEnvioWebService;
 class TNFeEnvEvento;
 class TNFeInutilizacao;
 class TNFeRecepcao;
@@ -31,6 +35,10 @@ public:
     TNFeConsulta& Consulta() const { return *consulta_; }
     TNFeInutilizacao& Inutilizacao() const { return *inutilizacao_; }
     TNFeEnvEvento& EnvEvento() const { return *envEvento_; }
+    TAdministrarCSCNFCe& AdministrarCSCNFCe() const { return *administrarCSC_; }
+    TDistribuicaoDFe& DistribuicaoDFe() const { return *distribuicaoDFe_; }
+    TNFeConsultaCadastro& ConsultaCadastro() const { return *consultaCadastro_; }
+    TNFeEnvioWebService& EnvioWebService() const { return *envioWebService_; }
 
     // Sends the documents of the component's list as batch ALote; true when it ends without an
     // exception. A service's false result raises the component's exception with its Msg.
@@ -52,4 +60,8 @@ private:
     std::unique_ptr<TNFeConsulta> consulta_;
     std::unique_ptr<TNFeInutilizacao> inutilizacao_;
     std::unique_ptr<TNFeEnvEvento> envEvento_;
+    std::unique_ptr<TAdministrarCSCNFCe> administrarCSC_;
+    std::unique_ptr<TDistribuicaoDFe> distribuicaoDFe_;
+    std::unique_ptr<TNFeConsultaCadastro> consultaCadastro_;
+    std::unique_ptr<TNFeEnvioWebService> envioWebService_;
 };

@@ -113,10 +113,11 @@ TEST(AutorizacaoSefaz, LoteRejeitadoEDuplicidade)
     TAmbienteSefaz a;
     NotaFiscal& nota = a.AdicionaNFCe();
     ASSERT_TRUE(a.componente.WebServices().Envia(1));
+    const QString chave = nota.NumID(); // the list's Clear frees the document
     a.componente.NotasFiscais().Clear();
     NotaFiscal& repetida = a.AdicionaNFCe();
     repetida.Assinar();
-    EXPECT_EQ(repetida.NumID(), a.sefaz.Recebidas().isEmpty() ? QString() : nota.NumID());
+    EXPECT_EQ(repetida.NumID(), a.sefaz.Recebidas().isEmpty() ? QString() : chave);
     const QString erro = ErroDe([&] { a.componente.WebServices().Envia(2); });
     EXPECT_EQ(a.componente.WebServices().Enviar().cStat, 204);
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Rejeição: Duplicidade de NF-e [nRec:"))) << erro.toStdString();

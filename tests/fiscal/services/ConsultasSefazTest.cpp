@@ -90,6 +90,7 @@ TEST(ConsultasSefaz, ConsultaDoProtocoloPelaChave)
     const QString chave = enviada.NumID();
     const QString assinado = enviada.XMLAssinado();
     const QString protocolo = enviada.NFe().procNFe().nProt;
+    const QString emitente = enviada.NFe().Emit.CNPJCPF; // the list's Clear frees the document
 
     // The stored signed NFC-e, reloaded: the query merges the protocol into it and builds its nfeProc.
     a.componente.NotasFiscais().Clear();
@@ -118,7 +119,7 @@ TEST(ConsultasSefaz, ConsultaDoProtocoloPelaChave)
     // The key the authority cancelled: the situation is the cancellation, its protocol the event's.
     const QString evento = a.componente.SSL.Assinar(
         QStringLiteral("<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><infEvento Id=\"ID110111")
-            + chave + QStringLiteral("01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>") + enviada.NFe().Emit.CNPJCPF
+            + chave + QStringLiteral("01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>") + emitente
             + QStringLiteral("</CNPJ><chNFe>") + chave
             + QStringLiteral("</chNFe><dhEvento>2026-12-27T10:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
                              "<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
