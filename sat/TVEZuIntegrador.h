@@ -3,6 +3,7 @@
 // name=value parameters, answered by a "|"-separated text) and the VFP-e payment messages. The
 // validator's access key never reaches the log in the clear.
 
+#include "fiscal/services/EIntegradorException.h"
 #include "sat/TComandoIntegrador.h"
 #include "sat/TPagamentoVFPe.h"
 #include "sat/TRespostaVFPe.h"
@@ -12,14 +13,6 @@
 
 #include <functional>
 #include <memory>
-
-class EIntegradorException : public std::runtime_error {
-public:
-    explicit EIntegradorException(const QString& msg)
-        : std::runtime_error(msg.toStdString())
-    {
-    }
-};
 
 class TVEZuIntegrador {
 public:

@@ -60,7 +60,7 @@ double TextoParaNumeroDef(const QString& texto, double padrao)
     return ok && std::isfinite(valor) ? valor : padrao;
 }
 
-QDateTime TextoParaDataHora(const QString& texto)
+QDateTime TextoIniParaDataHora(const QString& texto)
 {
     QString t = texto.trimmed();
     if (t.isEmpty() || t == QLatin1String("0"))

@@ -22,7 +22,7 @@ double TextoParaNumeroDef(const QString& texto, double padrao);
 // "0" or empty: the zero date (a null value). A trailing time-zone designator is dropped; the date
 // is year-month-day when it starts with four digits, otherwise day/month/year, with "/", "-" or
 // "." between the parts and an optional time after a blank or "T". Raises EConvertError otherwise.
-QDateTime TextoParaDataHora(const QString& texto);
+QDateTime TextoIniParaDataHora(const QString& texto);
 // dd/mm/yyyy hh:nn:ss; the empty text for the zero date.
 QString DataHoraParaTextoBr(const QDateTime& momento);
 

@@ -7,7 +7,7 @@
 #include "fiscal/services/TConfiguracoes.h"
 #include "fiscal/services/TGeralConf.h"
 #include "fiscal/services/TVEZuDFe.h"
-#include "fiscal/services/TVEZuIntegrador.h"
+#include "fiscal/services/TIntegradorDFe.h"
 #include "fiscal/services/TWebServicesConf.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
@@ -70,7 +70,7 @@ void TDFeWebService::Clear()
     RetornoWS.clear();
     RetWS.clear();
     Msg.clear();
-    if (TVEZuIntegrador* integrador = FPDFeOwner.Integrador())
+    if (TIntegradorDFe* integrador = FPDFeOwner.Integrador())
         integrador->Clear();
 }
 
@@ -181,7 +181,7 @@ void TDFeWebService::DefinirDadosMsg()
 
 void TDFeWebService::DefinirParamsIntegrador()
 {
-    TVEZuIntegrador* integrador = FPDFeOwner.Integrador();
+    TIntegradorDFe* integrador = FPDFeOwner.Integrador();
     if (!integrador)
         return;
     integrador->Clear();
@@ -273,7 +273,7 @@ void TDFeWebService::Transmitir()
                 FPDFeOwner.OnTransmit(EnvelopeSoap, URL, SoapAction, MimeType, RetornoWS, codigoHttp, codigoInterno);
                 if (codigoInterno != 0)
                     throw EVEZuDFeException(QStringLiteral("Erro ao Transmitir"));
-            } else if (TVEZuIntegrador* integrador = FPDFeOwner.Integrador()) {
+            } else if (TIntegradorDFe* integrador = FPDFeOwner.Integrador()) {
                 integrador->DefineParametro(
                     QStringLiteral("dados"), QString::fromLatin1(EnvelopeSoap.toUtf8().toBase64()));
                 integrador->Enviar(true);

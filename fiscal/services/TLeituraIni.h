@@ -97,7 +97,7 @@ public:
 
     QDateTime Data(const QString& secao, std::initializer_list<const char*> chaves) const
     {
-        return TextoParaDataHora(Texto(secao, chaves, QStringLiteral("0")));
+        return TextoIniParaDataHora(Texto(secao, chaves, QStringLiteral("0")));
     }
     QDateTime Data(const QString& secao, const char* chave) const { return Data(secao, { chave }); }
 

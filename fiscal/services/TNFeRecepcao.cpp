@@ -12,7 +12,7 @@
 #include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TRetConsSitNFe.h"
-#include "fiscal/services/TVEZuIntegrador.h"
+#include "fiscal/services/TIntegradorDFe.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
 #include "fiscal/services/TretEnvNFe.h"
@@ -148,7 +148,7 @@ void TNFeRecepcao::DefinirDadosMsg()
 void TNFeRecepcao::DefinirParamsIntegrador()
 {
     TNFeWebService::DefinirParamsIntegrador();
-    TVEZuIntegrador* integrador = FPNFeOwner.Integrador();
+    TIntegradorDFe* integrador = FPNFeOwner.Integrador();
     if (!integrador || notasFiscais_.Count() == 0)
         return;
     const TNFe& nfe = notasFiscais_.Items(0).NFe();

@@ -4,7 +4,7 @@
 #include "fiscal/model/ConversaoServicos.h"
 #include "fiscal/model/NamespaceNFe.h"
 #include "fiscal/services/ChaveAcesso.h"
-#include "fiscal/services/TVEZuIntegrador.h"
+#include "fiscal/services/TIntegradorDFe.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
 
@@ -94,13 +94,13 @@ void TNFeWebService::DefinirURL()
 void TNFeWebService::DefinirParamsIntegrador()
 {
     TDFeWebService::DefinirParamsIntegrador();
-    if (TVEZuIntegrador* integrador = FPNFeOwner.Integrador())
+    if (TIntegradorDFe* integrador = FPNFeOwner.Integrador())
         integrador->NomeComponente = ModeloDFToNome(FPConfiguracoesNFe.Geral().ModeloDF()).toUpper();
 }
 
 void TNFeWebService::EnviarDados()
 {
-    TVEZuIntegrador* integrador = FPNFeOwner.Integrador();
+    TIntegradorDFe* integrador = FPNFeOwner.Integrador();
     if (!integrador || FPConfiguracoesNFe.Geral().ModeloDF() != TnfModeloDF::moNFe) {
         TDFeWebService::EnviarDados();
         return;
@@ -133,7 +133,7 @@ QString TNFeWebService::GerarVersaoDadosSoap()
 void TNFeWebService::ParametrosIntegrador(const QString& NomeMetodo)
 {
     TNFeWebService::DefinirParamsIntegrador();
-    TVEZuIntegrador* integrador = FPNFeOwner.Integrador();
+    TIntegradorDFe* integrador = FPNFeOwner.Integrador();
     if (!integrador)
         return;
     integrador->DefineParametro(QStringLiteral("versaoDados"), VersaoDFToStr(FPConfiguracoesNFe.Geral().VersaoDF));

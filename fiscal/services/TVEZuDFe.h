@@ -18,7 +18,7 @@
 
 class TConfiguracoes;
 class TVEZuDFe;
-class TVEZuIntegrador;
+class TIntegradorDFe;
 class TVEZuMail;
 
 // The application transmits the SOAP envelope itself.
@@ -48,8 +48,8 @@ public:
     // The linked mail sender; the link drops by itself when the sender is destroyed.
     std::weak_ptr<TVEZuMail> MAIL;
     // The linked Integrador (not owned; none by default: the program never links one).
-    TVEZuIntegrador* Integrador() const { return integrador_; }
-    void SetIntegrador(TVEZuIntegrador* AIntegrador) { integrador_ = AIntegrador; }
+    TIntegradorDFe* Integrador() const { return integrador_; }
+    void SetIntegrador(TIntegradorDFe* AIntegrador) { integrador_ = AIntegrador; }
     TVEZuDFeOnTransmit OnTransmit;
     TVEZuDFeOnTransmitError OnTransmitError;
     TVEZuDFeNotify OnStatusChange;
@@ -117,7 +117,7 @@ protected:
 
 private:
     std::unique_ptr<TConfiguracoes> configuracoes_;
-    TVEZuIntegrador* integrador_ = nullptr;
+    TIntegradorDFe* integrador_ = nullptr;
     TTabelaServicos tabela_;
     QStringList schemas_;
     QString pastaSchemas_;

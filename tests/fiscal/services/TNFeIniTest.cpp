@@ -211,10 +211,10 @@ TEST(TNFeIniTest, FixedFormsOfNumbersAndDates)
     const QDateTime esperado(QDate(2026, 12, 21), QTime(9, 5, 7));
     for (const char* texto : { "21/12/2026 09:05:07", "21-12-2026 09:05:07", "21.12.2026 09:05:07",
              "2026-12-21T09:05:07", "2026-12-21T09:05:07-03:00", "2026-12-21 09:05:07Z" })
-        EXPECT_EQ(TextoParaDataHora(QLatin1String(texto)), esperado) << texto;
-    EXPECT_EQ(TextoParaDataHora(QStringLiteral("21/12/2026")), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
-    EXPECT_FALSE(TextoParaDataHora(QStringLiteral("0")).isValid());
-    EXPECT_THROW(TextoParaDataHora(QStringLiteral("12/21/2026")), EConvertError);
+        EXPECT_EQ(TextoIniParaDataHora(QLatin1String(texto)), esperado) << texto;
+    EXPECT_EQ(TextoIniParaDataHora(QStringLiteral("21/12/2026")), QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
+    EXPECT_FALSE(TextoIniParaDataHora(QStringLiteral("0")).isValid());
+    EXPECT_THROW(TextoIniParaDataHora(QStringLiteral("12/21/2026")), EConvertError);
 
     // The machine's locale plays no part in what is written.
     const QLocale antes;

@@ -1,6 +1,6 @@
-#include "fiscal/services/TVEZuIntegrador.h"
+#include "fiscal/services/TIntegradorDFe.h"
 
-void TVEZuIntegrador::Clear()
+void TIntegradorDFe::Clear()
 {
     NumeroSessao = 0;
     NomeMetodo.clear();
@@ -8,7 +8,7 @@ void TVEZuIntegrador::Clear()
     Parametros.clear();
 }
 
-void TVEZuIntegrador::DefineParametro(const QString& Nome, const QString& Valor)
+void TIntegradorDFe::DefineParametro(const QString& Nome, const QString& Valor)
 {
     const QString linha = Nome + QLatin1Char('=') + Valor;
     for (QString& existente : Parametros) {
@@ -20,7 +20,7 @@ void TVEZuIntegrador::DefineParametro(const QString& Nome, const QString& Valor)
     Parametros.append(linha);
 }
 
-QString TVEZuIntegrador::Parametro(const QString& Nome) const
+QString TIntegradorDFe::Parametro(const QString& Nome) const
 {
     for (const QString& linha : Parametros) {
         const qsizetype igual = linha.indexOf(QLatin1Char('='));
@@ -30,7 +30,7 @@ QString TVEZuIntegrador::Parametro(const QString& Nome) const
     return QString();
 }
 
-void TVEZuIntegrador::SetNomeMetodo(const QString& Nome, bool Homologacao)
+void TIntegradorDFe::SetNomeMetodo(const QString& Nome, bool Homologacao)
 {
     NomeMetodo = Homologacao ? QStringLiteral("H") + Nome : Nome;
 }

@@ -1,22 +1,17 @@
 #pragma once
-// The client of the fiscal Integrador as the fiscal components use it: a linked Integrador carries
-// the SOAP envelope of an NFC-e service in place of the component's own HTTPS transport. The client
-// itself (its command files and sessions) belongs to the CF-e SAT area; nothing in the program links
-// one, so this side only declares what the components call.
+// The fiscal Integrador as the fiscal components reach it: a linked Integrador carries the SOAP
+// envelope of an NFC-e service in place of the component's own HTTPS transport. The Integrador's
+// client itself (TVEZuIntegrador: its command files and sessions) belongs to the CF-e SAT area; this
+// side only declares what the components call.
 
-#include "platform/security/EVEZuException.h"
+#include "fiscal/services/EIntegradorException.h"
 
 #include <QString>
 #include <QStringList>
 
-class EIntegradorException : public EVEZuException {
+class TIntegradorDFe {
 public:
-    using EVEZuException::EVEZuException;
-};
-
-class TVEZuIntegrador {
-public:
-    virtual ~TVEZuIntegrador() = default;
+    virtual ~TIntegradorDFe() = default;
 
     QString NomeComponente;
     QString NomeMetodo;
