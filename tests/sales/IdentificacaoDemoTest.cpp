@@ -120,13 +120,23 @@ public:
             QObject::connect(conexao, &QLocalSocket::readyRead, conexao, [this] { recebido += conexao->readAll(); });
         });
     }
-    // The codes posted so far (the handle left out).
-    QStringList Codigos()
+    // The codes posted so far (the handle left out), once at least `minimo` have come and nothing
+    // more came for a moment (a loaded machine delivers late), or after 5 s.
+    QStringList Codigos(int minimo = 1)
     {
-        Espera(50);
+        QElapsedTimer tempo;
+        tempo.start();
+        qsizetype visto = -1;
         QStringList codigos;
-        for (const QString& linha : QString::fromUtf8(recebido).split('\n', Qt::SkipEmptyParts))
-            codigos << linha.section(' ', 0, 0);
+        while (tempo.elapsed() < 5000) {
+            Espera(100);
+            codigos.clear();
+            for (const QString& linha : QString::fromUtf8(recebido).split('\n', Qt::SkipEmptyParts))
+                codigos << linha.section(' ', 0, 0);
+            if (codigos.size() >= minimo && recebido.size() == visto)
+                break;
+            visto = recebido.size();
+        }
         return codigos;
     }
     void Responde(const QByteArray& linha)
@@ -135,7 +145,7 @@ public:
         ASSERT_NE(conexao, nullptr);
         conexao->write(linha + '\n');
         conexao->flush();
-        Espera(50);
+        Espera(200); // the dialog's answer handler runs on a loaded machine too
     }
     static void Espera(int ms)
     {
@@ -194,7 +204,7 @@ TEST_F(IdentificacaoDemo, ODedoReconhecidoPreencheOConsumidorEUmNovoEGravadoComO
     outro.edRazao->setText("ANA");
     outro.bt01Click();
     EXPECT_EQ(Valor("SELECT documento, nome FROM enroll_tmp"), "11144477735|ANA");
-    EXPECT_EQ(programa.Codigos(), QStringList({ "716", "716", "723", "721" }));
+    EXPECT_EQ(programa.Codigos(4), QStringList({ "716", "716", "723", "721" }));
 }
 
 } // namespace
