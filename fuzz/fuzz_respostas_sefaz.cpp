@@ -40,7 +40,7 @@ void LeRespostas(const QString& texto)
     inutilizacao.XmlRetorno = texto;
     (void)inutilizacao.LerXml();
     TRetEventoNFe evento;
-    evento.XML = texto;
+    evento.Leitor.Arquivo = texto;
     (void)evento.LerXml();
 }
 
