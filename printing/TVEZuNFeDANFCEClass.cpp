@@ -1,5 +1,7 @@
 #include "printing/TVEZuNFeDANFCEClass.h"
 
+#include "fiscal/services/TVEZuNFe.h"
+
 #include "fiscal/model/ConversaoPagamentos.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/EVEZuNFeException.h"
@@ -7,6 +9,12 @@
 #include <QStringList>
 
 #include <cmath>
+
+TVEZuNFeDANFCEClass::~TVEZuNFeDANFCEClass()
+{
+    if (ligadoPor_ && ligadoPor_->DANFE == this)
+        ligadoPor_->DANFE = nullptr;
+}
 
 void TVEZuNFeDANFCEClass::ImprimirDANFEPDF(const TNFe&)
 {

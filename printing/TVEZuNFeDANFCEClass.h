@@ -25,6 +25,8 @@ struct TCasasDecimais {
 class TVEZuNFeDANFCEClass : public TVEZuDFeDANFeReport {
 public:
     TVEZuNFeDANFCEClass() = default;
+    // Unlinks itself from the component that links it.
+    ~TVEZuNFeDANFCEClass() override;
     TVEZuNFeDANFCEClass(const TVEZuNFeDANFCEClass&) = delete;
     TVEZuNFeDANFCEClass& operator=(const TVEZuNFeDANFCEClass&) = delete;
 
@@ -32,6 +34,13 @@ public:
     // The report-form variant draws PDFs; this one raises "Não implementado".
     void ImprimirDANFEPDF(const TNFe& NFe) override;
     void ImprimirDANFEPDF(QByteArray& Stream, const TNFe& NFe) override;
+
+    // The back-link set by the component's SetDANFE (which clears it when the component goes).
+    void SetVEZuNFe(TVEZuNFe* AVEZuNFe) override
+    {
+        ACBrNFe = AVEZuNFe;
+        ligadoPor_ = AVEZuNFe;
+    }
 
     TVEZuNFe* ACBrNFe = nullptr; // the fiscal component (not owned)
     TnfTipoImpressao tipoDANFE = TnfTipoImpressao::tiNFCe;
@@ -87,4 +96,7 @@ public:
     static QString FormatarIE(const QString& ie, const QString& uf);
     static QString FormatarFone(const QString& fone);
     static QString FormatarCEP(int cep);
+
+private:
+    TVEZuNFe* ligadoPor_ = nullptr; // the component that linked the report
 };

@@ -258,3 +258,20 @@ TEST_F(DANFCeEscPos, AlturasDasRegioesDeModoPagina)
 }
 
 } // namespace
+
+TEST(DANFCeLigacao, RelatorioQueSaiAntesDesligaOComponente)
+{
+    TVEZuNFe nfc;
+    {
+        TVEZuNFeDANFeESCPOS danfce;
+        nfc.SetDANFE(&danfce);
+        EXPECT_EQ(danfce.ACBrNFe, &nfc);
+        EXPECT_EQ(nfc.DANFE, &danfce);
+    }
+    EXPECT_EQ(nfc.DANFE, nullptr);
+    // Unlinked by the component, a report keeps no back-link.
+    TVEZuNFeDANFeESCPOS danfce;
+    nfc.SetDANFE(&danfce);
+    nfc.SetDANFE(nullptr);
+    EXPECT_EQ(danfce.ACBrNFe, nullptr);
+}
