@@ -11,6 +11,7 @@
 #include "fiscal/services/TRetConsCad.h"
 #include "fiscal/services/TRetDistDFeInt.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
+#include "tests/platform/security/FerramentasXmlTeste.h"
 
 using namespace AmbienteSefazTeste;
 
@@ -213,6 +214,48 @@ TEST(MensagensServicos, RespostaDeDistribuicaoDesempacotada)
     vazio.XmlRetorno = QStringLiteral("<retDistDFeInt versao=\"1.01\"><cStat>137</cStat></retDistDFeInt>");
     EXPECT_TRUE(vazio.LerXml());
     EXPECT_TRUE(vazio.docZip.empty());
+}
+
+// The bytes of a zip archive made by the zip tool holding one file with that content.
+QByteArray ZipDaFerramenta(const QByteArray& conteudo)
+{
+    TPastaTesteTerminal pasta;
+    QFile arquivo(pasta.Caminho() + QStringLiteral("/documento.xml"));
+    EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(conteudo);
+    arquivo.close();
+    const TResultadoFerramenta r = RodaFerramenta(QStringLiteral("zip"),
+        { QStringLiteral("-q"), QStringLiteral("documento.zip"), QStringLiteral("documento.xml") }, pasta.Caminho());
+    EXPECT_EQ(r.Codigo, 0) << r.Erros.constData();
+    QFile zip(pasta.Caminho() + QStringLiteral("/documento.zip"));
+    EXPECT_TRUE(zip.open(QIODevice::ReadOnly));
+    return zip.readAll();
+}
+
+TEST(MensagensServicos, DocZipEmZipLidoComLimite)
+{
+    const QByteArray resNFe = QByteArrayLiteral(
+        "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>"
+        "35261211222333000181550010000001231000001236</chNFe><CNPJ>11222333000181</CNPJ><xNome>Padaria"
+        "</xNome><vNF>10.00</vNF><cSitNFe>1</cSitNFe></resNFe>");
+    const QByteArray zip = ZipDaFerramenta(resNFe);
+    ASSERT_TRUE(zip.startsWith("PK"));
+    TRetDistDFeInt ret;
+    ret.XmlRetorno = RespostaDistribuicao(DocZip(QStringLiteral("7"), "resNFe_v1.01.xsd", zip));
+    ASSERT_TRUE(ret.LerXml());
+    ASSERT_EQ(ret.docZip.size(), 1U);
+    EXPECT_EQ(ret.docZip[0].resDFe.chDFe, QStringLiteral("35261211222333000181550010000001231000001236"));
+    EXPECT_EQ(ret.docZip[0].resDFe.vNF, TCurrency(10));
+
+    // A zip that unpacks past the limit, and a damaged one, are refused.
+    TRetDistDFeInt grande;
+    grande.XmlRetorno = RespostaDistribuicao(DocZip(QStringLiteral("8"), "resNFe_v1.01.xsd",
+        ZipDaFerramenta("<resNFe>" + QByteArray(8 * 1024 * 1024, ' ') + "</resNFe>")));
+    EXPECT_TRUE(ErroDe([&] { grande.LerXml(); }).contains(QStringLiteral("excede o limite")));
+    TRetDistDFeInt danificado;
+    danificado.XmlRetorno
+        = RespostaDistribuicao(DocZip(QStringLiteral("9"), "resNFe_v1.01.xsd", zip.left(zip.size() / 2)));
+    EXPECT_FALSE(ErroDe([&] { danificado.LerXml(); }).isEmpty());
 }
 
 TEST(MensagensServicos, DocZipGrandeOuInvalidoRecusado)
