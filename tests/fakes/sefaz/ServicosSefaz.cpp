@@ -451,6 +451,13 @@ QString TEstadoSefaz::NovoRecibo(int cUF)
 
 QString SchemaSefaz(const TEstadoSefaz& estado, const QString& elemento)
 {
+    // The registry and distribution answers have layouts of their own; the CSC's has no schema.
+    if (elemento == QLatin1String("retAdmCscNFCe"))
+        return QString();
+    if (elemento == QLatin1String("retConsCad"))
+        return estado.Opcoes.PastaSchemas + QStringLiteral("retConsCad_v2.00.xsd");
+    if (elemento == QLatin1String("retDistDFeInt"))
+        return estado.Opcoes.PastaSchemas + QStringLiteral("retDistDFeInt_v1.01.xsd");
     const bool evento = elemento.contains(QLatin1String("Evento"));
     return estado.Opcoes.PastaSchemas + elemento
         + (evento ? QStringLiteral("_v1.00.xsd") : QStringLiteral("_v4.00.xsd"));
@@ -473,6 +480,9 @@ QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRe
         return Evento(estado, raiz, pedido, registro);
     if (pedido.Servico == QLatin1String("NFeInutilizacao4") && raiz)
         return Inutilizacao(estado, raiz, pedido, registro);
+    const QString nacional = raiz ? AtendeServicoNacionalSefaz(estado, pedido, registro) : QString();
+    if (!nacional.isEmpty())
+        return nacional;
     registro.SchemaValido = false;
     registro.ErroSchema = raiz ? QStringLiteral("Serviço desconhecido: ") + pedido.Servico : erro;
     return QString();
