@@ -14,6 +14,7 @@ class QProgressBar;
 class TConexaoBanco;
 class TNFe;
 class TVEZuNFe;
+class TVEZuSAT;
 enum class TnfFormaPagamento : uint8_t;
 
 class TDMFiscal : public QObject {
@@ -31,6 +32,9 @@ public:
 
     // The module's own fiscal component, so that the queue never disturbs the issuing window's.
     TVEZuNFe& AcNFC() const { return *acNfc_; }
+    // A second SAT component with the module's file settings (saved sales and cancellations by
+    // model, year and month, "CFe-"/"CancCFe-" names, answers in UTF-8); no model, receipt or mail.
+    TVEZuSAT& nfSat() const { return *nfSat_; }
 
     void IniciaConexao(TConexaoBanco* ConnectionXml, TConexaoBanco* ConectionVenda);
     void IniciaControles(QProgressBar* Gauge, QPlainTextEdit* Memo);
@@ -70,6 +74,7 @@ public:
 
 private:
     std::unique_ptr<TVEZuNFe> acNfc_;
+    std::unique_ptr<TVEZuSAT> nfSat_;
 };
 
 extern TDMFiscal* DMFiscal;
