@@ -154,4 +154,5 @@ private:
     std::unique_ptr<TinutNFe> inutNFe_;
     std::unique_ptr<TWebServices> webServices_;
     TStatusVEZuNFe status_ = TStatusVEZuNFe::stIdle;
+    TVEZuDFeDANFeReport* danfeLigado_ = nullptr; // the report SetDANFE linked
 };

@@ -128,11 +128,14 @@ QString TVEZuNFe::GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double V
 
 void TVEZuNFe::SetDANFE(TVEZuDFeDANFeReport* ADANFE)
 {
-    if (ADANFE == DANFE)
+    if (ADANFE == DANFE && ADANFE == danfeLigado_)
         return;
-    if (DANFE)
-        DANFE->SetVEZuNFe(nullptr);
+    // Only a report linked here has a back-link to clear (one assigned to DANFE directly may be
+    // gone already).
+    if (danfeLigado_ && danfeLigado_ == DANFE)
+        danfeLigado_->SetVEZuNFe(nullptr);
     DANFE = ADANFE;
+    danfeLigado_ = ADANFE;
     if (DANFE)
         DANFE->SetVEZuNFe(this);
 }
