@@ -258,6 +258,29 @@ TEST(MensagensServicos, DocZipEmZipLidoComLimite)
     EXPECT_FALSE(ErroDe([&] { danificado.LerXml(); }).isEmpty());
 }
 
+TEST(MensagensServicos, DocumentoDeTransporteInteiroPeloSeuTotalDePrestacao)
+{
+    const QByteArray cte = QByteArrayLiteral(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><CTe><infCte versao=\"3.00\" "
+        "Id=\"CTe35261211222333000181570010000000451000000451\"><ide><tpCTe>0</tpCTe><dhEmi>"
+        "2026-12-20T08:00:00-03:00</dhEmi></ide><emit><CNPJ>11222333000181</CNPJ><IE>110042490114</IE><xNome>"
+        "Transportes Rapidos</xNome></emit><vPrest><vTPrest>250.00</vTPrest></vPrest></infCte></CTe><protCTe "
+        "versao=\"3.00\"><infProt><dhRecbto>2026-12-20T08:00:05-03:00</dhRecbto><nProt>135260000000045</nProt>"
+        "<digVal>xyz=</digVal><cStat>100</cStat></infProt></protCTe></cteProc>");
+    TRetDistDFeInt ret(QStringLiteral("CTe"));
+    ret.XmlRetorno = RespostaDistribuicao(DocZip(QStringLiteral("5"), "procCTe_v3.00.xsd", CompactaGzip(cte)));
+    ASSERT_TRUE(ret.LerXml());
+    ASSERT_EQ(ret.docZip.size(), 1U);
+    const TresDFe& r = ret.docZip[0].resDFe;
+    EXPECT_EQ(ret.docZip[0].schema, TSchemaDFe::schprocCTe);
+    EXPECT_EQ(r.chDFe, QStringLiteral("35261211222333000181570010000000451000000451"));
+    EXPECT_EQ(r.xNome, QStringLiteral("Transportes Rapidos"));
+    EXPECT_EQ(r.vNF, TCurrency(250));
+    EXPECT_EQ(r.nProt, QStringLiteral("135260000000045"));
+    EXPECT_EQ(r.cSitDFe, TSituacaoDFe::snAutorizado);
+    EXPECT_TRUE(r.dhEmi.isValid());
+}
+
 TEST(MensagensServicos, DocZipGrandeOuInvalidoRecusado)
 {
     // A few kilobytes that unpack into 8 MiB: refused above the limit.
