@@ -159,6 +159,16 @@ QRectF TDFeReportFortes::AjustarLogo(const QRectF& area, const TExpandeLogoMarca
     return area;
 }
 
+void TDFeReportFortes::AjustarPagina(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida, int larguraBobina)
+{
+    relatorio.Largura = larguraBobina;
+    relatorio.MargemSuperior = saida.MargemSuperior;
+    relatorio.MargemInferior = saida.MargemInferior;
+    relatorio.MargemEsquerda = saida.MargemEsquerda;
+    relatorio.MargemDireita = saida.MargemDireita;
+    relatorio.Continuo = saida.FormularioContinuo;
+}
+
 void TDFeReportFortes::AjustarReport(QPrinter& impressora, const TSaidaRelatorio& saida, int copias)
 {
     QPrinterInfo info = saida.Impressora.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(saida.Impressora);

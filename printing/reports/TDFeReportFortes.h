@@ -87,6 +87,8 @@ public:
     // The area of the logo: the enlarged logo's placement when any of its sizes is set, else the
     // area given.
     static QRectF AjustarLogo(const QRectF& area, const TExpandeLogoMarcaConfig& config);
+    // The report's paper: the roll's width in pixels, the margins, continuous or paged.
+    static void AjustarPagina(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida, int larguraBobina);
     // Selects the printer (the default one for an empty or unknown name), duplex off, the copies.
     // Raises "Nenhuma impressora instalada" when the system has none.
     static void AjustarReport(QPrinter& impressora, const TSaidaRelatorio& saida, int copias);

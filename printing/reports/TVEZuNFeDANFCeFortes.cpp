@@ -40,12 +40,7 @@ void TVEZuNFeDANFCeFortes::Executar(const TNFe* NFe, bool resumido, bool cancela
     const TNFe& nfe = Documento(NFe);
     TRelatorioBandas relatorio;
     relatorio.Titulo = TituloDocumento(nfe, cancelamento);
-    relatorio.Largura = LarguraBobina;
-    relatorio.MargemSuperior = MargemSuperior;
-    relatorio.MargemInferior = MargemInferior;
-    relatorio.MargemEsquerda = MargemEsquerda;
-    relatorio.MargemDireita = MargemDireita;
-    relatorio.Continuo = FormularioContinuo;
+    TDFeReportFortes::AjustarPagina(relatorio, *this, LarguraBobina);
     TVEZuNFeDANFCeFortesFr formulario(*this, nfe, resumido || !ImprimeItens);
     if (cancelamento)
         formulario.MontaCancelamento(relatorio);
