@@ -176,6 +176,26 @@ TEST_F(DANFCeFortes, CancelamentoNomeadoComCanceladoEComQrCode)
     EXPECT_EQ(CodigosPdf(arquivo), QStringList { QStringLiteral("QR-Code:") + nfe.infNFeSupl.qrCode });
 }
 
+TEST_F(DANFCeFortes, LogoDoArquivoAoLadoOuNenhumQuandoIlegivel)
+{
+    QImage logo(60, 40, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(home.Caminho() + QStringLiteral("logoempresa.png")));
+    const TNFe nfe = DocumentoDANFCe(QStringLiteral("online"));
+    for (const auto& [arquivo, imagens] :
+        { std::pair { QStringLiteral("logoempresa.png"), 1 }, { QStringLiteral("logoempresa.bmp"), 0 } }) {
+        SCOPED_TRACE(arquivo.toStdString());
+        danfe.Logo = home.Caminho() + arquivo;
+        danfe.ImprimeLogoLateral = true;
+        const QString pdf = Pdf(nfe, QStringLiteral("danfce-logo-") + QString::number(imagens));
+        const TResultadoFerramenta lista
+            = RodaFerramenta(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf });
+        // Two heading lines, then one line per picture.
+        EXPECT_EQ(QString::fromUtf8(lista.Saida).trimmed().split(u'\n').size() - 2, imagens);
+        EXPECT_EQ(PrimeiraForaDeOrdem(TextoPdf(pdf), { QStringLiteral("CNPJ: 11.222.333/0001-81") }), QString());
+    }
+}
+
 TEST_F(DANFCeFortes, PdfEmBytesEPelaNotaFiscal)
 {
     TVEZuNFe componente;

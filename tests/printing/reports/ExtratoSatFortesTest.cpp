@@ -165,6 +165,12 @@ TEST_F(ExtratoSatFortes, DuasVendasComTextosQrCodeEAsDuasMetadesDaChave)
             }
             esperadas << QStringLiteral("NorvaNFC") << QStringLiteral("www.norva.example");
             EXPECT_EQ(PrimeiraForaDeOrdem(texto, esperadas), QString()) << texto.join(u'\n').toStdString();
+            if (lateral) {
+                // Beside the QR code: no consumer band, no SAT block in the foot, no app message below.
+                for (const QString& ausente : { QStringLiteral("CPF/CNPJ Consumidor"), QStringLiteral("SAT N°:"),
+                         QStringLiteral("(Android) NorvaNFC") })
+                    EXPECT_EQ(PrimeiraForaDeOrdem(texto, { ausente }), ausente);
+            }
         }
 }
 
