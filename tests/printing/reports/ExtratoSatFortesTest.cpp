@@ -226,13 +226,18 @@ TEST_F(ExtratoSatFortes, SelecaoNomesEMensagemDoAplicativo)
     sat.SetExtrato(&extrato);
     sat.CFe = VendaAmostra();
     QByteArray bytes;
+    extrato.Filtro = TVEZuSATExtratoFiltro::fiNenhum;
     extrato.ImprimirExtratoResumido(bytes);
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(extrato.Filtro, TVEZuSATExtratoFiltro::fiNenhum); // PDF for the stream only
     EXPECT_EQ(extrato.LayOut(), TVEZuSATExtratoLayOut::lResumido);
     EXPECT_EQ(extrato.MsgAppQRCode,
         QStringLiteral("Consulte o QR Code pelo aplicativo  \"De olho na nota\", disponível na AppStore (Apple) e "
                        "PlayStore (Android)"));
-    EXPECT_EQ(extrato.Filtro, TVEZuSATExtratoFiltro::fiPDF);
+    // Only PDF is exported: an HTML export is refused rather than reported as written.
+    extrato.Filtro = TVEZuSATExtratoFiltro::fiHTML;
+    EXPECT_THROW(extrato.ImprimirExtrato(), EVEZuSATErro);
+    extrato.Filtro = TVEZuSATExtratoFiltro::fiPDF;
 
     // The holder's print goes through the linked extrato; a name of the document is kept.
     extrato.SetNomeDocumento(QStringLiteral("ExtratoCFe"));
