@@ -79,6 +79,10 @@ public:
     TCurrency CalcularValorDescontoItem(const TDetCollectionItem& item) const;
     TCurrency CalcularValorLiquidoItem(const TDetCollectionItem& item) const;
     TCurrency CalcularValorDescontoTotal(const TNFe& nfe) const;
+    // The QR code text: the document's own, else the fiscal component's for the document.
+    QString TextoQRCode(const TNFe& nfe) const;
+    // The key query address: the document's own, else the fiscal component's for its state.
+    QString UrlConsulta(const TNFe& nfe) const;
 
     // Text routines.
     static QString Justifica(const QString& texto, int largura);

@@ -39,7 +39,6 @@ private:
     void Totais(const TNFe& nfe);
     void Pagamentos(const TNFe& nfe);
     void Consulta(const TNFe& nfe);
-    QString TextoQRCode(const TNFe& nfe) const;
     // The status notice; `semPreenche` for the side column.
     QStringList Aviso(const TNFe& nfe, QChar preenche, bool semPreenche) const;
     QStringList Consumidor(const TNFe& nfe, int w) const;
