@@ -47,6 +47,10 @@ protected:
         parametros_ = ParametrosSistema;
         sessao_ = SessaoVenda;
         emitente_ = DadosEmitente;
+        senha_ = ImpressaoSenha;
+        prePago_ = SessaoPrePago;
+        viasTef_ = ViasTef;
+        pense_ = ConfigPense;
         QString erro;
         ASSERT_TRUE(PreparaTerminalDemo(home.Caminho(), &erro)) << erro.toStdString();
         ParametrosSistema = TParametrosSistema();
@@ -87,6 +91,10 @@ protected:
         ParametrosSistema = parametros_;
         SessaoVenda = sessao_;
         DadosEmitente = emitente_;
+        ImpressaoSenha = senha_;
+        SessaoPrePago = prePago_;
+        ViasTef = viasTef_;
+        ConfigPense = pense_;
     }
 
     // A product of the test (ICMS code 90: 12 %, 91: 18 %, 92: 0 %).
@@ -201,4 +209,8 @@ private:
     TParametrosSistema parametros_;
     TSessaoVenda sessao_;
     TDadosEmitente emitente_;
+    TImpressaoSenha senha_;
+    TSessaoPrePago prePago_;
+    TViasTef viasTef_;
+    TConfigPense pense_;
 };
