@@ -14,6 +14,7 @@
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "printing/TVEZuNFeDANFCEClass.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
 
 #include <QLineEdit>
 
@@ -32,8 +33,9 @@ void TfmNfce::GerarNFCe(int NumNFe)
         edNum->text(), edCpl->text(), edBai->text(), edCid->text(), edUf->text(), edCmu->text() };
     TGeradorNfce(venda, consumidor).Gera(nota.NFe(), NumNFe);
 
+    if (DMDados->DanfeEscPos)
+        DMDados->DanfeEscPos->vTroco = std::abs(venda.VLR_TROCO);
     if (auto* danfe = dynamic_cast<TVEZuNFeDANFCEClass*>(componente.DANFE)) {
-        danfe->vTroco = std::abs(venda.VLR_TROCO);
         danfe->ImprimeTributos = TImprimeTributos::trbSeparadamente;
         danfe->vTribFed = SessaoVenda.nTribFed;
         danfe->vTribEst = SessaoVenda.nTribEst;

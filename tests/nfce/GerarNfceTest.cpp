@@ -9,6 +9,7 @@
 #include "fiscal/services/TWebServicesConf.h"
 #include "nfce/TServicosCartaoNfce.h"
 #include "platform/db/TResultadoSql.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
 
 #include <QLineEdit>
 
@@ -24,6 +25,10 @@ TEST_F(GerarNfce, DemoSaleBecomesASignedDocumentWithoutConsumer)
     Item(902, 1, 9.99);
     Venda({ { "VLR_TOTAL", 16.99 }, { "VLR_DINHEIRO", 20.00 }, { "VLR_TROCO", 3.01 } });
     ParametrosSistema.MensagemFixa = QStringLiteral("Obrigado pela preferencia");
+    SessaoVenda.nTribFed = 1.23;
+    SessaoVenda.nTribEst = 2.34;
+    DMDados->CriaComponentesImpressao();
+    DMDados->AcNFC->DANFE = DMDados->DanfeEscPos;
 
     const TNFe& nfe = Gera(QStringLiteral("nfce_venda_demo.xml"));
     EXPECT_TRUE(SessaoVenda.NFCE.GERADA);
@@ -43,6 +48,11 @@ TEST_F(GerarNfce, DemoSaleBecomesASignedDocumentWithoutConsumer)
     EXPECT_EQ(Tag("modFrete"), "9");
     EXPECT_EQ(nfe.InfAdic.infCpl, ";Obrigado pela preferencia; CP:1000123 OP:000007; ID:ABC123");
     EXPECT_TRUE(xml.contains(QStringLiteral("<qrCode>")));
+    // The receipt's DANFCe gets the change and the approximate taxes, printed apart.
+    EXPECT_EQ(DMDados->DanfeEscPos->vTroco, TCurrency(3.01));
+    EXPECT_EQ(DMDados->DanfeEscPos->ImprimeTributos, TImprimeTributos::trbSeparadamente);
+    EXPECT_EQ(DMDados->DanfeEscPos->vTribFed, TCurrency(1.23));
+    EXPECT_EQ(DMDados->DanfeEscPos->vTribEst, TCurrency(2.34));
 }
 
 } // namespace
@@ -418,6 +428,19 @@ TEST_F(GerarNfce, AdditionalInformationWithPasswordPrepaidAndTefLines)
     const TNFe& nfe = Gera(QStringLiteral("nfce_informacoes.xml"));
     EXPECT_TRUE(nfe.InfAdic.infCpl.startsWith(
         QStringLiteral(";; CP:1000123 OP:000007; ID:ABC123; <e><a>SENHA: 42</e></a>;SALDO R$ 10,00\rVIA CLIENTE")));
+}
+
+TEST_F(GerarNfce, ASignatureThatFailsLeavesTheDocumentNotGenerated)
+{
+    Produto(901, QStringLiteral("7891000100103"), QStringLiteral("T"));
+    Item(901, 1, 5.00);
+    Venda({ { "VLR_TOTAL", 5.00 }, { "VLR_DINHEIRO", 5.00 } });
+    config.Token_UF.clear(); // no CSC: no QR code can be made
+    DMDados->CarregaConfigNFC();
+    EXPECT_ANY_THROW(janela->GerarNFCe(123));
+    EXPECT_FALSE(SessaoVenda.NFCE.GERADA);
+    ASSERT_EQ(DMDados->AcNFC->NotasFiscais().Count(), 1);
+    EXPECT_EQ(DMDados->AcNFC->NotasFiscais().Items(0).NFe().Det.Count(), 1);
 }
 
 } // namespace

@@ -198,6 +198,16 @@ TEST_F(DadosCartaoVenda, CardDataOfASaleWithItsAcquirer)
     EXPECT_TRUE(bandeira.isEmpty());
 }
 
+TEST_F(DadosCartaoVenda, IcmsOfTheSalesLiveTaxedItems)
+{
+    banco->Execute(QStringLiteral(
+        "INSERT INTO VND_ITEM (COD_VND_NOTA, VLR_ICMS, VLR_PRECO_TOTAL, VLR_RATEIO, CHK_EXCLUIDO, FLG_SITUACAO_TRIB) "
+        "VALUES (7, 18, 100, -10, 'F', 'T'), (7, 12, 50, NULL, 'F', 'T'), (7, 18, 100, 0, 'T', 'T'), "
+        "(7, 18, 100, 0, 'F', 'F'), (8, 18, 100, 0, 'F', 'T')"));
+    EXPECT_DOUBLE_EQ(DMDados->TotalIcmsCupom(7), 16.2 + 6.0);
+    EXPECT_DOUBLE_EQ(DMDados->TotalIcmsCupom(9), 0.0);
+}
+
 TEST(TotaisNfce, SumsOfTheItemsValuesRoundedOneByOne)
 {
     TNFe nfe;
