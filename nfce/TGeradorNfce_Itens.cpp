@@ -203,6 +203,17 @@ void IcmsNormal(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadast
         if (achou)
             icms.CST = proprio;
         codigoBeneficio = linha.NF_CST_ICMS;
+        // A registry code whose group carries no ICMS of the item (exempt, not taxed, suspended,
+        // charged before) takes the base and ICMS of the letter out, so that the totals, which
+        // add the items' ICMS, agree with the groups written.
+        if (icms.CST == TnfCSTIcms::cst40 || icms.CST == TnfCSTIcms::cst41 || icms.CST == TnfCSTIcms::cst50
+            || icms.CST == TnfCSTIcms::cst60) {
+            icms.vBC = TCurrency();
+            icms.vICMS = TCurrency();
+            icms.vBCFCP = TCurrency();
+            icms.pFCP = TCurrency();
+            icms.vFCP = TCurrency();
+        }
     }
     if (codigoBeneficio.isEmpty())
         return;

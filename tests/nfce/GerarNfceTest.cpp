@@ -268,6 +268,7 @@ TEST_P(GerarNfceIcms, GroupOfTheItem)
     if (*c.cBenef) {
         EXPECT_EQ(icms.motDesICMS, TnfMotivoDesoneracaoICMS::mdiOutros);
     }
+    EXPECT_EQ(nfe.Total.ICMSTot.vICMS, icms.vICMS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, GerarNfceIcms,
@@ -284,9 +285,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, GerarNfceIcms,
         // Reduced with an exempting benefit, below one cent: raised to 0.01.
         TCasoIcms { "cst20_desonerado_minimo", 3, "T", 90, 18, "F", "", "RS052001", true, 0.05, "ICMS20", "20", 0.03,
             18, 0.01, 33.33, 0.01, "RS052001", 0, 0 },
-        // The registry's CST without a reduction, its benefit exempting: formula A gives 0.01.
-        TCasoIcms { "cadastro_cst40", 3, "T", 91, 0, "T", "040", "RS053001", true, 10.00, "ICMS40", "40", 10.00, 18,
-            1.80, 0, 0.01, "RS053001", 0, 0 },
+        // The registry's CST without a reduction, its benefit exempting: formula A gives 0.01, and the
+        // letter's base and ICMS, which the group does not carry, leave the item.
+        TCasoIcms { "cadastro_cst40", 3, "T", 91, 0, "T", "040", "RS053001", true, 10.00, "ICMS40", "40", 0, 18, 0, 0,
+            0.01, "RS053001", 0, 0 },
         // Tax substitution: the effective base is what remains after the reduction.
         TCasoIcms { "cst60_efetivo", 3, "F", 90, 18, "F", "", "", false, 100.00, "ICMS60", "60", 0, 12, 0, 0, 0, "",
             66.67, 12.00 },
