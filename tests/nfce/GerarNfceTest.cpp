@@ -232,6 +232,7 @@ struct TCasoIcms {
     double vBC, pICMS, vICMS, pRedBC, vICMSDeson;
     const char* cBenef;
     double vBCEfet, vICMSEfet;
+    const char* UfEmitente = "RS";
 };
 
 class GerarNfceIcms : public TVendaNfceTeste, public ::testing::WithParamInterface<TCasoIcms> { };
@@ -243,9 +244,12 @@ TEST_P(GerarNfceIcms, GroupOfTheItem)
     config.chk_cst_cadastro = QString::fromLatin1(c.CstCadastro);
     config.AliquotaIcmsUF = 18;
     config.AliquotaFcpUF = 2;
+    DadosEmitente.UF = QString::fromLatin1(c.UfEmitente);
     static const QMap<QString, QString> codigos { { "T", "020" }, { "I", "040" }, { "N", "041" }, { "F", "060" } };
-    const QString codigo = QString::fromLatin1(c.CstCadastro) == "T" ? QString::fromLatin1(c.CstItem)
-                                                                     : codigos.value(QString::fromLatin1(c.Letra));
+    QString codigo = QString::fromLatin1(c.CstCadastro) == "T" ? QString::fromLatin1(c.CstItem)
+                                                               : codigos.value(QString::fromLatin1(c.Letra));
+    if (QString::fromLatin1(c.UfEmitente) == "SC" && c.Bruto == 0)
+        codigo = QStringLiteral("000");
     if (*c.Beneficio)
         banco->Execute(QStringLiteral("INSERT INTO cad_cst (cst, cod_beneficio_padrao, chk_desonera) "
                                       "VALUES (:c, :b, :d)"),
@@ -294,8 +298,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, GerarNfceIcms,
             66.67, 12.00 },
         TCasoIcms { "csosn500_efetivo", 1, "F", 90, 18, "F", "", "", false, 100.00, "ICMSSN500", "500", 0, 12, 0, 0, 0,
             "", 66.67, 12.00 },
-        TCasoIcms {
-            "csosn300", 1, "N", 92, 0, "F", "", "", false, 10.00, "ICMSSN102", "300", 0, 0, 0, 0, 0, "", 0, 0 }),
+        TCasoIcms { "csosn300", 1, "N", 92, 0, "F", "", "", false, 10.00, "ICMSSN102", "300", 0, 0, 0, 0, 0, "", 0, 0 },
+        // In ES the item's own code 103 or 400 stands for the exempt and untaxed letters.
+        TCasoIcms { "csosn103_es", 1, "I", 92, 0, "F", "103", "", false, 10.00, "ICMSSN102", "103", 0, 0, 0, 0, 0, "",
+            0, 0, "ES" },
+        // In SC a taxed item without reduction takes the benefit of code 000, with no exempted ICMS.
+        TCasoIcms { "cst00_beneficio_sc", 3, "T", 91, 0, "F", "", "SC000001", true, 10.00, "ICMS00", "00", 10.00, 18,
+            1.80, 0, 0, "SC000001", 0, 0, "SC" }),
     [](const ::testing::TestParamInfo<TCasoIcms>& caso) { return std::string(caso.param.Nome); });
 
 struct TCasoPis {
