@@ -16,6 +16,7 @@ class TNFe;
 class TVEZuNFe;
 class TVEZuSAT;
 enum class TnfFormaPagamento : uint8_t;
+enum class TnfBandeiraCartao : uint8_t;
 
 class TDMFiscal : public QObject {
     Q_OBJECT
@@ -66,11 +67,18 @@ public:
     void CarregaConfigFiscal();
 
     // One vnd_nota_forma_pag row per payment of the first document of the component (the document
-    // just issued), on the sales connection; a failed row is logged and the next one follows.
+    // just issued), on the sales connection, in place of the rows the sale had (a confirmation
+    // repeated writes them once); a failed row is logged and the next one follows.
     void GravaFormaPag(int cupom, TVEZuNFe* NF);
     void GravaFormaPag(int cupom, const TNFe& NFe);
     // The numeric payment code of a payment kind (1 cash ... 99 other).
     static int TPagToPag(TnfFormaPagamento forma);
+    // The card data of a sale's first cad_tef row; an empty acquirer CNPJ is looked up in the
+    // acquirers' table by the network code, else by the acquirer's name. True when a CNPJ is known;
+    // false, with the four texts empty, when the sale has no card row or it cannot be read.
+    bool DadosTef(int cupom, QString& cnpj, QString& bandeira, QString& autorizacao, QString& flg_dc);
+    // The card brand named in a free text.
+    static TnfBandeiraCartao AchaBandeira(const QString& Bandeira);
 
 private:
     std::unique_ptr<TVEZuNFe> acNfc_;
