@@ -8,6 +8,7 @@
 #include "nfce/TfmMsgInterativa.h"
 #include "platform/db/TConexaoBanco.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
