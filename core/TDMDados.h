@@ -104,6 +104,7 @@ public:
 #include "nfce/TDMDados_Numeracao.inc"
 #include "nfce/TDMDados_DocumentosNfc.inc"
 #include "nfce/TDMDados_DocumentoEletronico.inc"
+#include "nfce/TDMDados_ExportaXml.inc"
 #include "nfce/TDMDados_TributosItem.inc"
 #include "nfce/TDMDados_Email.inc"
 #include "payments/TDMDados_Pagamentos.inc"

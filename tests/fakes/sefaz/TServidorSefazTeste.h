@@ -4,7 +4,8 @@
 // wrapped in nfeResultMsg, routed by the SOAP action or by the last part of the address. It serves
 // the authorisation (synchronous and asynchronous), the receipt query, the service status and the
 // protocol query of layout 4.00, the events and the number voiding (102, and 563 for a range that
-// overlaps one voided before), and keeps the keys it authorised with their XML for later queries.
+// overlaps one voided before), and keeps the keys it authorised with their XML for later queries
+// (a query of a key it does not know, whose number it authorised under another key, gets 539).
 //
 // It checks what it receives as an authority does: each request against its schema (enviNFe,
 // consReciNFe, consStatServ, consSitNFe), each document's signature; a batch that fails is
