@@ -1,5 +1,7 @@
 #include "sales/TfmExc.h"
 
+#include "sales/JanelaModal.h"
+
 #include "core/Autorizacao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -507,4 +509,13 @@ void TfmExc::keyPressEvent(QKeyEvent* evento)
     default:
         QDialog::keyPressEvent(evento);
     }
+}
+
+void MostraCancelamentoVenda(int cupom)
+{
+    if (!DMDados)
+        return;
+    DMDados->AbreNotaExclusao(cupom);
+    TfmExc janela;
+    MostraJanelaModal(&janela);
 }

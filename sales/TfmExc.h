@@ -64,3 +64,6 @@ private:
     QString protocoloCancelado_, chaveCancelada_, xmlCancelado_; // of an answer 101
     bool comanda_ = false; // the cancelled sale held comanda items
 };
+
+// The sales screen's F6: the cancellation window on that sale, shown modally.
+void MostraCancelamentoVenda(int cupom);
