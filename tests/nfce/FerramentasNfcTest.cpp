@@ -253,4 +253,17 @@ TEST_F(ExportacaoNfc, MesVazioNaoDizSucessoESemDireitoNadaSai)
     EXPECT_TRUE(Disse("Falha ao enviar e-mail!\r3 de 3")) << Todos().toStdString();
 }
 
+TEST_F(ExportacaoNfc, ExportaParaPastasDoAnoEMes)
+{
+    DocumentosDoMes(2);
+    TfmNfcTools fm;
+    fm.btLocalizaClick();
+    EXPECT_TRUE(fm.btExporta->isEnabled());
+    fm.btExportaClick();
+    EXPECT_TRUE(Disse("3 arquivos gerados!")) << Todos().toStdString();
+    const QString mes = fm.edPasta->text() + "NFCe/2026/12/";
+    EXPECT_TRUE(QFile::exists(mes + "NFe35261211222333000181650010000000001110000001.xml"));
+    EXPECT_TRUE(QFile::exists(mes + "canc/35261211222333000181650010000000011100000011.xml"));
+}
+
 } // namespace

@@ -8,7 +8,10 @@
 #include "fiscal/services/TEventoNFe.h"
 #include "fiscal/services/TNFeConsulta.h"
 #include "platform/os/Relogio.h"
+#include "core/RegistrosPagamento.h"
 #include "sales/TfmExc.h"
+#include "sat/TServicosCancelamentoSat.h"
+#include "sat/TVEZuSAT.h"
 #include "tests/nfce/CatalogoTeste.h"
 
 #include <QLineEdit>
@@ -231,6 +234,131 @@ TEST_F(CancelamentoVenda, F3ComNumeroDaSerieOuCodigoCompleto)
     });
     fm->CarregaNotaEspecifica();
     EXPECT_FALSE(operadorUi.Textos().filter("Dados inválidos!").isEmpty());
+}
+
+// The SAT hand-off of a test: the sale's CF-e, and the answer the SAT service gives.
+class TCancelamentoSatFalso final : public TServicosCancelamentoSat {
+public:
+    bool Ativo() const override { return true; }
+    bool CarregaXmlSat(int, TVEZuSAT& Sat) override
+    {
+        Sat.CFe.infCFe.ID = QStringLiteral("35261211222333000181590000123450000100000017");
+        Sat.CFe.Total.vCFe = 12.5;
+        Sat.CFe.ide.SetdEmi(QDateTime(QDate(2026, 12, 20), QTime(18, 30)));
+        Sat.CFe.ide.SethEmi(QTime(18, 30));
+        return true;
+    }
+    bool EnviarCancelamentoSat(int, const QString& xml) override
+    {
+        Enviado = xml;
+        SessaoVenda.NFCE.SAT_DOCUMENTO.COD_RESPOSTA = Aceita ? 7000 : 7007;
+        SessaoVenda.NFCE.SAT_DOCUMENTO.RESPOSTA = Resposta;
+        SessaoVenda.NFCE.SAT_DOCUMENTO.DOCUMENTO_XML = QStringLiteral("<CFeCanc/>");
+        SessaoVenda.NFCE.SAT_DOCUMENTO.PROT_CANCEL = QStringLiteral("CANC123");
+        SessaoVenda.NFCE.CHAVE = QStringLiteral("CFe35261211222333000181590000123450000200000010");
+        return Aceita;
+    }
+    bool Aceita = true;
+    QString Resposta;
+    QString Enviado;
+};
+
+class CancelamentoCFe : public CancelamentoVenda {
+protected:
+    void SetUp() override
+    {
+        CancelamentoVenda::SetUp();
+        DefineServicosCancelamentoSat(&sat);
+        banco->Execute("INSERT INTO VND_NOTA (COD_LOJA, COD_VND_NOTA, COD_FUNC, NF_MODELO, NF_NUMERO, VLR_TOTAL, "
+                       "CHK_CUPOM_EXCLUIDO, FLG_FORMA_PAG) VALUES (1, 2000045, 1, '59', 12345, 12.5, 'F', 'D')");
+    }
+    void TearDown() override
+    {
+        DefineServicosCancelamentoSat(nullptr);
+        CancelamentoVenda::TearDown();
+    }
+    TCancelamentoSatFalso sat;
+};
+
+TEST_F(CancelamentoCFe, CFeCanceladoPeloServicoSat)
+{
+    auto fm = Janela(2000045);
+    EXPECT_EQ(fm->edTipo->text(), "SAT");
+    EXPECT_EQ(fm->Acao, TfmExc::acSat);
+    EXPECT_EQ(fm->edValor->text(), "12,50");
+    fm->btCancelamentoClick();
+    EXPECT_EQ(fm->result(), QDialog::Accepted);
+    EXPECT_TRUE(sat.Enviado.contains("CFe35261211222333000181590000123450000100000017")) << sat.Enviado.toStdString();
+    EXPECT_FALSE(operadorUi.Textos().filter("CF-e cancelado com sucesso!").isEmpty());
+    EXPECT_EQ(Valor("SELECT CHK_CUPOM_EXCLUIDO FROM VND_NOTA WHERE COD_VND_NOTA = 2000045").toString(), "T");
+    const auto canc = xml->Consulta("SELECT protocolo_canc, nf_chave FROM nfe_cancelada");
+    ASSERT_EQ(canc.Linhas.size(), 1);
+    EXPECT_EQ(canc.Linhas[0].value(0).toString(), "CANC123");
+}
+
+TEST_F(CancelamentoCFe, ForaDoPrazoEmQualquerCaixa)
+{
+    sat.Aceita = false;
+    for (const char* resposta : { "Cancelamento fora do INTERVALO DE TEMPO", "fora do intervalo de tempo permitido" }) {
+        sat.Resposta = QString::fromLatin1(resposta);
+        operadorUi.Limpa();
+        auto fm = Janela(2000045);
+        fm->btCancelamentoClick();
+        EXPECT_NE(fm->result(), QDialog::Accepted);
+        EXPECT_FALSE(operadorUi.Textos().filter("Erro ao enviar CF-e:\r7007-Prazo de cancelamento excedido").isEmpty())
+            << operadorUi.Textos().join('|').toStdString();
+        EXPECT_TRUE(fm->btCancelamento->isEnabled());
+    }
+    EXPECT_EQ(Valor("SELECT CHK_CUPOM_EXCLUIDO FROM VND_NOTA WHERE COD_VND_NOTA = 2000045").toString(), "F");
+}
+
+// Without the SAT hand-off the CF-e cannot be loaded and the window offers nothing.
+TEST_F(CancelamentoVenda, CFeSemServicoSatNaoCancela)
+{
+    banco->Execute("INSERT INTO VND_NOTA (COD_LOJA, COD_VND_NOTA, COD_FUNC, NF_MODELO, VLR_TOTAL, CHK_CUPOM_EXCLUIDO) "
+                   "VALUES (1, 2000046, 1, '59', 5, 'F')");
+    auto fm = Janela(2000046);
+    EXPECT_FALSE(fm->btCancelamento->isEnabled());
+}
+
+TEST_F(CancelamentoVenda, DevolucaoPixSoComOIdentificadorDoCupom)
+{
+    const int cupom = VendaAutorizada(83);
+    auto fm = Janela(cupom);
+    const TCobrancaPix anterior = CobrancaPix;
+    const bool permitia = ConfigPense.PermiteCancelar;
+    struct TCaso {
+        bool Permite;
+        bool Devolvido;
+        int Cupom;
+        const char* Digitado;
+        const char* Mensagem;
+    };
+    const QString hash = QString(36, 'a');
+    for (const TCaso& c : {
+             TCaso { false, false, cupom, "", "Função não habilitada!" },
+             TCaso { true, true, cupom, "", "PIX já devolvido!" },
+             TCaso { true, false, cupom + 1, "", "Não há PIX nesse cupom!" },
+             TCaso { true, false, cupom, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "Informe os dados corretamente!" },
+             TCaso {
+                 true, false, cupom, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "O identificador não pertence ao cupom!" },
+         }) {
+        ConfigPense.PermiteCancelar = c.Permite;
+        CobrancaPix.Devolvido = c.Devolvido;
+        CobrancaPix.Cupom = c.Cupom;
+        CobrancaPix.Hash = hash;
+        operadorUi.Limpa();
+        const QString digitado = QString::fromUtf8(c.Digitado);
+        operadorUi.DefineRegra([&](const TPedidoOperador& p) {
+            return TRespostaOperador { mrOk, p.Janela == QLatin1String("InputQuery") ? digitado : QString() };
+        });
+        fm->DevolvePix();
+        EXPECT_FALSE(operadorUi.Textos().filter(QString::fromUtf8(c.Mensagem)).isEmpty())
+            << c.Mensagem << " | " << operadorUi.Textos().join('|').toStdString();
+        EXPECT_TRUE(operadorUi.Textos().filter("PIX Devolvido com sucesso!").isEmpty());
+    }
+    CobrancaPix = anterior;
+    ConfigPense.PermiteCancelar = permitia;
 }
 
 } // namespace
