@@ -171,4 +171,17 @@ TEST_F(DocumentoEletronico, EsperaLimitadaSempreComSaida)
     EXPECT_EQ(Linha("F6")[0].toString(), "F");
 }
 
+TEST_F(DocumentoEletronico, ConsultaNaSefazPorSerieENumeroEPorVenda)
+{
+    const QString chave = AutorizaNaSefaz(99);
+    const int cupom = InsereVenda(99, chave);
+    ASSERT_TRUE(DMDados->GravaDocNfc(cupom, chave, sefaz.NFeProc(chave), "C", "P", "", 1, 0));
+    componente->NotasFiscais().Clear();
+    EXPECT_EQ(DMDados->ConsultaNotaSefaz(99, 1), 100);
+    EXPECT_EQ(DMDados->ConsultaNFC(cupom), 100);
+    EXPECT_EQ(DMDados->ConsultaNotaSefaz(98, 1), -1);
+    EXPECT_FALSE(operadorUi.Textos().filter("Nota não encontrada!").isEmpty());
+    EXPECT_EQ(DMDados->ConsultaNFC(1000098), -1);
+}
+
 } // namespace

@@ -90,6 +90,15 @@ TEST_F(FerramentasNfc, ChaveReparadaDe539ReassinadaConferidaEGravada)
         << Todos().toStdString();
     EXPECT_FALSE(fm.btGravaDoc->isHidden());
 
+    // A document whose key does not match its own fields is not stored.
+    NotaFiscal& carregada = componente->NotasFiscais().Items(0);
+    const QString original = carregada.XMLOriginal();
+    carregada.SetXMLOriginal(QString(original).replace("<nNF>97</nNF>", "<nNF>98</nNF>"));
+    fm.btGravaDocClick();
+    EXPECT_TRUE(Disse("Documento não gravado!")) << Todos().toStdString();
+    EXPECT_TRUE(xml->Consulta("SELECT flg_enviada FROM nfe_documento WHERE modo_emissao = 1").Linhas.isEmpty());
+    carregada.SetXMLOriginal(original);
+
     fm.btGravaDocClick();
     EXPECT_TRUE(Disse("Dados Atualizados com sucesso!")) << Todos().toStdString();
     const auto linha = xml->Consulta(
