@@ -50,6 +50,8 @@ void TDMDados::AbreItensExclusao(int Cupom)
 void TDMDados::GrvExc(bool& IsComanda)
 {
     IsComanda = false;
+    if (!qrNotEx || !qrNotEx->Active() || qrNotEx->IsEmpty())
+        return;
     const int cupom = qrNotEx->FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger();
     AbreNotaExclusao(cupom);
     if (qrNotEx->IsEmpty())

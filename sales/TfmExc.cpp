@@ -265,6 +265,8 @@ void TfmExc::btCancelamentoClick()
     btCancelamento->setEnabled(false);
     TConsultaBanco* nota = DMDados->qrNotEx;
     const int cupom = Cupom();
+    if (cupom == 0)
+        return;
     bool fechou = false;
     // A real authorisation, always: the dialog refuses the master user and anyone without the right.
     if (!AutorizaOperacao(QStringLiteral("CHK_EXCLUIR_NOTA"), QStringLiteral("CN"),
