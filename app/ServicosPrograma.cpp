@@ -7,6 +7,7 @@
 #include "core/TServicosConfiguracao.h"
 #include "nfce/TNotaComponente.h"
 #include "nfce/TServicosCartaoNfce.h"
+#include "nfce/TfmNfcTools.h"
 #include "nfce/TServicosDocumentos.h"
 #include "nfce/TServicosPinpad.h"
 #include "payments/TFidelidadeParceiros.h"
@@ -105,8 +106,8 @@ public:
 };
 
 // The other areas' windows that the cash-movement window opens: of them this program carries the
-// credit-sale receiving (payments/tef), the prepaid cards (payments) and the accounting summary
-// (printing); the others stay "Função não habilitada!".
+// credit-sale receiving (payments/tef), the prepaid cards (payments), the accounting summary
+// (printing) and the fiscal tools (nfce); the others stay "Função não habilitada!".
 class TServicosOperacoesCaixaPrograma final : public TServicosOperacoesCaixa {
 public:
     bool Ativo() const override { return true; }
@@ -124,6 +125,12 @@ public:
     bool ImprimeResumoContabel(bool grava, const QDate& inicio, const QDate& fim) override
     {
         DMDados->ImprimeResumoContabel(grava, inicio, fim);
+        return true;
+    }
+    bool FerramentasNfc() override
+    {
+        TfmNfcTools janela;
+        MostraJanelaModal(&janela);
         return true;
     }
 };

@@ -306,8 +306,20 @@ QString Consulta(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& 
     };
     if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consSitNFe"), registro))
         return resposta(215, QString());
-    if (!estado.Documentos.contains(chave))
+    if (!estado.Documentos.contains(chave)) {
+        // The same number under another key (another emission type or code): 539, naming that key.
+        for (auto d = estado.Documentos.cbegin(); d != estado.Documentos.cend(); ++d) {
+            if (chave.size() != 44 || d.key().left(34) != chave.left(34))
+                continue;
+            return Abre(QStringLiteral("retConsSitNFe"))
+                + Cabecalho(tpAmb, 539,
+                    QStringLiteral("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso [chNFe: ") + d.key()
+                        + QLatin1Char(']'))
+                + Campo(QStringLiteral("cUF"), QString::number(cUF)) + Campo(QStringLiteral("dhRecbto"), Agora())
+                + Campo(QStringLiteral("chNFe"), chave) + QStringLiteral("</retConsSitNFe>");
+        }
         return resposta(217, QString());
+    }
     const TDocumentoSefaz& documento = estado.Documentos.value(chave);
     if (documento.Evento.isEmpty())
         return resposta(documento.cStat, documento.ProtNFe);

@@ -6,7 +6,7 @@
 // protocol query of layout 4.00, the events and the number voiding (102, and 563 for a range that
 // overlaps one voided before), the taxpayer registry query, the NFC-e CSC administration and the
 // national distribution of documents, and keeps the keys it authorised with their XML for later
-// queries.
+// queries (a query of a key it does not know, whose number it authorised under another key, gets 539).
 //
 // It checks what it receives as an authority does: each request against its schema (enviNFe,
 // consReciNFe, consStatServ, consSitNFe), each document's signature; a batch that fails is
