@@ -463,7 +463,7 @@ void TfmNfcTools::btInutilizaClick()
     lbAguarde->hide();
     const TNFeInutilizacao& inut = componente.WebServices().Inutilizacao();
     // A failure to record the range is shown by the store; the authority has it voided all the same.
-    (void)DMDados->GravaDocNfcInutilizada(inicial, final, inut.XML_ProcInutNFe, inut.Protocolo);
+    (void)DMDados->GravaDocNfcInutilizada(inicial, final);
     MensagemEsc(QStringLiteral("NFC-e inutilizada com sucesso!\rModelo.: ") + QString::number(inut.Modelo)
         + QStringLiteral("   ") + QStringLiteral("Serie..: ") + QString::number(inut.Serie) + QStringLiteral("   ")
         + QStringLiteral("Numeros: ") + QString::number(inut.NumeroInicial) + QStringLiteral(" até ")

@@ -283,32 +283,6 @@ void NotaFiscal::VerificaDANFE() const
             + QStringLiteral(" - ") + Msg());
 }
 
-bool NotaFiscal::GravarStream(QByteArray& AStream)
-{
-    if (xmlOriginal_.isEmpty())
-        GerarXML();
-    AStream = xmlOriginal_.toUtf8();
-    return true;
-}
-
-void NotaFiscal::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem, bool EnviaPDF,
-    const QStringList& sCC, const QStringList& Anexos, const QStringList& sReplyTo)
-{
-    if (!owner_.MAIL.lock())
-        throw EVEZuNFeException(QStringLiteral("Componente VEZuMail não associado"));
-    QStringList anexos = Anexos;
-    QByteArray stream;
-    GravarStream(stream);
-    if (EnviaPDF && owner_.DANFE) {
-        owner_.DANFE->ImprimirDANFEPDF(*nfe_);
-        const QString pdf = owner_.DANFE->ArquivoPDF();
-        if (!pdf.isEmpty())
-            anexos.append(pdf);
-    }
-    owner_.EnviarEmail(
-        sPara, sAssunto, sMensagem, sCC, anexos, &stream, NumID() + QStringLiteral("-nfe.xml"), sReplyTo);
-}
-
 void NotaFiscal::Imprimir()
 {
     VerificaDANFE();

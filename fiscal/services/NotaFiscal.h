@@ -64,15 +64,6 @@ public:
     // Fills the tree from the text (which becomes XMLOriginal); the reader's errors pass through.
     bool LerXML(const QString& AXML);
 
-    // The document's XML (generated first when there is none) as the stream's only content.
-    bool GravarStream(QByteArray& AStream);
-    // Mails the document: its XML as "<NumID>-nfe.xml" and, with EnviaPDF and a linked DANFE
-    // report, the report's PDF beside the attachments given. Raises "Componente VEZuMail não
-    // associado" without a linked mail sender.
-    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
-        bool EnviaPDF = true, const QStringList& sCC = {}, const QStringList& Anexos = {},
-        const QStringList& sReplyTo = {});
-
     // Raises EVEZuNFeException without a linked DANFE report, and for a denied document.
     void Imprimir();
     void ImprimirPDF();

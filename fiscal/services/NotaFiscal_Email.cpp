@@ -4,10 +4,7 @@
 #include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TVEZuDFeDANFeReport.h"
 #include "fiscal/services/TVEZuNFe.h"
-#include "platform/security/EVEZuDFeException.h"
-
-#include <QDir>
-#include <QFile>
+#include "fiscal/services/EVEZuNFeException.h"
 
 bool NotaFiscal::GravarStream(QByteArray& Stream)
 {
@@ -21,20 +18,16 @@ void NotaFiscal::EnviarEmail(const QString& sPara, const QString& sAssunto, cons
     const QStringList& sCC, const QStringList& Anexos, const QStringList& sReplyTo)
 {
     if (!owner_.MAIL.lock())
-        throw EVEZuDFeException(QStringLiteral("Componente VEZuMail não associado"));
+        throw EVEZuNFeException(QStringLiteral("Componente VEZuMail não associado"));
     QStringList anexos = Anexos;
     QByteArray xml;
     GravarStream(xml);
+    // The report writes this document's PDF where its own rules put it; its file goes along.
     if (EnviaPDF && owner_.DANFE) {
-        QByteArray pdf;
-        ImprimirPDF(pdf);
-        const QString pasta = owner_.Configuracoes().Arquivos().PathSalvar();
-        QDir().mkpath(pasta);
-        const QString arquivo = QDir(pasta).filePath(NumID() + QStringLiteral("-nfe.pdf"));
-        QFile saida(arquivo);
-        if (!saida.open(QIODevice::WriteOnly) || saida.write(pdf) != pdf.size())
-            throw EVEZuDFeException(QStringLiteral("Não foi possível gravar o PDF ") + arquivo);
-        anexos << arquivo;
+        owner_.DANFE->ImprimirDANFEPDF(*nfe_);
+        const QString pdf = owner_.DANFE->ArquivoPDF();
+        if (!pdf.isEmpty())
+            anexos << pdf;
     }
     owner_.EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, &xml, NumID() + QStringLiteral("-nfe.xml"), sReplyTo);
 }

@@ -22,6 +22,7 @@
 #include "tests/support/ImpressaoQt.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -34,16 +35,27 @@ QByteArray LeArquivo(const QString& caminho)
     return arquivo.readAll();
 }
 
-// The report-form DANFE in the small: its PDF is the fixture file.
+// The report-form DANFE in the small: its PDF is the fixture file, written as the report names it.
 class TDanfePdfFixo final : public TVEZuDFeDANFeReport {
 public:
     TnfTipoImpressao TipoDANFE() const override { return TnfTipoImpressao::tiNFCe; }
     void ImprimirDANFE(const TNFe&) override { }
-    void ImprimirDANFEPDF(const TNFe&) override { }
+    void ImprimirDANFEPDF(const TNFe& NFe) override
+    {
+        arquivo_ = pasta_.filePath(NFe.procNFe().chNFe + "-nfe.pdf");
+        QFile saida(arquivo_);
+        ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+        saida.write(LeArquivo(PastaFonte() + "tests/data/nfce/danfce-fixa.pdf"));
+    }
     void ImprimirDANFEPDF(QByteArray& Stream, const TNFe&) override
     {
         Stream = LeArquivo(PastaFonte() + "tests/data/nfce/danfce-fixa.pdf");
     }
+    QString ArquivoPDF() const override { return arquivo_; }
+
+private:
+    QTemporaryDir pasta_;
+    QString arquivo_;
 };
 
 class EmailNfc : public TBancoTerminalTeste {
