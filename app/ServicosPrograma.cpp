@@ -28,6 +28,7 @@
 #include "sales/TServicosCaixa.h"
 #include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosDocumentosVenda.h"
 #include "sales/TServicosClienteVenda.h"
 #include "sales/TServicosComandasVenda.h"
 #include "sales/TServicosOperacoesCaixa.h"
@@ -133,6 +134,7 @@ TServicosFechamentoLoja fechamento;
 TServicosPagamentoLoja pagamento;
 TServicosCartaoTef cartao;
 TVisorClienteDisplay visor;
+TServicosDocumentosVenda documentos;
 
 } // namespace
 
@@ -154,6 +156,7 @@ void DefineServicosPrograma()
     DefineServicosPagamento(&pagamento);
     DefineServicosCartao(&cartao);
     DefineVisorCliente(&visor);
+    DefineServicosDocumentos(&documentos);
 }
 
 QList<TServicoPrograma> ServicosPrograma()

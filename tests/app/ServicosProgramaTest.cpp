@@ -20,6 +20,8 @@
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosOperacoesCaixa.h"
 
+#include "nfce/TServicosDocumentos.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,11 +34,11 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
-        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Pagamento",
-            "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery", "Descontos da venda",
-            "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
+        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Documentos fiscais",
+            "Pinpad", "Pagamento", "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery",
+            "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
             "Digital e pinpad da identificação" }));
-    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "SAT" }));
+    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
@@ -55,6 +57,7 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     DefineServicosPagamento(nullptr);
     DefineServicosCartao(nullptr);
     DefineVisorCliente(nullptr);
+    DefineServicosDocumentos(nullptr);
 }
 
 } // namespace
