@@ -10,6 +10,7 @@
 #include <functional>
 
 class TVEZuPosPrinter;
+class TinutNFe;
 
 class TVEZuNFeDANFeESCPOS : public TVEZuNFeDANFCEClass {
 public:
@@ -21,6 +22,10 @@ public:
     void ImprimirDANFEResumido(const TNFe* NFe = nullptr);
     void ImprimirDANFECancelado(const TNFe* NFe = nullptr);
     void ImprimirEVENTO(const TNFe* NFe = nullptr) { ImprimirDANFECancelado(NFe); }
+    // The number-voiding layout of the voiding request and its answer, with the issuer of the
+    // document passed (else of the component's first document, when it has one). The printer is
+    // not activated first.
+    void ImprimirINUTILIZACAO(const TinutNFe* InutNFe, const TNFe* NFe = nullptr);
     void ImprimirRelatorio(const QStringList& linhas, int copias = 1, bool cortaPapel = true, bool logo = true);
 
 private:
