@@ -104,6 +104,7 @@ public:
 #include "nfce/TDMDados_Numeracao.inc"
 #include "nfce/TDMDados_DocumentosNfc.inc"
 #include "nfce/TDMDados_TributosItem.inc"
+#include "sat/TDMDados_Sat.inc"
 #include "payments/TDMDados_Pagamentos.inc"
 #include "payments/TDMDados_Fidelidade.inc"
 #include "payments/TDMDados_Pix.inc"
