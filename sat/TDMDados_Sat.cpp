@@ -91,6 +91,9 @@ bool TDMDados::VerificaServicoSat()
 
 void TDMDados::ConfiguraSat()
 {
+    TVEZuSAT& sat = AcSAT();
+    sat.OnGetcodigoDeAtivacao = [this](QByteArray& valor) { AcSATGetcodigoDeAtivacao(valor); };
+    sat.OnGetsignAC = [this](QByteArray& valor) { AcSATGetsignAC(valor); };
     CarregaConfigSAT();
     const QString ip = ConfigSat.IpSat;
     if (!ip.isEmpty() && ip != QLatin1String("127.0.0.1") && ip != QLatin1String("0.0.0.0")) {
