@@ -19,6 +19,7 @@
 #include "payments/TVisorCliente.h"
 #include "payments/TfmPrePago.h"
 #include "payments/tef/TServicosCartaoTef.h"
+#include "payments/tef/TServicosSatTef.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
@@ -132,6 +133,7 @@ TServicosConfiguracaoPrograma configuracao;
 TServicosFechamentoLoja fechamento;
 TServicosPagamentoLoja pagamento;
 TServicosCartaoTef cartao;
+TServicosSatTef sat;
 TVisorClienteDisplay visor;
 
 } // namespace
@@ -154,6 +156,7 @@ void DefineServicosPrograma()
     DefineServicosPagamento(&pagamento);
     DefineServicosCartao(&cartao);
     DefineVisorCliente(&visor);
+    DefineServicosSat(&sat);
 }
 
 QList<TServicoPrograma> ServicosPrograma()

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sat/TServicosSat.h"
+
 namespace {
 
 TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
@@ -34,9 +36,9 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     EXPECT_EQ(ativos,
         QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Pagamento",
             "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery", "Descontos da venda",
-            "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
-            "Digital e pinpad da identificação" }));
-    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "SAT" }));
+            "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente", "Digital e pinpad da identificação",
+            "SAT" }));
+    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
@@ -55,6 +57,7 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     DefineServicosPagamento(nullptr);
     DefineServicosCartao(nullptr);
     DefineVisorCliente(nullptr);
+    DefineServicosSat(nullptr);
 }
 
 } // namespace
