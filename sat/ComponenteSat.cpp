@@ -1,7 +1,9 @@
 #include "sat/ComponenteSat.h"
 
 #include "core/TDMConnect.h"
+#include "platform/os/ConfigInstalacao.h"
 #include "sat/TVEZuSAT.h"
+#include "sat/TVEZuSATExtratoESCPOS.h"
 
 #include <stdexcept>
 
@@ -9,6 +11,19 @@ TVEZuSAT& AcSAT()
 {
     static TVEZuSAT sat;
     return sat;
+}
+
+TVEZuSATExtratoESCPOS& ExtratoSatEscPos()
+{
+    static TVEZuSATExtratoESCPOS extrato = [] {
+        TVEZuSATExtratoESCPOS e;
+        e.Sistema = QStringLiteral("NorvaNFC");
+        e.Site = ValorInstalacao(QStringLiteral("SAT"), QStringLiteral("Site"));
+        e.MaskqCom = QStringLiteral(",0.000");
+        e.MaskvUnCom = QStringLiteral(",0.00");
+        return e;
+    }();
+    return extrato;
 }
 
 TConexaoBanco& ConexaoSatFiscal()

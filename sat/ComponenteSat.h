@@ -5,7 +5,11 @@
 
 class TConexaoBanco;
 class TVEZuSAT;
+class TVEZuSATExtratoESCPOS;
 
 TVEZuSAT& AcSAT();
+// The extract of the receipt printer, with the terminal's settings; the SAT holder prints through
+// it when the terminal prints on an ESC/POS printer.
+TVEZuSATExtratoESCPOS& ExtratoSatEscPos();
 // Raises when the connection module does not exist.
 TConexaoBanco& ConexaoSatFiscal();

@@ -21,6 +21,7 @@
 #include "platform/os/Servicos.h"
 #include "sat/ComponenteSat.h"
 #include "sat/TVEZuSAT.h"
+#include "sat/TVEZuSATExtratoESCPOS.h"
 
 namespace {
 
@@ -94,6 +95,10 @@ void TDMDados::ConfiguraSat()
     TVEZuSAT& sat = AcSAT();
     sat.OnGetcodigoDeAtivacao = [this](QByteArray& valor) { AcSATGetcodigoDeAtivacao(valor); };
     sat.OnGetsignAC = [this](QByteArray& valor) { AcSATGetsignAC(valor); };
+    // The extract goes to the receipt printer when the terminal prints on one.
+    ExtratoSatEscPos().PosPrinter = VEZuPosPrinter1;
+    if (ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos)
+        sat.SetExtrato(&ExtratoSatEscPos());
     CarregaConfigSAT();
     const QString ip = ConfigSat.IpSat;
     if (!ip.isEmpty() && ip != QLatin1String("127.0.0.1") && ip != QLatin1String("0.0.0.0")) {

@@ -18,7 +18,14 @@
 #include "platform/os/Servicos.h"
 #include "sat/ComponenteSat.h"
 #include "sat/TVEZuSAT.h"
+#include "printing/TVEZuPosPrinter.h"
+#include "sat/TVEZuSATExtratoESCPOS.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
+#include "tests/support/TPortaGravadora.h"
+
+#include <QFile>
 
 #include <QPushButton>
 
@@ -133,6 +140,33 @@ TEST_F(FechamentoSatDemo, ASaleIsConfirmedWithItsCFeAndItsRowsWrittenOnce)
     EXPECT_EQ(cfe.Total.vCFe.ParaDouble() + cfe.Pagto.vTroco.ParaDouble(), 50.0);
     EXPECT_EQ(cfe.infCFe.ID, chave);
     EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+
+    // The extract of the CF-e on a receipt printer, read back.
+    TFabricaPortaTeste portas;
+    TVEZuPosPrinter impressora;
+    impressora.SetModelo(ppEscPosEpson);
+    impressora.SetPorta(QStringLiteral("COM1"));
+    TVEZuSATExtratoESCPOS& extrato = ExtratoSatEscPos();
+    extrato.PosPrinter = &impressora;
+    extrato.ImprimeLogoLateral = false;
+    extrato.ImprimeQRCodeLateral = false;
+    AcSAT().SetExtrato(&extrato);
+    AcSAT().ImprimirExtrato();
+    AcSAT().SetExtrato(nullptr);
+    extrato.PosPrinter = nullptr;
+    const TDecodificadorEscPos leitura(portas.Escrito(QStringLiteral("COM1")));
+    const QString texto = leitura.Textos().join(u'\n') + u'\n';
+    QFile golden(PastaFonte() + QStringLiteral("tests/sales/extrato/extrato-demo-sp.txt"));
+    if (qEnvironmentVariableIsSet("NORVA_GRAVA_TEXTOS") && golden.open(QIODevice::WriteOnly))
+        golden.write(texto.toUtf8());
+    golden.close();
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(golden.readAll()), texto);
+    const auto qr = leitura.DoTipo(QStringLiteral("qr_dados"));
+    ASSERT_EQ(qr.size(), 1);
+    EXPECT_EQ(QString::fromUtf8(qr[0].Dados),
+        chave + u'|' + cfe.ide.dEmi().date().toString("yyyyMMdd") + cfe.ide.hEmi().toString("HHmmss") + u'|'
+            + cfe.Total.vCFe.Texto(2) + u'|' + u'|' + cfe.ide.assinaturaQRCODE);
 }
 
 TEST_F(FechamentoSatDemo, ARepeatOfTheIssueFindsTheCFeAndIssuesNoOther)

@@ -8,6 +8,7 @@
 #include "sat/TVEZuSAT.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -206,6 +207,8 @@ void TServicoSatFalso::AtendeVenda(TConexaoBanco& banco, int cupom, const QStrin
     double produtos = 0, descontos = 0, outros = 0, icms = 0;
     for (int i = 0; i < cfe.Det.Count(); ++i) {
         TCFe::TDetCollectionItem& d = cfe.Det[i];
+        // The SAT works the item's amount out (rounded, as indRegra A asks).
+        d.Prod.vProd = TCurrency(std::round(d.Prod.qCom.ParaDouble() * d.Prod.vUnCom * 100.0) / 100.0);
         const double item = d.Prod.vProd.ParaDouble() - d.Prod.vDesc.ParaDouble() + d.Prod.vOutro.ParaDouble();
         d.Prod.vItem = TCurrency(item);
         produtos += d.Prod.vProd.ParaDouble();
