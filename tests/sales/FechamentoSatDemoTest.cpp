@@ -26,6 +26,7 @@
 #include "tests/support/TPortaGravadora.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <QPushButton>
 
@@ -155,7 +156,9 @@ TEST_F(FechamentoSatDemo, ASaleIsConfirmedWithItsCFeAndItsRowsWrittenOnce)
     AcSAT().SetExtrato(nullptr);
     extrato.PosPrinter = nullptr;
     const TDecodificadorEscPos leitura(portas.Escrito(QStringLiteral("COM1")));
-    const QString texto = leitura.Textos().join(u'\n') + u'\n';
+    // The sale's own identifier (IDH) is new in every run.
+    QString texto = leitura.Textos().join(u'\n') + u'\n';
+    texto.replace(QRegularExpression(QStringLiteral("ID:[0-9A-F]{32}")), QStringLiteral("ID:<IDH>"));
     QFile golden(PastaFonte() + QStringLiteral("tests/sales/extrato/extrato-demo-sp.txt"));
     if (qEnvironmentVariableIsSet("NORVA_GRAVA_TEXTOS") && golden.open(QIODevice::WriteOnly))
         golden.write(texto.toUtf8());
