@@ -19,6 +19,7 @@
 #include "payments/TVisorCliente.h"
 #include "payments/TfmPrePago.h"
 #include "payments/tef/TServicosCartaoTef.h"
+#include "payments/tef/TServicosSatTef.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
@@ -133,6 +134,7 @@ TServicosConfiguracaoPrograma configuracao;
 TServicosFechamentoLoja fechamento;
 TServicosPagamentoLoja pagamento;
 TServicosCartaoTef cartao;
+TServicosSatTef sat;
 TVisorClienteDisplay visor;
 TServicosDocumentosVenda documentos;
 
@@ -157,6 +159,7 @@ void DefineServicosPrograma()
     DefineServicosCartao(&cartao);
     DefineVisorCliente(&visor);
     DefineServicosDocumentos(&documentos);
+    DefineServicosSat(&sat);
 }
 
 QList<TServicoPrograma> ServicosPrograma()

@@ -65,6 +65,8 @@ public:
     // just issued), on the sales connection; a failed row is logged and the next one follows.
     void GravaFormaPag(int cupom, TVEZuNFe* NF);
     void GravaFormaPag(int cupom, const TNFe& NFe);
+    // The same for an issued CF-e: the sale's earlier rows are replaced, in one transaction.
+    void GravaFormaPagCFe(int cupom, const class TCFe& CFe);
     // The numeric payment code of a payment kind (1 cash ... 99 other).
     static int TPagToPag(TnfFormaPagamento forma);
 

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sat/TServicosSat.h"
+
 namespace {
 
 TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
@@ -37,8 +39,8 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
         QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Documentos fiscais",
             "Pinpad", "Pagamento", "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery",
             "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
-            "Digital e pinpad da identificação" }));
-    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal", "SAT" }));
+            "Digital e pinpad da identificação", "SAT" }));
+    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
@@ -58,6 +60,7 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     DefineServicosCartao(nullptr);
     DefineVisorCliente(nullptr);
     DefineServicosDocumentos(nullptr);
+    DefineServicosSat(nullptr);
 }
 
 } // namespace
