@@ -6,6 +6,8 @@
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "platform/maker/NorvaFls.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TVEZuSAT.h"
 
 #include <QMetaObject>
 
@@ -13,8 +15,10 @@
 
 void TDMDados::ImprimeDanfe(int modelo)
 {
-    if (modelo == 59)
-        throw EVEZuNFeException(QStringLiteral("Extrato do CF-e não disponível neste terminal"));
+    if (modelo == 59) {
+        AcSAT().ImprimirExtrato();
+        return;
+    }
     if (!AcNFC)
         throw EVEZuNFeException(QStringLiteral("Componente VEZuNFe não atribuído"));
     TNotasFiscais& notas = AcNFC->NotasFiscais();

@@ -16,8 +16,9 @@ void TServicosDocumentosVenda::ReimprimeDocumento(int venda)
 {
     if (!DMDados)
         return;
-    // A CF-e (model 59) is loaded by the SAT area; only the NFC-e is reprinted here.
-    if (DMDados->AchaModeloNota(venda) == 59 || !DMDados->CarregaXmlBco(venda, false))
+    const bool carregou
+        = DMDados->AchaModeloNota(venda) == 59 ? DMDados->CarregaXmlSat(venda) : DMDados->CarregaXmlBco(venda, false);
+    if (!carregou)
         return;
     auto janela = std::make_unique<TfmImprimeDanfe>();
     janela->CarregaDados();

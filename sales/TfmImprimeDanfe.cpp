@@ -20,6 +20,8 @@
 #include "platform/ui/InterfaceOperador.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "restaurant/TServicosDelivery.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TVEZuSAT.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -136,8 +138,16 @@ TfmImprimeDanfe::TfmImprimeDanfe(QWidget* parent)
 
 void TfmImprimeDanfe::CarregaDados()
 {
-    if (SessaoVenda.NFCE.MODO == TTipoNFC::SAT)
-        return; // the CF-e holder fills them (its issue)
+    if (SessaoVenda.NFCE.MODO == TTipoNFC::SAT) {
+        TVEZuSAT& sat = AcSAT();
+        sat.CFe.SetXMLString(SessaoVenda.NFCE.SAT_DOCUMENTO.DOCUMENTO_XML.toUtf8());
+        edDoc->setText(QString::number(sat.CFe.ide.cNF));
+        edVal->setText(FormatFloat(QStringLiteral("#0.00"), sat.CFe.Total.ICMSTot.vProd.ParaDouble()));
+        edDat->setText(FormatDateTime(QStringLiteral("dd/mm/yyyy"), sat.CFe.ide.dEmi()));
+        edChave->setText(SoNumeros(sat.CFe.infCFe.ID));
+        lbMsg->setText(sat.Resposta.mensagemRetorno());
+        return;
+    }
     if (!DMDados || !DMDados->AcNFC || DMDados->AcNFC->NotasFiscais().Count() == 0)
         return;
     const NotaFiscal& nota = DMDados->AcNFC->NotasFiscais().Items(0);
@@ -220,7 +230,8 @@ void TfmImprimeDanfe::CarregaNumero()
         cupom = config->Serie_NF * 1000000 + cupom;
     // The sale shown and the sale the buttons act on stay the same one: a number that cannot be
     // loaded leaves both as they were.
-    const bool carregou = DMDados->AchaModeloNota(cupom) == 59 ? false : DMDados->CarregaXmlBco(cupom, false);
+    const bool carregou
+        = DMDados->AchaModeloNota(cupom) == 59 ? DMDados->CarregaXmlSat(cupom) : DMDados->CarregaXmlBco(cupom, false);
     if (!carregou)
         return;
     iNumCupom = cupom;

@@ -15,6 +15,8 @@
 #include "nfce/ComponenteNfc.h"
 #include "nfce/TServicosDocumentos.h"
 #include "sales/TServicosDocumentosVenda.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TVEZuSAT.h"
 #include "sales/TfmImprimeDanfe.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
@@ -96,6 +98,22 @@ TEST_F(ImprimeDanfe, DadosDoDocumentoCarregado)
     EXPECT_FALSE(janela.edVal->text().isEmpty());
     EXPECT_TRUE(janela.btNPrint->isVisibleTo(&janela));
     EXPECT_FALSE(janela.btPrintTef->isVisibleTo(&janela));
+}
+
+// A CF-e sale shows the CF-e of the sale, its key as digits.
+TEST_F(ImprimeDanfe, DadosDoCupomSat)
+{
+    QFile arquivo(PastaReferencia() + "samples/cfe/cfe-sat-0.08_venda_autorizada_sat-teste.xml");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    SessaoVenda.NFCE.MODO = TTipoNFC::SAT;
+    SessaoVenda.NFCE.SAT_DOCUMENTO.DOCUMENTO_XML = QString::fromUtf8(arquivo.readAll());
+    TfmImprimeDanfe janela;
+    janela.CarregaDados();
+    EXPECT_EQ(janela.edChave->text(), "35210814200166000166599000238700000482452078");
+    EXPECT_EQ(janela.edDoc->text(), "245207");
+    EXPECT_EQ(janela.edDat->text(), "12/08/2021");
+    EXPECT_EQ(janela.edVal->text(), "3,40");
+    AcSAT().CFe.Clear();
 }
 
 // Shown for real: with automatic print the full DANFCe starts by itself and the window closes.
