@@ -22,6 +22,7 @@
 #include "payments/TfmPrePago.h"
 #include "payments/tef/TServicosCartaoTef.h"
 #include "payments/tef/TServicosCartaoNfceTef.h"
+#include "payments/tef/TServicosSatTef.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
@@ -31,6 +32,7 @@
 #include "sales/TServicosCaixa.h"
 #include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosDocumentosVenda.h"
 #include "sales/TServicosClienteVenda.h"
 #include "sales/TServicosComandasVenda.h"
 #include "sales/TServicosOperacoesCaixa.h"
@@ -142,7 +144,9 @@ TServicosFechamentoLoja fechamento;
 TServicosPagamentoLoja pagamento;
 TServicosCartaoTef cartao;
 TServicosCartaoNfceTef cartaoNfce;
+TServicosSatTef sat;
 TVisorClienteDisplay visor;
+TServicosDocumentosVenda documentos;
 
 } // namespace
 
@@ -165,6 +169,8 @@ void DefineServicosPrograma()
     DefineServicosCartao(&cartao);
     DefineServicosCartaoNfce(&cartaoNfce);
     DefineVisorCliente(&visor);
+    DefineServicosDocumentos(&documentos);
+    DefineServicosSat(&sat);
 }
 
 QList<TServicoPrograma> ServicosPrograma()

@@ -107,6 +107,8 @@ public:
 #include "nfce/TDMDados_ExportaXml.inc"
 #include "nfce/TDMDados_TributosItem.inc"
 #include "nfce/TDMDados_Email.inc"
+#include "nfce/TDMDados_ImpressaoFiscal.inc"
+#include "sat/TDMDados_Sat.inc"
 #include "payments/TDMDados_Pagamentos.inc"
 #include "payments/TDMDados_Fidelidade.inc"
 #include "payments/TDMDados_Pix.inc"

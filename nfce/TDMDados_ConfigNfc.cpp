@@ -33,6 +33,11 @@ void TDMDados::CarregaConfigNFC()
     componente.OnStatusChange = [this](TVEZuDFe&) { AcNFCStatusChange(); };
     if (DMFiscal)
         DMFiscal->CarregaConfigNFC();
+    // The states that issue CF-e: the SAT settings and the SAT hand-off database or service.
+    const QString uf
+        = config->Empresa && config->Empresa->Endereco ? config->Empresa->Endereco->UF.toUpper() : QString();
+    if (uf == QLatin1String("SP") || uf == QLatin1String("CE"))
+        ConfiguraSat();
     ParametrosSistema.CFG_NFC_CARREGADA = true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/TDMDados.h"
 
+#include "core/ArquivosIni.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
@@ -15,6 +16,8 @@
 #include "nfce/ComponenteEmail.h"
 #include "nfce/ComponenteNfc.h"
 #include "platform/maker/NorvaFls.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TVEZuSAT.h"
 
 #include <exception>
 
@@ -33,6 +36,7 @@ void TDMDados::ConfiguraEmailFiscal()
         mail->SetTLS = email.TLS;
     }
     GaranteComponenteNfc(*this, AcNFC).MAIL = mail;
+    AcSAT().MAIL = mail;
 }
 
 bool TDMDados::EnviaEmail(const QString& Email)
@@ -40,9 +44,17 @@ bool TDMDados::EnviaEmail(const QString& Email)
     try {
         QStringList corpo { QStringLiteral("Em anexo a nota fiscal eletronica do consumidor"),
             QStringLiteral("Empresa.: ") + (SessaoVenda.Empresa ? SessaoVenda.Empresa->Fantasia : QString()) };
-        if (SessaoVenda.NFCE.MODO == TTipoNFC::SAT)
-            throw std::runtime_error("o envio do CF-e por email não está disponível neste terminal");
         ConfiguraEmailFiscal();
+        if (SessaoVenda.NFCE.MODO == TTipoNFC::SAT) {
+            TVEZuSAT& sat = AcSAT();
+            corpo << QStringLiteral("Chave CF-e: ") + sat.CFe.infCFe.ID << QString() << QString();
+            // The extract as PDF, where the e-mail takes it from; without it the mail reports the
+            // missing attachment.
+            const QString extrato = PastaPrograma() + QStringLiteral("#NFC_XML/SAT/ExtratoCFe.pdf");
+            sat.EnviarEmail(Email, QStringLiteral("Cupom fiscal eletronico"), corpo, {}, { extrato });
+            GravaLog(QStringLiteral("Email do CF-e enviado"));
+            return true;
+        }
         TNotasFiscais& notas = AcNFC->NotasFiscais();
         if (notas.Count() == 0)
             throw std::runtime_error("nenhuma nota carregada");

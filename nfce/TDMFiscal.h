@@ -71,6 +71,8 @@ public:
     // repeated writes them once); a failed row is logged and the next one follows.
     void GravaFormaPag(int cupom, TVEZuNFe* NF);
     void GravaFormaPag(int cupom, const TNFe& NFe);
+    // The same for an issued CF-e: the sale's earlier rows are replaced, in one transaction.
+    void GravaFormaPagCFe(int cupom, const class TCFe& CFe);
     // The numeric payment code of a payment kind (1 cash ... 99 other).
     static int TPagToPag(TnfFormaPagamento forma);
     // The card data of a sale's first cad_tef row; an empty acquirer CNPJ is looked up in the

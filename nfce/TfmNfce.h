@@ -38,6 +38,16 @@ public:
     // True from LimpaCampos until the window is next activated.
     bool InicioDoProcesso() const { return IsInicioDoProcesso; }
 
+    // The sale's CF-e (TfmNfce_Sat.cpp): built into the SAT holder, handed to the SAT service and,
+    // once issued, stored; True when the service issued it. A refusal leaves the window open for
+    // another attempt (IsRejeitada).
+    void GerarSat(int NumNFe);
+    bool EnviarNotaSat();
+    void InicializaSatDocumento(int Cupom);
+    // The fiscal answer of a card paid on an MF-e payment terminal; always False.
+    bool EnviarRespostaFiscal();
+    bool IsRejeitada = false;
+
 protected:
     void showEvent(QShowEvent* evento) override;
     // F8, with the capture on the pinpad offered, reads the consumer's CPF on the pinpad into

@@ -22,3 +22,10 @@ void RasterStrToAscII(const QByteArray& raster, int width, bool invert, QStringL
 void AscIIToRasterStr(const QStringList& lines, int& width, int& height, QByteArray& raster);
 // The raster in bands of `bytesPerColumn` x 8 rows (0: one band holding the whole height).
 void RasterStrToColumnSlices(const QByteArray& raster, int width, int bytesPerColumn, QList<QByteArray>& slices);
+
+// How PaintQRCodeBitmap puts the text into the QR code.
+enum class TQRCodeEncoding { qrAuto, qrNumeric, qrAlphanumeric, qrISO88591, qrUTF8NoBOM, qrUTF8BOM };
+// The QR code of the text (error level M) with a quiet zone of one module: one pixel per module,
+// black for dark modules and white for the others; callers scale it. Raises EVEZuImage when the
+// text does not fit a QR code or the encoding refuses it.
+void PaintQRCodeBitmap(const QString& text, QImage& bitmap, TQRCodeEncoding encoding);

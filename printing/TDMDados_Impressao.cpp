@@ -15,19 +15,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace {
-
-// The port of a printer name: a name beginning "COM" of at most 5 characters is the port itself,
-// any other name is a printer of the system, reached raw.
-QString PortaDaImpressora(const QString& nome)
-{
-    if (nome.startsWith(QStringLiteral("COM")) && nome.size() <= 5)
-        return nome;
-    return QStringLiteral("RAW:") + nome;
-}
-
-} // namespace
-
 void TDMDados::CriaComponentesImpressao()
 {
     if (VEZuPosPrinter1)
@@ -83,7 +70,7 @@ void TDMDados::AtualizaConfiguracaoDanfe()
     danfe.ImprimeLogoLateral = config->LogoLateral;
     danfe.ImprimeQRCodeLateral = config->QrCodeLateral;
     danfe.ImprimeDescAcrescItem = config->ImprimirDescontoAcrescimo;
-    danfe.ACBrNFe = AcNFC;
+    danfe.VEZuNFe = AcNFC;
     if (AcNFC)
         AcNFC->SetDANFE(&danfe);
 }

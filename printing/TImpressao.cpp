@@ -165,10 +165,18 @@ void TImpressao::ConfiguraPortaImpressora(const QString& Impressora)
         return;
     PosImpressora->Desativar();
     PosImpressora->PaginaDeCodigo = pc850;
-    if (Impressora.startsWith(QStringLiteral("COM")) && Impressora.size() <= 5)
-        PosImpressora->SetPorta(Impressora);
-    else
-        PosImpressora->SetPorta(QStringLiteral("RAW:") + Impressora);
+    PosImpressora->SetPorta(PortaDaImpressora(Impressora));
+}
+
+QString PortaDaImpressora(const QString& nome)
+{
+    if (nome.startsWith(QStringLiteral("COM")) && nome.size() <= 5)
+        return nome;
+    for (const char* prefixo : { "FILE:", "/dev/", "TCP:", "RAW:" }) {
+        if (nome.startsWith(QLatin1String(prefixo), Qt::CaseInsensitive))
+            return nome;
+    }
+    return QStringLiteral("RAW:") + nome;
 }
 
 QString TImpressao::RemoveTags(const QString& sText)

@@ -61,5 +61,10 @@ private:
     std::unique_ptr<TImpressoraTexto> impressoraTexto_;
 };
 
+// The port of a printer name: a name beginning "COM" of at most 5 characters is the serial port
+// itself, and so is a port this machine names explicitly ("FILE:<path>", "/dev/...",
+// "TCP:host:port", "RAW:<queue>"); any other name is a printer of the system, reached raw.
+QString PortaDaImpressora(const QString& nome);
+
 // The one front end of the program, created by the sales screen.
 extern TImpressao* Impressao;

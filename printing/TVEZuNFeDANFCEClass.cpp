@@ -88,18 +88,18 @@ TCurrency TVEZuNFeDANFCEClass::CalcularValorDescontoTotal(const TNFe& nfe) const
 QString TVEZuNFeDANFCEClass::TextoQRCode(const TNFe& nfe) const
 {
     const QString qr = nfe.infNFeSupl.qrCode.trimmed();
-    if (!qr.isEmpty() || !ACBrNFe)
+    if (!qr.isEmpty() || !VEZuNFe)
         return qr;
     const QString destinatario = nfe.Dest.idEstrangeiro.isEmpty() ? nfe.Dest.CNPJCPF : nfe.Dest.idEstrangeiro;
-    return ACBrNFe->GetURLQRCode(nfe.Ide.cUF, nfe.Ide.tpAmb, Digitos(nfe.infNFe.ID), destinatario, nfe.Ide.dEmi,
+    return VEZuNFe->GetURLQRCode(nfe.Ide.cUF, nfe.Ide.tpAmb, Digitos(nfe.infNFe.ID), destinatario, nfe.Ide.dEmi,
         nfe.Total.ICMSTot.vNF, nfe.Total.ICMSTot.vICMS, nfe.signature().DigestValue, nfe.infNFe.Versao);
 }
 
 QString TVEZuNFeDANFCEClass::UrlConsulta(const TNFe& nfe) const
 {
     QString url = nfe.infNFeSupl.urlChave;
-    if (url.trimmed().isEmpty() && ACBrNFe)
-        url = ACBrNFe->GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
+    if (url.trimmed().isEmpty() && VEZuNFe)
+        url = VEZuNFe->GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
     return url;
 }
 
@@ -252,8 +252,51 @@ QString TVEZuNFeDANFCEClass::FormatarIE(const QString& ie, const QString& uf)
     const QString d = Digitos(ie);
     if (d.isEmpty())
         return ie.trimmed(); // ISENTO
-    if (uf.toUpper() == QStringLiteral("SP") && d.size() == 12)
-        return Mascara(d, QStringLiteral("999.999.999.999"));
+    // The usual written form of each state's registration, by its number of digits; a number of
+    // another length goes out as its digits.
+    struct TMascaraIE {
+        const char* UF;
+        const char* Mascara;
+    };
+    static const TMascaraIE mascaras[] = {
+        { "AC", "99.999.999/999-99" },
+        { "AL", "999999999" },
+        { "AM", "99.999.999-9" },
+        { "AP", "999999999" },
+        { "BA", "999999-99" },
+        { "BA", "9999999-99" },
+        { "CE", "99999999-9" },
+        { "DF", "99.999999.999-99" },
+        { "ES", "999.999.99-9" },
+        { "GO", "99.999.999-9" },
+        { "MA", "999999999" },
+        { "MG", "999.999.999/9999" },
+        { "MS", "99999999-9" },
+        { "MT", "9999999999-9" },
+        { "PA", "99-999999-9" },
+        { "PB", "99999999-9" },
+        { "PE", "9999999-99" },
+        { "PE", "99.9.999.9999999-9" },
+        { "PI", "999999999" },
+        { "PR", "99999999-99" },
+        { "RJ", "99.999.99-9" },
+        { "RN", "99.999.999-9" },
+        { "RN", "99.9.999.999-9" },
+        { "RO", "9999999999999-9" },
+        { "RR", "99999999-9" },
+        { "RS", "999/9999999" },
+        { "SC", "999.999.999" },
+        { "SE", "99999999-9" },
+        { "SP", "999.999.999.999" },
+        { "TO", "99.99.999999-9" },
+        { "TO", "99.999.999-9" },
+    };
+    const QString estado = uf.trimmed().toUpper();
+    for (const TMascaraIE& m : mascaras) {
+        const QString mascara = QString::fromLatin1(m.Mascara);
+        if (estado == QLatin1String(m.UF) && mascara.count(u'9') == d.size())
+            return Mascara(d, mascara);
+    }
     return d;
 }
 

@@ -38,11 +38,11 @@ public:
     // The back-link set by the component's SetDANFE (which clears it when the component goes).
     void SetVEZuNFe(TVEZuNFe* AVEZuNFe) override
     {
-        ACBrNFe = AVEZuNFe;
+        VEZuNFe = AVEZuNFe;
         ligadoPor_ = AVEZuNFe;
     }
 
-    TVEZuNFe* ACBrNFe = nullptr; // the fiscal component (not owned)
+    TVEZuNFe* VEZuNFe = nullptr; // the fiscal component (not owned)
     TnfTipoImpressao tipoDANFE = TnfTipoImpressao::tiNFCe;
     int LarguraBobina = 290;
     bool ImprimeLogoLateral = true;

@@ -40,11 +40,11 @@ const TNFe& TVEZuNFeDANFeESCPOS::Documento(const TNFe* NFe, bool exigeLista) con
 {
     if (NFe)
         return *NFe;
-    if (!ACBrNFe)
+    if (!VEZuNFe)
         throw EVEZuNFeException(QStringLiteral("Componente VEZuNFe não atribuído"));
-    if (exigeLista && ACBrNFe->NotasFiscais().Count() == 0)
+    if (exigeLista && VEZuNFe->NotasFiscais().Count() == 0)
         throw EVEZuNFeException(QStringLiteral("XML da NFe não informado, obrigatório para o modelo ESCPOS"));
-    return ACBrNFe->NotasFiscais().Items(0).NFe();
+    return VEZuNFe->NotasFiscais().Items(0).NFe();
 }
 
 void TVEZuNFeDANFeESCPOS::Protegido(const std::function<void()>& layout)
@@ -488,9 +488,9 @@ void TVEZuNFeDANFeESCPOS::ImprimirDANFECancelado(const TNFe* NFe)
 {
     Protegido([&] {
         const TNFe& nfe = Documento(NFe, true);
-        if (!ACBrNFe)
+        if (!VEZuNFe)
             throw EVEZuNFeException(QStringLiteral("Arquivo de Evento não informado!"));
-        const TEventoNFe& lote = ACBrNFe->EventoNFe();
+        const TEventoNFe& lote = VEZuNFe->EventoNFe();
         PosPrinter->Ativar();
         Cabecalho(nfe);
         const bool temEvento = lote.Evento.Count() > 0;

@@ -10,6 +10,7 @@
 #include <functional>
 
 class TVEZuPosPrinter;
+class TinutNFe;
 
 class TVEZuNFeDANFeESCPOS : public TVEZuNFeDANFCEClass {
 public:
@@ -24,6 +25,12 @@ public:
     void ImprimirDANFECancelado(const TNFe* NFe = nullptr);
     // The cancellation event prints as the cancelled document with its event.
     void ImprimirEVENTO(const TNFe* NFe = nullptr) override { ImprimirDANFECancelado(NFe); }
+    // The number-voiding layout of the voiding request and its answer, with the issuer of the
+    // document passed (else of the component's first document, when it has one). The printer is
+    // not activated first.
+    void ImprimirINUTILIZACAO(const TinutNFe* InutNFe, const TNFe* NFe = nullptr);
+    // The component's own voiding (its last request and answer).
+    void ImprimirINUTILIZACAO() override;
     void ImprimirRelatorio(const QStringList& linhas, int copias = 1, bool cortaPapel = true, bool logo = true);
 
 private:

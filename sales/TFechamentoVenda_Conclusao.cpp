@@ -26,6 +26,8 @@
 #include "printing/RecibosVenda.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosDelivery.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TVEZuSAT.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TTelaFechamento.h"
@@ -146,6 +148,11 @@ void TFechamentoVenda::ConfirmaNotaEmitida()
         DMDados->AtualizaItensFiscal(cupom, DMDados->AcNFC);
         if (DMFiscal)
             DMFiscal->GravaFormaPag(cupom, DMDados->AcNFC);
+    } else if (Campo("NF_MODELO").AsString() == QLatin1String("59")) {
+        // The CF-e as the SAT issued it, held by the SAT holder.
+        DMDados->AtualizaItensFiscalCF(cupom, AcSAT().CFe);
+        if (DMFiscal)
+            DMFiscal->GravaFormaPagCFe(cupom, AcSAT().CFe);
     }
     Etapa(TEtapaFechamento::AvisaTerminalCliente);
     if (LeitorLM.Ativo && LeitorLM.LerCpf) {

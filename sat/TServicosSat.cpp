@@ -16,6 +16,11 @@ void TServicosSat::MostraStatusSat() { }
 
 void TServicosSat::FechaStatusSat() { }
 
+bool TServicosSat::PrimeiroCartaoTef(TCartaoTefSat&)
+{
+    return false;
+}
+
 TServicosSat& ServicosSat()
 {
     return emUso ? *emUso : padrao;

@@ -20,11 +20,11 @@ const TNFe& TVEZuNFeDANFCeFortes::Documento(const TNFe* NFe) const
 {
     if (NFe)
         return *NFe;
-    if (!ACBrNFe)
+    if (!VEZuNFe)
         throw EVEZuNFeException(QStringLiteral("Componente VEZuNFe não atribuído"));
-    if (ACBrNFe->NotasFiscais().Count() == 0)
+    if (VEZuNFe->NotasFiscais().Count() == 0)
         throw EVEZuNFeException(QStringLiteral("Nenhuma NFe carregada no componente VEZuNFe"));
-    return ACBrNFe->NotasFiscais().Items(0).NFe();
+    return VEZuNFe->NotasFiscais().Items(0).NFe();
 }
 
 QString TVEZuNFeDANFCeFortes::TituloDocumento(const TNFe& nfe, bool cancelamento) const

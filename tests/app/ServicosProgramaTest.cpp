@@ -21,7 +21,11 @@
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosOperacoesCaixa.h"
 
+#include "nfce/TServicosDocumentos.h"
+
 #include <gtest/gtest.h>
+
+#include "sat/TServicosSat.h"
 
 namespace {
 
@@ -33,11 +37,11 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
-        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Pagamento",
-            "Fechamento", "Cartões dos pagamentos", "Cartão do documento fiscal", "Visor do cliente", "Comandas",
-            "Delivery", "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
-            "Digital e pinpad da identificação" }));
-    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "SAT" }));
+        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Documentos fiscais",
+            "Pinpad", "Pagamento", "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery",
+            "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
+            "Digital e pinpad da identificação", "SAT" }));
+    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
@@ -57,6 +61,8 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     DefineServicosPagamento(nullptr);
     DefineServicosCartao(nullptr);
     DefineVisorCliente(nullptr);
+    DefineServicosDocumentos(nullptr);
+    DefineServicosSat(nullptr);
 }
 
 } // namespace

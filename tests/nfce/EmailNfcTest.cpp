@@ -14,6 +14,8 @@
 #include "fiscal/services/TVEZuDFeDANFeReport.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/ComponenteNfc.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TVEZuSAT.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "tests/fakes/smtp/TServidorSmtpTeste.h"
@@ -149,6 +151,34 @@ TEST_F(EmailNfc, FalhaMostradaUmaVezESemSenha)
     CapturaLog(nullptr);
     EXPECT_EQ(log.filter("Falha ao enviar email").size(), 3);
     EXPECT_FALSE(log.join('\n').contains("smtp-secreta"));
+}
+
+// A CF-e sale: its XML as "AD" + key and the extract PDF from the SAT folder.
+TEST_F(EmailNfc, CupomSatComOExtratoDaPastaSat)
+{
+    const QByteArray cfe = LeArquivo(PastaReferencia() + "samples/cfe/cfe-sat-0.08_venda_autorizada_sat-teste.xml");
+    TVEZuSAT& sat = AcSAT();
+    sat.CFe.Clear();
+    sat.CFe.SetXMLString(cfe);
+    const QString chave = sat.CFe.infCFe.ID;
+    ASSERT_FALSE(chave.isEmpty());
+    SessaoVenda.NFCE.MODO = TTipoNFC::SAT;
+    home.EscreveArquivo("#NFC_XML/SAT/ExtratoCFe.pdf", LeArquivo(PastaFonte() + "tests/data/nfce/danfce-fixa.pdf"));
+
+    EXPECT_TRUE(DMDados->EnviaEmail("cliente@exemplo.test"));
+    ASSERT_EQ(servidor.Mensagens().size(), 1);
+    const TMensagemSmtpRecebida mensagem = servidor.Mensagens().first();
+    EXPECT_EQ(mensagem.Cabecalho("Subject"), "Cupom fiscal eletronico");
+    EXPECT_TRUE(mensagem.Texto().contains("Chave CF-e: " + chave));
+    EXPECT_EQ(mensagem.NomesAnexos(), (QStringList { "AD" + chave + ".xml", "ExtratoCFe.pdf" }));
+
+    // Without the extract the mail is not sent incomplete: it fails, once, and the sale goes on.
+    QFile::remove(home.Caminho() + "#NFC_XML/SAT/ExtratoCFe.pdf");
+    operadorUi.Limpa();
+    EXPECT_FALSE(DMDados->EnviaEmail("cliente@exemplo.test"));
+    EXPECT_EQ(operadorUi.Textos().size(), 1);
+    EXPECT_EQ(servidor.Mensagens().size(), 1);
+    sat.CFe.Clear();
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(DANFCeEscPos, LogoEQRCodeAoLadoSoCom48Colunas)
 TEST_F(DANFCeEscPos, CancelamentoComOEvento)
 {
     TVEZuNFe nfc;
-    danfe.ACBrNFe = &nfc;
+    danfe.VEZuNFe = &nfc;
     const TNFe nfe = DocumentoDANFCe(QStringLiteral("online"));
     auto& ev = nfc.EventoNFe().Evento.Add();
     ev.InfEvento.detEvento.xJust = QStringLiteral("CLIENTE DESISTIU DA COMPRA");
@@ -214,7 +214,7 @@ TEST(DANFCeLigacao, RelatorioQueSaiAntesDesligaOComponente)
     {
         TVEZuNFeDANFeESCPOS danfce;
         nfc.SetDANFE(&danfce);
-        EXPECT_EQ(danfce.ACBrNFe, &nfc);
+        EXPECT_EQ(danfce.VEZuNFe, &nfc);
         EXPECT_EQ(nfc.DANFE, &danfce);
     }
     EXPECT_EQ(nfc.DANFE, nullptr);
@@ -222,5 +222,5 @@ TEST(DANFCeLigacao, RelatorioQueSaiAntesDesligaOComponente)
     TVEZuNFeDANFeESCPOS danfce;
     nfc.SetDANFE(&danfce);
     nfc.SetDANFE(nullptr);
-    EXPECT_EQ(danfce.ACBrNFe, nullptr);
+    EXPECT_EQ(danfce.VEZuNFe, nullptr);
 }

@@ -132,7 +132,7 @@ TEST_F(ConfiguracaoDanfe, DanfceLigadoAoComponenteFiscalComAsEscolhasDoTerminal)
     ASSERT_NE(dados.DanfeEscPos, nullptr);
     EXPECT_EQ(nfc.DANFE, dados.DanfeEscPos);
     EXPECT_EQ(dados.DanfeEscPos->PosPrinter, dados.VEZuPosPrinter1);
-    EXPECT_EQ(dados.DanfeEscPos->ACBrNFe, &nfc);
+    EXPECT_EQ(dados.DanfeEscPos->VEZuNFe, &nfc);
     EXPECT_FALSE(dados.DanfeEscPos->ImprimeEmUmaLinha);
     EXPECT_TRUE(dados.DanfeEscPos->ImprimeDescAcrescItem);
     EXPECT_FALSE(dados.DanfeEscPos->ImprimeQRCodeLateral);

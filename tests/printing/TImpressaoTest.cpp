@@ -102,7 +102,10 @@ TEST_F(TImpressaoTeste, EscolhaDaImpressora)
         const char* nome;
         const char* porta;
     } casos[] = { { "COM3", "COM3" }, { "COM12", "COM12" }, { "COM123", "RAW:COM123" }, { "com3", "RAW:com3" },
-        { "Cozinha", "RAW:Cozinha" } };
+        { "Cozinha", "RAW:Cozinha" },
+        // The ports this machine names explicitly are used as they are: the demo's file printer.
+        { "FILE:impressora.prn", "FILE:impressora.prn" }, { "/dev/usb/lp0", "/dev/usb/lp0" },
+        { "TCP:10.0.0.5:9100", "TCP:10.0.0.5:9100" }, { "RAW:Caixa", "RAW:Caixa" } };
     for (const auto& c : casos) {
         t.impressora.PaginaDeCodigo = pcUTF8;
         impressao.ConfiguraPortaImpressora(c.nome);

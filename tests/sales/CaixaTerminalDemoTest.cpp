@@ -150,7 +150,7 @@ protected:
     QStringList Impresso()
     {
         QCoreApplication::processEvents();
-        const QByteArray escrito = portas.Escrito("COM1");
+        const QByteArray escrito = portas.Escrito("FILE:impressora.prn");
         const QStringList linhas = TDecodificadorEscPos(escrito.mid(lidos)).Textos();
         lidos = static_cast<int>(escrito.size());
         return linhas;

@@ -31,9 +31,12 @@ protected:
                 return TRespostaOperador { mrYes, {} };
             return TRespostaOperador { mrOk, {} };
         });
-        janela = std::make_unique<TfmNfceDuplo>();
+        PreparaHome();
+        if (!fmNfce) {
+            janela = std::make_unique<TfmNfceDuplo>();
+            fmNfce = janela.get();
+        }
         CriaModulos();
-        fmNfce = janela.get();
         tela->FormCreate();
         ASSERT_FALSE(tela->Terminado());
     }
@@ -43,6 +46,9 @@ protected:
         InicioCaixaTeste::TearDown();
         janela.reset();
     }
+
+    // The home changed before the till starts, and another issuing window (in fmNfce).
+    virtual void PreparaHome() { }
 
     void Registra(const QString& barras, double quantidade = 1)
     {

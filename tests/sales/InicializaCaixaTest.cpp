@@ -279,7 +279,7 @@ TEST_F(InicioCaixaTeste, InicioCompletoMostraATelaSemOSplash)
     ASSERT_NE(Impressao, nullptr);
     EXPECT_EQ(Impressao->PosImpressora, DMDados->VEZuPosPrinter1);
     EXPECT_TRUE(Impressao->LeConfiguracao().Impressao_Esc_Pos);
-    EXPECT_EQ(Impressao->LeConfiguracao().Impressora_Danfe, QStringLiteral("COM1"));
+    EXPECT_EQ(Impressao->LeConfiguracao().Impressora_Danfe, QStringLiteral("FILE:impressora.prn"));
     EXPECT_EQ(tela->lbDate->text(), QStringLiteral("SEG 21/12/2026"));
     // On a screen smaller than 1280 x 960 the screen is scaled to 80 %.
     const QRect area = QApplication::primaryScreen()->geometry();

@@ -196,7 +196,7 @@ TEST_F(PagamentosLojaDemo, APixSaleShowsAValidBrCodeIsPaidRecordedAndIssuedOnce)
     // One charge, one charge receipt with its sale, value and the BR Code as a QR code; then the Pix
     // payment receipt.
     QCoreApplication::processEvents();
-    const QStringList roteiro = TDecodificadorEscPos(portas.Escrito("COM1")).Roteiro;
+    const QStringList roteiro = TDecodificadorEscPos(portas.Escrito("FILE:impressora.prn")).Roteiro;
     const QString impresso = roteiro.join(QLatin1Char('\n'));
     EXPECT_EQ(roteiro.filter("Confira o valor abaixo e pague com pix").size(), 1) << impresso.toStdString();
     EXPECT_TRUE(roteiro.contains("T:Cupom " + daVenda)) << impresso.toStdString();

@@ -200,7 +200,7 @@ TEST_F(DANFCeFortes, PdfEmBytesEPelaNotaFiscal)
 {
     TVEZuNFe componente;
     componente.DANFE = &danfe;
-    danfe.ACBrNFe = &componente;
+    danfe.VEZuNFe = &componente;
     QByteArray bytes;
     EXPECT_THROW(danfe.ImprimirDANFEPDF(bytes), EVEZuNFeException); // no document loaded
     componente.NotasFiscais().Add().NFe() = DocumentoDANFCe(QStringLiteral("online"));

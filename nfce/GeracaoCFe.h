@@ -1,0 +1,18 @@
+#pragma once
+// The CF-e of the open sale (DMDados->tbNota and its items in DMDados->qrItem) for the SAT: the
+// header from the SAT settings and the store, the items with their taxes and their shares of the
+// sale's discount and surcharge (the delivery fee goes with the surcharge: a CF-e has no freight),
+// the payments and the additional information. `documento` and `nome` are the consumer's.
+
+#include <QString>
+
+class TCFe;
+
+void GeraCFeVenda(TCFe& cfe, const QString& documento, const QString& nome);
+
+// The GTIN of a CF-e item: the bar code when it is a GTIN (a valid UPC-E in its 12-digit form),
+// empty when it is none (7 characters or less, a bad UPC-E, a GS1 prefix never assigned).
+QString GtinCFe(const QString& codigoBarras);
+// The PIS or COFINS CST of a product's code: 1-9, 50-56, 60-67, 70-75, 98 and 99 as they are,
+// any other 49.
+int CstPisCofinsDoCodigo(int codigo);

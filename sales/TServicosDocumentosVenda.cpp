@@ -1,0 +1,40 @@
+#include "sales/TServicosDocumentosVenda.h"
+
+#include "core/Mensagens.h"
+#include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
+#include "sales/TfmImprimeDanfe.h"
+
+#include <memory>
+
+bool TServicosDocumentosVenda::Ativo() const
+{
+    return true;
+}
+
+void TServicosDocumentosVenda::ReimprimeDocumento(int venda)
+{
+    if (!DMDados)
+        return;
+    const bool carregou
+        = DMDados->AchaModeloNota(venda) == 59 ? DMDados->CarregaXmlSat(venda) : DMDados->CarregaXmlBco(venda, false);
+    if (!carregou)
+        return;
+    auto janela = std::make_unique<TfmImprimeDanfe>();
+    janela->CarregaDados();
+    janela->MostraReimpressao();
+    janela->iNumCupom = venda;
+    SessaoVenda.NFCE.REIMPRIME_DANFE = true;
+    janela->Mostra();
+    SessaoVenda.NFCE.REIMPRIME_DANFE = false;
+}
+
+void TServicosDocumentosVenda::AbreImprimeDanfe(bool imprime)
+{
+    ::AbreImprimeDanfe(imprime);
+}
+
+void TServicosDocumentosVenda::CancelaVenda()
+{
+    MensagemEnter(QStringLiteral("Função não habilitada!"));
+}

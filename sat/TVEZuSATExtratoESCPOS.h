@@ -1,0 +1,84 @@
+#pragma once
+// The CF-e extract on the receipt printer: the sale (complete or summary) and the cancellation,
+// written as printer tag text into the linked printer component's buffer and printed from it, and
+// the complete extract as plain text for the MF-e. The document printed is the one passed, else the
+// linked SAT holder's. A print that stops with an error empties the buffer.
+
+#include "sat/TVEZuSATExtratoClass.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TCFe;
+class TCFeCanc;
+class TVEZuPosPrinter;
+
+enum class TVEZuSATExtratoLayOut { lCompleto, lResumido, lCancelamento };
+enum class TAutoSimNao { rAuto, rSim, rNao };
+
+class TVEZuSATExtratoESCPOS : public TVEZuSATExtratoClass {
+public:
+    TVEZuPosPrinter* PosPrinter = nullptr; // not owned
+    TAutoSimNao ImprimeChaveEmUmaLinha = TAutoSimNao::rAuto;
+    bool AjusteDeAlturaLogoLateral = false;
+
+    bool ImprimeQRCode = true;
+    bool ImprimeMsgOlhoNoImposto = true;
+    bool ImprimeCPFNaoInformado = true;
+    QString MsgAppQRCode;
+    bool ImprimeEmUmaLinha = true;
+    bool ImprimeDescAcrescItem = true;
+    bool ImprimeCodigoEan = false;
+    bool ImprimeQRCodeLateral = true;
+    bool ImprimeLogoLateral = true;
+    QString Sistema;
+    QString Site;
+    int NumCopias = 1;
+    QString MaskqCom = QStringLiteral(",0.000");
+    QString MaskvUnCom = QStringLiteral(",0.00");
+
+    void ImprimirExtrato() override { ImprimirExtrato(nullptr); }
+    void ImprimirExtratoResumido() override { ImprimirExtratoResumido(nullptr); }
+    void ImprimirExtratoCancelamento() override { ImprimirExtratoCancelamento(nullptr, nullptr); }
+    void ImprimirExtrato(const TCFe* CFe);
+    void ImprimirExtratoResumido(const TCFe* CFe);
+    void ImprimirExtratoCancelamento(const TCFe* CFe, const TCFeCanc* CFeCanc);
+    // The complete extract without tags and without the QR code.
+    QString GerarImpressaoFiscalMFe(const TCFe* CFe = nullptr);
+
+    TVEZuSATExtratoLayOut LayOut() const { return layout_; }
+
+    // key|yyyymmddhhnnss|total|consumer document|QR signature.
+    static QString CalcularConteudoQRCode(const QString& chave, const QString& documento, const QString& assinatura,
+        double total, const QDateTime& emissao);
+
+private:
+    const TCFe& Seleciona(const TCFe* CFe);
+    const TCFeCanc& SelecionaCanc(const TCFeCanc* CFeCanc);
+    void Imprime(const std::function<void()>& secoes);
+    void Add(const QString& linha);
+    void Cabecalho(bool cancelamento);
+    void Itens();
+    void Totais(bool cancelamento);
+    void Pagamentos();
+    void ObsFisco();
+    void Entrega();
+    void ObsContribuinte(bool resumido);
+    void ChaveQRVenda(bool cancelamento);
+    void Cancelamento();
+    void Rodape();
+    void Codigos(const QString& chave, bool semTestarLargura);
+    QString TagsQR(const QString& qr) const;
+    void BlocoLateral(const QString& qr, const QString& texto);
+    bool QrLateral() const;
+    bool LogoLateral() const;
+    bool Suporta(const QString& tag) const;
+
+    const TCFe* cfe_ = nullptr;
+    const TCFeCanc* canc_ = nullptr;
+    TVEZuSATExtratoLayOut layout_ = TVEZuSATExtratoLayOut::lCompleto;
+    int wc_ = 48, wn_ = 48, we_ = 24;
+};

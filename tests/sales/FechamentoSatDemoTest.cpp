@@ -1,0 +1,259 @@
+// Whole sales on the demo terminal home set for São Paulo, where the sale's document is a CF-e: the
+// issuing window hands it to the fake SAT service through the sales database, and the closing
+// confirms the sale with the CF-e's key and number. The repeat that finds the CF-e issued, the
+// refusal, the time-out of 75 s on the test clock and a card paid on an MF-e payment terminal.
+
+#include "tests/fakes/sat/TServicoSatFalso.h"
+#include "tests/sales/FechamentoDemoTeste.h"
+
+#include "core/ParametrosSistema.h"
+#include "core/RegistrosPagamento.h"
+#include "core/RegistrosSistema.h"
+#include "core/SessaoVenda.h"
+#include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "nfce/TDMFiscal.h"
+#include "nfce/TfmNfce.h"
+#include "platform/db/TConexaoBanco.h"
+#include "platform/os/Servicos.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TVEZuSAT.h"
+#include "printing/TVEZuPosPrinter.h"
+#include "sat/TVEZuSATExtratoESCPOS.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/ImpressaoQt.h"
+#include "tests/support/TPortaGravadora.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <QPushButton>
+
+namespace {
+
+// The issuing window as the CF-e key (F11) uses it: the CF-e handed over; issued, the window closes.
+class TfmNfceSat final : public TfmNfce {
+public:
+    int exec() override
+    {
+        ++Vezes;
+        return EnviarNotaSat() ? QDialog::Accepted : QDialog::Rejected;
+    }
+    int Vezes = 0;
+};
+
+// The SAT service of the machine, running.
+class TServicosLigados final : public TGerenciadorServicos {
+public:
+    int Estado(const QString&) override { return 4; }
+    bool Inicia(const QString&) override { return true; }
+    bool Para(const QString&) override { return false; }
+};
+
+class FechamentoSatDemo : public FechamentoDemoTeste {
+protected:
+    void PreparaHome() override
+    {
+        ExecutaSql("UPDATE LOJA SET UF = 'SP', COD_UF = '35', CIDADE = 'São Paulo'");
+        ExecutaSql("UPDATE nfe_cfg SET uf = 'SP'");
+        GravaIni("Norva.ini", "NFC", "SatDefault", "Sim");
+        DefineGerenciadorServicos(&servicos_);
+        sat_ = std::make_unique<TfmNfceSat>();
+        fmNfce = sat_.get();
+    }
+    void SetUp() override
+    {
+        FechamentoDemoTeste::SetUp();
+        ASSERT_TRUE(SessaoVenda.UF_CFe);
+        banco = DMConnect->DBVenda;
+        banco->Execute("INSERT INTO nfe_sat_cfg (cnpj, assinatura_ac, codigo_ativacao, numero_caixa, ip_sat, layout) "
+                       "VALUES ('11222333000181', :a, '12345678', 1, '127.0.0.1', 0.08)",
+            { "a" }, { QString(344, QLatin1Char('S')) });
+        DMDados->CarregaConfigSAT();
+        servico = std::make_unique<TServicoSatFalso>(home.Caminho(), ParametrosSistema.StringSatFiscal);
+        servico->AcompanhaRelogio();
+        operador.Limpa();
+    }
+    void TearDown() override
+    {
+        servico.reset();
+        FechamentoDemoTeste::TearDown();
+        sat_.reset();
+        DefineGerenciadorServicos(nullptr);
+        AcSAT().CFe.Clear();
+        RespostaPos = TRespostaPos();
+    }
+    QVariant DaNota(const char* coluna)
+    {
+        return banco
+            ->Consulta(QStringLiteral("SELECT %1 FROM VND_NOTA WHERE COD_VND_NOTA = :c").arg(QLatin1String(coluna)),
+                { "c" }, { Cupom })
+            .Linhas.value(0)
+            .value(0);
+    }
+    int Conta(const QString& sql) { return banco->Consulta(sql, { "c" }, { Cupom }).Linhas.value(0).value(0).toInt(); }
+    QStringList Mensagens() const { return operador.Textos(); }
+    void Vende()
+    {
+        Registra("7891000100103");
+        Registra("7891000100110", 2);
+    }
+
+    static constexpr int Cupom = 1000001;
+    TConexaoBanco* banco = nullptr;
+    std::unique_ptr<TServicoSatFalso> servico;
+    std::unique_ptr<TfmNfceSat> sat_;
+
+private:
+    TServicosLigados servicos_;
+};
+
+TEST_F(FechamentoSatDemo, ASaleIsConfirmedWithItsCFeAndItsRowsWrittenOnce)
+{
+    Vende();
+    Paga({ { "VLR_DINHEIRO", 50.00 } });
+    Fecha();
+    ASSERT_EQ(servico->Emissoes(), 1) << Mensagens().join(" / ").toStdString();
+    const QString chave = SessaoVenda.NFCE.CHAVE;
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+    EXPECT_EQ(DaNota("NF_MODELO").toString(), "59");
+    EXPECT_EQ(DaNota("NF_CHAVE").toString(), chave);
+    EXPECT_EQ(DaNota("NF_NUMERO").toInt(), 101);
+    EXPECT_EQ(DaNota("SAT_SERIE").toString(), "900004019");
+    // The issued CF-e in the document store, and the sale's tax and payment rows, once each.
+    EXPECT_EQ(DMConnect->dbXml
+                  ->Consulta("SELECT COUNT(*), MAX(modo_emissao), MAX(flg_enviada), MAX(nf_modelo) FROM nfe_documento "
+                             "WHERE cod_vnd_nota = :c",
+                      { "c" }, { Cupom })
+                  .Linhas.value(0),
+        (QVariantList { 1, 2, "C", "59" }));
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM vnd_item_imp_nf WHERE cod_vnd_nota = :c AND nf_modelo = '59' AND "
+                    "nf_numero = 101"),
+        2);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM vnd_nota_forma_pag WHERE cod_vnd_nota = :c"), 1);
+    // The CF-e handed over was the sale's: its items and cash, and the change the SAT worked out.
+    const TCFe& cfe = AcSAT().CFe;
+    ASSERT_EQ(cfe.Det.Count(), 2);
+    EXPECT_EQ(cfe.Det[0].Prod.qCom + cfe.Det[1].Prod.qCom, TCurrency(3));
+    EXPECT_EQ(cfe.Pagto[0].cMP, TnfCodigoMP::mpDinheiro);
+    EXPECT_EQ(cfe.Total.vCFe.ParaDouble() + cfe.Pagto.vTroco.ParaDouble(), 50.0);
+    EXPECT_EQ(cfe.infCFe.ID, chave);
+    EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
+
+    // The extract of the CF-e on a receipt printer, read back.
+    TFabricaPortaTeste portas;
+    TVEZuPosPrinter impressora;
+    impressora.SetModelo(ppEscPosEpson);
+    impressora.SetPorta(QStringLiteral("COM1"));
+    TVEZuSATExtratoESCPOS& extrato = ExtratoSatEscPos();
+    extrato.PosPrinter = &impressora;
+    extrato.ImprimeLogoLateral = false;
+    extrato.ImprimeQRCodeLateral = false;
+    AcSAT().SetExtrato(&extrato);
+    AcSAT().ImprimirExtrato();
+    AcSAT().SetExtrato(nullptr);
+    extrato.PosPrinter = nullptr;
+    const TDecodificadorEscPos leitura(portas.Escrito(QStringLiteral("COM1")));
+    // The sale's own identifier (IDH) is new in every run.
+    QString texto = leitura.Textos().join(u'\n') + u'\n';
+    texto.replace(QRegularExpression(QStringLiteral("ID:[0-9A-F]{32}")), QStringLiteral("ID:<IDH>"));
+    QFile golden(PastaFonte() + QStringLiteral("tests/sales/extrato/extrato-demo-sp.txt"));
+    if (qEnvironmentVariableIsSet("NORVA_GRAVA_TEXTOS") && golden.open(QIODevice::WriteOnly))
+        golden.write(texto.toUtf8());
+    golden.close();
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(golden.readAll()), texto);
+    const auto qr = leitura.DoTipo(QStringLiteral("qr_dados"));
+    ASSERT_EQ(qr.size(), 1);
+    EXPECT_EQ(QString::fromUtf8(qr[0].Dados),
+        chave + u'|' + cfe.ide.dEmi().date().toString("yyyyMMdd") + cfe.ide.hEmi().toString("HHmmss") + u'|'
+            + cfe.Total.vCFe.Texto(2) + u'|' + u'|' + cfe.ide.assinaturaQRCODE);
+}
+
+TEST_F(FechamentoSatDemo, ARepeatOfTheIssueFindsTheCFeAndIssuesNoOther)
+{
+    Vende();
+    Paga({ { "VLR_DINHEIRO", 50.00 } });
+    Fecha();
+    ASSERT_EQ(servico->Emissoes(), 1);
+    // The same sale handed over again (a repeated confirmation, a second press of the key).
+    operador.Limpa();
+    EXPECT_TRUE(DMDados->EnviarNotaSat("V", Cupom));
+    EXPECT_EQ(Mensagens(), QStringList { "Documento já emitido!" });
+    EXPECT_EQ(servico->Emissoes(), 1);
+    EXPECT_EQ(SessaoVenda.NFCE.CHAVE, DaNota("NF_CHAVE").toString());
+    DMFiscal->GravaFormaPagCFe(Cupom, AcSAT().CFe);
+    DMDados->AtualizaItensFiscalCF(Cupom, AcSAT().CFe);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM vnd_nota_forma_pag WHERE cod_vnd_nota = :c"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM vnd_item_imp_nf WHERE cod_vnd_nota = :c"), 2);
+}
+
+TEST_F(FechamentoSatDemo, ARefusalShowsTheServicesAnswerWithoutAccentsAndLeavesTheSaleOpen)
+{
+    servico->Modo = TServicoSatFalso::TModo::Erro;
+    Vende();
+    Paga({ { "VLR_DINHEIRO", 50.00 } });
+    Fecha();
+    EXPECT_TRUE(Mensagens().contains("Erro ao enviar CF-e:\r1999-Codigo de ativacao invalido"))
+        << Mensagens().join(" / ").toStdString();
+    EXPECT_TRUE(sat_->IsRejeitada);
+    EXPECT_NE(DaNota("FLG_CONFIRMADA").toString(), "T");
+    EXPECT_EQ(SessaoVenda.iNota, Cupom);
+    // Tried again once the SAT answers: one CF-e, the sale confirmed.
+    servico->Modo = TServicoSatFalso::TModo::Conclui;
+    Fecha();
+    EXPECT_EQ(servico->Emissoes(), 1);
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+}
+
+TEST_F(FechamentoSatDemo, NoAnswerIn75SecondsLeavesTheSaleOpenAndTheRetryIssuesOne)
+{
+    servico->Modo = TServicoSatFalso::TModo::Silencio;
+    Vende();
+    Paga({ { "VLR_DINHEIRO", 50.00 } });
+    const qint64 antes = relogio.Esperado();
+    Fecha();
+    EXPECT_GE(relogio.Esperado() - antes, 75000);
+    EXPECT_TRUE(Mensagens().contains("Erro ao enviar CF-e:\r-1-Tempo esgotado aguardando resposta!"))
+        << Mensagens().join(" / ").toStdString();
+    EXPECT_NE(DaNota("FLG_CONFIRMADA").toString(), "T");
+    servico->Modo = TServicoSatFalso::TModo::Conclui;
+    Fecha();
+    EXPECT_EQ(servico->Emissoes(), 1);
+    EXPECT_EQ(servico->Atendidos, QStringList { "V:1000001" });
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+}
+
+TEST_F(FechamentoSatDemo, ACardOnAnMFeTerminalGetsItsKeyAndFiscalAnswer)
+{
+    banco->Execute("INSERT INTO CAD_POS (cod_pos, serial_pos, rede_pos, chk_ativo, codigo_estabelecimento) VALUES "
+                   "(7, 'POS-0007', 'CIELO', 'T', '1020304050')");
+    Vende();
+    DMDados->AtualizaTotal();
+    const double total = DMDados->qrTotal->FieldByName("Total").AsFloat();
+    Paga({ { "VLR_CARTAO", total } });
+    // The TEF window's road for a card on a POS.
+    RespostaPos.Serial = "11111";
+    RespostaPos.Codigo_Estabelecimento = "11111";
+    DMDados->EnviarPagamentoSAT(Cupom, 7, total, "F");
+    banco->Execute("UPDATE nfe_sat_pagamento SET id_pagamento = 501 WHERE cod_vnd_nota = :c", { "c" }, { Cupom });
+    DMDados->CarregaPagSat(Cupom);
+    ASSERT_EQ(RespostaPos.IDPagamento, 501);
+    Fecha();
+    ASSERT_EQ(servico->Emissoes(), 1) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+    const QVariantList pagamento
+        = banco
+              ->Consulta("SELECT chave_nfe, resposta_fiscal FROM nfe_sat_pagamento WHERE cod_vnd_nota = :c", { "c" },
+                  { Cupom })
+              .Linhas.value(0);
+    EXPECT_EQ(pagamento.value(0).toString(), DaNota("NF_CHAVE").toString());
+    EXPECT_EQ(pagamento.value(1).toString(), "RESPFISCAL01");
+    EXPECT_EQ(RespostaPos.Resposta_Fiscal, "RESPFISCAL01");
+    EXPECT_EQ(AcSAT().CFe.Pagto[0].cMP, TnfCodigoMP::mpCartaodeCredito);
+    EXPECT_EQ(servico->Atendidos, (QStringList { "V:1000001", "3:1000001" }));
+}
+
+} // namespace
