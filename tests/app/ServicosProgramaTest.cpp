@@ -38,9 +38,9 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
         QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Documentos fiscais",
-            "Pinpad", "Pagamento", "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery",
-            "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
-            "Digital e pinpad da identificação", "SAT" }));
+            "Pinpad", "Pagamento", "Fechamento", "Cartões dos pagamentos", "Cartão do documento fiscal",
+            "Visor do cliente", "Comandas", "Delivery", "Descontos da venda", "Fidelidade", "Caixa",
+            "Operações do caixa", "Atendimento ao cliente", "Digital e pinpad da identificação", "SAT" }));
     EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
