@@ -290,6 +290,7 @@ bool TDMDados::RequisitoPromocaoLista(int Cupom, int Promo)
 void TDMDados::GravaPromocaoItem(int Item, double Desconto, double Preco, const QString& Tipo)
 {
     // A failure is logged by the statement; the item keeps its former discount.
+    cupomGrade_ = 0;
     (void)ExecutaComandoSql(QStringLiteral("UPDATE VND_ITEM SET vlr_valor_list = :pnDesconto, vlr_preco_cli = "
                                            ":pnPreco, flg_tipo_preco = :psTipo WHERE cod_vnd_item = :piItem"),
         { QStringLiteral("pnDesconto"), QStringLiteral("pnPreco"), QStringLiteral("psTipo"), QStringLiteral("piItem") },

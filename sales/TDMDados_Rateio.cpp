@@ -98,6 +98,7 @@ void TDMDados::GravaRateio()
             "UPDATE VND_ITEM SET VLR_RATEIO = :pnRat, VLR_RATEIO_REAL = :pnRat WHERE COD_VND_ITEM = :piIte")
         : QStringLiteral("UPDATE VND_ITEM SET VLR_RATEIO = :pnRat WHERE COD_VND_ITEM = :piIte");
     // All the items get their share, or none does.
+    cupomGrade_ = 0;
     venda.BeginTrans();
     try {
         for (const TItemRateio& item : itens)
@@ -112,6 +113,7 @@ void TDMDados::GravaRateio()
 
 void TDMDados::ZeraDescontoItem(int Cupom)
 {
+    cupomGrade_ = 0;
     try {
         ConexaoVenda().Execute(QStringLiteral("UPDATE VND_ITEM SET VLR_PRECO_CLI = 0, VLR_VALOR_LIST = 0, "
                                               "FLG_TIPO_PRECO = NULL WHERE COD_VND_NOTA = :piCup"),

@@ -34,6 +34,46 @@ QVariant PrimeiroValor(const QString& sql, const QStringList& nomes, const QVari
     return r.Linhas.isEmpty() ? QVariant() : r.Linhas.first().value(0);
 }
 
+// The item grid's query; the grid reads a sale's rows, or one row again by its key.
+const QString& SelectItensGrade()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT VND_ITEM.COD_VND_ITEM, VND_ITEM.COD_LOJA, VND_ITEM.ITEM, VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_VEND, "
+        "VND_ITEM.COD_FUNC_CANCEL, VND_ITEM.COD_CLI, VND_ITEM.COD_PROD, VND_ITEM.COD_EXC_AUTORIZADO, "
+        "VND_ITEM.COD_DESCRICAO, VND_ITEM.COD_VENDA, VND_ITEM.NUM_COMANDA, VND_ITEM.ID_KIT, VND_ITEM.NF_ITEM, "
+        "VND_ITEM.DESCPROD, VND_ITEM.CHK_EXPORTADO, VND_ITEM.CHK_EXCLUIDO, VND_ITEM.NF_CSOSN, VND_ITEM.NF_CFOP, "
+        "VND_ITEM.NF_CST_ICMS, VND_ITEM.NF_CEST, VND_ITEM.NF_NCM, VND_ITEM.FLG_IMP, VND_ITEM.QTDE_SAIDA, "
+        "VND_ITEM.VLR_RATEIO, VND_ITEM.VLR_RATEIO_REAL, VND_ITEM.VLR_DESCONTO, VND_ITEM.VLR_ACRESCIMO, "
+        "VND_ITEM.VLR_PRECO_CUSTO, VND_ITEM.VLR_PRECO_TOTAL, VND_ITEM.VLR_PRECO_UNIT, VND_ITEM.VLR_TAXA_SERVICO, "
+        "VND_ITEM.VLR_ICMS, VND_ITEM.PERC_ICMS_INTERNO, VND_ITEM.VLR_PRECO_CLI, VND_ITEM.VLR_VALOR_LIST, "
+        "VND_ITEM.DATA_SAIDA, VND_ITEM.HORA_SAIDA, VND_ITEM.FLG_TIPO_PRECO, VND_ITEM.CHK_CANCELADO_ECF, "
+        "VND_ITEM.AUTENTICA, PRODUTO.DESCRICAO, PRODUTO.CODIGO_BARRAS, PRODUTO.FLG_UNIDADE_VENDA, "
+        "PRODUTO.FLG_SITUACAO_TRIB, PRODUTO.COD_ICMS, PRODUTO.COD_NCM, PRODUTO.COD_PIS, PRODUTO.COD_COFINS, "
+        "ICMS.PERCENTUAL, CASE WHEN VND_ITEM.CHK_EXCLUIDO = 'T' THEN 'CANCELADO' ELSE '' END AS STS_CANCEL, "
+        "CASE WHEN VND_ITEM.NUM_COMANDA > 0 THEN VND_ITEM.NUM_COMANDA END AS COMANDA "
+        "FROM VND_ITEM LEFT JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
+        "LEFT JOIN ICMS ON ICMS.COD_ICMS = PRODUTO.COD_ICMS ");
+    return sql;
+}
+
+// The sale's items grouped by product; the groups of a sale, or the group of one product again.
+const QString& SelectGruposGrade()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_PROD, PRODUTO.DESCRICAO, PRODUTO.COD_DEPART, "
+        "MAX(VND_ITEM.COD_VND_ITEM) AS Item, SUM(VND_ITEM.QTDE_SAIDA) AS Qtde, SUM(VND_ITEM.VLR_PRECO_TOTAL) AS Total "
+        "FROM VND_ITEM LEFT JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
+        "WHERE VND_ITEM.COD_VND_NOTA = :piCup AND ISNULL(VND_ITEM.CHK_EXCLUIDO, 'F') = 'F' ");
+    return sql;
+}
+
+const QString& AgrupamentoGrade()
+{
+    static const QString sql
+        = QStringLiteral("GROUP BY VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_PROD, PRODUTO.DESCRICAO, PRODUTO.COD_DEPART ");
+    return sql;
+}
+
 } // namespace
 
 void TDMDados::PreparaConsultasVenda()
@@ -43,36 +83,21 @@ void TDMDados::PreparaConsultasVenda()
     DefineTexto(tbNota, QStringLiteral("SELECT * FROM VND_NOTA WHERE COD_VND_NOTA = :piNot"));
     DefineTexto(tbItem, QStringLiteral("SELECT * FROM VND_ITEM WHERE COD_VND_NOTA = :piNot"));
     DefineTexto(qrItem,
-        QStringLiteral(
-            "SELECT VND_ITEM.COD_VND_ITEM, VND_ITEM.COD_LOJA, VND_ITEM.ITEM, VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_VEND, "
-            "VND_ITEM.COD_FUNC_CANCEL, VND_ITEM.COD_CLI, VND_ITEM.COD_PROD, VND_ITEM.COD_EXC_AUTORIZADO, "
-            "VND_ITEM.COD_DESCRICAO, VND_ITEM.COD_VENDA, VND_ITEM.NUM_COMANDA, VND_ITEM.ID_KIT, VND_ITEM.NF_ITEM, "
-            "VND_ITEM.DESCPROD, VND_ITEM.CHK_EXPORTADO, VND_ITEM.CHK_EXCLUIDO, VND_ITEM.NF_CSOSN, VND_ITEM.NF_CFOP, "
-            "VND_ITEM.NF_CST_ICMS, VND_ITEM.NF_CEST, VND_ITEM.NF_NCM, VND_ITEM.FLG_IMP, VND_ITEM.QTDE_SAIDA, "
-            "VND_ITEM.VLR_RATEIO, VND_ITEM.VLR_RATEIO_REAL, VND_ITEM.VLR_DESCONTO, VND_ITEM.VLR_ACRESCIMO, "
-            "VND_ITEM.VLR_PRECO_CUSTO, VND_ITEM.VLR_PRECO_TOTAL, VND_ITEM.VLR_PRECO_UNIT, VND_ITEM.VLR_TAXA_SERVICO, "
-            "VND_ITEM.VLR_ICMS, VND_ITEM.PERC_ICMS_INTERNO, VND_ITEM.VLR_PRECO_CLI, VND_ITEM.VLR_VALOR_LIST, "
-            "VND_ITEM.DATA_SAIDA, VND_ITEM.HORA_SAIDA, VND_ITEM.FLG_TIPO_PRECO, VND_ITEM.CHK_CANCELADO_ECF, "
-            "VND_ITEM.AUTENTICA, PRODUTO.DESCRICAO, PRODUTO.CODIGO_BARRAS, PRODUTO.FLG_UNIDADE_VENDA, "
-            "PRODUTO.FLG_SITUACAO_TRIB, PRODUTO.COD_ICMS, PRODUTO.COD_NCM, PRODUTO.COD_PIS, PRODUTO.COD_COFINS, "
-            "ICMS.PERCENTUAL, CASE WHEN VND_ITEM.CHK_EXCLUIDO = 'T' THEN 'CANCELADO' ELSE '' END AS STS_CANCEL, "
-            "CASE WHEN VND_ITEM.NUM_COMANDA > 0 THEN VND_ITEM.NUM_COMANDA END AS COMANDA "
-            "FROM VND_ITEM LEFT JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
-            "LEFT JOIN ICMS ON ICMS.COD_ICMS = PRODUTO.COD_ICMS "
-            "WHERE VND_ITEM.COD_VND_NOTA = :iCupom ORDER BY VND_ITEM.NF_ITEM, VND_ITEM.COD_VND_ITEM DESC"));
+        SelectItensGrade()
+            + QStringLiteral(
+                "WHERE VND_ITEM.COD_VND_NOTA = :iCupom ORDER BY VND_ITEM.NF_ITEM, VND_ITEM.COD_VND_ITEM DESC"));
     // A row written without the exclusion flag counts as live.
     DefineTexto(qrTotal,
         QStringLiteral("SELECT SUM(VLR_PRECO_TOTAL) AS Total, COUNT(COD_VND_ITEM) AS Itens FROM VND_ITEM "
                        "WHERE COD_VND_NOTA = :prNota AND ISNULL(CHK_EXCLUIDO, 'F') = 'F'"));
     DefineTexto(qrIdCupom, QStringLiteral("SELECT * FROM ID_CUPOM WHERE CUPOM = :piCup"));
     qrGroupItens = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrGroupItens"), this);
-    qrGroupItens->SetSQL(QStringLiteral(
-        "SELECT VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_PROD, PRODUTO.DESCRICAO, PRODUTO.COD_DEPART, "
-        "MAX(VND_ITEM.COD_VND_ITEM) AS Item, SUM(VND_ITEM.QTDE_SAIDA) AS Qtde, SUM(VND_ITEM.VLR_PRECO_TOTAL) AS Total "
-        "FROM VND_ITEM LEFT JOIN PRODUTO ON PRODUTO.COD_PROD = VND_ITEM.COD_PROD "
-        "WHERE VND_ITEM.COD_VND_NOTA = :piCup AND ISNULL(VND_ITEM.CHK_EXCLUIDO, 'F') = 'F' "
-        "GROUP BY VND_ITEM.COD_VND_NOTA, VND_ITEM.COD_PROD, PRODUTO.DESCRICAO, PRODUTO.COD_DEPART "
-        "ORDER BY MAX(VND_ITEM.COD_VND_ITEM) DESC"));
+    qrGroupItens->SetSQL(
+        SelectGruposGrade() + AgrupamentoGrade() + QStringLiteral("ORDER BY MAX(VND_ITEM.COD_VND_ITEM) DESC"));
+    qrItemGrade = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrItemGrade"), this);
+    qrItemGrade->SetSQL(SelectItensGrade() + QStringLiteral("WHERE VND_ITEM.COD_VND_ITEM = :piIte"));
+    qrGrupoGrade = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrGrupoGrade"), this);
+    qrGrupoGrade->SetSQL(SelectGruposGrade() + QStringLiteral("AND VND_ITEM.COD_PROD = :piPro ") + AgrupamentoGrade());
     qrIdentCli = new TConsultaBanco(&ConexaoVenda(), QStringLiteral("qrIdentCli"), this);
     qrIdentCli->SetSQL(QStringLiteral("SELECT * FROM ID_CUPOM WHERE CUPOM = :piCup"));
 }
@@ -120,6 +145,8 @@ void TDMDados::AtualizaGridItens()
     qrItem->Close();
     qrItem->ParamByName(QStringLiteral("iCupom")).Value = cupom;
     qrItem->Open();
+    cupomGrade_ = cupom;
+    cupomGrupos_ = 0;
     if (!ParametrosSistema.AtalhoAtivo)
         return;
 
@@ -131,27 +158,126 @@ void TDMDados::AtualizaGridItens()
             QStringLiteral("Total"), QStringLiteral("Icone"), QStringLiteral("Indice") });
     cdsGroupItens->EmptyDataSet();
     for (qrGroupItens->First(); !qrGroupItens->Eof(); qrGroupItens->Next()) {
-        qrPesquisaGeral->Close();
-        qrPesquisaGeral->SetSQL(SQLIconeDepart);
-        qrPesquisaGeral->ParamByName(QStringLiteral("piDep")).Value
-            = qrGroupItens->FieldByName(QStringLiteral("COD_DEPART")).Value();
-        qrPesquisaGeral->Open();
+        const TLinhaDados linha = LinhaGrupoGrade(*qrGroupItens);
         cdsGroupItens->Append();
-        cdsGroupItens->FieldByName(QStringLiteral("Codigo"))
-            .SetValue(qrGroupItens->FieldByName(QStringLiteral("COD_PROD")).Value());
-        cdsGroupItens->FieldByName(QStringLiteral("Descricao"))
-            .SetValue(qrGroupItens->FieldByName(QStringLiteral("DESCRICAO")).Value());
-        cdsGroupItens->FieldByName(QStringLiteral("Qtde"))
-            .SetValue(qrGroupItens->FieldByName(QStringLiteral("Qtde")).AsFloat());
-        cdsGroupItens->FieldByName(QStringLiteral("Total"))
-            .SetValue(qrGroupItens->FieldByName(QStringLiteral("Total")).AsFloat());
-        // A department without an icon shows none.
-        if (!qrPesquisaGeral->IsEmpty())
-            cdsGroupItens->FieldByName(QStringLiteral("Icone")).SetValue(qrPesquisaGeral->Fields(0).Value());
+        for (int i = 0; i < linha.size(); ++i)
+            cdsGroupItens->Fields(i).SetValue(linha[i]);
         cdsGroupItens->Post();
     }
     qrPesquisaGeral->Close();
     cdsGroupItens->First();
+    cupomGrupos_ = cupom;
+}
+
+QVariantList TDMDados::LinhaGrupoGrade(TConsultaBanco& grupos)
+{
+    qrPesquisaGeral->Close();
+    qrPesquisaGeral->SetSQL(SQLIconeDepart);
+    qrPesquisaGeral->ParamByName(QStringLiteral("piDep")).Value
+        = grupos.FieldByName(QStringLiteral("COD_DEPART")).Value();
+    qrPesquisaGeral->Open();
+    TLinhaDados linha(cdsGroupItens->FieldCount());
+    linha[0] = grupos.FieldByName(QStringLiteral("COD_PROD")).Value();
+    linha[1] = grupos.FieldByName(QStringLiteral("DESCRICAO")).Value();
+    linha[2] = grupos.FieldByName(QStringLiteral("Qtde")).AsFloat();
+    linha[3] = grupos.FieldByName(QStringLiteral("Total")).AsFloat();
+    // A department without an icon shows none.
+    if (!qrPesquisaGeral->IsEmpty())
+        linha[4] = qrPesquisaGeral->Fields(0).Value();
+    return linha;
+}
+
+void TDMDados::AtualizaGridItem(int Item)
+{
+    PreparaConsultasVenda();
+    bool posto = false;
+    try {
+        posto = PoeItemNaGrade(CupomAberto(), Item);
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("AtualizaGridItem: ") + MensagemDoErro(erro));
+    }
+    if (!posto)
+        AtualizaGridItens();
+}
+
+bool TDMDados::PoeItemNaGrade(int cupom, int item)
+{
+    // Only over a grid read for this sale and not changed since by a statement.
+    if (item <= 0 || cupom <= 0 || cupomGrade_ != cupom || !qrItem->Active()
+        || qrItem->ParamByName(QStringLiteral("iCupom")).Value.toInt() != cupom)
+        return false;
+    qrItemGrade->Close();
+    qrItemGrade->ParamByName(QStringLiteral("piIte")).Value = item;
+    qrItemGrade->Open();
+    if (qrItemGrade->RecordCount() != 1 || qrItemGrade->FieldNames() != qrItem->FieldNames())
+        return false;
+    const TLinhaDados linha = qrItemGrade->Linhas().first();
+    qrItemGrade->Close();
+    const int chave = qrItem->IndiceCampo(QStringLiteral("COD_VND_ITEM"));
+    const int numero = qrItem->IndiceCampo(QStringLiteral("NF_ITEM"));
+    const int nota = qrItem->IndiceCampo(QStringLiteral("COD_VND_NOTA"));
+    const int excluido = qrItem->IndiceCampo(QStringLiteral("CHK_EXCLUIDO"));
+    if (linha.value(nota).toInt() != cupom)
+        return false;
+
+    // Live as the total counts it: no exclusion flag, or 'F'.
+    const auto vivo = [excluido](const TLinhaDados& l) {
+        const QVariant v = l.value(excluido);
+        return v.isNull() || v.toString() == QLatin1String("F");
+    };
+    int antiga = -1;
+    bool ultimo = true; // the highest key of the sale: its product's group goes first
+    int vivos = 0;
+    const QList<TLinhaDados>& linhas = qrItem->Linhas();
+    for (int i = 0; i < linhas.size(); ++i) {
+        const qint64 codigo = linhas[i].value(chave).toLongLong();
+        if (codigo == item)
+            antiga = i;
+        else if (codigo > item)
+            ultimo = false;
+        if (codigo != item && vivo(linhas[i]))
+            ++vivos;
+    }
+    if (vivo(linha))
+        ++vivos;
+    // The rows counted by the total just read: another change went by the grid.
+    if (qrTotal->Active() && qrTotal->ParamByName(QStringLiteral("prNota")).Value.toInt() == cupom
+        && qrTotal->FieldByName(QStringLiteral("Itens")).AsInteger() != vivos)
+        return false;
+
+    // The query's order: NF_ITEM (none first), then the newest first.
+    qrItem->PoeLinha(antiga, linha, [numero, chave](const TLinhaDados& nova, const TLinhaDados& outra) {
+        const int ordem = ComparaValoresIndice(nova.value(numero), outra.value(numero));
+        if (ordem != 0)
+            return ordem < 0;
+        return nova.value(chave).toLongLong() > outra.value(chave).toLongLong();
+    });
+    if (!ParametrosSistema.AtalhoAtivo)
+        return true;
+    if (cupomGrupos_ != cupom || !cdsGroupItens->Active() || !ultimo)
+        return false;
+
+    const QVariant produto = linha.value(qrItem->IndiceCampo(QStringLiteral("COD_PROD")));
+    qrGrupoGrade->Close();
+    qrGrupoGrade->ParamByName(QStringLiteral("piCup")).Value = cupom;
+    qrGrupoGrade->ParamByName(QStringLiteral("piPro")).Value = produto;
+    qrGrupoGrade->Open();
+    if (qrGrupoGrade->RecordCount() > 1)
+        return false;
+    int grupo = -1;
+    const QList<TLinhaDados>& grupos = cdsGroupItens->Linhas();
+    for (int i = 0; i < grupos.size() && grupo < 0; ++i) {
+        if (grupos[i].value(0).toLongLong() == produto.toLongLong())
+            grupo = i;
+    }
+    TLinhaDados novo;
+    if (!qrGrupoGrade->IsEmpty()) {
+        novo = LinhaGrupoGrade(*qrGrupoGrade);
+        qrPesquisaGeral->Close();
+    }
+    qrGrupoGrade->Close();
+    cdsGroupItens->PoeLinha(grupo, novo, [](const TLinhaDados&, const TLinhaDados&) { return true; });
+    return true;
 }
 
 void TDMDados::AtualizaTotal()
@@ -204,6 +330,7 @@ void TDMDados::AtualizaNumeroItem(int Cupom)
         (void)ExecutaComandoSql(QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
             { QStringLiteral("piNum"), QStringLiteral("piIte") }, { ++numero, item.value(0) }, false);
     }
+    cupomGrade_ = 0;
 }
 
 bool TDMDados::AchaItemCupom(int cupom, int cod_prod)
@@ -330,6 +457,7 @@ void TDMDados::GravaKitItem(int Cupom, int Kit, int UltItem)
     (void)ExecutaComandoSql(
         QStringLiteral("UPDATE VND_ITEM SET ID_KIT = :piKit WHERE COD_VND_NOTA = :piCup AND COD_VND_ITEM > :piUlt"),
         { QStringLiteral("piKit"), QStringLiteral("piCup"), QStringLiteral("piUlt") }, { Kit, Cupom, UltItem }, false);
+    cupomGrade_ = 0;
 }
 
 QString TDMDados::VerificaObsItem(int cod_vnd_item)

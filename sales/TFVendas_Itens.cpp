@@ -341,7 +341,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         // The item counter counts the items recorded: the next one is numbered after them.
         ++SessaoVenda.iItem;
         dados.AtualizaTotal();
-        dados.AtualizaGridItens();
+        dados.AtualizaGridItem(doItem("COD_VND_ITEM").AsInteger());
 
         if (ParametrosSistema.ZapInteracao) {
             ServicosCliente().VerificaRestIdentificacao(doItem("COD_VND_NOTA").AsInteger());

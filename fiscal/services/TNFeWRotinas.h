@@ -4,6 +4,7 @@
 #include "fiscal/model/TCurrency.h"
 #include "fiscal/model/TValorCampo.h"
 
+#include <QHash>
 #include <QString>
 
 #include <initializer_list>
@@ -25,9 +26,17 @@ inline bool Algum(std::initializer_list<TCurrency> valores)
     return false;
 }
 
+// The text of a tag or field id of the layout (the writers pass literals): made once per thread
+// and shared after, checked against the characters each time.
 inline QString Latin(const char* texto)
 {
-    return QString::fromLatin1(texto);
+    thread_local QHash<const char*, QString> feitos;
+    if (feitos.size() > 4096)
+        feitos.clear();
+    QString& feito = feitos[texto];
+    if (feito.isNull() || feito != QLatin1StringView(texto))
+        feito = QString::fromLatin1(texto);
+    return feito;
 }
 
 inline const QString kInvalido = QStringLiteral("Conteúdo inválido");

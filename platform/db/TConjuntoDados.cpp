@@ -208,6 +208,29 @@ void TConjuntoDados::Delete()
     bof_ = linhas_.isEmpty();
 }
 
+int TConjuntoDados::PoeLinha(int antiga, TLinhaDados linha, const TOrdemLinhas& antes)
+{
+    ExigeAtivo();
+    Cancel();
+    if (antiga >= linhas_.size())
+        throw EErroBanco(QStringLiteral("%1: registro inexistente").arg(objectName()));
+    if (antiga >= 0)
+        linhas_.removeAt(antiga);
+    int nova = -1;
+    if (!linha.isEmpty()) {
+        CalculaLinha(linha);
+        nova = 0;
+        while (nova < linhas_.size() && !antes(linha, linhas_[nova]))
+            ++nova;
+        linhas_.insert(nova, std::move(linha));
+    }
+    LinhaReposta(antiga, nova, nova >= 0 ? linhas_[nova] : TLinhaDados());
+    First();
+    return nova;
+}
+
+void TConjuntoDados::LinhaReposta(int, int, const TLinhaDados&) { }
+
 void TConjuntoDados::GravaInclusao(TLinhaDados&, const QVector<bool>&) { }
 
 void TConjuntoDados::GravaAlteracao(const TLinhaDados&, TLinhaDados&, const QVector<bool>&) { }

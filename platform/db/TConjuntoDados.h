@@ -62,6 +62,13 @@ public:
     void Cancel();
     void Delete();
 
+    // One row read again put in its place without reading the others, as a full reading would show
+    // it: the row at `antiga` leaves (-1: none), `linha` (unless empty) goes before the first row
+    // that `antes(linha, outra)` says it precedes (the end when none), and the dataset moves to its
+    // first row, as after opening. Returns the new row's position (-1: none).
+    using TOrdemLinhas = std::function<bool(const TLinhaDados& nova, const TLinhaDados& outra)>;
+    int PoeLinha(int antiga, TLinhaDados linha, const TOrdemLinhas& antes);
+
 protected:
     // Reads the rows when the dataset opens.
     virtual void Carrega(QStringList& campos, QList<TLinhaDados>& linhas) = 0;
@@ -69,6 +76,8 @@ protected:
     virtual void GravaInclusao(TLinhaDados& linha, const QVector<bool>& alterados);
     virtual void GravaAlteracao(const TLinhaDados& original, TLinhaDados& linha, const QVector<bool>& alterados);
     virtual void GravaExclusao(const TLinhaDados& linha);
+    // Told after PoeLinha changed the rows shown (`nova` -1: the row only left).
+    virtual void LinhaReposta(int antiga, int nova, const TLinhaDados& linha);
 
 private:
     friend class TCampoBanco;

@@ -179,14 +179,30 @@ void TTabelaMemoria::GravaAlteracao(const TLinhaDados&, TLinhaDados& linha, cons
 
 void TTabelaMemoria::GravaExclusao(const TLinhaDados&)
 {
-    const int atual = RecNo() - 1;
-    if (atual < 0 || atual >= mostradas_.size())
+    RetiraMostrada(RecNo() - 1);
+}
+
+void TTabelaMemoria::RetiraMostrada(int mostrada)
+{
+    if (mostrada < 0 || mostrada >= mostradas_.size())
         return;
-    const int removida = mostradas_[atual];
+    const int removida = mostradas_[mostrada];
     todas_.removeAt(removida);
-    mostradas_.removeAt(atual);
+    mostradas_.removeAt(mostrada);
     for (int& i : mostradas_) {
         if (i > removida)
             --i;
     }
+}
+
+void TTabelaMemoria::LinhaReposta(int antiga, int nova, const TLinhaDados& linha)
+{
+    RetiraMostrada(antiga);
+    if (nova >= 0) {
+        todas_.append(linha);
+        mostradas_.insert(nova, todas_.size() - 1);
+    }
+    // An index or a filter decides the rows shown and their order.
+    if (filtro_ || !indice_.isEmpty())
+        Reaplica();
 }

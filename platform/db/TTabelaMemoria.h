@@ -42,9 +42,12 @@ protected:
     void GravaInclusao(TLinhaDados& linha, const QVector<bool>& alterados) override;
     void GravaAlteracao(const TLinhaDados& original, TLinhaDados& linha, const QVector<bool>& alterados) override;
     void GravaExclusao(const TLinhaDados& linha) override;
+    void LinhaReposta(int antiga, int nova, const TLinhaDados& linha) override;
 
 private:
     void Reaplica();
+    // The shown row at that position (and the row behind it) removed; none when out of range.
+    void RetiraMostrada(int mostrada);
     int CampoDoIndice() const;
 
     QStringList definicao_;

@@ -265,3 +265,40 @@ TEST(TabelaMemoria, IndicesFiltrosECamposCalculados)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TabelaMemoria, LinhaPostaNoLugarComESemIndice)
+{
+    TTabelaMemoria cds(QStringLiteral("cdsGroupItens"));
+    cds.CreateDataSet({ QStringLiteral("COD") });
+    for (int cod : { 5, 3, 9 }) {
+        cds.Append();
+        cds.FieldByName("COD").SetValue(cod);
+        cds.Post();
+    }
+    const auto crescente
+        = [](const TLinhaDados& nova, const TLinhaDados& outra) { return nova[0].toInt() < outra[0].toInt(); };
+    // The row at 1 (3) leaves and 4 goes before the first greater one.
+    EXPECT_EQ(cds.PoeLinha(1, { 4 }, crescente), 0);
+    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList { 4, 5, 9 }));
+    EXPECT_EQ(cds.PoeLinha(-1, { 10 }, crescente), 3);
+    cds.Last();
+    EXPECT_EQ(cds.PoeLinha(0, {}, crescente), -1);
+    EXPECT_EQ(cds.RecNo(), 1); // at the first row, as after opening
+    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList { 5, 9, 10 }));
+    EXPECT_THROW(cds.PoeLinha(3, { 1 }, crescente), EErroBanco);
+
+    // The rows kept behind the shown ones follow: a new index or filter shows them all.
+    cds.AddIndex(QStringLiteral("Cod"), QStringLiteral("COD"));
+    cds.SetIndexName(QStringLiteral("Cod"));
+    cds.PoeLinha(-1, { 7 }, [](const TLinhaDados&, const TLinhaDados&) { return true; });
+    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList { 5, 7, 9, 10 })); // the index decides
+    cds.SetFilter([](const QStringList&, const TLinhaDados& l) { return l[0].toInt() != 9; });
+    cds.PoeLinha(0, {}, crescente);
+    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList { 7, 10 }));
+    cds.SetFilter({});
+    EXPECT_EQ(Coluna(cds, "COD"), (QVariantList { 7, 9, 10 }));
+}
+
+} // namespace
