@@ -17,6 +17,7 @@
 #include "payments/TServicosFechamento.h"
 #include "payments/TServicosPagamento.h"
 #include "payments/TVisorCliente.h"
+#include "nfce/TNotaComponente.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosOperacoesCaixa.h"
 
@@ -32,14 +33,15 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
-        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Pagamento",
-            "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery", "Descontos da venda",
-            "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
+        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Componente fiscal",
+            "Pinpad", "Pagamento", "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery",
+            "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
             "Digital e pinpad da identificação" }));
-    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais", "SAT" }));
+    EXPECT_EQ(inativos, QStringList({ "Impressão", "Documentos fiscais", "SAT" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
+    DefineNotaComponente(nullptr);
     DefineServicosPinpad(nullptr);
     DefineLeitorDigital(nullptr);
     DefineServicosCliente(nullptr);
