@@ -106,7 +106,7 @@ private:
     // and of the guard around the whole sending.
     bool TrataErroEnvio(int cupom, const QString& E, QString& guardada);
     bool GuardaExterna(int cupom, const QString& texto, const QString& guardada);
-    bool TrataDuplicidade(int cupom, const QString& E);
+    bool TrataDuplicidade(int cupom, const QString& E, int consulta);
     // A failure that is not the transport's: a schema failure, a rejection, or else the network
     // probed and the off-line issue offered.
     void ClassificaFalha(const QString& E);

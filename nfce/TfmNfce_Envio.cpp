@@ -50,6 +50,9 @@ TVEZuNFe& Componente()
     return GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
 }
 
+// No protocol query made yet.
+constexpr int kSemConsulta = -999;
+
 int CupomAberto()
 {
     return DMDados->tbNota->FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger();
@@ -247,8 +250,9 @@ bool TfmNfce::TrataErroEnvio(int cupom, const QString& E, QString& guardada)
     }
     guardada = E;
     LeProtNFe(Componente().WebServices().Enviar().RetWS);
+    int consulta = kSemConsulta;
     if (RetornoSefaz.Cod_status == 204 || Componente().WebServices().Enviar().cStat == 204) {
-        const int consulta = ConsultaProtocoloOnLine(cupom);
+        consulta = ConsultaProtocoloOnLine(cupom);
         if (consulta == -2) {
             FalhaConexao(12002, QStringLiteral("O servidor da SEFAZ não respondeu! (12002)\rTente enviar novamente!"));
             return false;
@@ -267,7 +271,7 @@ bool TfmNfce::TrataErroEnvio(int cupom, const QString& E, QString& guardada)
         return false;
     }
     if (E.contains(QLatin1String("Duplicidade")))
-        return TrataDuplicidade(cupom, E);
+        return TrataDuplicidade(cupom, E, consulta);
     MensagemEsc(QString(E).remove(QStringLiteral("{http://www.portalfiscal.inf.br/nfe}")));
     ClassificaFalha(E);
     return false;
@@ -319,12 +323,14 @@ int TfmNfce::ConsultaProtocoloOnLine(int cupom)
             return -3;
         return 0;
     }
-    if (!TVEZuNFe::CstatConfirmada(consulta.cStat) || !nota.Confirmada())
+    if (!TVEZuNFe::CstatConfirmada(consulta.cStat))
         return consulta.cStat;
-    // The authority holds this very document: its digest is the one it was signed with.
+    // Authorised, but only this very document settles the sale: the digest it was signed with.
     const QString digest = nota.NFe().signature().DigestValue;
-    if (!consulta.protNFe().digVal.isEmpty() && !digest.isEmpty() && consulta.protNFe().digVal != digest)
-        return consulta.cStat;
+    if (!nota.Confirmada() || digest.isEmpty() || consulta.protNFe().digVal != digest) {
+        GravaLog(QStringLiteral("Consulta: a SEFAZ autorizou outro documento com a chave ") + nota.NumID());
+        return 0;
+    }
     RegistraDocumento(nota);
     EtapaEmissao(TEtapaEmissao::GravaConsultada);
     if (!DMDados->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLOriginal(), QStringLiteral("C"),
@@ -335,11 +341,12 @@ int TfmNfce::ConsultaProtocoloOnLine(int cupom)
     return 100;
 }
 
-bool TfmNfce::TrataDuplicidade(int cupom, const QString& E)
+bool TfmNfce::TrataDuplicidade(int cupom, const QString& E, int consulta)
 {
     // The authority has a document with this key: asked what it holds, its protocol is taken when
     // it is this very document (the same digest); otherwise the row stays '?' for the send queue.
-    const int consulta = ConsultaProtocoloOnLine(cupom);
+    if (consulta == kSemConsulta)
+        consulta = ConsultaProtocoloOnLine(cupom);
     if (consulta == 100)
         return true;
     TNFeConsulta& resposta = Componente().WebServices().Consulta();
@@ -370,7 +377,7 @@ bool TfmNfce::GuardaExterna(int cupom, const QString& texto, const QString& guar
     MensagemEsc(
         QStringLiteral("Erro ao enviar a NFC!\r") + guardada + QLatin1Char('\r') + R + QLatin1Char('\r') + limpo);
     if ((R + guardada).contains(QLatin1String("Duplicidade")) && nfc.NotasFiscais().Count() > 0)
-        return TrataDuplicidade(cupom, R + guardada);
+        return TrataDuplicidade(cupom, R + guardada, kSemConsulta);
     if ((R + limpo + guardada).contains(QLatin1String("Rejeicao")))
         return false;
     try {

@@ -1,0 +1,174 @@
+// A sale rung up on the demo home and closed through the real closing and the real issuing window,
+// against the fake tax authority over TLS: each outcome of the authority, what the document store
+// keeps, and whether the sale is confirmed.
+
+#include "tests/sales/EmissaoDemoTeste.h"
+
+#include "fiscal/model/TNFe.h"
+#include "fiscal/services/NotaFiscal.h"
+#include "fiscal/services/TNotasFiscais.h"
+#include "fiscal/services/TWebServicesConf.h"
+
+namespace {
+
+using EmissaoDemo = EmissaoDemoTeste;
+
+// Authorised: 'G' then 'C' with the protocol, the sale confirmed with its key; the stored nfeProc
+// meets its schema and its signature verifies.
+TEST_F(EmissaoDemo, AuthorisedDocumentIsStoredBeforeTheSaleIsConfirmed)
+{
+    const int cupom = VendeEFecha();
+    const QList<TDocumento> docs = Documentos(cupom);
+    ASSERT_EQ(docs.size(), 1) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(docs[0].Modo, 1);
+    EXPECT_EQ(docs[0].Status, "C");
+    EXPECT_EQ(docs[0].Protocolo, sefaz->ProtocoloAutorizacao(docs[0].Chave));
+    EXPECT_TRUE(sefaz->Autorizada(docs[0].Chave));
+    EXPECT_EQ(Venda(cupom), QStringList({ "T", docs[0].Chave }));
+    EXPECT_EQ(SessaoVenda.NFCE.MODO, TTipoNFC::NFC);
+    EXPECT_TRUE(docs[0].Xml.contains("<nfeProc"));
+    EXPECT_TRUE(ValidaSchema(docs[0].Xml, "procNFe_v4.00.xsd"));
+    EXPECT_TRUE(AssinaturaConfere(docs[0].Xml));
+    // The sale has change: the key is shown with the authorisation.
+    EXPECT_TRUE(Mensagens().join("\n").contains(docs[0].Chave)) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(Forcadas, 0);
+    GuardaArtefato("nfeProc-demo.xml", docs[0].Xml);
+}
+
+// The authority answers too late: 12002, Esc does nothing, F10 sends the same document again; the
+// authority, which had it, answers it is a duplicate and its query settles the sale as authorised.
+TEST_F(EmissaoDemo, TimeOutSendsTheSameDocumentAgainAndTheQuerySettlesIt)
+{
+    TCenarioSefaz lento;
+    lento.AtrasoMs = 600;
+    sefaz->DefineCenario(lento);
+    DMDados->AcNFC->Configuracoes().WebServices().SetTimeOut(200);
+    Acoes = { Tecla(Qt::Key_Escape), [this](TfmNfce& w) {
+                 EXPECT_TRUE(w.isVisible()); // Esc left the window open
+                 EXPECT_EQ(SessaoVenda.NFCE.ULTIMO_ERRO, 12002);
+                 EXPECT_TRUE(w.btNfcOff->isVisible());
+                 sefaz->DefineCenario(TCenarioSefaz());
+                 QTest::keyClick(&w, Qt::Key_F10);
+             } };
+    const int cupom = VendeEFecha();
+    EXPECT_TRUE(Mensagens().contains("O servidor da SEFAZ não respondeu! (12002)\rTente enviar novamente!"));
+    const QList<TDocumento> docs = Documentos(cupom);
+    ASSERT_EQ(docs.size(), 1);
+    EXPECT_EQ(docs[0].Status, "C");
+    EXPECT_EQ(docs[0].Protocolo, sefaz->ProtocoloAutorizacao(docs[0].Chave));
+    EXPECT_EQ(Venda(cupom), QStringList({ "T", docs[0].Chave }));
+    // The two sendings carried one document: the same key and digest.
+    QStringList digests;
+    for (const TRequisicaoSefaz& r : sefaz->Recebidas())
+        if (r.Servico == "NFeAutorizacao4")
+            digests << r.Mensagem.section("<DigestValue>", 1, 1).section("</DigestValue>", 0, 0);
+    ASSERT_EQ(digests.size(), 2);
+    EXPECT_EQ(digests[0], digests[1]);
+    EXPECT_EQ(Forcadas, 0);
+}
+
+// No connection (the authority stopped, 12029): the off-line issue is offered and F11 issues it:
+// the twin 'F' with "OFF", emission type 9 with its date and reason, valid and signed; the on-line
+// row 'F' too; the sale confirmed in contingency.
+TEST_F(EmissaoDemo, NoConnectionOffersTheOffLineIssue)
+{
+    ParaSefaz();
+    Acoes = { [](TfmNfce& w) {
+        EXPECT_TRUE(w.btNfcOff->isVisible());
+        EXPECT_TRUE(w.btNfcOff->isEnabled());
+        QTest::keyClick(&w, Qt::Key_F11);
+    } };
+    const int cupom = VendeEFecha();
+    EXPECT_EQ(SessaoVenda.NFCE.MODO, TTipoNFC::OFF);
+    const QList<TDocumento> docs = Documentos(cupom);
+    ASSERT_EQ(docs.size(), 2) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(docs[0].Modo, 1);
+    EXPECT_EQ(docs[0].Status, "F");
+    EXPECT_EQ(docs[1].Modo, 9);
+    EXPECT_EQ(docs[1].Status, "F");
+    EXPECT_EQ(docs[1].Protocolo, "OFF");
+    EXPECT_EQ(docs[1].Chave.mid(34, 1), "9");
+    const QString& xml = docs[1].Xml;
+    EXPECT_TRUE(xml.contains("<tpEmis>9</tpEmis>"));
+    EXPECT_TRUE(xml.contains("<dhCont>"));
+    EXPECT_TRUE(xml.contains("<xJust>"));
+    EXPECT_TRUE(ValidaSchema(xml.mid(xml.indexOf("<NFe")), "nfe_v4.00.xsd"));
+    EXPECT_TRUE(AssinaturaConfere(xml));
+    EXPECT_EQ(Venda(cupom).value(0), "T");
+    EXPECT_TRUE(Mensagens().join("\n").contains("(12029)")) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(Forcadas, 0);
+    GuardaArtefato("nfce-offline-demo.xml", xml);
+}
+
+// After a time-out the on-line document may have arrived: before an off-line twin is made it is
+// asked for, and when the authority has it the sale takes it, never a second document.
+TEST_F(EmissaoDemo, OffLineAfterATimeOutTakesTheOnLineDocumentWhenItArrived)
+{
+    TCenarioSefaz lento;
+    lento.AtrasoMs = 600;
+    sefaz->DefineCenario(lento);
+    DMDados->AcNFC->Configuracoes().WebServices().SetTimeOut(200);
+    Acoes = { [this](TfmNfce& w) {
+        sefaz->DefineCenario(TCenarioSefaz());
+        QTest::keyClick(&w, Qt::Key_F11);
+    } };
+    const int cupom = VendeEFecha();
+    const QList<TDocumento> docs = Documentos(cupom);
+    ASSERT_EQ(docs.size(), 1) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(docs[0].Modo, 1);
+    EXPECT_EQ(docs[0].Status, "C");
+    EXPECT_EQ(SessaoVenda.NFCE.MODO, TTipoNFC::NFC);
+    EXPECT_EQ(Venda(cupom), QStringList({ "T", docs[0].Chave }));
+    EXPECT_EQ(Forcadas, 0);
+}
+
+// What the authority answers, and what the sale and the store then hold.
+struct TCasoResposta {
+    const char* Nome;
+    int cStatProtocolo;
+    bool DigestDiferente;
+    const char* Status; // the on-line row afterwards
+    bool Confirmada;
+    const char* Mensagem; // part of a message shown
+};
+
+class RespostaAutoridade : public EmissaoDemoTeste, public ::testing::WithParamInterface<TCasoResposta> { };
+
+TEST_P(RespostaAutoridade, SettlesTheSaleAsTheAnswerSays)
+{
+    const TCasoResposta& caso = GetParam();
+    TCenarioSefaz cenario;
+    cenario.cStatProtocolo = caso.cStatProtocolo;
+    cenario.DigestDiferente = caso.DigestDiferente;
+    if (caso.DigestDiferente) {
+        // The authority holds a document of this key whose digest is not ours; the answer of the
+        // first sending is lost, the second is a duplicate.
+        cenario.AtrasoMs = 600;
+        DMDados->AcNFC->Configuracoes().WebServices().SetTimeOut(200);
+        Acoes = { [this](TfmNfce& w) {
+            sefaz->DefineCenario(TCenarioSefaz());
+            QTest::keyClick(&w, Qt::Key_F10);
+        } };
+    }
+    sefaz->DefineCenario(cenario);
+    const int cupom = VendeEFecha();
+    const QList<TDocumento> docs = Documentos(cupom);
+    ASSERT_EQ(docs.size(), 1) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(docs[0].Status, caso.Status);
+    EXPECT_EQ(Venda(cupom).value(0), caso.Confirmada ? "T" : "F");
+    EXPECT_TRUE(Mensagens().join("\n").contains(QString::fromUtf8(caso.Mensagem)))
+        << Mensagens().join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RespostaAutoridade,
+    ::testing::Values(
+        // A duplicate whose document is not ours: left '?' for the send queue, the sale closed.
+        TCasoResposta { "DuplicidadeDigestDiferente", 100, true, "?", true, "Duplicidade" },
+        // 539: the key is used by another document, the sale stays open.
+        TCasoResposta { "Chave539", 539, false, "G", false, "NFC-e já utilizada!" },
+        TCasoResposta { "Rejeicao", 778, false, "G", false, "Rejeição: código 778" },
+        // Denial: a final answer, but nothing was issued.
+        TCasoResposta { "Denegada", 302, false, "G", false, "Uso Denegado" }),
+    [](const ::testing::TestParamInfo<TCasoResposta>& caso) { return std::string(caso.param.Nome); });
+
+} // namespace
