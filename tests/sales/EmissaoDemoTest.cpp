@@ -122,6 +122,59 @@ TEST_F(EmissaoDemo, OffLineAfterATimeOutTakesTheOnLineDocumentWhenItArrived)
     EXPECT_EQ(Forcadas, 0);
 }
 
+// While the document travels no key or click starts a second sending or the off-line issue.
+TEST_F(EmissaoDemo, NothingStartsWhileTheDocumentTravels)
+{
+    TCenarioSefaz lento;
+    lento.AtrasoMs = 300;
+    sefaz->DefineCenario(lento);
+    int tentativas = 0;
+    QTimer insistente;
+    QObject::connect(&insistente, &QTimer::timeout, [this, &tentativas] {
+        if (!janela->Enviando())
+            return;
+        ++tentativas;
+        QTest::keyClick(janela.get(), Qt::Key_F11);
+        QTest::keyClick(janela.get(), Qt::Key_F10);
+        QTest::keyClick(janela.get(), Qt::Key_Escape);
+        janela->btNfcOffClick();
+        janela->btNfcClick();
+    });
+    insistente.start(20);
+    const int cupom = VendeEFecha();
+    insistente.stop();
+    EXPECT_GT(tentativas, 0);
+    const QList<TDocumento> docs = Documentos(cupom);
+    ASSERT_EQ(docs.size(), 1);
+    EXPECT_EQ(docs[0].Status, "C");
+    int envios = 0;
+    for (const TRequisicaoSefaz& r : sefaz->Recebidas())
+        envios += r.Servico == "NFeAutorizacao4";
+    EXPECT_EQ(envios, 1);
+    EXPECT_EQ(Venda(cupom).value(0), "T");
+}
+
+// An error of the off-line issue leaves both ways open: the operator issues it again.
+TEST_F(EmissaoDemo, OffLineErrorLeavesTheButtonsUsable)
+{
+    ParaSefaz();
+    janela->FalhaContingencia = true;
+    Acoes = { Tecla(Qt::Key_F11), [this](TfmNfce& w) {
+                 EXPECT_TRUE(w.btNfc->isEnabled());
+                 EXPECT_TRUE(w.btNfcOff->isEnabled());
+                 EXPECT_TRUE(w.btNfcOff->isVisible());
+                 janela->FalhaContingencia = false;
+                 QTest::keyClick(&w, Qt::Key_F11);
+             } };
+    const int cupom = VendeEFecha();
+    EXPECT_TRUE(Mensagens().join("\n").contains("Erro ao enviar a NFC!")) << Mensagens().join(" / ").toStdString();
+    const QList<TDocumento> docs = Documentos(cupom);
+    ASSERT_EQ(docs.size(), 2);
+    EXPECT_EQ(docs[1].Status, "F");
+    EXPECT_EQ(Venda(cupom).value(0), "T");
+    EXPECT_EQ(Forcadas, 0);
+}
+
 // What the authority answers, and what the sale and the store then hold.
 struct TCasoResposta {
     const char* Nome;

@@ -45,13 +45,20 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 // The issuing window with the till's test document in place of the sale's.
 class TfmNfceDocumentoTeste final : public TfmNfce {
 public:
+    bool FalhaContingencia = false; // the off-line document cannot be built
+
     void GerarNFCe(int NumNFe) override
     {
+        if (FalhaContingencia
+            && GaranteComponenteNfc(*DMDados, DMDados->AcNFC).Configuracoes().Geral().FormaEmissao
+                == TnfTipoEmissao::teOffLine)
+            throw std::runtime_error("Falha ao gerar o documento off-line");
         TVEZuNFe& nfc = GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
         nfc.NotasFiscais().Clear();
         NotaFiscal& nota = nfc.NotasFiscais().Add();
@@ -243,7 +250,7 @@ protected:
     int RespostaPergunta = IDNO;
     int Forcadas = 0; // windows the driver had to close by force
     std::unique_ptr<TServidorSefazTeste> sefaz;
-    std::unique_ptr<TfmNfce> janela;
+    std::unique_ptr<TfmNfceDocumentoTeste> janela;
 
 private:
     void Conduz()
