@@ -7,6 +7,7 @@
 #include "core/TServicosConfiguracao.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/TNotaComponente.h"
+#include "nfce/TServicosCartaoNfce.h"
 #include "nfce/TServicosDocumentos.h"
 #include "nfce/TServicosPinpad.h"
 #include "payments/TFidelidadeParceiros.h"
@@ -20,6 +21,7 @@
 #include "payments/TVisorCliente.h"
 #include "payments/TfmPrePago.h"
 #include "payments/tef/TServicosCartaoTef.h"
+#include "payments/tef/TServicosCartaoNfceTef.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
@@ -141,6 +143,7 @@ TServicosConfiguracaoPrograma configuracao;
 TServicosFechamentoLoja fechamento;
 TServicosPagamentoLoja pagamento;
 TServicosCartaoTef cartao;
+TServicosCartaoNfceTef cartaoNfce;
 TVisorClienteDisplay visor;
 
 } // namespace
@@ -163,6 +166,7 @@ void DefineServicosPrograma()
     DefineServicosFechamento(&fechamento);
     DefineServicosPagamento(&pagamento);
     DefineServicosCartao(&cartao);
+    DefineServicosCartaoNfce(&cartaoNfce);
     DefineVisorCliente(&visor);
 }
 
@@ -179,6 +183,7 @@ QList<TServicoPrograma> ServicosPrograma()
         { QStringLiteral("Pagamento"), ServicosPagamento().Ativo() },
         { QStringLiteral("Fechamento"), ServicosFechamento().Ativo() },
         { QStringLiteral("Cartões dos pagamentos"), ServicosCartao().Ativo() },
+        { QStringLiteral("Cartão do documento fiscal"), ServicosCartaoNfce().Ativo() },
         { QStringLiteral("Visor do cliente"), VisorCliente().Ativo() },
         { QStringLiteral("Comandas"), ServicosComandas().Ativo() },
         { QStringLiteral("Delivery"), ServicosDelivery().Ativo() },

@@ -73,8 +73,9 @@ public:
     // Enter in a filled postal code: the address looked up.
     void BuscaCep();
 
-    // The sale's NFC-e as the only document of the component's list, signed; an error reaches the
-    // caller.
+    // Builds the open sale's NFC-e with number NumNFe as the only document of the fiscal component's
+    // list and signs it; then SessaoVenda.NFCE.GERADA. Nothing is sent. An error (the database, the
+    // signature) passes to the caller, with the partly built document left in the list.
     virtual void GerarNFCe(int NumNFe);
     // Issue on line: build, store, send and settle the outcome; true when the sale has its document.
     bool EnviarNotaOnline();
