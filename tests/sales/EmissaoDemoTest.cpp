@@ -21,7 +21,7 @@ TEST_F(EmissaoDemo, AuthorisedDocumentIsStoredBeforeTheSaleIsConfirmed)
     const QList<TDocumento> docs = Documentos(cupom);
     ASSERT_EQ(docs.size(), 1) << Mensagens().join(" / ").toStdString();
     EXPECT_EQ(docs[0].Modo, 1);
-    EXPECT_EQ(docs[0].Status, "C");
+    EXPECT_EQ(docs[0].Status, "C") << Mensagens().join(" / ").toStdString();
     EXPECT_EQ(docs[0].Protocolo, sefaz->ProtocoloAutorizacao(docs[0].Chave));
     EXPECT_TRUE(sefaz->Autorizada(docs[0].Chave));
     EXPECT_EQ(Venda(cupom), QStringList({ "T", docs[0].Chave }));

@@ -26,12 +26,10 @@
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
 #include "tests/support/CaminhosTeste.h"
-#include "tests/support/ConstrutorNFeTeste.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TGeralConfNFe.h"
 #include "fiscal/services/TNotasFiscais.h"
-#include "platform/os/Relogio.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,7 +46,7 @@
 #include <stdexcept>
 #include <utility>
 
-// The issuing window with the till's test document in place of the sale's.
+// The issuing window of the program, whose off-line document a test may make fail.
 class TfmNfceDocumentoTeste final : public TfmNfce {
 public:
     bool FalhaContingencia = false; // the off-line document cannot be built
@@ -59,20 +57,7 @@ public:
             && GaranteComponenteNfc(*DMDados, DMDados->AcNFC).Configuracoes().Geral().FormaEmissao
                 == TnfTipoEmissao::teOffLine)
             throw std::runtime_error("Falha ao gerar o documento off-line");
-        TVEZuNFe& nfc = GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
-        nfc.NotasFiscais().Clear();
-        NotaFiscal& nota = nfc.NotasFiscais().Add();
-        nota.NFe() = ConstrutorNFeTeste::NFCeTeste();
-        TNFe& nfe = nota.NFe();
-        nfe.Ide.nNF = NumNFe;
-        nfe.Ide.cNF = 10000000 + NumNFe;
-        nfe.Ide.dEmi = Agora();
-        nfe.Ide.tpEmis = nfc.Configuracoes().Geral().FormaEmissao;
-        if (nfe.Ide.tpEmis == TnfTipoEmissao::teOffLine) {
-            nfe.Ide.dhCont = Agora();
-            nfe.Ide.xJust = QStringLiteral("Problemas tecnicos de conexao");
-        }
-        nota.Assinar();
+        TfmNfce::GerarNFCe(NumNFe);
     }
 };
 
