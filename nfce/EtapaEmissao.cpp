@@ -20,8 +20,8 @@ const TNomeEtapa Nomes[] = {
     { TEtapaEmissao::ConsultaProtocolo, "ConsultaProtocolo" },
     { TEtapaEmissao::GravaConsultada, "GravaConsultada" },
     { TEtapaEmissao::GeraContingencia, "GeraContingencia" },
-    { TEtapaEmissao::GravaContingencia, "GravaContingencia" },
     { TEtapaEmissao::MarcaOnLineContingencia, "MarcaOnLineContingencia" },
+    { TEtapaEmissao::GravaContingencia, "GravaContingencia" },
     { TEtapaEmissao::GeraDanfeContingencia, "GeraDanfeContingencia" },
 };
 

@@ -19,8 +19,8 @@ enum class TEtapaEmissao {
     GravaConsultada = 7, // the document the query settled stored
     // Off line.
     GeraContingencia = 11, // the off-line document built, signed and validated
-    GravaContingencia = 12, // the off-line document stored 'F'
-    MarcaOnLineContingencia = 13, // the on-line row of the sale turned 'F'
+    MarcaOnLineContingencia = 12, // the on-line row of the sale turned 'F'
+    GravaContingencia = 13, // the off-line document stored 'F'
     GeraDanfeContingencia = 14, // the DANFCe file of the off-line document
 };
 

@@ -90,23 +90,26 @@ bool TfmNfce::EnviarNotaOffline()
             const QString chave = nota.NumID();
             lbStatus->setText(nota.Msg());
             repaint();
+            // An on-line row of the sale goes to the send queue first, so that no row is left in
+            // generation whatever happens next.
+            EtapaEmissao(TEtapaEmissao::MarcaOnLineContingencia);
+            DMDados->AlteraStatusDocNfc(cupom, 1, QStringLiteral("F"));
             EtapaEmissao(TEtapaEmissao::GravaContingencia);
             // The document exists only here: unless it is stored the sale is not confirmed.
             if (!DMDados->GravaDocNfc(cupom, chave, nota.XMLAssinado(), QStringLiteral("F"), QStringLiteral("OFF"),
                     nota.NFe().signature().DigestValue, 9, 0))
                 throw std::runtime_error("Documento off-line não gravado.");
-            EtapaEmissao(TEtapaEmissao::MarcaOnLineContingencia);
-            DMDados->AlteraStatusDocNfc(cupom, 1, QStringLiteral("F"));
-            StatusTerminal.ultima_nota_offline = Agora();
-            if (!SessaoVenda.TefAprovado)
-                MensagemEnter(QStringLiteral("NFC-e emitida off-line deverá ser transmitida em no máximo 24 horas!\r")
-                    + chave + QLatin1Char('\r') + nota.Msg() + QLatin1Char('\r') + nota.NFe().procNFe().chNFe);
+            // Stored: the sale has its document from here on.
             nfce.CONFIRMADA = true;
             nfce.CHAVE = chave;
             nfce.DOCUMENTO = nota.NFe().Ide.nNF;
             nfce.MODELO = 65;
             nfce.ULTIMO_ERRO = 0;
             resultado = true;
+            StatusTerminal.ultima_nota_offline = Agora();
+            if (!SessaoVenda.TefAprovado)
+                MensagemEnter(QStringLiteral("NFC-e emitida off-line deverá ser transmitida em no máximo 24 horas!\r")
+                    + chave + QLatin1Char('\r') + nota.Msg() + QLatin1Char('\r') + nota.NFe().procNFe().chNFe);
             EtapaEmissao(TEtapaEmissao::GeraDanfeContingencia);
             try {
                 nota.ImprimirPDF();

@@ -162,14 +162,14 @@ bool TfmNfce::EnviarNotaOnline()
         lbStatus->setText(msg);
         imTransmite->hide();
         imProgress->hide();
-        nfce.CONFIRMADA = nota.Confirmada();
+        // Confirmed only once the authorised document is stored.
+        nfce.CONFIRMADA = false;
         nfce.CONTINGENCIA = false;
         nfce.EMAIL_ENVIADO = false;
         GravaLog(msg.left(255));
         if (nota.Denegada() || msg.contains(QLatin1String("Denegad"))) {
-            nfce.CONFIRMADA = false;
             MensagemEsc(msg);
-        } else if (nfce.CONFIRMADA) {
+        } else if (nota.Confirmada()) {
             btNfc->setProperty("Tag", 0);
             RegistraDocumento(nota);
             EtapaEmissao(TEtapaEmissao::GravaAutorizada);
@@ -177,10 +177,10 @@ bool TfmNfce::EnviarNotaOnline()
                     nota.NFe().procNFe().nProt, QString(), 1, StatusTerminal.ultimo_tempo_transmissao)) {
                 // Authorised but not stored: the sale stays open, the next attempt settles it by a
                 // query of the key.
-                nfce.CONFIRMADA = false;
                 DMDados->GravaCodErroDocNfc(cupom, 1, 12002);
                 nfce.ULTIMO_ERRO = 12002;
             } else {
+                nfce.CONFIRMADA = true;
                 nfce.ULTIMO_ERRO = 0;
                 EtapaEmissao(TEtapaEmissao::ConfirmaVenda);
                 TConsultaBanco& venda = *DMDados->tbNota;

@@ -104,14 +104,7 @@ TEST_F(EmissaoDemo, NoConnectionOffersTheOffLineIssue)
 // asked for, and when the authority has it the sale takes it, never a second document.
 TEST_F(EmissaoDemo, OffLineAfterATimeOutTakesTheOnLineDocumentWhenItArrived)
 {
-    TCenarioSefaz lento;
-    lento.AtrasoMs = 600;
-    sefaz->DefineCenario(lento);
-    DMDados->AcNFC->Configuracoes().WebServices().SetTimeOut(200);
-    Acoes = { [this](TfmNfce& w) {
-        sefaz->DefineCenario(TCenarioSefaz());
-        QTest::keyClick(&w, Qt::Key_F11);
-    } };
+    AtrasaRespostas(TCenarioSefaz(), Qt::Key_F11);
     const int cupom = VendeEFecha();
     const QList<TDocumento> docs = Documentos(cupom);
     ASSERT_EQ(docs.size(), 1) << Mensagens().join(" / ").toStdString();
@@ -193,17 +186,12 @@ TEST_P(RespostaAutoridade, SettlesTheSaleAsTheAnswerSays)
     TCenarioSefaz cenario;
     cenario.cStatProtocolo = caso.cStatProtocolo;
     cenario.DigestDiferente = caso.DigestDiferente;
-    if (caso.DigestDiferente) {
+    if (caso.DigestDiferente)
         // The authority holds a document of this key whose digest is not ours; the answer of the
         // first sending is lost, the second is a duplicate.
-        cenario.AtrasoMs = 600;
-        DMDados->AcNFC->Configuracoes().WebServices().SetTimeOut(200);
-        Acoes = { [this](TfmNfce& w) {
-            sefaz->DefineCenario(TCenarioSefaz());
-            QTest::keyClick(&w, Qt::Key_F10);
-        } };
-    }
-    sefaz->DefineCenario(cenario);
+        AtrasaRespostas(cenario, Qt::Key_F10);
+    else
+        sefaz->DefineCenario(cenario);
     const int cupom = VendeEFecha();
     const QList<TDocumento> docs = Documentos(cupom);
     ASSERT_EQ(docs.size(), 1) << Mensagens().join(" / ").toStdString();

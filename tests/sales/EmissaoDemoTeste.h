@@ -8,7 +8,10 @@
 #include "tests/sales/InicioCaixaTeste.h"
 
 #include "core/Mensagens.h"
+#include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
+#include "core/TEmpresa.h"
+#include "core/TUsuario.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "fiscal/services/TConfiguracoesNFe.h"
@@ -127,8 +130,58 @@ protected:
         GravaIni(QStringLiteral("Norva.ini"), QStringLiteral("NFC"), QStringLiteral("PortaInternet"),
             QString::number(porta_));
     }
+    // The answers of the authority arrive after the window's time-out (12002), though it takes
+    // what it is sent; then the operator's `tecla`, with the authority answering at once again.
+    void AtrasaRespostas(TCenarioSefaz cenario, Qt::Key tecla)
+    {
+        cenario.AtrasoMs = 600;
+        sefaz->DefineCenario(cenario);
+        DMDados->AcNFC->Configuracoes().WebServices().SetTimeOut(200);
+        Acoes << [this, tecla](TfmNfce& w) {
+            sefaz->DefineCenario(TCenarioSefaz());
+            QTest::keyClick(&w, tecla);
+        };
+    }
     // The authority goes away: its port refuses connections.
     void ParaSefaz() { sefaz.reset(); }
+
+    // The program ends and starts again on the same home: nothing it held in memory stays (the
+    // window, the screen, the sale's records, the document the component held); the databases,
+    // the files and the authority do. Then the till starts and the operator's movement with it.
+    void ReiniciaTerminal()
+    {
+        fmNfce = nullptr;
+        janela.reset();
+        tela.reset();
+        FVendas = nullptr;
+        if (DMDados->AcNFC)
+            DMDados->AcNFC->NotasFiscais().Clear();
+        TEmpresa* empresa = SessaoVenda.Empresa;
+        TUsuario* usuario = SessaoVenda.FuncLogon;
+        SessaoVenda = TSessaoVenda();
+        SessaoVenda.Empresa = empresa;
+        SessaoVenda.FuncLogon = usuario;
+        StatusTerminal = TStatusTerminal();
+        tela = std::make_unique<TFVendas>(nullptr, false);
+        tela->FormCreate();
+        janela = std::make_unique<TfmNfceDocumentoTeste>();
+        fmNfce = janela.get();
+        janela->tmClick->setInterval(0);
+    }
+    // Pays the open sale in cash and closes it.
+    void PagaEFecha(double dinheiro = 50.00)
+    {
+        DMDados->AtualizaTotal();
+        TConsultaBanco& nota = *DMDados->tbNota;
+        if (nota.State() == dsBrowse)
+            nota.Edit();
+        const double total = DMDados->qrTotal->FieldByName("Total").AsFloat();
+        nota.FieldByName("VLR_TOTAL").SetValue(total);
+        nota.FieldByName("VLR_DINHEIRO").SetValue(dinheiro);
+        nota.FieldByName("VLR_TROCO").SetValue(std::round((total - dinheiro) * 100) / 100);
+        tela->FechaNota(SessaoVenda.iItem);
+        QCoreApplication::processEvents();
+    }
 
     void Registra(const QString& barras, double quantidade = 1)
     {
@@ -141,17 +194,8 @@ protected:
     {
         Registra(QStringLiteral("7891000100103"), 2);
         Registra(QStringLiteral("7891000100110"));
-        DMDados->AtualizaTotal();
-        TConsultaBanco& nota = *DMDados->tbNota;
-        if (nota.State() == dsBrowse)
-            nota.Edit();
-        const double total = DMDados->qrTotal->FieldByName("Total").AsFloat();
-        nota.FieldByName("VLR_TOTAL").SetValue(total);
-        nota.FieldByName("VLR_DINHEIRO").SetValue(dinheiro);
-        nota.FieldByName("VLR_TROCO").SetValue(std::round((total - dinheiro) * 100) / 100);
-        const int cupom = nota.FieldByName("COD_VND_NOTA").AsInteger();
-        tela->FechaNota(SessaoVenda.iItem);
-        QCoreApplication::processEvents();
+        const int cupom = DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger();
+        PagaEFecha(dinheiro);
         return cupom;
     }
 
@@ -234,6 +278,7 @@ protected:
     int Confirmacao = mrYes; // the sale confirmed: the window issues at once
     int RespostaPergunta = IDNO;
     int Forcadas = 0; // windows the driver had to close by force
+    bool Caiu = false; // the issue ended at a step: the window is closed as the program's end leaves it
     std::unique_ptr<TServidorSefazTeste> sefaz;
     std::unique_ptr<TfmNfceDocumentoTeste> janela;
 
@@ -241,6 +286,10 @@ private:
     void Conduz()
     {
         auto* w = qobject_cast<TfmNfce*>(QApplication::activeModalWidget());
+        if (w && Caiu) {
+            w->done(QDialog::Rejected);
+            return;
+        }
         if (!w || !w->isVisible() || w->Enviando() || w->InicioDoProcesso()) {
             ociosos_ = 0;
             return;
