@@ -9,6 +9,8 @@
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TWebServicesConf.h"
 
+#include <QFile>
+
 namespace {
 
 using EmissaoDemo = EmissaoDemoTeste;
@@ -98,6 +100,28 @@ TEST_F(EmissaoDemo, NoConnectionOffersTheOffLineIssue)
     EXPECT_TRUE(Mensagens().join("\n").contains("(12029)")) << Mensagens().join(" / ").toStdString();
     EXPECT_EQ(Forcadas, 0);
     GuardaArtefato("nfce-offline-demo.xml", xml);
+}
+
+// The authority's name does not resolve (12007): the same offer, and the sale issued off line.
+TEST_F(EmissaoDemo, NameNotResolvedOffersTheOffLineIssue)
+{
+    QFile tabela(home.Caminho() + "VEZuNFeServicos.ini");
+    ASSERT_TRUE(tabela.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    tabela.write(
+        sefaz->TabelaServicos("RS").join("\r\n").replace(sefaz->Endereco(), "https://sefaz.invalid").toLatin1());
+    tabela.close();
+    DMDados->AcNFC->Configuracoes().WebServices().Params.clear(); // read again
+    Acoes = { Tecla(Qt::Key_F11) };
+    const int cupom = VendeEFecha();
+    EXPECT_TRUE(
+        Mensagens().contains("Falha na conexão de internet (12007)\rVerifique a conexão e tente enviar novamente!"))
+        << Mensagens().join(" / ").toStdString();
+    const QList<TDocumento> docs = Documentos(cupom);
+    ASSERT_EQ(docs.size(), 2);
+    EXPECT_EQ(docs[1].Modo, 9);
+    EXPECT_EQ(docs[1].Status, "F");
+    EXPECT_EQ(Venda(cupom).value(0), "T");
+    EXPECT_EQ(Forcadas, 0);
 }
 
 // After a time-out the on-line document may have arrived: before an off-line twin is made it is
