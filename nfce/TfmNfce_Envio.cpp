@@ -164,6 +164,7 @@ bool TfmNfce::EnviarNotaOnline()
         imProgress->hide();
         // Confirmed only once the authorised document is stored.
         nfce.CONFIRMADA = false;
+        nfce.ULTIMO_ERRO = 0;
         nfce.CONTINGENCIA = false;
         nfce.EMAIL_ENVIADO = false;
         GravaLog(msg.left(255));
@@ -248,6 +249,8 @@ bool TfmNfce::TrataErroEnvio(int cupom, const QString& E, QString& guardada)
         FalhaConexao(12002, QStringLiteral("O servidor da SEFAZ não respondeu! (12002)\rTente enviar novamente!"));
         return false;
     }
+    // The authority answered: whatever the answer, the earlier time-out no longer holds the window.
+    nfce.ULTIMO_ERRO = 0;
     guardada = E;
     LeProtNFe(Componente().WebServices().Enviar().RetWS);
     int consulta = kSemConsulta;

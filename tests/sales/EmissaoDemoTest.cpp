@@ -102,6 +102,22 @@ TEST_F(EmissaoDemo, NoConnectionOffersTheOffLineIssue)
     GuardaArtefato("nfce-offline-demo.xml", xml);
 }
 
+// After a time-out, an answer of the authority (a rejection) lets the operator leave again.
+TEST_F(EmissaoDemo, AnAnswerAfterATimeOutFreesEsc)
+{
+    TCenarioSefaz rejeita;
+    rejeita.cStatProtocolo = 778;
+    AtrasaRespostas(rejeita, Qt::Key_F10);
+    Acoes.last() = [this, rejeita](TfmNfce& w) { // the second answer comes in time, a rejection too
+        sefaz->DefineCenario(rejeita);
+        QTest::keyClick(&w, Qt::Key_F10);
+    };
+    const int cupom = VendeEFecha();
+    EXPECT_TRUE(Mensagens().join("\n").contains("Rejeição: código 778")) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(Venda(cupom).value(0), "F");
+    EXPECT_EQ(Forcadas, 0); // Esc left the window
+}
+
 // The authority's name does not resolve (12007): the same offer, and the sale issued off line.
 TEST_F(EmissaoDemo, NameNotResolvedOffersTheOffLineIssue)
 {
