@@ -5,6 +5,7 @@
 #include "core/TDMDados.h"
 #include "core/TNumeracaoNfc.h"
 #include "core/TServicosConfiguracao.h"
+#include "nfce/ComponenteNfc.h"
 #include "nfce/TNotaComponente.h"
 #include "nfce/TServicosCartaoNfce.h"
 #include "nfce/TfmNfcTools.h"
@@ -55,6 +56,13 @@ public:
     int ProximaNfc(int serie, bool ajusta) override { return DMDados ? DMDados->ProximaNfc(serie, ajusta) : -1; }
 };
 
+// The fiscal component of the data module, whose first document is the one the window issued.
+class TNotaComponenteNfc final : public TNotaComponente {
+public:
+    bool Ativo() const override { return true; }
+    const TNFe* PrimeiraNota(TVEZuNFe* NF) override { return PrimeiraNotaNfc(NF); }
+};
+
 // The customer display of the sales screen for the Pix window, when the screen has one.
 class TVisorClienteDisplay final : public TVisorCliente {
 public:
@@ -69,6 +77,7 @@ public:
 };
 
 TNumeracaoNfcFiscal numeracaoNfc;
+TNotaComponenteNfc notaComponente;
 TServicosPinpadTef pinpad;
 TDescontosLoja descontos;
 TFidelidadeParceiros fidelidade;
@@ -153,6 +162,7 @@ TServicosDocumentosVenda documentos;
 void DefineServicosPrograma()
 {
     DefineNumeracaoNfc(&numeracaoNfc);
+    DefineNotaComponente(&notaComponente);
     DefineServicosPinpad(&pinpad);
     DefineDescontosVenda(&descontos);
     DefineServicosFidelidade(&fidelidade);

@@ -195,7 +195,9 @@ void TGeradorNfce::Emitente(TNFe& NFe) const
         ender.xMun = endereco->Municipio;
         ender.UF = endereco->UF;
         // One guard for the three conversions: the first failure leaves it and the later ones.
-        const QString municipio = endereco->CodUF + endereco->CodMunicipio;
+        // A municipality kept with its state's digits (the seven-digit IBGE code) is taken whole.
+        const QString municipio
+            = endereco->CodMunicipio.size() == 7 ? endereco->CodMunicipio : endereco->CodUF + endereco->CodMunicipio;
         if (Inteiro(municipio, NFe.Ide.cMunFG) && Inteiro(municipio, ender.cMun))
             Inteiro(SoNumeros(endereco->CEP), ender.CEP);
     }

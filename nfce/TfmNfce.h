@@ -5,38 +5,93 @@
 // True when the document was issued, with CHAVE, MODELO, DOCUMENTO and MODO; False when the window
 // was left without a document.
 //
+// While a document is being built or travels, no key or button starts another sending or the
+// off-line issue, and the window cannot be left. Afterwards the operator always has a way on: send
+// again, issue off line, or leave with the sale kept open (a card approved through TEF is undone by
+// the closing then, after the operator confirms it).
+//
 // The window is shown with exec(), which a replacement window of the tests overrides.
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
+class QTimer;
+class QWidget;
 
 class TfmNfce : public QDialog {
     Q_OBJECT
 public:
     explicit TfmNfce(QWidget* parent = nullptr);
+    ~TfmNfce() override;
 
     // The consumer fields: document, name and e-mail; postal code, street, number, complement,
     // district, city, state, municipality and state codes.
     QLineEdit *edCnpj = nullptr, *edRazao = nullptr, *edEmail = nullptr;
     QLineEdit *edCep = nullptr, *edEnd = nullptr, *edNum = nullptr, *edCpl = nullptr, *edBai = nullptr,
               *edCid = nullptr, *edUf = nullptr, *edCmu = nullptr, *edCuf = nullptr;
+    QTabWidget* PageDados = nullptr; // tabs "Básico" and "Endereço"
+    QLabel* lbTroco = nullptr; // the sale's change
+    QFrame* pnAguarde = nullptr; // the waiting panel
     QLabel* lbStatus = nullptr; // status text of the sending
     QLabel* lbTimeOut = nullptr; // seconds counter
+    QLabel* imProgress = nullptr;
+    QLabel* imTransmite = nullptr; // shown while a document travels
     QPushButton* btNfc = nullptr; // "Enviar NFC-e (F10)"
     QPushButton* btNfcOff = nullptr; // "NFC-e contingência (F11)", hidden until offered
+    QPlainTextEdit *memoLog = nullptr, *mVendaEnviar = nullptr; // below the visible height
+    QTimer* tmClick = nullptr; // closes the window after an automatic issue
+    QTimer* tmDisplayMsg = nullptr; // the waiting time of the CF-e
 
     // Empties the consumer fields and the status texts and marks the window as at the start of a
     // new document, so that its next activation starts the sending again.
     void LimpaCampos();
+    // True from LimpaCampos until the window is next activated.
+    bool InicioDoProcesso() const { return IsInicioDoProcesso; }
+    // True while a document is being built, stored or sent.
+    bool Enviando() const { return enviando_; }
+
+    // The automatic modes of NF_Config.Tela_Envio, once per LimpaCampos.
+    void FormActivate();
+    // The consumer fields checked; the first failure is shown and answers false.
+    bool ValidaCampos();
+    // The consumer identified during the sale into the fields.
+    void VerificaIdentificacao();
+    // The focus on the button that issues the document.
+    void FocosTipoDoc();
+    // Shows or hides the off-line button and places the send button.
+    void BotaoOffLine(bool Habilita);
+    // F10 and F11.
+    void btNfcClick();
+    void btNfcOffClick();
+    // F8: the consumer's CPF read on the card pinpad.
+    void CapturaCpfPinpad();
+    // Enter in a filled postal code: the address looked up.
+    void BuscaCep();
+
     // Builds the open sale's NFC-e with number NumNFe as the only document of the fiscal component's
     // list and signs it; then SessaoVenda.NFCE.GERADA. Nothing is sent. An error (the database, the
     // signature) passes to the caller, with the partly built document left in the list.
-    void GerarNFCe(int NumNFe);
-    // True from LimpaCampos until the window is next activated.
-    bool InicioDoProcesso() const { return IsInicioDoProcesso; }
+    virtual void GerarNFCe(int NumNFe);
+    // Issue on line: build, store, send and settle the outcome; true when the sale has its document.
+    bool EnviarNotaOnline();
+    // Issue off line (emission type 9): build, sign, validate, store for the send queue.
+    bool EnviarNotaOffline();
+    // The authority's status service; true when it answered normally, its message in TextRetorno.
+    bool WSSatus(QString& TextRetorno);
+    // A TCP connection to the probe host ([NFC] HostInternet / PortaInternet of Norva.ini).
+    bool TemNet();
+    // 0 when connected within TimeOut milliseconds, 10 after the time-out, otherwise the socket's
+    // error. Raises std::invalid_argument "Host inválido" / "Porta inválida".
+    static int PingHost(int TimeOut, const QString& Host, int Port);
+    // The schema messages reduced to what the operator can act on.
+    static QString TrataMsg(const QString& Msg);
+    // The drawer opened for a sale paid in cash, as the settings say.
+    void AbreGavetaImpressora();
 
     // The sale's CF-e (TfmNfce_Sat.cpp): built into the SAT holder, handed to the SAT service and,
     // once issued, stored; True when the service issued it. A refusal leaves the window open for
@@ -50,10 +105,39 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    // F8, with the capture on the pinpad offered, reads the consumer's CPF on the pinpad into
-    // edCnpj, moves the focus on and stops the pinpad client; nothing read leaves the field.
     void keyPressEvent(QKeyEvent* evento) override;
+    // Esc and the window's close obey the rules of leaving.
+    void reject() override;
     bool IsInicioDoProcesso = false;
+    bool IsRejeitada = false;
+    QString sCpfCapturado;
+
+private:
+    // The outcome of an on-line sending that raised (step by step as the tax authority's texts say)
+    // and of the guard around the whole sending.
+    bool TrataErroEnvio(int cupom, const QString& E, QString& guardada);
+    bool GuardaExterna(int cupom, const QString& texto, const QString& guardada);
+    bool TrataDuplicidade(int cupom, const QString& E, int consulta);
+    // A failure that is not the transport's: a schema failure, a rejection, or else the network
+    // probed and the off-line issue offered.
+    void ClassificaFalha(const QString& E);
+    // The authority asked for the key of the component's document: 100 when it holds this very
+    // document (stored 'C' and the sale confirmed); -2 time-out, -3 no connection, 0 no answer,
+    // else its cStat.
+    int ConsultaProtocoloOnLine(int cupom);
+    // Before an off-line twin: the on-line document of the sale, if one was ever sent, asked for;
+    // true when it is authorised (the sale then has its document).
+    bool OnLineJaAutorizada(int cupom);
+    // The e-mail of the authorised document to the consumer, when the settings send it.
+    void EnviaEmailNfce();
+    bool EnviaEmailDocumento(const QString& endereco);
+    void FalhaConexao(int codigo, const QString& mensagem);
+    bool PodeSair();
+    void ProximoCampo(QLineEdit* campo);
+    void Aguarda(bool ativo);
+
+    bool enviando_ = false;
+    bool sair_ = false;
 };
 
 extern TfmNfce* fmNfce;

@@ -18,6 +18,7 @@
 #include "payments/TServicosFechamento.h"
 #include "payments/TServicosPagamento.h"
 #include "payments/TVisorCliente.h"
+#include "nfce/TNotaComponente.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TServicosOperacoesCaixa.h"
 
@@ -37,14 +38,16 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
     for (const TServicoPrograma& servico : ServicosPrograma())
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
-        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Documentos fiscais",
-            "Pinpad", "Pagamento", "Fechamento", "Cartões dos pagamentos", "Cartão do documento fiscal",
-            "Visor do cliente", "Comandas", "Delivery", "Descontos da venda", "Fidelidade", "Caixa",
-            "Operações do caixa", "Atendimento ao cliente", "Digital e pinpad da identificação", "SAT" }));
-    EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal" }));
+        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Componente fiscal",
+            "Documentos fiscais", "Pinpad", "Pagamento", "Fechamento", "Cartões dos pagamentos",
+            "Cartão do documento fiscal", "Visor do cliente", "Comandas", "Delivery", "Descontos da venda",
+            "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente", "Digital e pinpad da identificação",
+            "SAT" }));
+    EXPECT_EQ(inativos, QStringList({ "Impressão" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
+    DefineNotaComponente(nullptr);
     DefineServicosPinpad(nullptr);
     DefineServicosCartaoNfce(nullptr);
     DefineLeitorDigital(nullptr);

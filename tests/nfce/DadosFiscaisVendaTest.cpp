@@ -13,6 +13,7 @@
 #include "core/TDMConnect.h"
 #include "platform/db/TConexaoBanco.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -189,7 +190,9 @@ TEST_F(DadosFiscaisVenda, LimpaCamposEmptiesTheConsumerFieldsAndStartsANewDocume
         EXPECT_TRUE(campo->text().isEmpty()) << campo->objectName().toStdString();
     EXPECT_EQ(janela.lbStatus->text(), "...");
     EXPECT_TRUE(janela.InicioDoProcesso());
+    // The activation that follows the showing consumes it.
     janela.show();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(janela.InicioDoProcesso());
 }
 

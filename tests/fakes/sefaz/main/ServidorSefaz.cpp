@@ -2,11 +2,15 @@
 // certificate files it is given, until it is stopped (SIGINT, SIGTERM).
 //
 //   servidor-sefaz-teste --porta 9443 --certificado servidor.pem --chave servidor.key
-//                        --ca-clientes ca.pem [--schemas pasta/]
+//                        --ca-clientes ca.pem [--schemas pasta/] [--tabela servicos.ini --uf RS]
+//
+// With --tabela it writes there the services table whose sections of the state point at it (the
+// terminal's VEZuNFeServicos.ini of a demo home), before it starts serving.
 
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 #include <QTimer>
 
@@ -30,6 +34,8 @@ int main(int argc, char** argv)
     QCoreApplication aplicacao(argc, argv);
     const QStringList argumentos = QCoreApplication::arguments();
     TOpcoesServidorSefaz opcoes;
+    QString tabela;
+    QString uf = QStringLiteral("SP");
     for (int i = 1; i + 1 < argumentos.size(); i += 2) {
         const QString nome = argumentos.at(i);
         const QString valor = argumentos.at(i + 1);
@@ -43,6 +49,10 @@ int main(int argc, char** argv)
             opcoes.CaClientes = valor;
         else if (nome == QLatin1String("--schemas"))
             opcoes.PastaSchemas = valor;
+        else if (nome == QLatin1String("--tabela"))
+            tabela = valor;
+        else if (nome == QLatin1String("--uf"))
+            uf = valor.toUpper();
         else {
             std::fprintf(stderr, "opção desconhecida: %s\n", qPrintable(nome));
             return 2;
@@ -51,10 +61,18 @@ int main(int argc, char** argv)
     if (opcoes.Porta <= 0 || opcoes.Certificado.isEmpty() || opcoes.Chave.isEmpty() || opcoes.CaClientes.isEmpty()) {
         std::fprintf(stderr,
             "uso: servidor-sefaz-teste --porta N --certificado arquivo.pem --chave arquivo.key --ca-clientes ca.pem "
-            "[--schemas pasta]\n");
+            "[--schemas pasta] [--tabela servicos.ini --uf UF]\n");
         return 2;
     }
     TServidorSefazTeste servidor(opcoes);
+    if (!tabela.isEmpty()) {
+        QFile arquivo(tabela);
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || arquivo.write(servidor.TabelaServicos(uf).join(QStringLiteral("\r\n")).toLatin1() + "\r\n") < 0) {
+            std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(tabela));
+            return 1;
+        }
+    }
     std::signal(SIGINT, Encerra);
     std::signal(SIGTERM, Encerra);
     std::printf("SEFAZ de teste em %s\n", qPrintable(servidor.Endereco()));
