@@ -109,7 +109,6 @@ protected:
     // Esc and the window's close obey the rules of leaving.
     void reject() override;
     bool IsInicioDoProcesso = false;
-    bool IsRejeitada = false;
     QString sCpfCapturado;
 
 private:
@@ -130,7 +129,6 @@ private:
     bool OnLineJaAutorizada(int cupom);
     // The e-mail of the authorised document to the consumer, when the settings send it.
     void EnviaEmailNfce();
-    bool EnviaEmailDocumento(const QString& endereco);
     void FalhaConexao(int codigo, const QString& mensagem);
     bool PodeSair();
     void ProximoCampo(QLineEdit* campo);

@@ -219,12 +219,9 @@ void TfmNfce::EnviaEmailNfce()
         return;
     lbStatus->setText(QStringLiteral("Enviando email..."));
     SessaoVenda.NFCE.EMAIL_ENVIADO = true;
-    try {
-        if (!EnviaEmailDocumento(email))
-            GravaLog(QStringLiteral("Email não enviado: ") + email);
-    } catch (const std::exception& erro) {
-        MensagemEsc(QStringLiteral("Erro ao enviar email!\r") + MensagemErro(erro));
-    }
+    // A mail that fails is shown once by the data module; the sale goes on.
+    if (!DMDados->EnviaEmail(email))
+        GravaLog(QStringLiteral("Email não enviado: ") + email);
 }
 
 bool TfmNfce::TrataErroEnvio(int cupom, const QString& E, QString& guardada)

@@ -116,31 +116,3 @@ void TfmNfce::AbreGavetaImpressora()
         return;
     DMDados->AbreGavetaImpressora();
 }
-
-bool TfmNfce::EnviaEmailDocumento(const QString& endereco)
-{
-    TVEZuNFe& nfc = GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
-    if (nfc.NotasFiscais().Count() == 0 || !nfc.MAIL.lock()) {
-        GravaLog(QStringLiteral("Email: nenhum envio de email ligado à NFC-e"));
-        return false;
-    }
-    NotaFiscal& nota = nfc.NotasFiscais().Items(0);
-    const QString chave = nota.NumID();
-    QStringList anexos;
-    QByteArray pdf;
-    try {
-        if (nota.ImprimirPDF(pdf) && !pdf.isEmpty()) {
-            const QString pasta = PastaTerminal() + QStringLiteral("DANFE_PDF/");
-            QDir().mkpath(pasta);
-            QFile arquivo(pasta + chave + QStringLiteral("-nfe.pdf"));
-            if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) && arquivo.write(pdf) == pdf.size())
-                anexos << arquivo.fileName();
-        }
-    } catch (const std::exception& erro) {
-        GravaLog(QStringLiteral("DANFCe do email: ") + MensagemErro(erro));
-    }
-    const QByteArray xml = nota.XMLOriginal().toUtf8();
-    nfc.EnviarEmail(endereco, QStringLiteral("NFC-e ") + chave, { QStringLiteral("Segue a NFC-e da sua compra.") }, {},
-        anexos, &xml, chave + QStringLiteral("-nfe.xml"));
-    return true;
-}
