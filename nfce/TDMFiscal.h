@@ -3,8 +3,11 @@
 // connections of the connection module that the till start-up lends it.
 
 #include <QObject>
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <memory>
@@ -67,6 +70,9 @@ public:
     void GravaFormaPag(int cupom, const TNFe& NFe);
     // The numeric payment code of a payment kind (1 cash ... 99 other).
     static int TPagToPag(TnfFormaPagamento forma);
+
+    // The send queue of the documents not yet authorised.
+#include "nfce/TDMFiscal_Fila.inc"
 
 private:
     std::unique_ptr<TVEZuNFe> acNfc_;

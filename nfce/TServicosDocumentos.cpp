@@ -1,5 +1,6 @@
 #include "nfce/TServicosDocumentos.h"
 
+#include "nfce/TfmNfcPendente.h"
 #include "platform/maker/NorvaFls.h"
 
 #include <QString>
@@ -25,7 +26,13 @@ void TServicosDocumentos::AbreImprimeDanfe(bool)
     GravaLog(QStringLiteral("Impressão do DANFE não disponível"));
 }
 
-void TServicosDocumentos::MostraNfcPendentes(QWidget*) { }
+void TServicosDocumentos::MostraNfcPendentes(QWidget* pai)
+{
+    // The window lives beside the queue it runs; it changes no time-out of the fiscal components,
+    // each of which keeps its own.
+    TfmNfcPendente janela(pai);
+    janela.exec();
+}
 
 TServicosDocumentos& ServicosDocumentos()
 {
