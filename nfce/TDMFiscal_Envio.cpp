@@ -85,35 +85,45 @@ TProtocoloGuardado ProtocoloDoXml(const QString& xml)
 
 } // namespace
 
-void TDMFiscal::AjustaPagamentosContingencia()
+bool TDMFiscal::AjustaPagamentosContingencia()
 {
     TNFe& nfe = acNfc_->NotasFiscais().Items(0).NFe();
+    bool mudou = false;
     if (nfe.pag.Count() == 0) {
         TpagCollectionItem& pag = nfe.pag.New();
         pag.tPag = TnfFormaPagamento::fpDinheiro;
         pag.vPag = nfe.Total.ICMSTot.vProd;
         nfe.pag.vTroco = TCurrency();
+        mudou = true;
     }
+    auto naoIntegrado = [&mudou](TpagCollectionItem& pag) {
+        mudou = mudou || pag.tpIntegra != TtpIntegra::tiPagNaoIntegrado;
+        pag.tpIntegra = TtpIntegra::tiPagNaoIntegrado;
+    };
     TpagCollectionItem& primeira = nfe.pag.Items(0);
     if ((primeira.tPag == TnfFormaPagamento::fpCartaoCredito || primeira.tPag == TnfFormaPagamento::fpValeRefeicao)
         && primeira.tpIntegra == TtpIntegra::tiNaoInformado)
-        primeira.tpIntegra = TtpIntegra::tiPagNaoIntegrado;
+        naoIntegrado(primeira);
     const QString uf = SessaoVenda.Empresa && SessaoVenda.Empresa->Endereco
         ? SessaoVenda.Empresa->Endereco->UF.toUpper()
         : QString();
     for (TpagCollectionItem& pag : nfe.pag) {
-        if (pag.tPag == TnfFormaPagamento::fpOutro)
+        if (pag.tPag == TnfFormaPagamento::fpOutro && pag.xPag != QLatin1String("Voucher")) {
             pag.xPag = QStringLiteral("Voucher");
+            mudou = true;
+        }
         const bool cartao
             = pag.tPag == TnfFormaPagamento::fpCartaoCredito || pag.tPag == TnfFormaPagamento::fpCartaoDebito;
         if (cartao && (uf == QLatin1String("GO") || uf == QLatin1String("RJ") || uf == QLatin1String("RN"))
             && pag.CNPJ.isEmpty())
-            pag.tpIntegra = TtpIntegra::tiPagNaoIntegrado;
+            naoIntegrado(pag);
         if (cartao && uf == QLatin1String("RN") && pag.CNPJ == QLatin1String("XXXXXXXXXXXXXX")) {
-            pag.tpIntegra = TtpIntegra::tiPagNaoIntegrado;
+            naoIntegrado(pag);
             pag.CNPJ.clear();
+            mudou = true;
         }
     }
+    return mudou;
 }
 
 int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml, int CodRejeicao)
@@ -132,26 +142,31 @@ int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml,
         // the one whose DANFCe and QR code the consumer holds; it is rebuilt and signed again only
         // when the payment fixes or the correction of the last rejection change it.
         const bool assinadaOff = nfe.Ide.tpEmis == TnfTipoEmissao::teOffLine && nota.EstaAssinada();
-        const QString antes = assinadaOff ? nota.GerarXML() : QString();
         if (!assinadaOff) {
             nfe.Ide.dhCont = nfe.Ide.dEmi;
             nfe.Ide.tpEmis = TnfTipoEmissao::teOffLine;
             nfe.Ide.xJust = QStringLiteral("Problemas tecnicos de conexao");
         }
+        bool mudou = !assinadaOff;
         try {
-            AjustaPagamentosContingencia();
+            mudou = AjustaPagamentosContingencia() || mudou;
         } catch (const std::exception&) {
         }
-        if (CodRejeicao > 0)
-            TrataRejeicao(CodRejeicao);
-        nfe.procNFe().cStat = 0;
-        nfe.procNFe().nProt.clear();
-        bool comoAssinada = false;
-        if (assinadaOff && nota.GerarXML() == antes) {
+        // A correction may leave the document as it was: then it is still sent as signed.
+        if (CodRejeicao > 0 && !mudou) {
+            const QString antes = nota.GerarXML();
+            if (TrataRejeicao(CodRejeicao))
+                mudou = nota.GerarXML() != antes;
             notas.Clear();
             notas.LoadFromString(texto);
-            comoAssinada = true;
+            if (mudou)
+                TrataRejeicao(CodRejeicao);
+        } else if (CodRejeicao > 0) {
+            TrataRejeicao(CodRejeicao);
         }
+        notas.Items(0).NFe().procNFe().cStat = 0;
+        notas.Items(0).NFe().procNFe().nProt.clear();
+        const bool comoAssinada = !mudou;
         NotaFiscal& envio = notas.Items(0);
         try {
             if (!comoAssinada) {
