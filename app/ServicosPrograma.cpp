@@ -7,6 +7,7 @@
 #include "core/TServicosConfiguracao.h"
 #include "nfce/TNotaComponente.h"
 #include "nfce/TServicosDocumentos.h"
+#include "nfce/TServicosNfcPendentes.h"
 #include "nfce/TServicosPinpad.h"
 #include "payments/TFidelidadeParceiros.h"
 #include "payments/TServicosCartao.h"
@@ -133,6 +134,7 @@ TServicosFechamentoLoja fechamento;
 TServicosPagamentoLoja pagamento;
 TServicosCartaoTef cartao;
 TVisorClienteDisplay visor;
+TServicosNfcPendentes documentos;
 
 } // namespace
 
@@ -154,6 +156,7 @@ void DefineServicosPrograma()
     DefineServicosPagamento(&pagamento);
     DefineServicosCartao(&cartao);
     DefineVisorCliente(&visor);
+    DefineServicosDocumentos(&documentos);
 }
 
 QList<TServicoPrograma> ServicosPrograma()

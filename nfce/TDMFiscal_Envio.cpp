@@ -142,7 +142,7 @@ int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml,
         // the one whose DANFCe and QR code the consumer holds; it is rebuilt and signed again only
         // when the payment fixes or the correction of the last rejection change it.
         const bool assinadaOff = nfe.Ide.tpEmis == TnfTipoEmissao::teOffLine && nota.EstaAssinada();
-        if (!assinadaOff) {
+        if (nfe.Ide.tpEmis != TnfTipoEmissao::teOffLine) {
             nfe.Ide.dhCont = nfe.Ide.dEmi;
             nfe.Ide.tpEmis = TnfTipoEmissao::teOffLine;
             nfe.Ide.xJust = QStringLiteral("Problemas tecnicos de conexao");

@@ -1,6 +1,5 @@
 #include "nfce/TServicosDocumentos.h"
 
-#include "nfce/TfmNfcPendente.h"
 #include "platform/maker/NorvaFls.h"
 
 #include <QString>
@@ -26,13 +25,7 @@ void TServicosDocumentos::AbreImprimeDanfe(bool)
     GravaLog(QStringLiteral("Impressão do DANFE não disponível"));
 }
 
-void TServicosDocumentos::MostraNfcPendentes(QWidget* pai)
-{
-    // The window lives beside the queue it runs; it changes no time-out of the fiscal components,
-    // each of which keeps its own.
-    TfmNfcPendente janela(pai);
-    janela.exec();
-}
+void TServicosDocumentos::MostraNfcPendentes(QWidget*) { }
 
 TServicosDocumentos& ServicosDocumentos()
 {

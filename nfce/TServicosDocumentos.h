@@ -23,8 +23,7 @@ public:
     // The DANFCe / extrato reprint window of the document just issued (AbreImprimeDanfe): it loads
     // the document and, with `imprime`, prints at once.
     virtual void AbreImprimeDanfe(bool imprime);
-    // The pending-documents window (TfmNfcPendente) over `pai`, shown modally; this one is shown by
-    // the default services too, since the window and its queue are in this area.
+    // The pending-documents window (TfmNfcPendente) over `pai`, shown modally.
     virtual void MostraNfcPendentes(QWidget* pai);
 };
 

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
@@ -64,6 +65,8 @@ TfmNfcPendente::TfmNfcPendente(QWidget* parent)
     mmXml = new QPlainTextEdit(pnXml);
     mmXml->setReadOnly(true);
     painel->addWidget(mmXml);
+    SpeedButton1 = new QPushButton(QStringLiteral("Remover identificação do consumidor"), pnXml);
+    painel->addWidget(SpeedButton1);
     auto* fecha = new QPushButton(QStringLiteral("Fechar"), pnXml);
     painel->addWidget(fecha);
     pnXml->resize(600, 400);
@@ -76,6 +79,7 @@ TfmNfcPendente::TfmNfcPendente(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ckStatus, &QCheckBox::clicked, this, [this] { ckStatusClick(); });
     connect(fecha, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     FormCreate();
 }
@@ -102,9 +106,7 @@ void TfmNfcPendente::CarregaLista()
         return;
     TConsultaBanco* lista = DMDados->qrNfcPendente;
     try {
-        if (lista->Active())
-            lista->Close();
-        lista->Open();
+        DMDados->VerificaNFCPendente(100, false);
         for (lista->First(); !lista->Eof(); lista->Next()) {
             const int linha = cxGrid1->rowCount();
             cxGrid1->insertRow(linha);
@@ -199,17 +201,57 @@ void TfmNfcPendente::cxGrid1DBTableView1DBColumn4PropertiesButtonClick(int linha
     if (linha < 0 || linha >= cxGrid1->rowCount() || !DMConnect || !DMConnect->dbXml)
         return;
     try {
-        const QDateTime emissao = cxGrid1->item(linha, 1)->data(Qt::UserRole).toDateTime();
-        const QString banco = NomeBancoXml(emissao.isValid() ? emissao.date() : Hoje());
+        emissaoXml_ = cxGrid1->item(linha, 1)->data(Qt::UserRole).toDateTime();
+        cupomXml_ = cxGrid1->item(linha, 0)->text().toInt();
+        const QString banco = NomeBancoXml(emissaoXml_.isValid() ? emissaoXml_.date() : Hoje());
         TConexaoBanco& xml = *DMConnect->dbXml;
         const TResultadoSql doc = xml.Consulta(QStringLiteral("select documento_xml from ") + banco
                 + QStringLiteral(".dbo.nfe_documento where cod_vnd_nota = :piCup order by modo_emissao"),
-            { QStringLiteral("piCup") }, { cxGrid1->item(linha, 0)->text().toInt() });
+            { QStringLiteral("piCup") }, { cupomXml_ });
         if (!doc.Linhas.isEmpty())
             mmXml->setPlainText(xml.Dialeto().XmlDoBanco(doc.Linhas.first().value(0).toString()));
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("NFC-e pendentes: ") + QString::fromUtf8(erro.what()));
     }
+}
+
+void TfmNfcPendente::SpeedButton1Click()
+{
+    // Emptying the CPF or CNPJ would leave a document that no schema accepts: the whole consumer
+    // group goes, with the signature that covered it.
+    static const QRegularExpression dest(
+        QStringLiteral("<dest>.*?</dest>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression assinatura(
+        QStringLiteral("<Signature[\\s>].*?</Signature>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression suplemento(
+        QStringLiteral("<infNFeSupl>.*?</infNFeSupl>"), QRegularExpression::DotMatchesEverythingOption);
+    if (cupomXml_ != 0 && DMConnect && DMConnect->dbXml) {
+        try {
+            TConexaoBanco& xml = *DMConnect->dbXml;
+            const QString tabela = NomeBancoXml(emissaoXml_.isValid() ? emissaoXml_.date() : Hoje())
+                + QStringLiteral(".dbo.nfe_documento");
+            const TResultadoSql linhas = xml.Consulta(QStringLiteral("select modo_emissao, documento_xml from ")
+                    + tabela + QStringLiteral(" where cod_vnd_nota = :piCup and flg_enviada in ('F', 'R', '?', 'G')"),
+                { QStringLiteral("piCup") }, { cupomXml_ });
+            for (const QVariantList& l : linhas.Linhas) {
+                QString texto = xml.Dialeto().XmlDoBanco(l.value(1).toString());
+                if (!texto.contains(dest))
+                    continue;
+                texto.remove(dest);
+                texto.remove(suplemento);
+                texto.remove(assinatura);
+                xml.Execute(QStringLiteral("update ") + tabela
+                        + QStringLiteral(" set documento_xml = :psXml, chk_exportado = 'F' where cod_vnd_nota = "
+                                         ":piCup and modo_emissao = :piMod"),
+                    { QStringLiteral("psXml"), QStringLiteral("piCup"), QStringLiteral("piMod") },
+                    { xml.Dialeto().XmlParaBanco(texto), cupomXml_, l.value(0).toInt() });
+            }
+            AddLog(QStringLiteral("Identificação do consumidor removida: ") + QString::number(cupomXml_));
+        } catch (const std::exception& erro) {
+            GravaLog(QStringLiteral("NFC-e pendentes: ") + QString::fromUtf8(erro.what()));
+        }
+    }
+    pnXml->hide();
 }
 
 void TfmNfcPendente::SpeedButton2Click()
@@ -252,7 +294,7 @@ void TfmNfcPendente::keyPressEvent(QKeyEvent* evento)
         QDialog::keyPressEvent(evento);
         return;
     }
-    if (pnXml->isVisible()) {
+    if (!pnXml->isHidden()) {
         pnXml->hide();
     } else if (ParametrosSistema.IsEnviandoPendente) {
         AddLog(QStringLiteral("Cancelando... Aguarde!"));

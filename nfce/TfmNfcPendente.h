@@ -4,6 +4,7 @@
 // sale by the fiscal module's queue with its progress and log, a stop by Esc, the stored document
 // of a sale, and the deferral of the window for 20 minutes. Shown modally by the sales screen.
 
+#include <QDateTime>
 #include <QDialog>
 
 class QCheckBox;
@@ -30,6 +31,7 @@ public:
     QTimer* Timer1 = nullptr;
     QWidget* pnXml = nullptr; // "Documento XML", hidden
     QPlainTextEdit* mmXml = nullptr; // the stored document, read-only
+    QPushButton* SpeedButton1 = nullptr; // "Remover identificação do consumidor"
 
     void FormCreate();
     void btNfcClick();
@@ -37,6 +39,9 @@ public:
     void cxGrid1DBTableView1DBColumn6PropertiesButtonClick(int linha);
     // Ellipsis button of a row: the stored document in the XML panel.
     void cxGrid1DBTableView1DBColumn4PropertiesButtonClick(int linha);
+    // "Remover identificação do consumidor": the consumer's group out of the sale's documents not
+    // yet authorised; their signature goes with it, so that the queue signs them again.
+    void SpeedButton1Click();
     void SpeedButton2Click();
     void ckStatusClick();
     void BitBtn2Click();
@@ -45,6 +50,10 @@ public:
     void AddLog(const QString& Text);
     // The pending list of the shared data module into the grid.
     void CarregaLista();
+
+private:
+    int cupomXml_ = 0; // the sale shown in the XML panel
+    QDateTime emissaoXml_;
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
