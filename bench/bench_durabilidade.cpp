@@ -104,7 +104,8 @@ void BM_VendaDuravel(benchmark::State& estado)
     banco.Execute(QStringLiteral("CREATE TABLE bench_pagamento (cupom int, valor float)"));
     xml.Execute(QStringLiteral(
         "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL, data_emissao datetime, flg_enviada varchar(1), "
-        "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, PRIMARY KEY (cod_vnd_nota, modo_emissao))"));
+        "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, cod_rejeicao int, protocolo_canc varchar(15), "
+        "PRIMARY KEY (cod_vnd_nota, modo_emissao))"));
     xml.Execute(QStringLiteral("CREATE TABLE bench_documento (cupom int, xml varchar(max))"));
     banco.BeginTrans();
     for (int codigo = 1; codigo <= Produtos; ++codigo) {

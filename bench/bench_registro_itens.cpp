@@ -60,7 +60,8 @@ void BM_RegistroDeItens(benchmark::State& estado)
     banco.Execute(QStringLiteral("INSERT INTO DEPARTAMENTO VALUES (1, 'MERCEARIA', 'F', 'F')"));
     DMConnect->dbXml->Execute(QStringLiteral(
         "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL, data_emissao datetime, flg_enviada varchar(1), "
-        "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, PRIMARY KEY (cod_vnd_nota, modo_emissao))"));
+        "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, cod_rejeicao int, protocolo_canc varchar(15), "
+        "PRIMARY KEY (cod_vnd_nota, modo_emissao))"));
     banco.BeginTrans();
     for (int codigo = 1; codigo <= Produtos; ++codigo) {
         auto produto = ProdutoComum(

@@ -63,7 +63,7 @@ int ContaNfcPendente(TConexaoBanco& xml)
 {
     auto conta = [&](const QString& banco) {
         const TResultadoSql linha = xml.Consulta(QStringLiteral("select count(distinct cod_vnd_nota) from ") + banco
-            + QStringLiteral(".dbo.nfe_documento where nf_modelo = '65' and flg_enviada in ('F', 'R')"));
+            + QStringLiteral(".dbo.nfe_documento where nf_modelo = '65' and flg_enviada in ('F', 'R', '?')"));
         return linha.Linhas.isEmpty() ? 0 : linha.Linhas.first().value(0).toInt();
     };
     int total = conta(NomeBancoXmlAtual());

@@ -11,6 +11,7 @@ struct TStatusTerminal;
 void GravaStatusTerminal(TConexaoBanco& venda, TStatusTerminal& status, bool comPendente);
 // True when the terminal's own row says mode 1 (on line) with its last transmission under 8 s.
 bool StatusTerminalOnLine(TConexaoBanco& venda, const TStatusTerminal& status);
-// The sales with a model-65 document to be sent ('F') or rejected ('R') in the current half-year
+// The sales with a model-65 document to be sent ('F'), rejected ('R') or of unknown outcome ('?')
+// in the current half-year
 // plus those of the previous one when its database exists. Raises what the queries raise.
 int ContaNfcPendente(TConexaoBanco& xml);

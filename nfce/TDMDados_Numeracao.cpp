@@ -145,11 +145,11 @@ bool TDMDados::VerificaNFCPendente(int, bool)
     auto selecao = [](const QString& banco) {
         return QStringLiteral(
                    "select cod_vnd_nota, min(data_emissao) as data_emissao, min(flg_enviada) as flg_enviada, "
-                   "min(modo_emissao) as modo_emissao from ")
+                   "max(cod_rejeicao) as cod_rejeicao, min(modo_emissao) as modo_emissao from ")
             + banco
             + QStringLiteral(".dbo.nfe_documento"
-                             " where (nf_modelo = '65') and ((flg_enviada= 'F') or (flg_enviada= 'R')) "
-                             "group by cod_vnd_nota ");
+                             " where (nf_modelo = '65') and ((flg_enviada= 'F') or (flg_enviada= 'R') or "
+                             "(flg_enviada= '?') or (protocolo_canc = 'CANC')) group by cod_vnd_nota ");
     };
     QString sql = selecao(NomeBancoXmlAtual());
     if (temAnterior)

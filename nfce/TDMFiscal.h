@@ -3,8 +3,11 @@
 // connections of the connection module that the till start-up lends it.
 
 #include <QObject>
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <memory>
@@ -81,6 +84,9 @@ public:
     bool DadosTef(int cupom, QString& cnpj, QString& bandeira, QString& autorizacao, QString& flg_dc);
     // The card brand named in a free text.
     static TnfBandeiraCartao AchaBandeira(const QString& Bandeira);
+
+    // The send queue of the documents not yet authorised.
+#include "nfce/TDMFiscal_Fila.inc"
 
 private:
     std::unique_ptr<TVEZuNFe> acNfc_;

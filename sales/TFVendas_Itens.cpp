@@ -15,6 +15,7 @@
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
+#include "nfce/TServicosDocumentos.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -102,7 +103,8 @@ void TFVendas::InsereNovoCupom()
         repaint();
         if (dados.VerificaNFCPendente(100, false) && Agora() > SessaoVenda.NFCE.CONTINGENCIA_TEMPO) {
             GravaLog(QStringLiteral("NFC-e pendente"));
-            AtualizaNfcPendentes();
+            ServicosDocumentos().MostraNfcPendentes(this);
+            dados.VerificaNFCPendente(100, false);
         }
         AtualizaNfcPendentes();
     }

@@ -3,6 +3,7 @@
 #include "core/Mensagens.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "sales/TfmExc.h"
 #include "sales/TfmImprimeDanfe.h"
 
 #include <memory>
@@ -36,5 +37,5 @@ void TServicosDocumentosVenda::AbreImprimeDanfe(bool imprime)
 
 void TServicosDocumentosVenda::CancelaVenda()
 {
-    MensagemEnter(QStringLiteral("Função não habilitada!"));
+    MostraCancelamentoVenda(SessaoVenda.iNota - 1);
 }

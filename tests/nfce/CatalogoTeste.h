@@ -4,6 +4,7 @@
 
 #include "core/CatalogoEstrutura.h"
 #include "core/RotinasEstrutura.h"
+#include "platform/db/TConexaoBanco.h"
 
 #include <QString>
 
@@ -30,5 +31,19 @@ inline void CriaDocumentosXml(TConexaoBanco* xml)
     for (const TPassoEstrutura& passo : TabelasBancoXml()) {
         if (QString::fromLatin1(passo.Tabela) == QLatin1String("nfe_documento") && !passo.Coluna)
             GaranteTabela(QString::fromLatin1(passo.Tabela), QString::fromLatin1(passo.Definicao), xml);
+    }
+}
+
+// The three tables of an XML database (created first unless empty: the connection's current one).
+inline void CriaTabelasBancoXml(TConexaoBanco* xml, const QString& base)
+{
+    if (!base.isEmpty())
+        xml->CriaBanco(base);
+    for (const TPassoEstrutura& passo : TabelasBancoXml()) {
+        if (passo.Coluna)
+            continue;
+        const QString nome = base.isEmpty() ? QString::fromLatin1(passo.Tabela)
+                                            : base + QStringLiteral(".dbo.") + QString::fromLatin1(passo.Tabela);
+        xml->Execute(QStringLiteral("CREATE TABLE ") + nome + QLatin1Char(' ') + QString::fromLatin1(passo.Definicao));
     }
 }

@@ -45,18 +45,7 @@ protected:
     }
 
     // The three tables of an XML database; empty name: the connection's current one.
-    void CriaTabelasXml(const QString& base)
-    {
-        if (!base.isEmpty())
-            xml->CriaBanco(base);
-        for (const TPassoEstrutura& passo : TabelasBancoXml()) {
-            if (passo.Coluna)
-                continue;
-            const QString nome = base.isEmpty() ? QString::fromLatin1(passo.Tabela)
-                                                : base + ".dbo." + QString::fromLatin1(passo.Tabela);
-            xml->Execute("CREATE TABLE " + nome + " " + QString::fromLatin1(passo.Definicao));
-        }
-    }
+    void CriaTabelasXml(const QString& base) { CriaTabelasBancoXml(xml, base); }
     void InsereVenda(int cupom, const QDateTime& data, const char* modelo = "65")
     {
         banco->Execute("INSERT INTO vnd_nota (COD_VND_NOTA, NF_SERIE, NF_NUMERO, NF_MODELO, DATA_EMISSAO) "

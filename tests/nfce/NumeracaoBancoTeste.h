@@ -35,7 +35,7 @@ protected:
         LoginBanco.sUser = QStringLiteral("sa");
         LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
         LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-        ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho()));
+        ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho(), LinhasBanco()));
         modulos.CriaAte(TEtapaModulos::Dados);
         banco = DMConnect->DBVenda;
         config = std::make_unique<TConfigNFE>();
@@ -55,6 +55,8 @@ protected:
     }
 
     void DefineUf(const QString& uf) { config->Empresa->Endereco->UF = uf; }
+    // The sales database's rows: empty tables, or the demo store's.
+    virtual TLinhasBancoTeste LinhasBanco() const { return TLinhasBancoTeste::Vazias; }
 
     TPastaTesteTerminal home;
     TModulosSistema modulos;

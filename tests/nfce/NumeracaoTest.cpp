@@ -91,9 +91,10 @@ TEST_F(Numeracao, ModeloDaNota)
 TEST_F(Numeracao, PendentesDoSemestreAtualEDoAnterior)
 {
     TConexaoBanco* xml = DMConnect->dbXml;
-    const QString tabela = "(cod_vnd_nota int NOT NULL, data_emissao datetime, flg_enviada varchar(1), "
-                           "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, "
-                           "CONSTRAINT pk_nfc_documento PRIMARY KEY (cod_vnd_nota, modo_emissao))";
+    const QString tabela
+        = "(cod_vnd_nota int NOT NULL, data_emissao datetime, flg_enviada varchar(1), "
+          "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, cod_rejeicao int, "
+          "protocolo_canc varchar(15), CONSTRAINT pk_nfc_documento PRIMARY KEY (cod_vnd_nota, modo_emissao))";
     xml->Execute("CREATE TABLE nfe_documento " + tabela);
     auto insere = [&](const QString& base, int cupom, const char* flag, const char* modelo, int modo) {
         xml->Execute("INSERT INTO " + base

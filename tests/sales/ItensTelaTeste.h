@@ -17,7 +17,8 @@ protected:
         TBancoVendasTeste::SetUp();
         DMConnect->dbXml->Execute(
             "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL, data_emissao datetime, flg_enviada varchar(1), "
-            "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, cod_status int, PRIMARY KEY (cod_vnd_nota, "
+            "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, cod_status int, cod_rejeicao int, "
+            "protocolo_canc varchar(15), PRIMARY KEY (cod_vnd_nota, "
             "modo_emissao))");
         tela = std::make_unique<TFVendas>(nullptr, false);
         tela->ListNcm->addItems({ "22030000", "19012010", "04061010" });

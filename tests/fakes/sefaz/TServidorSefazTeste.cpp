@@ -283,6 +283,12 @@ bool TServidorSefazTeste::Autorizada(const QString& chave) const
     return estado_->Documentos.contains(chave) && estado_->Documentos.value(chave).cStat == 100;
 }
 
+int TServidorSefazTeste::SituacaoChave(const QString& chave) const
+{
+    std::lock_guard<std::mutex> trava(estado_->Trava);
+    return estado_->Documentos.contains(chave) ? estado_->Documentos.value(chave).cStat : 0;
+}
+
 QString TServidorSefazTeste::NFeProc(const QString& chave) const
 {
     std::lock_guard<std::mutex> trava(estado_->Trava);

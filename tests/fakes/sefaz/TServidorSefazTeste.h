@@ -116,6 +116,8 @@ public:
     bool Autorizada(const QString& chave) const;
     QString NFeProc(const QString& chave) const;
     QString ProtocoloAutorizacao(const QString& chave) const;
+    // The answer the authority keeps for the key (100, a denial 110/301/302/303); 0 when none.
+    int SituacaoChave(const QString& chave) const;
     // The key becomes cancelled by that signed event (an evento element with its Signature): the
     // protocol query then answers 101 with the event and its answer (135). A cancellation sent to
     // the event service does the same.
