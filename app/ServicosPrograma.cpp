@@ -6,6 +6,8 @@
 #include "core/TNumeracaoNfc.h"
 #include "core/TServicosConfiguracao.h"
 #include "nfce/TNotaComponente.h"
+#include "nfce/TServicosCartaoNfce.h"
+#include "nfce/TfmNfcTools.h"
 #include "nfce/TServicosDocumentos.h"
 #include "nfce/TServicosPinpad.h"
 #include "payments/TFidelidadeParceiros.h"
@@ -19,6 +21,7 @@
 #include "payments/TVisorCliente.h"
 #include "payments/TfmPrePago.h"
 #include "payments/tef/TServicosCartaoTef.h"
+#include "payments/tef/TServicosCartaoNfceTef.h"
 #include "payments/tef/TServicosSatTef.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
@@ -104,8 +107,8 @@ public:
 };
 
 // The other areas' windows that the cash-movement window opens: of them this program carries the
-// credit-sale receiving (payments/tef), the prepaid cards (payments) and the accounting summary
-// (printing); the others stay "Função não habilitada!".
+// credit-sale receiving (payments/tef), the prepaid cards (payments), the accounting summary
+// (printing) and the fiscal tools (nfce); the others stay "Função não habilitada!".
 class TServicosOperacoesCaixaPrograma final : public TServicosOperacoesCaixa {
 public:
     bool Ativo() const override { return true; }
@@ -125,6 +128,12 @@ public:
         DMDados->ImprimeResumoContabel(grava, inicio, fim);
         return true;
     }
+    bool FerramentasNfc() override
+    {
+        TfmNfcTools janela;
+        MostraJanelaModal(&janela);
+        return true;
+    }
 };
 
 TServicosCaixaPrograma caixa;
@@ -133,6 +142,7 @@ TServicosConfiguracaoPrograma configuracao;
 TServicosFechamentoLoja fechamento;
 TServicosPagamentoLoja pagamento;
 TServicosCartaoTef cartao;
+TServicosCartaoNfceTef cartaoNfce;
 TServicosSatTef sat;
 TVisorClienteDisplay visor;
 
@@ -155,6 +165,7 @@ void DefineServicosPrograma()
     DefineServicosFechamento(&fechamento);
     DefineServicosPagamento(&pagamento);
     DefineServicosCartao(&cartao);
+    DefineServicosCartaoNfce(&cartaoNfce);
     DefineVisorCliente(&visor);
     DefineServicosSat(&sat);
 }
@@ -172,6 +183,7 @@ QList<TServicoPrograma> ServicosPrograma()
         { QStringLiteral("Pagamento"), ServicosPagamento().Ativo() },
         { QStringLiteral("Fechamento"), ServicosFechamento().Ativo() },
         { QStringLiteral("Cartões dos pagamentos"), ServicosCartao().Ativo() },
+        { QStringLiteral("Cartão do documento fiscal"), ServicosCartaoNfce().Ativo() },
         { QStringLiteral("Visor do cliente"), VisorCliente().Ativo() },
         { QStringLiteral("Comandas"), ServicosComandas().Ativo() },
         { QStringLiteral("Delivery"), ServicosDelivery().Ativo() },

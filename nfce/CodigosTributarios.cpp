@@ -118,3 +118,8 @@ QString CodigoDaLetra(const QString& letra, bool simples)
         return simples ? QStringLiteral("300") : QStringLiteral("041");
     return QString();
 }
+
+bool BaseIcmsReduzida(double bruto, double normal)
+{
+    return bruto > 0 && bruto - normal > 1;
+}

@@ -25,3 +25,7 @@ TnfCSOSNIcms StringCsosnNfCsosn(const QString& texto);
 // The code of a tax situation letter: CSOSN in Simples Nacional, CST in regime normal (T 102/000,
 // F 500/060, I 300/040, N 300/041); empty for a letter outside the table.
 QString CodigoDaLetra(const QString& letra, bool simples);
+// Whether an item's ICMS base is reduced: the gross rate is above 0 and exceeds the normal rate by
+// more than 1 point (a difference of exactly 1 is no reduction). The one rule of the sale's
+// document, its effective-rate fields and the delivery-order documents.
+bool BaseIcmsReduzida(double bruto, double normal);

@@ -9,8 +9,10 @@
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
 #include "fiscal/services/ChaveAcesso.h"
+#include "fiscal/services/TNFeInutilizacao.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "fiscal/services/TWebServices.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/StatusTerminalNfc.h"
 #include "platform/db/TConexaoBanco.h"
@@ -18,6 +20,7 @@
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
 
 #include <QRegularExpression>
 
@@ -71,6 +74,13 @@ QString ModeloDoCupom(TConsultaBanco* tbNota, int Cupom)
 QString XmlDoBanco(const QString& texto)
 {
     return ConexaoXml().Dialeto().XmlDoBanco(texto);
+}
+
+// A reloaded document is a reprint: the receipt DANFCe shows no change.
+void ZeraTrocoDanfe()
+{
+    if (DMDados && DMDados->DanfeEscPos)
+        DMDados->DanfeEscPos->vTroco = TCurrency();
 }
 
 void DefineModoDaLetra(const QString& letra)
@@ -199,6 +209,7 @@ bool TDMDados::CarregaXmlBco(int Cupom, bool)
         const auto& registro = linha.Linhas.first();
         componente.NotasFiscais().Clear();
         componente.NotasFiscais().LoadFromString(XmlDoBanco(registro.value(2).toString()));
+        ZeraTrocoDanfe();
         DefineModoDaLetra(registro.value(0).toString());
         return true;
     } catch (const std::exception& erro) {
@@ -232,6 +243,7 @@ bool TDMDados::CarregaXmlBcoChave(int Cupom, const QString& ChaveOld, const QStr
                     QStringLiteral("<tpEmis>%1</tpEmis>").arg(novaChave.at(34)));
         }
         componente.NotasFiscais().LoadFromString(texto);
+        ZeraTrocoDanfe();
         DefineModoDaLetra(registro.value(0).toString());
         if (!ChaveOld.isEmpty() && ChaveOld != ChaveNew)
             componente.NotasFiscais().Assinar();
@@ -298,9 +310,12 @@ bool TDMDados::GravaProtocoloCancNFE(int Cupom, const QString& Protocolo, int Ti
     }
 }
 
-bool TDMDados::GravaDocNfcInutilizada(int NfIni, int NfFin, const QString& sXml, const QString& sProt)
+bool TDMDados::GravaDocNfcInutilizada(int NfIni, int NfFin)
 {
     try {
+        const TNFeInutilizacao& resposta = GaranteComponenteNfc(*this, AcNFC).WebServices().Inutilizacao();
+        const QString sXml = resposta.XML_ProcInutNFe;
+        const QString sProt = resposta.Protocolo;
         TConexaoBanco& xml = ConexaoXml();
         const int serie = ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Serie_NF : 0;
         xml.Execute(QStringLiteral("insert into nfe_Inutiliza (data_emissao, nf_serie, nf_ini, nf_fin, nf_modelo, "

@@ -80,7 +80,7 @@ void TDMDados::AchaCfopCstItem(int Produto, int Depart, const QString& SitTrib, 
 
 bool TDMDados::VerificaReducaoBaseCalculo(int CRT, const QString& SitTrib, double nBruto, double nNormal)
 {
-    return CRT != 1 && SitTrib == QLatin1String("T") && nBruto > 0 && nBruto - nNormal > 1;
+    return CRT != 1 && SitTrib == QLatin1String("T") && BaseIcmsReduzida(nBruto, nNormal);
 }
 
 void TDMDados::AchaCest(const QString& ncm, QString& cest)

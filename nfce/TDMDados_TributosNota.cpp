@@ -79,7 +79,7 @@ bool TDMDados::VerificaReducaoBaseEfetiva()
         return false;
     const double bruto = qrProduto->FieldByName(QStringLiteral("PERC_ICMS_BRUTO")).AsFloat();
     const double item = tbItem->FieldByName(QStringLiteral("VLR_ICMS")).AsFloat();
-    return bruto > 0 && bruto - item > 1;
+    return BaseIcmsReduzida(bruto, item);
 }
 
 void TDMDados::VerificaNCMValido(const QString& NCM, QString& Resultado)
@@ -229,4 +229,57 @@ void TDMDados::VerificaNCMCadastro(bool CorrigeNcm, bool CorrigeBarras)
 {
     if (TNFe* nfe = PrimeiraNotaNfc(AcNFC))
         VerificaNCMCadastro(*nfe, CorrigeNcm, CorrigeBarras);
+}
+
+void TDMDados::RecalculaTributos(TNFe& NFe)
+{
+    auto r = [](TCurrency valor) { return TCurrency(ArredondaValor(1, valor.ParaDouble())); };
+    TCurrency vPIS, vCOFINS, vICMS, vBC, vICMSDeson, vFCP, vTotTrib, vProd, vDesc, vOutro, vLiquido;
+    for (const TDetCollectionItem& item : NFe.Det) {
+        const TImposto& imposto = item.Imposto;
+        const TProd& prod = item.Prod;
+        vPIS += r(imposto.PIS.vPIS);
+        vCOFINS += r(imposto.COFINS.vCOFINS);
+        vICMS += r(imposto.ICMS.vICMS);
+        vBC += r(imposto.ICMS.vBC);
+        vICMSDeson += r(imposto.ICMS.vICMSDeson);
+        vFCP += r(imposto.ICMS.vFCP);
+        vTotTrib += r(imposto.vTotTrib);
+        vProd += r(prod.vProd);
+        vDesc += r(prod.vDesc);
+        vOutro += r(prod.vOutro);
+        vLiquido += r(prod.vProd - prod.vDesc + prod.vOutro);
+    }
+    TICMSTot& total = NFe.Total.ICMSTot;
+    total.vPIS = vPIS;
+    total.vCOFINS = vCOFINS;
+    total.vICMS = vICMS;
+    total.vBC = vBC;
+    total.vICMSDeson = vICMSDeson;
+    total.vFCP = vFCP;
+    total.vProd = vProd;
+    total.vDesc = vDesc;
+    total.vOutro = vOutro;
+    total.vTotTrib = vTotTrib;
+    total.vNF = vLiquido + total.vFrete;
+}
+
+void TDMDados::RecalculaTributos()
+{
+    if (TNFe* nfe = PrimeiraNotaNfc(AcNFC))
+        RecalculaTributos(*nfe);
+}
+
+double TDMDados::TotalIcmsCupom(int Cupom)
+{
+    try {
+        const TResultadoSql linha = ConexaoVenda().Consulta(
+            QStringLiteral("SELECT SUM((VLR_ICMS / 100) * (VLR_PRECO_TOTAL + ISNULL(VLR_RATEIO, 0))) FROM VND_ITEM "
+                           "WHERE COD_VND_NOTA = :piCup AND CHK_EXCLUIDO = 'F' AND FLG_SITUACAO_TRIB = 'T'"),
+            { QStringLiteral("piCup") }, { Cupom });
+        return linha.Linhas.isEmpty() ? 0.0 : linha.Linhas.first().value(0).toDouble();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("TotalIcmsCupom: ") + MensagemErro(erro));
+        return 0.0;
+    }
 }

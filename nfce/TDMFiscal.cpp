@@ -14,6 +14,7 @@
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
+#include "sat/TVEZuSAT.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -24,6 +25,7 @@ TDMFiscal* DMFiscal = nullptr;
 TDMFiscal::TDMFiscal(QObject* parent)
     : QObject(parent)
     , acNfc_(std::make_unique<TVEZuNFe>())
+    , nfSat_(std::make_unique<TVEZuSAT>())
 {
     TConfiguracoesNFe& conf = acNfc_->Configuracoes();
     conf.Geral().SetModeloDF(TnfModeloDF::moNFCe);
@@ -31,6 +33,20 @@ TDMFiscal::TDMFiscal(QObject* parent)
     conf.Arquivos().SalvarEvento = true;
     conf.WebServices().SetUF(QStringLiteral("AM"));
     conf.WebServices().SetTimeOut(10000);
+
+    TVEZuSAT& sat = *nfSat_;
+    // The library is looked for by its name in the terminal's folder or the system's search path.
+    sat.SetNomeDLL(QStringLiteral("SAT.DLL"));
+    sat.Config.infCFe_versaoDadosEnt = 0.05;
+    sat.Config.SetEhUTF8(true);
+    TVEZuSATConfigArquivos& arquivos = sat.ConfigArquivos;
+    arquivos.SalvarCFe = true;
+    arquivos.SalvarCFeCanc = true;
+    arquivos.SepararPorModelo = true;
+    arquivos.SepararPorAno = true;
+    arquivos.SetSepararPorMes(true);
+    arquivos.PrefixoArqCFe = QStringLiteral("CFe-");
+    arquivos.PrefixoArqCFeCanc = QStringLiteral("CancCFe-");
 }
 
 TDMFiscal::~TDMFiscal()

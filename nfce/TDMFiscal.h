@@ -14,7 +14,9 @@ class QProgressBar;
 class TConexaoBanco;
 class TNFe;
 class TVEZuNFe;
+class TVEZuSAT;
 enum class TnfFormaPagamento : uint8_t;
+enum class TnfBandeiraCartao : uint8_t;
 
 class TDMFiscal : public QObject {
     Q_OBJECT
@@ -31,6 +33,9 @@ public:
 
     // The module's own fiscal component, so that the queue never disturbs the issuing window's.
     TVEZuNFe& AcNFC() const { return *acNfc_; }
+    // A second SAT component with the module's file settings (saved sales and cancellations by
+    // model, year and month, "CFe-"/"CancCFe-" names, answers in UTF-8); no model, receipt or mail.
+    TVEZuSAT& nfSat() const { return *nfSat_; }
 
     void IniciaConexao(TConexaoBanco* ConnectionXml, TConexaoBanco* ConectionVenda);
     void IniciaControles(QProgressBar* Gauge, QPlainTextEdit* Memo);
@@ -62,16 +67,24 @@ public:
     void CarregaConfigFiscal();
 
     // One vnd_nota_forma_pag row per payment of the first document of the component (the document
-    // just issued), on the sales connection; a failed row is logged and the next one follows.
+    // just issued), on the sales connection, in place of the rows the sale had (a confirmation
+    // repeated writes them once); a failed row is logged and the next one follows.
     void GravaFormaPag(int cupom, TVEZuNFe* NF);
     void GravaFormaPag(int cupom, const TNFe& NFe);
     // The same for an issued CF-e: the sale's earlier rows are replaced, in one transaction.
     void GravaFormaPagCFe(int cupom, const class TCFe& CFe);
     // The numeric payment code of a payment kind (1 cash ... 99 other).
     static int TPagToPag(TnfFormaPagamento forma);
+    // The card data of a sale's first cad_tef row; an empty acquirer CNPJ is looked up in the
+    // acquirers' table by the network code, else by the acquirer's name. True when a CNPJ is known;
+    // false, with the four texts empty, when the sale has no card row or it cannot be read.
+    bool DadosTef(int cupom, QString& cnpj, QString& bandeira, QString& autorizacao, QString& flg_dc);
+    // The card brand named in a free text.
+    static TnfBandeiraCartao AchaBandeira(const QString& Bandeira);
 
 private:
     std::unique_ptr<TVEZuNFe> acNfc_;
+    std::unique_ptr<TVEZuSAT> nfSat_;
 };
 
 extern TDMFiscal* DMFiscal;

@@ -3,6 +3,8 @@
 #include "core/RotinasEstrutura.h"
 #include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
+#include "nfce/CodigosNfce.h"
+#include "nfce/TAdquirentes.h"
 #include "nfce/TNotaComponente.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -56,6 +58,14 @@ void TDMFiscal::GravaFormaPag(int cupom, TVEZuNFe* NF)
 
 void TDMFiscal::GravaFormaPag(int cupom, const TNFe& NFe)
 {
+    TConexaoBanco& venda = ConexaoVenda ? *ConexaoVenda : TDMDados::ConexaoVenda();
+    try {
+        venda.Execute(QStringLiteral("DELETE FROM vnd_nota_forma_pag WHERE cod_vnd_nota = :piCup"),
+            { QStringLiteral("piCup") }, { cupom });
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
+        return;
+    }
     for (const TpagCollectionItem& pagamento : NFe.pag) {
         const int codigo = TPagToPag(pagamento.tPag);
         int primaria = codigo;
@@ -64,15 +74,52 @@ void TDMFiscal::GravaFormaPag(int cupom, const TNFe& NFe)
         else if (codigo == 17)
             primaria = 2;
         try {
-            (ConexaoVenda ? *ConexaoVenda : TDMDados::ConexaoVenda())
-                .Execute(QStringLiteral(
-                             "INSERT INTO vnd_nota_forma_pag (cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total) "
-                             "VALUES (:piCup, :piFor, :piPri, :pnVal)"),
-                    { QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"),
-                        QStringLiteral("pnVal") },
-                    { cupom, codigo, primaria, pagamento.vPag.ParaDouble() });
+            venda.Execute(QStringLiteral(
+                              "INSERT INTO vnd_nota_forma_pag (cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total) "
+                              "VALUES (:piCup, :piFor, :piPri, :pnVal)"),
+                { QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"), QStringLiteral("pnVal") },
+                { cupom, codigo, primaria, pagamento.vPag.ParaDouble() });
         } catch (const std::exception& erro) {
             GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
         }
     }
+}
+
+bool TDMFiscal::DadosTef(int cupom, QString& cnpj, QString& bandeira, QString& autorizacao, QString& flg_dc)
+{
+    cnpj.clear();
+    bandeira.clear();
+    autorizacao.clear();
+    flg_dc.clear();
+    try {
+        const TResultadoSql linha
+            = (ConexaoVenda ? *ConexaoVenda : TDMDados::ConexaoVenda())
+                  .Consulta(QStringLiteral("SELECT rede_cartao, flg_dc, autorizacao, cnpj, cod_rede, "
+                                           "rede_adquirente FROM cad_tef WHERE cod_vnd_nota = :piCup"),
+                      { QStringLiteral("piCup") }, { cupom });
+        if (linha.Linhas.isEmpty())
+            return false;
+        const auto& v = linha.Linhas.first();
+        bandeira = v.value(0).toString().trimmed();
+        flg_dc = v.value(1).toString().trimmed();
+        autorizacao = v.value(2).toString().trimmed();
+        cnpj = v.value(3).toString().trimmed();
+        if (cnpj.isEmpty()) {
+            const QString codigo = v.value(4).toString().trimmed();
+            cnpj = TAdquirentes().AchaCnpjAdquirente(codigo.isEmpty() ? v.value(5).toString().trimmed() : codigo);
+        }
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("DadosTef: ") + MensagemErro(erro));
+        cnpj.clear();
+        bandeira.clear();
+        autorizacao.clear();
+        flg_dc.clear();
+        return false;
+    }
+    return !cnpj.isEmpty();
+}
+
+TnfBandeiraCartao TDMFiscal::AchaBandeira(const QString& Bandeira)
+{
+    return ::AchaBandeira(Bandeira);
 }

@@ -31,6 +31,10 @@ public:
     // Empties the consumer fields and the status texts and marks the window as at the start of a
     // new document, so that its next activation starts the sending again.
     void LimpaCampos();
+    // Builds the open sale's NFC-e with number NumNFe as the only document of the fiscal component's
+    // list and signs it; then SessaoVenda.NFCE.GERADA. Nothing is sent. An error (the database, the
+    // signature) passes to the caller, with the partly built document left in the list.
+    void GerarNFCe(int NumNFe);
     // True from LimpaCampos until the window is next activated.
     bool InicioDoProcesso() const { return IsInicioDoProcesso; }
 

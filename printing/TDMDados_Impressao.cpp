@@ -85,7 +85,7 @@ void TDMDados::AtualizaConfiguracaoDanfe()
     danfe.ImprimeDescAcrescItem = config->ImprimirDescontoAcrescimo;
     danfe.ACBrNFe = AcNFC;
     if (AcNFC)
-        AcNFC->DANFE = &danfe;
+        AcNFC->SetDANFE(&danfe);
 }
 
 bool TDMDados::PrintTexto_NF(const QStringList& Linhas, int Avanco, const QString& Impressora)

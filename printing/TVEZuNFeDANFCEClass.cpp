@@ -1,12 +1,22 @@
 #include "printing/TVEZuNFeDANFCEClass.h"
 
+#include "fiscal/services/TVEZuNFe.h"
+
 #include "fiscal/model/ConversaoPagamentos.h"
 #include "fiscal/model/TNFe.h"
+#include "fiscal/model/TSignature.h"
+#include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/EVEZuNFeException.h"
 
 #include <QStringList>
 
 #include <cmath>
+
+TVEZuNFeDANFCEClass::~TVEZuNFeDANFCEClass()
+{
+    if (ligadoPor_ && ligadoPor_->DANFE == this)
+        ligadoPor_->DANFE = nullptr;
+}
 
 void TVEZuNFeDANFCEClass::ImprimirDANFEPDF(const TNFe&)
 {
@@ -73,6 +83,24 @@ TCurrency TVEZuNFeDANFCEClass::CalcularValorDescontoTotal(const TNFe& nfe) const
     if (ExibeICMSDesoneradoComoDesconto)
         desconto += nfe.Total.ICMSTot.vICMSDeson;
     return desconto;
+}
+
+QString TVEZuNFeDANFCEClass::TextoQRCode(const TNFe& nfe) const
+{
+    const QString qr = nfe.infNFeSupl.qrCode.trimmed();
+    if (!qr.isEmpty() || !ACBrNFe)
+        return qr;
+    const QString destinatario = nfe.Dest.idEstrangeiro.isEmpty() ? nfe.Dest.CNPJCPF : nfe.Dest.idEstrangeiro;
+    return ACBrNFe->GetURLQRCode(nfe.Ide.cUF, nfe.Ide.tpAmb, Digitos(nfe.infNFe.ID), destinatario, nfe.Ide.dEmi,
+        nfe.Total.ICMSTot.vNF, nfe.Total.ICMSTot.vICMS, nfe.signature().DigestValue, nfe.infNFe.Versao);
+}
+
+QString TVEZuNFeDANFCEClass::UrlConsulta(const TNFe& nfe) const
+{
+    QString url = nfe.infNFeSupl.urlChave;
+    if (url.trimmed().isEmpty() && ACBrNFe)
+        url = ACBrNFe->GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
+    return url;
 }
 
 QString TVEZuNFeDANFCEClass::Justifica(const QString& texto, int largura)

@@ -25,6 +25,8 @@ struct TCasasDecimais {
 class TVEZuNFeDANFCEClass : public TVEZuDFeDANFeReport {
 public:
     TVEZuNFeDANFCEClass() = default;
+    // Unlinks itself from the component that links it.
+    ~TVEZuNFeDANFCEClass() override;
     TVEZuNFeDANFCEClass(const TVEZuNFeDANFCEClass&) = delete;
     TVEZuNFeDANFCEClass& operator=(const TVEZuNFeDANFCEClass&) = delete;
 
@@ -32,6 +34,13 @@ public:
     // The report-form variant draws PDFs; this one raises "Não implementado".
     void ImprimirDANFEPDF(const TNFe& NFe) override;
     void ImprimirDANFEPDF(QByteArray& Stream, const TNFe& NFe) override;
+
+    // The back-link set by the component's SetDANFE (which clears it when the component goes).
+    void SetVEZuNFe(TVEZuNFe* AVEZuNFe) override
+    {
+        ACBrNFe = AVEZuNFe;
+        ligadoPor_ = AVEZuNFe;
+    }
 
     TVEZuNFe* ACBrNFe = nullptr; // the fiscal component (not owned)
     TnfTipoImpressao tipoDANFE = TnfTipoImpressao::tiNFCe;
@@ -70,6 +79,10 @@ public:
     TCurrency CalcularValorDescontoItem(const TDetCollectionItem& item) const;
     TCurrency CalcularValorLiquidoItem(const TDetCollectionItem& item) const;
     TCurrency CalcularValorDescontoTotal(const TNFe& nfe) const;
+    // The QR code text: the document's own, else the fiscal component's for the document.
+    QString TextoQRCode(const TNFe& nfe) const;
+    // The key query address: the document's own, else the fiscal component's for its state.
+    QString UrlConsulta(const TNFe& nfe) const;
 
     // Text routines.
     static QString Justifica(const QString& texto, int largura);
@@ -87,4 +100,7 @@ public:
     static QString FormatarIE(const QString& ie, const QString& uf);
     static QString FormatarFone(const QString& fone);
     static QString FormatarCEP(int cep);
+
+private:
+    TVEZuNFe* ligadoPor_ = nullptr; // the component that linked the report
 };

@@ -358,21 +358,8 @@ void TVEZuNFeDANFeESCPOS::Pagamentos(const TNFe& nfe)
 void TVEZuNFeDANFeESCPOS::Consulta(const TNFe& nfe)
 {
     Add(QStringLiteral("</ce>") + C + QStringLiteral("<n>Consulte pela Chave de Acesso em</n>"));
-    QString url = nfe.infNFeSupl.urlChave;
-    if (url.isEmpty() && ACBrNFe)
-        url = ACBrNFe->GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
-    Add(QStringLiteral("</ce>") + C + QuebraLinhas(url, W));
+    Add(QStringLiteral("</ce>") + C + QuebraLinhas(UrlConsulta(nfe), W));
     Add(QStringLiteral("</ce>") + C + QuebraLinhas(FormatarChaveAcesso(Digitos(nfe.infNFe.ID)), W));
-}
-
-QString TVEZuNFeDANFeESCPOS::TextoQRCode(const TNFe& nfe) const
-{
-    const QString qr = Apara(nfe.infNFeSupl.qrCode);
-    if (!qr.isEmpty() || !ACBrNFe)
-        return qr;
-    const QString destinatario = nfe.Dest.idEstrangeiro.isEmpty() ? nfe.Dest.CNPJCPF : nfe.Dest.idEstrangeiro;
-    return ACBrNFe->GetURLQRCode(nfe.Ide.cUF, nfe.Ide.tpAmb, Digitos(nfe.infNFe.ID), destinatario, nfe.Ide.dEmi,
-        nfe.Total.ICMSTot.vNF, nfe.Total.ICMSTot.vICMS, nfe.signature().DigestValue, nfe.infNFe.Versao);
 }
 
 QStringList TVEZuNFeDANFeESCPOS::Consumidor(const TNFe& nfe, int w) const

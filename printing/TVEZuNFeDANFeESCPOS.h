@@ -18,9 +18,12 @@ public:
 
     void ImprimirDANFE(const TNFe& NFe) override;
     void ImprimirDANFE(const TNFe* NFe = nullptr);
+    void ImprimirDANFEResumido(const TNFe& NFe) override { ImprimirDANFEResumido(&NFe); }
     void ImprimirDANFEResumido(const TNFe* NFe = nullptr);
+    void ImprimirDANFECancelado(const TNFe& NFe) override { ImprimirDANFECancelado(&NFe); }
     void ImprimirDANFECancelado(const TNFe* NFe = nullptr);
-    void ImprimirEVENTO(const TNFe* NFe = nullptr) { ImprimirDANFECancelado(NFe); }
+    // The cancellation event prints as the cancelled document with its event.
+    void ImprimirEVENTO(const TNFe* NFe = nullptr) override { ImprimirDANFECancelado(NFe); }
     void ImprimirRelatorio(const QStringList& linhas, int copias = 1, bool cortaPapel = true, bool logo = true);
 
 private:
@@ -36,7 +39,6 @@ private:
     void Totais(const TNFe& nfe);
     void Pagamentos(const TNFe& nfe);
     void Consulta(const TNFe& nfe);
-    QString TextoQRCode(const TNFe& nfe) const;
     // The status notice; `semPreenche` for the side column.
     QStringList Aviso(const TNFe& nfe, QChar preenche, bool semPreenche) const;
     QStringList Consumidor(const TNFe& nfe, int w) const;

@@ -26,19 +26,6 @@ TVEZuSATExtratoESCPOS& ExtratoSatEscPos()
     return extrato;
 }
 
-QString PastaExtratoPdf(const QString& pastaPdf)
-{
-    QString pasta = pastaPdf;
-    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
-        pasta += QLatin1Char('/');
-    return pasta + QStringLiteral("SAT/");
-}
-
-QString ArquivoExtratoCFePdf(const QString& pastaPdf)
-{
-    return PastaExtratoPdf(pastaPdf) + QStringLiteral("ExtratoCFe.pdf");
-}
-
 TConexaoBanco& ConexaoSatFiscal()
 {
     if (!DMConnect || !DMConnect->DBSatFiscal)

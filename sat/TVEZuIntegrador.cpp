@@ -15,15 +15,22 @@ QString ComDelimitador(const QString& pasta)
     return pasta.endsWith(u'/') ? pasta : pasta + u'/';
 }
 
-// The validator's access key of a command, masked for the log.
+// The secrets of a command, masked for the log: the validator's access key, the SAT's activation
+// codes, the signature of the CNPJs and the application's signature inside a document.
 QString MascaraChaveValidador(QString texto)
 {
-    static const QRegularExpression chave(
-        QStringLiteral("(<Nome>\\s*chaveAcessoValidador\\s*</Nome>\\s*<Valor>)([^<]*)(</Valor>)"),
+    static const QRegularExpression segredos(
+        QStringLiteral("(<Nome>\\s*(?:chaveAcessoValidador|codigoDeAtivacao|novoCodigo|confNovoCodigo|"
+                       "assinaturaCNPJs)\\s*</Nome>\\s*<Valor>)([^<]*)(</Valor>)|(<signAC>)([^<]*)(</signAC>)|"
+                       "(&lt;signAC&gt;)(.*?)(&lt;/signAC&gt;)"),
         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = chave.match(texto);
-    if (m.hasMatch())
-        texto.replace(m.capturedStart(2), m.capturedLength(2), QString(m.capturedLength(2), u'*'));
+    QList<QRegularExpressionMatch> achados;
+    for (QRegularExpressionMatchIterator it = segredos.globalMatch(texto); it.hasNext();)
+        achados.prepend(it.next());
+    for (const QRegularExpressionMatch& m : achados)
+        for (int grupo : { 2, 5, 8 })
+            if (m.capturedLength(grupo) > 0)
+                texto.replace(m.capturedStart(grupo), m.capturedLength(grupo), QString(m.capturedLength(grupo), u'*'));
     return texto;
 }
 
@@ -98,7 +105,7 @@ QString TVEZuIntegrador::Enviar(bool AdicionarNumeroSessao)
     if (NomeMetodo.isEmpty())
         Falha("NomeMetodo não definido");
     const QString nomeComando = NomeMetodo + "-" + Agora().toString("yyyyMMddHHmmss");
-    DoLog("Sessão: " + QString::number(numeroSessao_) + ", Dados: " + xml);
+    DoLog("Sessão: " + QString::number(numeroSessao_) + ", Dados: " + MascaraChaveValidador(xml));
     QString resultado = comando_.EnviaComando(numeroSessao_, nomeComando, Timeout, xml);
     DoLog("Sessão: " + QString::number(numeroSessao_) + ", Resposta: " + resultado);
     if (resultado.isEmpty())

@@ -2,11 +2,11 @@
 
 #include "platform/os/CodePage.h"
 #include "platform/os/Relogio.h"
+#include "platform/security/ValidacaoSchema.h"
 #include "platform/security/VEZuValidador.h"
-#include "fiscal/services/TVEZuMail.h"
 #include "sat/EVEZuSATErro.h"
-#include "sat/TVEZuSATExtratoClass.h"
 #include "sat/TVEZuSATDinamico.h"
+#include "sat/TVEZuSATMFe.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,90 +71,19 @@ TVEZuSAT::~TVEZuSAT()
     SetExtrato(nullptr);
 }
 
-void TVEZuSAT::SetExtrato(TVEZuSATExtratoClass* extrato)
-{
-    if (extrato == extrato_)
-        return;
-    if (extrato_ && extrato_->sat_ == this)
-        extrato_->sat_ = nullptr;
-    extrato_ = extrato;
-    if (extrato_)
-        extrato_->sat_ = this;
-}
-
-void TVEZuSAT::VerificaExtrato(bool cancelamento) const
-{
-    if (!extrato_)
-        throw EVEZuSATErro("Nenhum componente \"VEZuSATExtrato\" associado");
-    if (cancelamento && CFeCanc.infCFe.ID.isEmpty() && CFe.infCFe.ID.isEmpty())
-        throw EVEZuSATErro("Nenhum CFeCanc ou CFe carregado na memória");
-    if (!cancelamento && CFe.infCFe.ID.isEmpty())
-        throw EVEZuSATErro("Nenhum CFe carregado na memória");
-}
-
-void TVEZuSAT::ImprimirExtrato()
-{
-    VerificaExtrato(false);
-    extrato_->ImprimirExtrato();
-}
-
-void TVEZuSAT::ImprimirExtratoResumido()
-{
-    VerificaExtrato(false);
-    extrato_->ImprimirExtratoResumido();
-}
-
-void TVEZuSAT::ImprimirExtratoCancelamento()
-{
-    VerificaExtrato(true);
-    extrato_->ImprimirExtratoCancelamento();
-}
-
-void TVEZuSAT::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
-    const QStringList& sCC, const QStringList& Anexos)
-{
-    if (MAIL.expired())
-        throw EVEZuSATErro("Componente VEZuMail não associado");
-    const QByteArray xml = CFe.XMLOriginal().isEmpty() ? CFe.GerarXML(false) : CFe.XMLOriginal();
-    // A fixed "AD", whatever the prefix of saved files.
-    EnviarEmail(sPara, sAssunto, "AD" + CFe.infCFe.ID + ".xml", sMensagem, sCC, Anexos, &xml);
-}
-
-void TVEZuSAT::EnviarEmail(const QString& sPara, const QString& sAssunto, const QString& NomeArq,
-    const QStringList& sMensagem, const QStringList& sCC, const QStringList& Anexos, const QByteArray* StreamCFe)
-{
-    const std::shared_ptr<TVEZuMail> mail = MAIL.lock();
-    if (!mail)
-        throw EVEZuSATErro("Componente VEZuMail não associado");
-    mail->Clear();
-    mail->AddAddress(sPara);
-    mail->SetSubject(sAssunto);
-    if (!sMensagem.isEmpty()) {
-        const QString corpo = sMensagem.join("\r\n");
-        mail->SetBody(corpo);
-        static const QRegularExpression marcacao(QStringLiteral("<[^>]*>"));
-        mail->SetAltBody(QString(corpo).remove(marcacao));
-    }
-    if (StreamCFe)
-        mail->AddAttachment(*StreamCFe, NomeArq);
-    for (const QString& anexo : Anexos)
-        mail->AddAttachmentFile(anexo);
-    for (const QString& copia : sCC)
-        mail->AddCC(copia);
-    mail->Send();
-}
-
 void TVEZuSAT::SetModelo(TVEZuSATModelo modelo)
 {
     if (modelo == modelo_)
         return;
     if (inicializado_)
         throw EVEZuSATErro("Não é possível mudar o Modelo com o SAT Inicializado");
-    if (modelo == TVEZuSATModelo::mfe_Integrador_XML)
+    if (modelo == TVEZuSATModelo::mfe_Integrador_XML && !integrador_)
         throw EVEZuSATErro("Componente VEZuIntegrador não atribuido a VEZuSAT");
     sat_.reset();
     if (modelo == TVEZuSATModelo::satNenhum)
         sat_ = std::make_unique<TVEZuSATClass>(this);
+    else if (modelo == TVEZuSATModelo::mfe_Integrador_XML)
+        sat_ = std::make_unique<TVEZuSATMFe>(this);
     else
         sat_ = std::make_unique<TVEZuSATDinamico>(this, modelo == TVEZuSATModelo::satDinamico_stdcall);
     modelo_ = modelo;
@@ -391,6 +320,39 @@ QString TVEZuSAT::BloquearSAT()
 QString TVEZuSAT::DesbloquearSAT()
 {
     return Executa("DesbloquearSAT", [&] { return sat_->DesbloquearSAT(); });
+}
+
+QString TVEZuSAT::AtualizarSoftwareSAT()
+{
+    return Executa("AtualizarSoftwareSAT", [&] { return sat_->AtualizarSoftwareSAT(); });
+}
+
+QString TVEZuSAT::ComunicarCertificadoICPBRASIL(const QString& certificado)
+{
+    return Executa("ComunicarCertificadoICPBRASIL( " + certificado + " )",
+        [&] { return sat_->ComunicarCertificadoICPBRASIL(certificado); });
+}
+
+QString TVEZuSAT::ConfigurarInterfaceDeRede(const QString& dadosConfiguracao)
+{
+    QString dados = dadosConfiguracao.trimmed();
+    if (dados.isEmpty())
+        dados = Rede.GerarXML();
+    else if (!Rede.LerXML(dados))
+        throw EVEZuSATErro("Parâmetro: \"dadosConfiguracao\" inválido");
+    return Executa(
+        "ConfigurarInterfaceDeRede( " + dados + " )", [&] { return sat_->ConfigurarInterfaceDeRede(dados.toUtf8()); });
+}
+
+bool TVEZuSAT::ValidarDadosVenda(const QString& dadosVenda, QString& msgErro)
+{
+    if (Config.ArqSchema.trimmed().isEmpty())
+        throw EVEZuSATErro("Config.ArqSchema não informado");
+    if (dadosVenda.trimmed().isEmpty())
+        throw EVEZuSATErro("Parâmetro: \"dadosVenda\" não informado");
+    DoLog("ValidarDadosVenda( " + MascaraSignAC(dadosVenda) + " )");
+    msgErro.clear();
+    return ValidarSchemaXml(dadosVenda, Config.ArqSchema, msgErro);
 }
 
 QString TVEZuSAT::CancelarUltimaVenda()

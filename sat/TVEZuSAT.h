@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class TVEZuIntegrador;
 class TVEZuMail;
 class TVEZuSATClass;
 class TVEZuSATExtratoClass;
@@ -27,9 +28,22 @@ enum class TVEZuSATModelo { satNenhum, satDinamico_cdecl, satDinamico_stdcall, m
 
 struct TVEZuSATConfig {
     double infCFe_versaoDadosEnt = 0.07;
-    QString emit_CNPJ;
+    QString ide_CNPJ; // the software house
+    int ide_numeroCaixa = 0;
+    TnfTipoAmbiente ide_tpAmb = TnfTipoAmbiente::taHomologacao;
+    QString emit_CNPJ, emit_IE, emit_IM;
+    TnfRegTrib emit_cRegTrib = TnfRegTrib::RTSimplesNacional;
+    TnfRegTribISSQN emit_cRegTribISSQN = TnfRegTribISSQN::RTISSMicroempresaMunicipal;
+    TnfindRatISSQN emit_indRatISSQN = TnfindRatISSQN::irSim;
     // Code page of the device's answers: 0 the system's, 65001 UTF-8, another a Windows code page.
     unsigned short PaginaDeCodigo = 0;
+    // The schema file ValidarDadosVenda checks a sale against.
+    QString ArqSchema;
+
+    // True exactly when the answers come in UTF-8 (page 65001). Setting it false leaves another
+    // page as it is.
+    bool EhUTF8() const { return PaginaDeCodigo == 65001; }
+    void SetEhUTF8(bool valor);
 };
 
 class TVEZuSAT {
@@ -75,7 +89,12 @@ public:
     void EnviarEmail(const QString& sPara, const QString& sAssunto, const QString& NomeArq,
         const QStringList& sMensagem, const QStringList& sCC, const QStringList& Anexos, const QByteArray* StreamCFe);
 
+    // The MF-e Integrador of the model mfe_Integrador_XML (not owned; none by default).
+    TVEZuIntegrador* Integrador() const { return integrador_; }
+    void SetIntegrador(TVEZuIntegrador* integrador) { integrador_ = integrador; }
+
     TVEZuSATModelo Modelo() const { return modelo_; }
+    // mfe_Integrador_XML needs a linked Integrador.
     void SetModelo(TVEZuSATModelo modelo);
     const QString& NomeDLL() const { return nomeDLL_; }
     // Trimmed; a folder alone gets "SAT.DLL" appended.
@@ -95,6 +114,9 @@ public:
 
     // The cancellation of the sale held: chCanc, the sale's date-time and the till's fields.
     void CFe2CFeCanc();
+    // Clears the document (none: CFe) and fills the till's and the issuer's fields from Config,
+    // with the application's signature asked from OnGetsignAC.
+    void InicializaCFe(TCFe* ACFe = nullptr);
     QString CalcCFeNomeArq(const QString& Pasta, QString NomeArquivo, const QString& Sufixo, const QString& Extensao);
     QString CalcCFeCancNomeArq(
         const QString& Pasta, QString NomeArquivo, const QString& Sufixo, const QString& Extensao);
@@ -102,6 +124,13 @@ public:
 
     QString AtivarSAT(int subComando, const QString& CNPJ, int cUF);
     QString AssociarAssinatura(const QString& CNPJvalue, const QString& assinaturaCNPJs);
+    QString AtualizarSoftwareSAT();
+    QString ComunicarCertificadoICPBRASIL(const QString& certificado);
+    // Given data are first loaded into Rede (refused when they are no network settings); without
+    // data the settings of Rede are sent.
+    QString ConfigurarInterfaceDeRede(const QString& dadosConfiguracao = QString());
+    // The sale's data against Config.ArqSchema, on this side (no device, no session).
+    bool ValidarDadosVenda(const QString& dadosVenda, QString& msgErro);
     QString BloquearSAT();
     QString DesbloquearSAT();
     QString CancelarUltimaVenda();
@@ -141,6 +170,7 @@ private:
 
     std::unique_ptr<TVEZuSATClass> sat_;
     TVEZuSATExtratoClass* extrato_ = nullptr;
+    TVEZuIntegrador* integrador_ = nullptr;
     TVEZuSATModelo modelo_ = TVEZuSATModelo::satNenhum;
     QString nomeDLL_;
     bool inicializado_ = false;

@@ -28,6 +28,18 @@ QByteArray TVEZuSATClass::AtivarSAT(int, const QString&, int)
 {
     NaoImplementada("AtivarSAT");
 }
+QByteArray TVEZuSATClass::AtualizarSoftwareSAT()
+{
+    NaoImplementada("AtualizarSoftwareSAT");
+}
+QByteArray TVEZuSATClass::ComunicarCertificadoICPBRASIL(const QString&)
+{
+    NaoImplementada("ComunicarCertificadoICPBRASIL");
+}
+QByteArray TVEZuSATClass::ConfigurarInterfaceDeRede(const QByteArray&)
+{
+    NaoImplementada("ConfigurarInterfaceDeRede");
+}
 QByteArray TVEZuSATClass::BloquearSAT()
 {
     NaoImplementada("BloquearSAT");

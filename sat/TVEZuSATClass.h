@@ -23,6 +23,9 @@ public:
 
     virtual QByteArray AssociarAssinatura(const QString& CNPJvalue, const QString& assinaturaCNPJs);
     virtual QByteArray AtivarSAT(int subComando, const QString& CNPJ, int cUF);
+    virtual QByteArray AtualizarSoftwareSAT();
+    virtual QByteArray ComunicarCertificadoICPBRASIL(const QString& certificado);
+    virtual QByteArray ConfigurarInterfaceDeRede(const QByteArray& dadosConfiguracao);
     virtual QByteArray BloquearSAT();
     virtual QByteArray DesbloquearSAT();
     virtual QByteArray CancelarUltimaVenda(const QString& chave, const QByteArray& dadosCancelamento);

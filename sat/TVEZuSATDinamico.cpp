@@ -75,6 +75,24 @@ QByteArray TVEZuSATDinamico::AtivarSAT(int subComando, const QString& CNPJ, int 
         f(owner_->numeroSessao(), subComando, owner_->codigoDeAtivacao().constData(), CNPJ.toUtf8().constData(), cUF));
 }
 
+QByteArray TVEZuSATDinamico::AtualizarSoftwareSAT()
+{
+    auto f = reinterpret_cast<FCodigo>(FunctionDetect("AtualizarSoftwareSAT"));
+    return Texto(f(owner_->numeroSessao(), owner_->codigoDeAtivacao().constData()));
+}
+
+QByteArray TVEZuSATDinamico::ComunicarCertificadoICPBRASIL(const QString& certificado)
+{
+    auto f = reinterpret_cast<FCodigoTexto>(FunctionDetect("ComunicarCertificadoICPBRASIL"));
+    return Texto(f(owner_->numeroSessao(), owner_->codigoDeAtivacao().constData(), certificado.toUtf8().constData()));
+}
+
+QByteArray TVEZuSATDinamico::ConfigurarInterfaceDeRede(const QByteArray& dadosConfiguracao)
+{
+    auto f = reinterpret_cast<FCodigoTexto>(FunctionDetect("ConfigurarInterfaceDeRede"));
+    return Texto(f(owner_->numeroSessao(), owner_->codigoDeAtivacao().constData(), dadosConfiguracao.constData()));
+}
+
 QByteArray TVEZuSATDinamico::BloquearSAT()
 {
     auto f = reinterpret_cast<FCodigo>(FunctionDetect("BloquearSAT"));

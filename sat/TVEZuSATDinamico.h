@@ -20,6 +20,9 @@ public:
 
     QByteArray AssociarAssinatura(const QString& CNPJvalue, const QString& assinaturaCNPJs) override;
     QByteArray AtivarSAT(int subComando, const QString& CNPJ, int cUF) override;
+    QByteArray AtualizarSoftwareSAT() override;
+    QByteArray ComunicarCertificadoICPBRASIL(const QString& certificado) override;
+    QByteArray ConfigurarInterfaceDeRede(const QByteArray& dadosConfiguracao) override;
     QByteArray BloquearSAT() override;
     QByteArray DesbloquearSAT() override;
     QByteArray CancelarUltimaVenda(const QString& chave, const QByteArray& dadosCancelamento) override;

@@ -22,6 +22,11 @@ struct TVEZuSATRede {
     TVEZuSATModoIP tipoLan = TVEZuSATModoIP::DHCP;
     QString lanIP, lanMask, lanGW, lanDNS1, lanDNS2;
     void Clear() { *this = TVEZuSATRede(); }
+    // The settings as the device's configuration text (config: Ethernet, no security, no proxy).
+    QString GerarXML() const;
+    // Takes the address mode and addresses of a configuration text; false (nothing changed) when
+    // the text is no configuration.
+    bool LerXML(const QString& xml);
 };
 
 class TVEZuSATStatus {

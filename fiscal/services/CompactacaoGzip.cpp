@@ -2,6 +2,7 @@
 
 #include "platform/security/EVEZuDFeException.h"
 
+#include <zip.h>
 #include <zlib.h>
 
 #include <stdexcept>
@@ -26,8 +27,56 @@ QByteArray CompactaGzip(const QByteArray& dados)
     return saida;
 }
 
+namespace {
+
+[[noreturn]] void ExcedeLimite(qsizetype limite)
+{
+    throw EVEZuDFeException(QStringLiteral("Conteúdo descompactado excede o limite de %1 bytes").arg(limite));
+}
+
+// The first file of a zip archive in memory, read in blocks up to the limit.
+QByteArray DescompactaZip(const QByteArray& dados, qsizetype limite)
+{
+    zip_error_t erro;
+    zip_error_init(&erro);
+    zip_source_t* fonte
+        = zip_source_buffer_create(dados.constData(), static_cast<zip_uint64_t>(dados.size()), 0, &erro);
+    zip_t* arquivo = fonte ? zip_open_from_source(fonte, ZIP_RDONLY | ZIP_CHECKCONS, &erro) : nullptr;
+    zip_error_fini(&erro);
+    if (!arquivo) {
+        if (fonte)
+            zip_source_free(fonte);
+        throw EVEZuDFeException(QStringLiteral("Conteúdo compactado inválido"));
+    }
+    zip_file_t* entrada = zip_get_num_entries(arquivo, 0) > 0 ? zip_fopen_index(arquivo, 0, 0) : nullptr;
+    if (!entrada) {
+        zip_discard(arquivo);
+        throw EVEZuDFeException(QStringLiteral("Conteúdo compactado inválido"));
+    }
+    QByteArray saida;
+    char bloco[16384];
+    zip_int64_t lido = 0;
+    while ((lido = zip_fread(entrada, bloco, sizeof(bloco))) > 0) {
+        if (saida.size() + lido > limite) {
+            zip_fclose(entrada);
+            zip_discard(arquivo);
+            ExcedeLimite(limite);
+        }
+        saida.append(bloco, static_cast<qsizetype>(lido));
+    }
+    zip_fclose(entrada);
+    zip_discard(arquivo);
+    if (lido < 0)
+        throw EVEZuDFeException(QStringLiteral("Conteúdo compactado inválido"));
+    return saida;
+}
+
+} // namespace
+
 QByteArray DescompactaGzip(const QByteArray& dados, qsizetype limite)
 {
+    if (dados.startsWith("PK\x03\x04"))
+        return DescompactaZip(dados, limite);
     z_stream fluxo {};
     // 15 bits of window plus 32: the header (gzip or zlib) is recognised.
     if (inflateInit2(&fluxo, 15 + 32) != Z_OK)
@@ -48,7 +97,7 @@ QByteArray DescompactaGzip(const QByteArray& dados, qsizetype limite)
         const auto produzido = static_cast<qsizetype>(sizeof(bloco) - fluxo.avail_out);
         if (saida.size() + produzido > limite) {
             inflateEnd(&fluxo);
-            throw EVEZuDFeException(QStringLiteral("Conteúdo descompactado excede o limite de %1 bytes").arg(limite));
+            ExcedeLimite(limite);
         }
         saida.append(bloco, produzido);
         if (resultado == Z_OK && produzido == 0 && fluxo.avail_in == 0) {

@@ -5,6 +5,7 @@
 
 QByteArray CompactaGzip(const QByteArray& dados);
 
-// The bytes of gzip or zlib data, at most `limite` of them: more, or data that is neither, raise
-// EVEZuDFeException (a small packet must never unpack into an unbounded text).
+// The bytes of gzip or zlib data, or of the first file of zip data ("PK"), at most `limite` of
+// them: more, or data that is none of these, raise EVEZuDFeException (a small packet must never
+// unpack into an unbounded text).
 QByteArray DescompactaGzip(const QByteArray& dados, qsizetype limite);

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -67,6 +68,16 @@ public:
     void Imprimir();
     void ImprimirPDF();
     bool ImprimirPDF(QByteArray& Stream);
+
+    // Empties the stream and writes the XML (generated when there is none) into it; always true.
+    bool GravarStream(QByteArray& Stream);
+    // Mails the document through the component's mail sender: the XML as NumID + "-nfe.xml" and,
+    // with EnviaPDF and a linked DANFE report, its PDF as NumID + "-nfe.pdf" beside the saved
+    // files. Raises "Componente VEZuMail não associado" without a mail sender, and what the report
+    // or the sending raise.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+        bool EnviaPDF = true, const QStringList& sCC = {}, const QStringList& Anexos = {},
+        const QStringList& sReplyTo = {});
 
     // Writes the tree with the writer (the configuration's options), stores the text as XMLOriginal
     // and the alerts, and returns the text.

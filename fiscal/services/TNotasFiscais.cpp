@@ -6,6 +6,7 @@
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TArquivosConf.h"
 #include "fiscal/services/TNFeIni.h"
+#include "fiscal/services/TVEZuDFeDANFeReport.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "platform/os/CodePage.h"
 
@@ -186,4 +187,67 @@ bool TNotasFiscais::GravarTXT(const QString& APathNomeArquivo)
         ? TArquivosConf::ComBarra(owner_.Configuracoes().Arquivos().PathSalvar()) + QStringLiteral("NFe.TXT")
         : APathNomeArquivo;
     return owner_.GravarBytes(destino, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+TVEZuDFeDANFeReport& TNotasFiscais::Relatorio() const
+{
+    if (!owner_.DANFE)
+        throw EVEZuNFeException(QStringLiteral("Componente DANFE não associado."));
+    return *owner_.DANFE;
+}
+
+const TNFe& TNotasFiscais::DocumentoDoStream() const
+{
+    if (Count() != 1)
+        throw EVEZuNFeException(QStringLiteral("O PDF em memória é de um documento; a lista tem %1.").arg(Count()));
+    return itens_.front()->NFe();
+}
+
+void TNotasFiscais::Imprimir()
+{
+    TVEZuDFeDANFeReport& relatorio = Relatorio();
+    for (const auto& nota : itens_)
+        relatorio.ImprimirDANFE(nota->NFe());
+}
+
+void TNotasFiscais::ImprimirCancelado()
+{
+    TVEZuDFeDANFeReport& relatorio = Relatorio();
+    for (const auto& nota : itens_)
+        relatorio.ImprimirDANFECancelado(nota->NFe());
+}
+
+void TNotasFiscais::ImprimirResumido()
+{
+    TVEZuDFeDANFeReport& relatorio = Relatorio();
+    for (const auto& nota : itens_)
+        relatorio.ImprimirDANFEResumido(nota->NFe());
+}
+
+void TNotasFiscais::ImprimirPDF()
+{
+    TVEZuDFeDANFeReport& relatorio = Relatorio();
+    for (const auto& nota : itens_)
+        relatorio.ImprimirDANFEPDF(nota->NFe());
+}
+
+void TNotasFiscais::ImprimirPDF(QByteArray& AStream)
+{
+    TVEZuDFeDANFeReport& relatorio = Relatorio();
+    AStream.clear();
+    relatorio.ImprimirDANFEPDF(AStream, DocumentoDoStream());
+}
+
+void TNotasFiscais::ImprimirResumidoPDF()
+{
+    TVEZuDFeDANFeReport& relatorio = Relatorio();
+    for (const auto& nota : itens_)
+        relatorio.ImprimirDANFEResumidoPDF(nota->NFe());
+}
+
+void TNotasFiscais::ImprimirResumidoPDF(QByteArray& AStream)
+{
+    TVEZuDFeDANFeReport& relatorio = Relatorio();
+    AStream.clear();
+    relatorio.ImprimirDANFEResumidoPDF(AStream, DocumentoDoStream());
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 class NotaFiscal;
+class TNFe;
+class TVEZuDFeDANFeReport;
 class TVEZuNFe;
 
 class TNotasFiscais {
@@ -49,7 +51,21 @@ public:
     // APathNomeArquivo or PathSalvar + "NFe.TXT"; false for an empty list.
     bool GravarTXT(const QString& APathNomeArquivo = QString());
 
+    // The linked DANFE report's layouts for every document in order; without a report "Componente
+    // DANFE não associado." is raised. A PDF into a stream holds one document: a list of more
+    // raises instead of giving a stream that is no PDF.
+    void Imprimir();
+    void ImprimirCancelado();
+    void ImprimirResumido();
+    void ImprimirPDF();
+    void ImprimirPDF(QByteArray& AStream);
+    void ImprimirResumidoPDF();
+    void ImprimirResumidoPDF(QByteArray& AStream);
+
 private:
+    TVEZuDFeDANFeReport& Relatorio() const;
+    const TNFe& DocumentoDoStream() const;
+
     TVEZuNFe& owner_;
     std::vector<std::unique_ptr<NotaFiscal>> itens_;
 };

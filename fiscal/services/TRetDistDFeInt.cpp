@@ -115,10 +115,13 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& xm
         r.xEvento = TextoResposta(raiz, QStringLiteral("xEvento"));
         r.dhRecbto = DataHoraResposta(raiz, QStringLiteral("dhRecbto"));
         r.nProt = TextoResposta(raiz, QStringLiteral("nProt"));
-    } else if (nome == k + QStringLiteral("Proc")) {
+    } else if (nome == k + QStringLiteral("Proc") || nome == k + QStringLiteral("OSProc")
+        || nome == QLatin1String("GTVeProc")) {
         item.XML = texto();
         TresDFe& r = item.resDFe;
-        const TVEZuXmlNode* inf = Descendente(raiz, QStringLiteral("inf") + tpDFe_);
+        const QString grupo
+            = tpDFe_ == QLatin1String("CTe") ? QStringLiteral("infCte") : QStringLiteral("inf") + tpDFe_;
+        const TVEZuXmlNode* inf = Descendente(raiz, grupo);
         r.chDFe = AtributoResposta(inf, QStringLiteral("Id")).mid(tpDFe_.size(), 44);
         const TVEZuXmlNode* emitente = Descendente(inf, QStringLiteral("emit"));
         r.CNPJCPF = CNPJouCPF(emitente);
@@ -126,8 +129,14 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& xm
         r.IE = TextoResposta(emitente, QStringLiteral("IE"));
         const TVEZuXmlNode* ide = Descendente(inf, QStringLiteral("ide"));
         r.dhEmi = DataHoraResposta(ide, QStringLiteral("dhEmi"));
+        if (!r.dhEmi.isValid())
+            r.dhEmi = DataHoraResposta(ide, QStringLiteral("dEmi"));
         r.tpNF = StrToTipoNFe(ok, TextoResposta(ide, QStringLiteral("tpNF")));
         r.vNF = TCurrency(TextoResposta(Descendente(inf, QStringLiteral("ICMSTot")), QStringLiteral("vNF")).toDouble());
+        // A transport document has no product total: its service total stands.
+        if (r.vNF == TCurrency())
+            r.vNF = TCurrency(
+                TextoResposta(Descendente(inf, QStringLiteral("vPrest")), QStringLiteral("vTPrest")).toDouble());
         const TVEZuXmlNode* prot = Descendente(raiz, QStringLiteral("infProt"));
         r.digVal = TextoResposta(prot, QStringLiteral("digVal"));
         r.dhRecbto = DataHoraResposta(prot, QStringLiteral("dhRecbto"));

@@ -4,9 +4,12 @@
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/NotaFiscal.h"
+#include "fiscal/services/TCartaCorrecao.h"
 #include "fiscal/services/TEventoNFe.h"
 #include "fiscal/services/TNFeConsulta.h"
 #include "fiscal/services/TNFeEnvEvento.h"
+#include "fiscal/services/TVEZuDFeDANFeReport.h"
+#include "fiscal/services/TinutNFe.h"
 
 #include "fiscal/model/ConversaoIdentificacao.h"
 #include "fiscal/model/ConversaoServicos.h"
@@ -37,14 +40,19 @@ TVEZuNFe::TVEZuNFe()
 {
     SSL.NameSpaceURI = GetNameSpaceURI();
     notasFiscais_ = std::make_unique<TNotasFiscais>(*this);
+    cartaCorrecao_ = std::make_unique<TCartaCorrecao>();
     eventoNFe_ = std::make_unique<TEventoNFe>();
+    inutNFe_ = std::make_unique<TinutNFe>();
     webServices_ = std::make_unique<TWebServices>(*this);
 }
 
 TVEZuNFe::~TVEZuNFe()
 {
+    SetDANFE(nullptr);
     webServices_.reset();
+    inutNFe_.reset();
     eventoNFe_.reset();
+    cartaCorrecao_.reset();
     notasFiscais_.reset();
 }
 

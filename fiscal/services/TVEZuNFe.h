@@ -12,7 +12,9 @@
 
 #include <memory>
 
+class TCartaCorrecao;
 class TEventoNFe;
+class TinutNFe;
 class TNFe;
 class TNotasFiscais;
 class TVEZuDFeDANFeReport;
@@ -29,13 +31,40 @@ public:
 
     TNotasFiscais& NotasFiscais() const { return *notasFiscais_; }
     TWebServices& WebServices() const { return *webServices_; }
+    // The correction letters a caller prepares for EnviarCartaCorrecao.
+    TCartaCorrecao& CartaCorrecao() const { return *cartaCorrecao_; }
     // The events the caller fills before EnviarEvento.
     TEventoNFe& EventoNFe() const { return *eventoNFe_; }
+    // A number-voiding document (what the voiding prints read).
+    TinutNFe& InutNFe() const { return *inutNFe_; }
     // Sends EventoNFe as batch idLote: refuses an empty batch and one of more than 20 events,
     // completes each event (sequence 1, the configured environment, and from the loaded documents
     // the author, the key and a cancellation's protocol) and raises the service's message when the
     // batch is not taken. The answer of each event is in its RetInfEvento.
     bool EnviarEvento(qint64 idLote);
+    // Sends the correction letters of CartaCorrecao as batch idLote: EventoNFe is emptied and gets
+    // a copy of each letter as a correction-letter event, then goes as EnviarEvento.
+    bool EnviarCartaCorrecao(qint64 idLote);
+    // Voids the numbers of the series at the authority for the configured model (55 or 65); the
+    // service's refusal is raised. True when nothing was raised.
+    bool Inutilizar(
+        const QString& ACNPJ, const QString& AJustificativa, int AAno, int ASerie, int ANumInicial, int ANumFinal);
+    // The prints of the event batch and of the voiding through the linked DANFE report; without one
+    // "Componente DANFE não associado." is raised.
+    void ImprimirEvento();
+    void ImprimirEventoPDF();
+    void ImprimirInutilizacao();
+    void ImprimirInutilizacaoPDF();
+    // The event batch's XML (written first when there is none) as the stream's only content.
+    bool GravarStream(QByteArray& AStream);
+    // Mails the event batch: its XML as "<digits of the first event's Id>-procEventoNFe.xml" and
+    // the event PDF of the DANFE report beside the attachments given.
+    void EnviarEmailEvento(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+        const QStringList& sCC = {}, const QStringList& Anexos = {}, const QStringList& sReplyTo = {});
+    // The base's mail sending with the state stNFeEmail while it runs.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+        const QStringList& sCC = {}, const QStringList& Anexos = {}, const QByteArray* StreamNFe = nullptr,
+        const QString& NomeArq = QString(), const QStringList& sReplyTo = {}, const QStringList& sBCC = {}) override;
     // Signs, validates and sends the loaded documents as batch ALote (at least one, at most 50);
     // with Imprimir and a linked DANFE report prints the authorised ones (never a denial). The
     // service's failure is raised; the result is that of the sending.
@@ -63,8 +92,11 @@ public:
     // for a foreign recipient), emission type, recipient, total, ICMS and ST flags, day and check
     // digit.
     static QString GerarChaveContingencia(const TNFe& FNFe);
-    // The linked DANFE report (not owned); none by default.
+    // The linked DANFE report (not owned); none by default. A report unlinks itself when it goes.
     TVEZuDFeDANFeReport* DANFE = nullptr;
+    // Links a report: the old one loses its back-link, the new one gets it; the same report
+    // changes nothing.
+    void SetDANFE(TVEZuDFeDANFeReport* ADANFE);
 
     TStatusVEZuNFe Status() const { return status_; }
     // Stores a new state and then tells OnStatusChange; the same state tells nothing.
@@ -99,6 +131,9 @@ public:
     // The full name of the schema file of the layout's request for that version; empty for a layout
     // without schema.
     QString GerarNomeArqSchema(TLayOut layOutServico, double VersaoServico);
+    // The schema file of an event's detail: the schema folder + "e" + the event code (+ the model
+    // name for the EPEC) + "_v0.00.xsd"; empty for version 0 or a kind that is no event.
+    QString GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double VersaoServico) const;
 
     // False for an NFC-e of layout 3.10 in the state 13; otherwise true for 3.10 and 4.00.
     static bool EhAutorizacao(TnfVersaoDF AVersao, TnfModeloDF AModelo, int AcUF);
@@ -111,8 +146,13 @@ public:
     static bool CstatCancelada(int AcStat);
 
 private:
+    void VerificaDANFE() const;
+
     std::unique_ptr<TNotasFiscais> notasFiscais_;
+    std::unique_ptr<TCartaCorrecao> cartaCorrecao_;
     std::unique_ptr<TEventoNFe> eventoNFe_;
+    std::unique_ptr<TinutNFe> inutNFe_;
     std::unique_ptr<TWebServices> webServices_;
     TStatusVEZuNFe status_ = TStatusVEZuNFe::stIdle;
+    TVEZuDFeDANFeReport* danfeLigado_ = nullptr; // the report SetDANFE linked
 };

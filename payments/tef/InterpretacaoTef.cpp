@@ -2,7 +2,7 @@
 
 #include "core/RespostaTef.h"
 #include "payments/tef/RedesTef.h"
-#include "payments/tef/TAdquirentes.h"
+#include "nfce/TAdquirentes.h"
 #include "payments/tef/TItemTEF.h"
 #include "platform/maker/NorvaFls.h"
 

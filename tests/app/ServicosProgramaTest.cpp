@@ -6,6 +6,7 @@
 #include "core/AutorizacaoDigital.h"
 #include "core/TNumeracaoNfc.h"
 #include "core/TServicosConfiguracao.h"
+#include "nfce/TServicosCartaoNfce.h"
 #include "nfce/TServicosPinpad.h"
 #include "sales/TServicosCaixa.h"
 #include "payments/TServicosFidelidade.h"
@@ -35,14 +36,15 @@ TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
         (servico.Ativo ? ativos : inativos) << servico.Nome;
     EXPECT_EQ(ativos,
         QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Pinpad", "Pagamento",
-            "Fechamento", "Cartões dos pagamentos", "Visor do cliente", "Comandas", "Delivery", "Descontos da venda",
-            "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente", "Digital e pinpad da identificação",
-            "SAT" }));
+            "Fechamento", "Cartões dos pagamentos", "Cartão do documento fiscal", "Visor do cliente", "Comandas",
+            "Delivery", "Descontos da venda", "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente",
+            "Digital e pinpad da identificação", "SAT" }));
     EXPECT_EQ(inativos, QStringList({ "Impressão", "Componente fiscal", "Documentos fiscais" }));
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
     DefineNumeracaoNfc(nullptr);
     DefineServicosPinpad(nullptr);
+    DefineServicosCartaoNfce(nullptr);
     DefineLeitorDigital(nullptr);
     DefineServicosCliente(nullptr);
     DefineServicosCaixa(nullptr);

@@ -24,6 +24,7 @@
 #include "nfce/ConfigFiscalNfe.h"
 #include "nfce/ConfiguracaoAdicional.h"
 #include "nfce/TDMFiscal.h"
+#include "sat/TVEZuSAT.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/net/TRequisicaoHttp.h"
 #include "platform/net/TRespostaHttp.h"
@@ -338,6 +339,19 @@ TEST_F(ConfigFiscal, ModuloFiscalComAsConexoesEmprestadas)
     EXPECT_TRUE(config.ConfigEmail->SmtpHost.isEmpty()); // the reduced loader reads no mail settings
     fiscal.DataModuleDestroy();
     EXPECT_EQ(fiscal.ConexaoVenda, nullptr);
+
+    // The module's second SAT component: its file settings only, no binding.
+    const TVEZuSAT& sat = fiscal.nfSat();
+    EXPECT_EQ(sat.Modelo(), TVEZuSATModelo::satNenhum);
+    EXPECT_EQ(sat.NomeDLL(), QStringLiteral("SAT.DLL"));
+    EXPECT_TRUE(sat.Config.EhUTF8());
+    EXPECT_EQ(sat.Config.infCFe_versaoDadosEnt, 0.05);
+    EXPECT_TRUE(sat.ConfigArquivos.SalvarCFe && sat.ConfigArquivos.SalvarCFeCanc && !sat.ConfigArquivos.SalvarEnvio);
+    EXPECT_TRUE(sat.ConfigArquivos.SepararPorModelo && sat.ConfigArquivos.SepararPorAno);
+    EXPECT_TRUE(sat.ConfigArquivos.SepararPorMes() && !sat.ConfigArquivos.SepararPorDia());
+    EXPECT_EQ(sat.ConfigArquivos.PrefixoArqCFe, QStringLiteral("CFe-"));
+    EXPECT_EQ(sat.ConfigArquivos.PrefixoArqCFeCanc, QStringLiteral("CancCFe-"));
+    EXPECT_EQ(sat.Extrato(), nullptr);
 }
 
 namespace {

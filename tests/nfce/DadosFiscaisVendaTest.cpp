@@ -102,10 +102,14 @@ TEST_F(DadosFiscaisVenda, EachPaymentOfTheDocumentIsOneRowWithItsPrimaryKind)
     nota.pag.Add().tPag = TnfFormaPagamento::fpOutro;
     nota.pag[2].vPag = 1.00;
     TDMFiscal fiscal;
+    fiscal.GravaFormaPag(2000002, nota);
     fiscal.GravaFormaPag(2000001, nota);
-    EXPECT_EQ(
-        Linhas("SELECT cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total FROM vnd_nota_forma_pag ORDER BY id"),
+    // A confirmation repeated writes the sale's rows once; another sale's rows stay.
+    fiscal.GravaFormaPag(2000001, nota);
+    EXPECT_EQ(Linhas("SELECT cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total FROM vnd_nota_forma_pag "
+                     "WHERE cod_vnd_nota = 2000001 ORDER BY id"),
         (QStringList { "2000001|17|2|10.5", "2000001|4|4|5", "2000001|99|99|1" }));
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM vnd_nota_forma_pag WHERE cod_vnd_nota = 2000002"), QStringList { "3" });
 }
 
 TEST_F(DadosFiscaisVenda, PaymentCodesOfEachKind)

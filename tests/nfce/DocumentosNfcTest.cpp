@@ -13,6 +13,7 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "tests/nfce/CatalogoTeste.h"
 #include "tests/support/CaminhosTeste.h"
 
@@ -120,7 +121,11 @@ TEST_P(DocumentosNfc, CarregaALinhaAutorizadaSenaoADeMaiorLetra)
     ASSERT_TRUE(DMDados->GravaDocNfc(1000012, "", xml9, "F", "OFF", "", 9, 0));
     ASSERT_TRUE(DMDados->GravaDocNfc(1000012, "", xml1, "C", "1", "", 1, 0));
     SessaoVenda.NFCE.MODO = TTipoNFC::SAT;
+    // A reloaded document is reprinted without the change of the sale that issued it.
+    DMDados->CriaComponentesImpressao();
+    DMDados->DanfeEscPos->vTroco = TCurrency(5.10);
     ASSERT_TRUE(DMDados->CarregaXmlBco(1000012, false));
+    EXPECT_EQ(DMDados->DanfeEscPos->vTroco, TCurrency());
     ASSERT_EQ(DMDados->AcNFC->NotasFiscais().Count(), 1);
     EXPECT_EQ(DMDados->AcNFC->NotasFiscais().Items(0).NFe().Ide.nNF, 165439);
     EXPECT_EQ(SessaoVenda.NFCE.MODO, TTipoNFC::NFC);
@@ -175,7 +180,7 @@ TEST_P(DocumentosNfc, EscritaQueFalhaERecusada)
     EXPECT_FALSE(DMDados->GravaDocNfcCancelada(1000030, 65, ChaveAmostra, "<procEventoNFe/>", "1"));
     EXPECT_FALSE(operadorUi.Textos().isEmpty());
     xml->Execute("DROP TABLE nfe_inutiliza");
-    EXPECT_FALSE(DMDados->GravaDocNfcInutilizada(10, 12, "<retInutNFe/>", "1"));
+    EXPECT_FALSE(DMDados->GravaDocNfcInutilizada(10, 12));
 }
 
 TEST_P(DocumentosNfc, CancelamentoEProtocolos)

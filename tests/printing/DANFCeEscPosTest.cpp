@@ -10,9 +10,9 @@
 #include "fiscal/services/TEventoNFe.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/printing/DocumentosDANFCe.h"
 #include "tests/printing/ImpressoraTeste.h"
 #include "tests/support/CaminhosTeste.h"
-#include "tests/support/ConstrutorNFeTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,55 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TNFe Documento(const QString& caso)
-{
-    TNFe nfe = ConstrutorNFeTeste::NFCeTeste();
-    nfe.Ide.tpAmb = TnfTipoAmbiente::taProducao;
-    nfe.Dest.CNPJCPF.clear();
-    if (caso == QStringLiteral("offline"))
-        nfe.Ide.tpEmis = TnfTipoEmissao::teOffLine;
-    if (caso == QStringLiteral("homologacao"))
-        nfe.Ide.tpAmb = TnfTipoAmbiente::taHomologacao;
-    if (caso == QStringLiteral("consumidor")) {
-        nfe.Dest.CNPJCPF = QStringLiteral("11144477735");
-        nfe.Dest.xNome = QStringLiteral("JOSE DA SILVA");
-        nfe.Dest.EnderDest.xLgr = QStringLiteral("AV PAULISTA");
-        nfe.Dest.EnderDest.nro = QStringLiteral("1000");
-        nfe.Dest.EnderDest.xBairro = QStringLiteral("BELA VISTA");
-        nfe.Dest.EnderDest.xMun = QStringLiteral("SAO PAULO");
-        nfe.Dest.EnderDest.UF = QStringLiteral("SP");
-    }
-    if (caso == QStringLiteral("ajustes")) {
-        // 7.00 - 0.50 discount + 1.00 freight; 13.97 + 0.30 surcharge: 21.77, in three payments.
-        nfe.Det[0].Prod.vDesc = 0.50;
-        nfe.Det[0].Prod.vFrete = 1.00;
-        nfe.Det[1].Prod.vOutro = 0.30;
-        auto& t = nfe.Total.ICMSTot;
-        t.vDesc = 0.50;
-        t.vFrete = 1.00;
-        t.vOutro = 0.30;
-        t.vNF = 21.77;
-        nfe.pag[0].vPag = 5.00;
-        nfe.pag[1].vPag = 10.00;
-        TpagCollectionItem& pix = nfe.pag.Add();
-        pix.tPag = TnfFormaPagamento::fpPagamentoInstantaneo;
-        pix.vPag = 6.77;
-        nfe.pag.vTroco = 0;
-    }
-    const int tpEmis = nfe.Ide.tpEmis == TnfTipoEmissao::teOffLine ? 9 : 1;
-    nfe.infNFe.ID = QStringLiteral("NFe")
-        + GerarChaveAcesso(35, nfe.Ide.dEmi, nfe.Emit.CNPJCPF, 1, nfe.Ide.nNF, tpEmis, 4242, 65);
-    const QString chave = nfe.infNFe.ID.mid(3);
-    nfe.infNFeSupl.urlChave = QStringLiteral("https://www.nfce.fazenda.sp.gov.br/consulta");
-    nfe.infNFeSupl.qrCode
-        = QStringLiteral("https://www.nfce.fazenda.sp.gov.br/qrcode?p=") + chave + QStringLiteral("|2|1|1|ABCDEF0123");
-    if (tpEmis == 1) {
-        nfe.procNFe().nProt = QStringLiteral("135260000012345");
-        nfe.procNFe().dhRecbto = QDateTime(QDate(2026, 12, 21), QTime(10, 0, 5));
-    }
-    return nfe;
-}
 
 class DANFCeEscPos : public ::testing::Test {
 protected:
@@ -99,12 +50,10 @@ QString Texto(const QByteArray& bytes)
 
 TEST_F(DANFCeEscPos, CincoDocumentosIguaisAoTextoRevisado)
 {
-    const QStringList casos = { QStringLiteral("online"), QStringLiteral("offline"), QStringLiteral("homologacao"),
-        QStringLiteral("consumidor"), QStringLiteral("ajustes") };
-    for (const QString& caso : casos)
+    for (const QString& caso : CasosDANFCe)
         for (const int colunas : { 48, 42 }) {
             SCOPED_TRACE(caso.toStdString() + " " + std::to_string(colunas));
-            const TNFe nfe = Documento(caso);
+            const TNFe nfe = DocumentoDANFCe(caso);
             const QByteArray bytes = Imprime(nfe, colunas);
             const QString nome = QStringLiteral("danfce-%1-%2").arg(caso).arg(colunas);
             QFile bin(PastaArtefatos() + nome + QStringLiteral(".bin"));
@@ -142,7 +91,7 @@ TEST_F(DANFCeEscPos, CincoDocumentosIguaisAoTextoRevisado)
 TEST_F(DANFCeEscPos, ResumoSemItensERestauraAOpcao)
 {
     teste.impressora.ColunasFonteNormal = 48;
-    const TNFe nfe = Documento(QStringLiteral("online"));
+    const TNFe nfe = DocumentoDANFCe(QStringLiteral("online"));
     danfe.ImprimirDANFEResumido(&nfe);
     const QString texto = Texto(teste.Escrito());
     EXPECT_FALSE(texto.contains(QStringLiteral("REFRIGERANTE")));
@@ -155,7 +104,7 @@ TEST_F(DANFCeEscPos, FalhaNaoDeixaLinhasParaOProximoRecibo)
     // A QR text too long for the side column stops the print after the header, items and totals
     // were written: none of them may come out on the next receipt.
     danfe.ImprimeQRCodeLateral = true;
-    TNFe nfe = Documento(QStringLiteral("online"));
+    TNFe nfe = DocumentoDANFCe(QStringLiteral("online"));
     nfe.infNFeSupl.qrCode = QString(600, u'x');
     teste.impressora.ColunasFonteNormal = 48;
     EXPECT_EQ(MensagemDe([&] { danfe.ImprimirDANFE(nfe); }), QStringLiteral("QRCode muito grande"));
@@ -186,7 +135,7 @@ TEST_F(DANFCeEscPos, LogoEQRCodeAoLadoSoCom48Colunas)
 {
     danfe.ImprimeLogoLateral = true;
     danfe.ImprimeQRCodeLateral = true;
-    const TNFe nfe = Documento(QStringLiteral("consumidor"));
+    const TNFe nfe = DocumentoDANFCe(QStringLiteral("consumidor"));
     const QByteArray largo = Imprime(nfe, 48);
     const TDecodificadorEscPos lado(largo);
     EXPECT_EQ(lado.DoTipo(QStringLiteral("modo_pagina")).size(), 2) << "header and QR in page mode";
@@ -212,7 +161,7 @@ TEST_F(DANFCeEscPos, CancelamentoComOEvento)
 {
     TVEZuNFe nfc;
     danfe.ACBrNFe = &nfc;
-    const TNFe nfe = Documento(QStringLiteral("online"));
+    const TNFe nfe = DocumentoDANFCe(QStringLiteral("online"));
     auto& ev = nfc.EventoNFe().Evento.Add();
     ev.InfEvento.detEvento.xJust = QStringLiteral("CLIENTE DESISTIU DA COMPRA");
     ev.InfEvento.dhEvento = QDateTime(QDate(2026, 12, 21), QTime(10, 5));
@@ -258,3 +207,20 @@ TEST_F(DANFCeEscPos, AlturasDasRegioesDeModoPagina)
 }
 
 } // namespace
+
+TEST(DANFCeLigacao, RelatorioQueSaiAntesDesligaOComponente)
+{
+    TVEZuNFe nfc;
+    {
+        TVEZuNFeDANFeESCPOS danfce;
+        nfc.SetDANFE(&danfce);
+        EXPECT_EQ(danfce.ACBrNFe, &nfc);
+        EXPECT_EQ(nfc.DANFE, &danfce);
+    }
+    EXPECT_EQ(nfc.DANFE, nullptr);
+    // Unlinked by the component, a report keeps no back-link.
+    TVEZuNFeDANFeESCPOS danfce;
+    nfc.SetDANFE(&danfce);
+    nfc.SetDANFE(nullptr);
+    EXPECT_EQ(danfce.ACBrNFe, nullptr);
+}

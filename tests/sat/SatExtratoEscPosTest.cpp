@@ -6,7 +6,6 @@
 #include "sat/TVEZuSATExtratoESCPOS.h"
 
 #include "printing/TVEZuPosPrinter.h"
-#include "sat/ComponenteSat.h"
 #include "sat/EVEZuSATErro.h"
 #include "sat/TCFe.h"
 #include "sat/TCFeCanc.h"
@@ -154,13 +153,6 @@ TEST_F(SatExtratoEscPos, TheAppMessageOfTheStateTheSummaryAndTheMFeText)
     EXPECT_EQ(teste.impressora.Buffer.Count(), 0);
     sat.CFe.infCFe.ID.clear();
     EXPECT_EQ(ErroSat([&] { extrato.GerarImpressaoFiscalMFe(); }), "Nenhum CFe carregado na memória");
-}
-
-TEST(ExtratoPdf, TheReportAndTheEmailUseOneFile)
-{
-    EXPECT_EQ(ArquivoExtratoCFePdf("/home/caixa/#NFC_XML"), "/home/caixa/#NFC_XML/SAT/ExtratoCFe.pdf");
-    EXPECT_EQ(ArquivoExtratoCFePdf("/home/caixa/#NFC_XML/"), "/home/caixa/#NFC_XML/SAT/ExtratoCFe.pdf");
-    EXPECT_EQ(PastaExtratoPdf("/home/caixa/#NFC_XML/"), "/home/caixa/#NFC_XML/SAT/");
 }
 
 TEST_F(SatExtratoEscPos, TheQRContentAndTheErrors)

@@ -5,6 +5,7 @@
 #include "sat/TVEZuSAT.h"
 #include "tests/fakes/sat/TSatFalso.h"
 #include "tests/sat/CFeTeste.h"
+#include "tests/sat/SatBibliotecaFalsaTeste.h"
 #include "tests/sat/SatTeste.h"
 #include "tests/support/ImpressaoQt.h"
 #include "tests/support/TPastaTesteTerminal.h"
@@ -14,26 +15,7 @@
 
 namespace {
 
-class SatSessao : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        sat.SetModelo(TVEZuSATModelo::satDinamico_cdecl);
-        sat.SetNomeDLL(TSatFalso::Nome());
-        sat.OnGetcodigoDeAtivacao = [](QByteArray& c) { c = "cod-teste"; };
-        sat.OnGetNumeroSessao = [this](int& n) { n = proxima++; };
-        sat.OnGravarLog = [this](const QString& linha, bool& tratado) {
-            log << linha;
-            tratado = true;
-        };
-    }
-
-    TPastaTesteTerminal terminal;
-    TSatFalso falso { terminal.Caminho() };
-    TVEZuSAT sat;
-    QStringList log;
-    int proxima = 100;
-};
+class SatSessao : public TSatComBibliotecaFalsa { };
 
 TEST_F(SatSessao, RefusesCommandsBeforeInitialisingAndWhileWaiting)
 {

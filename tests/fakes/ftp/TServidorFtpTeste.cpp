@@ -1,111 +1,19 @@
 #include "tests/fakes/ftp/TServidorFtpTeste.h"
 
-#include "tests/support/CertificadosTeste.h"
+#include "tests/fakes/tcp/CanalTcpTeste.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <openssl/err.h>
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <mutex>
 #include <thread>
-
-namespace {
-
-// A socket, or a socket under TLS once `Ssl` is set.
-struct TCanal {
-    int Fd = -1;
-    SSL* Ssl = nullptr;
-
-    ~TCanal() { Fecha(); }
-    void Fecha()
-    {
-        if (Ssl) {
-            SSL_shutdown(Ssl);
-            SSL_free(Ssl);
-            Ssl = nullptr;
-        }
-        if (Fd >= 0) {
-            ::close(Fd);
-            Fd = -1;
-        }
-    }
-    // Waits for data up to `ms`; true when a read would not block.
-    bool Aguarda(int ms) const
-    {
-        if (Ssl && SSL_pending(Ssl) > 0)
-            return true;
-        pollfd p { Fd, POLLIN, 0 };
-        return ::poll(&p, 1, ms) > 0;
-    }
-    // Bytes read; 0 at the end of the stream or on an error.
-    int Le(char* destino, int tamanho)
-    {
-        if (Ssl) {
-            const int lidos = SSL_read(Ssl, destino, tamanho);
-            return lidos > 0 ? lidos : 0;
-        }
-        const ssize_t lidos = ::recv(Fd, destino, static_cast<size_t>(tamanho), 0);
-        return lidos > 0 ? static_cast<int>(lidos) : 0;
-    }
-    void Escreve(const QByteArray& dados)
-    {
-        if (Ssl)
-            SSL_write(Ssl, dados.constData(), static_cast<int>(dados.size()));
-        else
-            ::send(Fd, dados.constData(), static_cast<size_t>(dados.size()), MSG_NOSIGNAL);
-    }
-};
-
-void DefineTempoLimite(int fd, int ms)
-{
-    timeval tempo { ms / 1000, (ms % 1000) * 1000 };
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tempo, sizeof tempo);
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tempo, sizeof tempo);
-}
-
-// A listening socket on a free port of 127.0.0.1; its port in `porta`.
-int Escuta(int& porta)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int sim = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
-    sockaddr_in endereco {};
-    endereco.sin_family = AF_INET;
-    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 || ::listen(fd, 4) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    socklen_t tamanho = sizeof endereco;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
-    porta = ntohs(endereco.sin_port);
-    return fd;
-}
-
-// Accepts one connection within `ms`; -1 when none came.
-int Aceita(int escuta, int ms)
-{
-    pollfd p { escuta, POLLIN, 0 };
-    if (::poll(&p, 1, ms) <= 0)
-        return -1;
-    const int fd = ::accept(escuta, nullptr, nullptr);
-    if (fd >= 0)
-        DefineTempoLimite(fd, 5000);
-    return fd;
-}
-
-} // namespace
 
 struct TServidorFtpTeste::TEstado {
     TModoFtp Modo = TModoFtp::Simples;
@@ -128,22 +36,10 @@ struct TServidorFtpTeste::TEstado {
     void Roda()
     {
         while (!Parar) {
-            const int fd = Aceita(EscutaFd, 20);
+            const int fd = AceitaTcp(EscutaFd, 20);
             if (fd >= 0)
                 Sessao(fd);
         }
-    }
-
-    bool AtivaTls(TCanal& canal)
-    {
-        canal.Ssl = SSL_new(Contexto);
-        SSL_set_fd(canal.Ssl, canal.Fd);
-        if (SSL_accept(canal.Ssl) == 1)
-            return true;
-        ERR_clear_error();
-        SSL_free(canal.Ssl);
-        canal.Ssl = nullptr;
-        return false;
     }
 
     void Registra(const QString& linha)
@@ -165,7 +61,7 @@ struct TServidorFtpTeste::TEstado {
 
     void Sessao(int fd)
     {
-        TCanal controle;
+        TCanalTcp controle;
         controle.Fd = fd;
         {
             std::lock_guard<std::mutex> trava(Trava);
@@ -211,7 +107,7 @@ struct TServidorFtpTeste::TEstado {
                     continue;
                 }
                 responde("234 Iniciando TLS");
-                if (!AtivaTls(controle))
+                if (!controle.AtivaTls(Contexto))
                     break;
                 std::lock_guard<std::mutex> trava(Trava);
                 ControleTls = true;
@@ -240,7 +136,7 @@ struct TServidorFtpTeste::TEstado {
                 if (dadosFd >= 0)
                     ::close(dadosFd);
                 int porta = 0;
-                dadosFd = Escuta(porta);
+                dadosFd = EscutaTcp(porta);
                 if (comando == QLatin1String("EPSV"))
                     responde("229 Modo passivo estendido (|||" + QByteArray::number(porta) + "|)");
                 else
@@ -263,7 +159,7 @@ struct TServidorFtpTeste::TEstado {
     }
 
     template <typename TResponde>
-    void Grava(TCanal&, TResponde& responde, const QString& atual, const QString& nome, bool protegido, int& dadosFd)
+    void Grava(TCanalTcp&, TResponde& responde, const QString& atual, const QString& nome, bool protegido, int& dadosFd)
     {
         const QString destino = Resolve(atual, nome);
         bool recusa = false;
@@ -280,11 +176,11 @@ struct TServidorFtpTeste::TEstado {
             return;
         }
         responde("150 Recebendo o arquivo");
-        TCanal dados;
-        dados.Fd = Aceita(dadosFd, 5000);
+        TCanalTcp dados;
+        dados.Fd = AceitaTcp(dadosFd, 5000);
         ::close(dadosFd);
         dadosFd = -1;
-        if (dados.Fd < 0 || (protegido && !AtivaTls(dados))) {
+        if (dados.Fd < 0 || (protegido && !dados.AtivaTls(Contexto))) {
             responde("425 Sem conexao de dados");
             return;
         }
@@ -315,15 +211,9 @@ TServidorFtpTeste::TServidorFtpTeste(
     estado_->Modo = modo;
     estado_->Usuario = usuario;
     estado_->Senha = senha;
-    if (modo == TModoFtp::Tls) {
-        const TCertificadosTeste& certificados = CertificadosTeste();
-        const QString cert = certificado.isEmpty() ? certificados.ServidorCert : certificado;
-        const QString key = chave.isEmpty() ? certificados.ServidorKey : chave;
-        estado_->Contexto = SSL_CTX_new(TLS_server_method());
-        SSL_CTX_use_certificate_chain_file(estado_->Contexto, cert.toLocal8Bit().constData());
-        SSL_CTX_use_PrivateKey_file(estado_->Contexto, key.toLocal8Bit().constData(), SSL_FILETYPE_PEM);
-    }
-    estado_->EscutaFd = Escuta(estado_->Porta);
+    if (modo == TModoFtp::Tls)
+        estado_->Contexto = ContextoTlsServidor(certificado, chave);
+    estado_->EscutaFd = EscutaTcp(estado_->Porta);
     estado_->Linha = std::thread([estado = estado_.get()] { estado->Roda(); });
 }
 

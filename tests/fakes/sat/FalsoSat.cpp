@@ -88,3 +88,15 @@ EXPORTA const char* TrocarCodigoDeAtivacao(
     return Responde("TrocarCodigoDeAtivacao", sessao,
         "," + Texto(codigo) + "," + std::to_string(opcao) + "," + Texto(novoCodigo) + "," + Texto(confirmacao));
 }
+EXPORTA const char* AtualizarSoftwareSAT(int sessao, const char* codigo)
+{
+    return Responde("AtualizarSoftwareSAT", sessao, "," + Texto(codigo));
+}
+EXPORTA const char* ComunicarCertificadoICPBRASIL(int sessao, const char* codigo, const char* certificado)
+{
+    return Responde("ComunicarCertificadoICPBRASIL", sessao, "," + Texto(codigo) + "," + Texto(certificado));
+}
+EXPORTA const char* ConfigurarInterfaceDeRede(int sessao, const char* codigo, const char* dados)
+{
+    return Responde("ConfigurarInterfaceDeRede", sessao, "," + Texto(codigo) + "," + Texto(dados));
+}

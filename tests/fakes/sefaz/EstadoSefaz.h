@@ -46,6 +46,11 @@ struct TEstadoSefaz {
     QMap<QString, TLoteSefaz> Lotes;
     QMap<QString, QList<QPair<int, int>>> Inutilizadas; // by CNPJ, model, series and year
     qint64 Sequencia = 0;
+    // The registry and national services.
+    QMap<QString, TContribuinteSefaz> Contribuintes; // by CNPJ
+    QMap<QString, QList<QPair<QString, QString>>> Cscs; // active ones by CNPJ root: id and code
+    int UltimoIdCsc = 0;
+    QList<TDistribuidoSefaz> Distribuidos; // in NSU order
 
     // 15 digits: the protocol number and the receipt number of the authority.
     QString NovoProtocolo(int cUF);
@@ -58,6 +63,9 @@ QString ElementoAvulsoSefaz(const struct _xmlNode* no);
 // The answer message of one service (the caller holds the state's lock); the request's schema and
 // signature checks go into `registro`. The answer is an element in the NF-e namespace.
 QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
+// The same for the registry query, the CSC administration and the distribution; empty for
+// another service.
+QString AtendeServicoNacionalSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
 // The schema file of a request or answer element of layout 4.00 ("enviNFe" gives
 // "enviNFe_v4.00.xsd").
 QString SchemaSefaz(const TEstadoSefaz& estado, const QString& elemento);

@@ -306,8 +306,20 @@ QString Consulta(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& 
     };
     if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consSitNFe"), registro))
         return resposta(215, QString());
-    if (!estado.Documentos.contains(chave))
+    if (!estado.Documentos.contains(chave)) {
+        // The same number under another key (another emission type or code): 539, naming that key.
+        for (auto d = estado.Documentos.cbegin(); d != estado.Documentos.cend(); ++d) {
+            if (chave.size() != 44 || d.key().left(34) != chave.left(34))
+                continue;
+            return Abre(QStringLiteral("retConsSitNFe"))
+                + Cabecalho(tpAmb, 539,
+                    QStringLiteral("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso [chNFe: ") + d.key()
+                        + QLatin1Char(']'))
+                + Campo(QStringLiteral("cUF"), QString::number(cUF)) + Campo(QStringLiteral("dhRecbto"), Agora())
+                + Campo(QStringLiteral("chNFe"), chave) + QStringLiteral("</retConsSitNFe>");
+        }
         return resposta(217, QString());
+    }
     const TDocumentoSefaz& documento = estado.Documentos.value(chave);
     if (documento.Evento.isEmpty())
         return resposta(documento.cStat, documento.ProtNFe);
@@ -451,6 +463,13 @@ QString TEstadoSefaz::NovoRecibo(int cUF)
 
 QString SchemaSefaz(const TEstadoSefaz& estado, const QString& elemento)
 {
+    // The registry and distribution answers have layouts of their own; the CSC's has no schema.
+    if (elemento == QLatin1String("retAdmCscNFCe"))
+        return QString();
+    if (elemento == QLatin1String("retConsCad"))
+        return estado.Opcoes.PastaSchemas + QStringLiteral("retConsCad_v2.00.xsd");
+    if (elemento == QLatin1String("retDistDFeInt"))
+        return estado.Opcoes.PastaSchemas + QStringLiteral("retDistDFeInt_v1.01.xsd");
     const bool evento = elemento.contains(QLatin1String("Evento"));
     return estado.Opcoes.PastaSchemas + elemento
         + (evento ? QStringLiteral("_v1.00.xsd") : QStringLiteral("_v4.00.xsd"));
@@ -473,6 +492,9 @@ QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRe
         return Evento(estado, raiz, pedido, registro);
     if (pedido.Servico == QLatin1String("NFeInutilizacao4") && raiz)
         return Inutilizacao(estado, raiz, pedido, registro);
+    const QString nacional = raiz ? AtendeServicoNacionalSefaz(estado, pedido, registro) : QString();
+    if (!nacional.isEmpty())
+        return nacional;
     registro.SchemaValido = false;
     registro.ErroSchema = raiz ? QStringLiteral("Serviço desconhecido: ") + pedido.Servico : erro;
     return QString();

@@ -18,7 +18,8 @@ const QByteArray kTipoSoap = QByteArrayLiteral("application/soap+xml; charset=ut
 const QString kSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
 const QStringList kServicos = { QStringLiteral("NFeAutorizacao4"), QStringLiteral("NFeRetAutorizacao4"),
     QStringLiteral("NFeStatusServico4"), QStringLiteral("NFeConsultaProtocolo4"), QStringLiteral("NFeRecepcaoEvento4"),
-    QStringLiteral("NFeInutilizacao4") };
+    QStringLiteral("NFeInutilizacao4"), QStringLiteral("CadConsultaCadastro4"), QStringLiteral("CscNFCe"),
+    QStringLiteral("NFeDistribuicaoDFe") };
 
 struct TLiberaDoc {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
@@ -128,7 +129,8 @@ struct TServidorSefazTeste::TEstado : TEstadoSefaz {
         registro.Resposta = mensagem;
         QString erroResposta;
         const QString elemento = mensagem.mid(1, mensagem.indexOf(QLatin1Char(' ')) - 1);
-        registro.RespostaValida = ValidarSchemaXml(mensagem, SchemaSefaz(*this, elemento), erroResposta);
+        const QString schemaResposta = SchemaSefaz(*this, elemento);
+        registro.RespostaValida = schemaResposta.isEmpty() || ValidarSchemaXml(mensagem, schemaResposta, erroResposta);
         registro.ErroResposta = erroResposta;
 
         if (cenario.StatusHttp >= 400)
@@ -204,6 +206,10 @@ QStringList TServidorSefazTeste::TabelaServicos(const QString& UF) const
             linhas << QStringLiteral("NfeStatusServico_4.00=") + EnderecoServico(QStringLiteral("NFeStatusServico4"));
             linhas << QStringLiteral("NfeInutilizacao_4.00=") + EnderecoServico(QStringLiteral("NFeInutilizacao4"));
             linhas << QStringLiteral("RecepcaoEvento_1.00=") + EnderecoServico(QStringLiteral("NFeRecepcaoEvento4"));
+            linhas << QStringLiteral("NfeConsultaCadastro_4.00=")
+                    + EnderecoServico(QStringLiteral("CadConsultaCadastro4"));
+            if (modelo == QLatin1String("NFCe"))
+                linhas << QStringLiteral("AdministrarCSCNFCe_1.00=") + EnderecoServico(QStringLiteral("CscNFCe"));
             if (modelo == QLatin1String("NFCe")) {
                 linhas << QStringLiteral("URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
                 linhas << QStringLiteral("URL-ConsultaNFCe=https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
@@ -211,7 +217,34 @@ QStringList TServidorSefazTeste::TabelaServicos(const QString& UF) const
             linhas << QString();
         }
     }
+    // The national distribution, for either model the component is set to.
+    for (const QString& secao : { QStringLiteral("[NFe_AN_H]"), QStringLiteral("[NFe_AN_P]"),
+             QStringLiteral("[NFCe_AN_H]"), QStringLiteral("[NFCe_AN_P]") })
+        linhas << secao
+               << QStringLiteral("NFeDistribuicaoDFe_1.01=") + EnderecoServico(QStringLiteral("NFeDistribuicaoDFe"))
+               << QString();
     return linhas;
+}
+
+void TServidorSefazTeste::AdicionaContribuinte(const TContribuinteSefaz& contribuinte)
+{
+    std::lock_guard<std::mutex> trava(estado_->Trava);
+    estado_->Contribuintes.insert(contribuinte.CNPJ, contribuinte);
+}
+
+qint64 TServidorSefazTeste::AdicionaDistribuicao(
+    const QString& destinatario, const QString& schema, const QString& chave, const QString& xml)
+{
+    std::lock_guard<std::mutex> trava(estado_->Trava);
+    const qint64 nsu = estado_->Distribuidos.isEmpty() ? 1 : estado_->Distribuidos.last().NSU + 1;
+    estado_->Distribuidos.append({ nsu, destinatario, schema, chave, xml });
+    return nsu;
+}
+
+QList<QPair<QString, QString>> TServidorSefazTeste::CscsAtivos(const QString& raizCNPJ) const
+{
+    std::lock_guard<std::mutex> trava(estado_->Trava);
+    return estado_->Cscs.value(raizCNPJ);
 }
 
 void TServidorSefazTeste::DefineCenario(const TCenarioSefaz& cenario)

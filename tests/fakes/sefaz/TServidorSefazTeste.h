@@ -4,7 +4,9 @@
 // wrapped in nfeResultMsg, routed by the SOAP action or by the last part of the address. It serves
 // the authorisation (synchronous and asynchronous), the receipt query, the service status and the
 // protocol query of layout 4.00, the events and the number voiding (102, and 563 for a range that
-// overlaps one voided before), and keeps the keys it authorised with their XML for later queries.
+// overlaps one voided before), the taxpayer registry query, the NFC-e CSC administration and the
+// national distribution of documents, and keeps the keys it authorised with their XML for later
+// queries (a query of a key it does not know, whose number it authorised under another key, gets 539).
 //
 // It checks what it receives as an authority does: each request against its schema (enviNFe,
 // consReciNFe, consStatServ, consSitNFe), each document's signature; a batch that fails is
@@ -14,6 +16,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +44,24 @@ struct TCenarioSefaz {
     // The events: the answer of an event that passes the checks (135, or 155 out of time). A
     // repeated cancellation gets 573, a protocol that is not the document's 222.
     int cStatEvento = 135;
+};
+
+// A taxpayer of the registry query.
+struct TContribuinteSefaz {
+    QString CNPJ;
+    QString IE;
+    QString UF = QStringLiteral("SP");
+    QString xNome;
+    int cSit = 1; // 1 enabled, 0 not
+};
+
+// A document the distribution gives to a party, with its NSU.
+struct TDistribuidoSefaz {
+    qint64 NSU = 0;
+    QString Destinatario; // CNPJ or CPF
+    QString Schema; // "resNFe_v1.01.xsd", "procNFe_v4.00.xsd", "resEvento_v1.01.xsd" ...
+    QString Chave;
+    QString Xml;
 };
 
 // One request as the fake received it and what it made of it.
@@ -99,6 +120,14 @@ public:
     // protocol query then answers 101 with the event and its answer (135). A cancellation sent to
     // the event service does the same.
     void CancelaChave(const QString& chave, const QString& eventoAssinado);
+
+    // The registry query (CadConsultaCadastro4) answers 111 for a taxpayer of the state, 259 otherwise.
+    void AdicionaContribuinte(const TContribuinteSefaz& contribuinte);
+    // The next NSU of the distribution (NFeDistribuicaoDFe) goes to `destinatario` with that document.
+    qint64 AdicionaDistribuicao(
+        const QString& destinatario, const QString& schema, const QString& chave, const QString& xml);
+    // The CSCs active for a CNPJ root after the administrations (CscNFCe) received: id and code.
+    QList<QPair<QString, QString>> CscsAtivos(const QString& raizCNPJ) const;
 
 private:
     struct TEstado;

@@ -11,6 +11,7 @@
 #include "fiscal/services/TRetConsCad.h"
 #include "fiscal/services/TRetDistDFeInt.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
+#include "tests/platform/security/FerramentasXmlTeste.h"
 
 using namespace AmbienteSefazTeste;
 
@@ -213,6 +214,71 @@ TEST(MensagensServicos, RespostaDeDistribuicaoDesempacotada)
     vazio.XmlRetorno = QStringLiteral("<retDistDFeInt versao=\"1.01\"><cStat>137</cStat></retDistDFeInt>");
     EXPECT_TRUE(vazio.LerXml());
     EXPECT_TRUE(vazio.docZip.empty());
+}
+
+// The bytes of a zip archive made by the zip tool holding one file with that content.
+QByteArray ZipDaFerramenta(const QByteArray& conteudo)
+{
+    TPastaTesteTerminal pasta;
+    QFile arquivo(pasta.Caminho() + QStringLiteral("/documento.xml"));
+    EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(conteudo);
+    arquivo.close();
+    const TResultadoFerramenta r = RodaFerramenta(QStringLiteral("zip"),
+        { QStringLiteral("-q"), QStringLiteral("documento.zip"), QStringLiteral("documento.xml") }, pasta.Caminho());
+    EXPECT_EQ(r.Codigo, 0) << r.Erros.constData();
+    QFile zip(pasta.Caminho() + QStringLiteral("/documento.zip"));
+    EXPECT_TRUE(zip.open(QIODevice::ReadOnly));
+    return zip.readAll();
+}
+
+TEST(MensagensServicos, DocZipEmZipLidoComLimite)
+{
+    const QByteArray resNFe = QByteArrayLiteral(
+        "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>"
+        "35261211222333000181550010000001231000001236</chNFe><CNPJ>11222333000181</CNPJ><xNome>Padaria"
+        "</xNome><vNF>10.00</vNF><cSitNFe>1</cSitNFe></resNFe>");
+    const QByteArray zip = ZipDaFerramenta(resNFe);
+    ASSERT_TRUE(zip.startsWith("PK"));
+    TRetDistDFeInt ret;
+    ret.XmlRetorno = RespostaDistribuicao(DocZip(QStringLiteral("7"), "resNFe_v1.01.xsd", zip));
+    ASSERT_TRUE(ret.LerXml());
+    ASSERT_EQ(ret.docZip.size(), 1U);
+    EXPECT_EQ(ret.docZip[0].resDFe.chDFe, QStringLiteral("35261211222333000181550010000001231000001236"));
+    EXPECT_EQ(ret.docZip[0].resDFe.vNF, TCurrency(10));
+
+    // A zip that unpacks past the limit, and a damaged one, are refused.
+    TRetDistDFeInt grande;
+    grande.XmlRetorno = RespostaDistribuicao(DocZip(QStringLiteral("8"), "resNFe_v1.01.xsd",
+        ZipDaFerramenta("<resNFe>" + QByteArray(8 * 1024 * 1024, ' ') + "</resNFe>")));
+    EXPECT_TRUE(ErroDe([&] { grande.LerXml(); }).contains(QStringLiteral("excede o limite")));
+    TRetDistDFeInt danificado;
+    danificado.XmlRetorno
+        = RespostaDistribuicao(DocZip(QStringLiteral("9"), "resNFe_v1.01.xsd", zip.left(zip.size() / 2)));
+    EXPECT_FALSE(ErroDe([&] { danificado.LerXml(); }).isEmpty());
+}
+
+TEST(MensagensServicos, DocumentoDeTransporteInteiroPeloSeuTotalDePrestacao)
+{
+    const QByteArray cte = QByteArrayLiteral(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><CTe><infCte versao=\"3.00\" "
+        "Id=\"CTe35261211222333000181570010000000451000000451\"><ide><tpCTe>0</tpCTe><dhEmi>"
+        "2026-12-20T08:00:00-03:00</dhEmi></ide><emit><CNPJ>11222333000181</CNPJ><IE>110042490114</IE><xNome>"
+        "Transportes Rapidos</xNome></emit><vPrest><vTPrest>250.00</vTPrest></vPrest></infCte></CTe><protCTe "
+        "versao=\"3.00\"><infProt><dhRecbto>2026-12-20T08:00:05-03:00</dhRecbto><nProt>135260000000045</nProt>"
+        "<digVal>xyz=</digVal><cStat>100</cStat></infProt></protCTe></cteProc>");
+    TRetDistDFeInt ret(QStringLiteral("CTe"));
+    ret.XmlRetorno = RespostaDistribuicao(DocZip(QStringLiteral("5"), "procCTe_v3.00.xsd", CompactaGzip(cte)));
+    ASSERT_TRUE(ret.LerXml());
+    ASSERT_EQ(ret.docZip.size(), 1U);
+    const TresDFe& r = ret.docZip[0].resDFe;
+    EXPECT_EQ(ret.docZip[0].schema, TSchemaDFe::schprocCTe);
+    EXPECT_EQ(r.chDFe, QStringLiteral("35261211222333000181570010000000451000000451"));
+    EXPECT_EQ(r.xNome, QStringLiteral("Transportes Rapidos"));
+    EXPECT_EQ(r.vNF, TCurrency(250));
+    EXPECT_EQ(r.nProt, QStringLiteral("135260000000045"));
+    EXPECT_EQ(r.cSitDFe, TSituacaoDFe::snAutorizado);
+    EXPECT_TRUE(r.dhEmi.isValid());
 }
 
 TEST(MensagensServicos, DocZipGrandeOuInvalidoRecusado)

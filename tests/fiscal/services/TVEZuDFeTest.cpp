@@ -3,12 +3,12 @@
 
 #include "fiscal/model/TiposServicos.h"
 #include "fiscal/services/TCertificadosConf.h"
-#include "fiscal/services/TVEZuMail.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/security/EVEZuDFeException.h"
+#include "tests/fiscal/services/CorreioGravadorTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/ImpressaoQt.h"
@@ -25,26 +25,6 @@ QByteArray Le(const QString& caminho)
     QFile arquivo(caminho);
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
-
-class TCorreioGravador : public TVEZuMail {
-public:
-    void Clear() override { feito << "Clear"; }
-    void AddAddress(const QString& e) override { feito << "Para:" + e; }
-    void SetSubject(const QString& a) override { feito << "Assunto:" + a; }
-    void SetBody(const QString& c) override { feito << "Corpo:" + c; }
-    void SetAltBody(const QString& c) override { feito << "Alternativo:" + c; }
-    void ClearAttachments() override { feito << "LimpaAnexos"; }
-    void AddAttachment(const QByteArray& d, const QString& n) override
-    {
-        feito << "Anexo:" + n + "=" + QString::fromUtf8(d);
-    }
-    void AddAttachmentFile(const QString& a) override { feito << "Arquivo:" + a; }
-    void AddCC(const QString& e) override { feito << "CC:" + e; }
-    void AddBCC(const QString& e) override { feito << "CCO:" + e; }
-    void AddReplyTo(const QString& e) override { feito << "Responder:" + e; }
-    void Send() override { feito << "Envia"; }
-    QStringList feito;
-};
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "tests/support/ImpressaoQt.h"
 #include "payments/tef/InterpretacaoTef.h"
 #include "payments/tef/RedesTef.h"
-#include "payments/tef/TAdquirentes.h"
+#include "nfce/TAdquirentes.h"
 #include "payments/tef/TItemTEF.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "payments/tef/TAdquirentes.h"
+#include "nfce/TAdquirentes.h"
 
 TAdquirentes::TAdquirentes()
 {

@@ -1,0 +1,45 @@
+// The issuing window's document: the NFC-e of the open sale built from its rows and the consumer
+// fields, with the tax fields of the DANFCe, and signed.
+
+#include "nfce/TfmNfce.h"
+
+#include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
+#include "fiscal/model/TNFe.h"
+#include "fiscal/services/NotaFiscal.h"
+#include "fiscal/services/TNotasFiscais.h"
+#include "fiscal/services/TVEZuNFe.h"
+#include "nfce/ComponenteNfc.h"
+#include "nfce/TGeradorNfce.h"
+#include "platform/db/TCampoBanco.h"
+#include "platform/db/TConsultaBanco.h"
+#include "printing/TVEZuNFeDANFCEClass.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+void TfmNfce::GerarNFCe(int NumNFe)
+{
+    TVEZuNFe& componente = GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
+    componente.NotasFiscais().Clear();
+    NotaFiscal& nota = componente.NotasFiscais().Add();
+
+    TConsultaBanco* tbNota = DMDados->tbNota;
+    const bool temLinha = tbNota && tbNota->Active() && !tbNota->IsEmpty();
+    const TVendaNfce venda = temLinha ? TVendaNfce::DaLinha(*tbNota) : TVendaNfce::DoBanco(SessaoVenda.iNota);
+    const TConsumidorNfce consumidor { edCnpj->text(), edRazao->text(), edEmail->text(), edCep->text(), edEnd->text(),
+        edNum->text(), edCpl->text(), edBai->text(), edCid->text(), edUf->text(), edCmu->text() };
+    TGeradorNfce(venda, consumidor).Gera(nota.NFe(), NumNFe);
+
+    if (DMDados->DanfeEscPos)
+        DMDados->DanfeEscPos->vTroco = std::abs(venda.VLR_TROCO);
+    if (auto* danfe = dynamic_cast<TVEZuNFeDANFCEClass*>(componente.DANFE)) {
+        danfe->ImprimeTributos = TImprimeTributos::trbSeparadamente;
+        danfe->vTribFed = SessaoVenda.nTribFed;
+        danfe->vTribEst = SessaoVenda.nTribEst;
+    }
+    nota.Assinar();
+    SessaoVenda.NFCE.GERADA = true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The card answer of the sale's TEF transaction (SessaoVenda.TEF) for the consumer document.
+
+#include "nfce/TServicosCartaoNfce.h"
+
+class TServicosCartaoNfceTef final : public TServicosCartaoNfce {
+public:
+    bool Ativo() const override { return true; }
+    bool PrimeiroCartao(TCartaoNfce& cartao) const override;
+};

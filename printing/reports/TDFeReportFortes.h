@@ -1,0 +1,99 @@
+#pragma once
+// What the report forms of the DANFCe and of the CF-e extrato share: their output settings
+// (printer, preview, PDF folder and name, margins, logo placement, continuous paper), the class
+// routines that load the logo, shrink a font until a text fits, spread a text over a width, check
+// a PDF file name, and the output of one prepared report to a printer, a preview or a PDF.
+
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPrinter;
+class TRelatorioBandas;
+
+struct TExpandeLogoMarcaConfig {
+    int Altura = 0;
+    int Esquerda = 0;
+    int Topo = 0;
+    int Largura = 0;
+    bool Dimensionar = false;
+    bool Esticar = true;
+};
+
+// The output settings of a report component.
+class TSaidaRelatorio {
+public:
+    virtual ~TSaidaRelatorio() = default;
+
+    bool MostraPreview = true;
+    bool MostraSetup = false;
+    bool MostraStatus = true; // the forms draw at once: no progress window to show
+    QString Impressora; // a printer of the system; empty: the default printer
+    double MargemSuperior = 8;
+    double MargemInferior = 8;
+    double MargemEsquerda = 6;
+    double MargemDireita = 5.1;
+    bool ExpandeLogoMarca = false;
+    TExpandeLogoMarcaConfig ExpandeLogoMarcaConfig;
+    bool FormularioContinuo = false;
+    int EspacoFinal = 38; // pixels after the last band
+    bool UsaSeparadorPathPDF = false;
+
+    // The PDF folder, ending with "/": the one set, or "pdf/" in the terminal's folder; passed
+    // through SepararPathPDF when UsaSeparadorPathPDF is set. A Windows path of the settings is
+    // mapped to this machine.
+    QString PathPDF() const;
+    // A full file name sets the folder and the document name; a folder alone, the folder.
+    void SetPathPDF(const QString& valor);
+    const QString& NomeDocumento() const { return nomeDocumento_; }
+    // A folder in the name becomes the PDF folder; ".pdf" is added to a name without extension;
+    // a blank name keeps the one stored.
+    void SetNomeDocumento(const QString& valor);
+    // The full name of the last PDF file written.
+    const QString& ArquivoPDF() const { return arquivoPDF_; }
+
+protected:
+    virtual QString SepararPathPDF(const QString& pasta) const { return pasta; }
+    void DefineArquivoPDF(const QString& arquivo) { arquivoPDF_ = arquivo; }
+
+private:
+    QString pathPDF_;
+    QString nomeDocumento_;
+    QString arquivoPDF_;
+};
+
+class TDFeReportFortes {
+public:
+    TDFeReportFortes() = delete;
+
+    // Loads the logo from the file it names, or from the picture bytes the text itself holds;
+    // false (and a null picture) when it is neither.
+    static bool CarregarLogo(QImage& imagem, const QString& logo);
+    // Lowers the font's size one point at a time while the text is wider than `largura`, down to
+    // the minimum size in points (at least 1).
+    static void DiminuirFonteSeNecessario(QFont& fonte, const QString& texto, double largura, int tamanhoMinimo);
+    // The text with its "|" separators turned into blanks, as long as it can be while it stays
+    // narrower than `largura` in the font.
+    static QString EspacejarTextoGrafico(const QFont& fonte, const QString& texto, double largura);
+    // The text cut to `comprimento` with its separators spread into blanks (the rightmost ones
+    // take the remainder); a text without separators is padded on the right.
+    static QString JustificarTexto(const QString& texto, int comprimento);
+    // The checked name of a PDF file: a bare name lies in the terminal's folder; a missing folder
+    // is created. Raises "Erro ao gerar PDF. Arquivo não informado" for a blank name and
+    // "Erro ao gerar PDF. Diretório: <folder> não pode ser criado".
+    static QString AjustarFiltroPDF(const QString& arquivo);
+    // The area of the logo: the enlarged logo's placement when any of its sizes is set, else the
+    // area given.
+    static QRectF AjustarLogo(const QRectF& area, const TExpandeLogoMarcaConfig& config);
+    // The report's paper: the roll's width in pixels, the margins, continuous or paged.
+    static void AjustarPagina(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida, int larguraBobina);
+    // Selects the printer (the default one for an empty or unknown name), duplex off, the copies.
+    // Raises "Nenhuma impressora instalada" when the system has none.
+    static void AjustarReport(QPrinter& impressora, const TSaidaRelatorio& saida, int copias);
+
+    // Prints the prepared report on a printer of the system, through the print dialog or the
+    // preview when asked. A cancelled dialog prints nothing.
+    static void Imprimir(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida, int copias, bool dialogo);
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The outside tools that judge the PDF files of the report forms: pdftotext for the texts in
+// their drawing order, pdfinfo for the paper, pdftoppm at 300 dpi and zbarimg for the QR codes and
+// barcodes as a scanner reads them.
+
+#include "tests/platform/security/FerramentasXmlTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The non-blank lines of the PDF's text, trimmed, in the order they were drawn.
+inline QStringList TextoPdf(const QString& pdf)
+{
+    const TResultadoFerramenta r = RodaFerramenta(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, "-" });
+    QStringList linhas;
+    for (const QString& l : QString::fromUtf8(r.Saida).split(u'\n'))
+        if (!l.trimmed().isEmpty())
+            linhas << l.trimmed();
+    return linhas;
+}
+
+// The page size in millimetres of the first page; an invalid size when pdfinfo fails.
+inline QSizeF PaginaPdfMm(const QString& pdf)
+{
+    const TResultadoFerramenta r = RodaFerramenta(QStringLiteral("pdfinfo"), { pdf });
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                                          .match(QString::fromUtf8(r.Saida));
+    if (!m.hasMatch())
+        return QSizeF();
+    return QSizeF(m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72);
+}
+
+// What zbarimg reads on the first page drawn at 300 dpi, one "TYPE:data" per symbol.
+inline QStringList CodigosPdf(const QString& pdf)
+{
+    QTemporaryDir pasta;
+    const QString imagem = pasta.path() + QStringLiteral("/pagina");
+    RodaFerramenta(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+            QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, imagem });
+    const TResultadoFerramenta r
+        = RodaFerramenta(QStringLiteral("zbarimg"), { QStringLiteral("-q"), imagem + QStringLiteral(".png") });
+    QStringList codigos;
+    for (const QString& l : QString::fromUtf8(r.Saida).split(u'\n'))
+        if (!l.isEmpty())
+            codigos << l;
+    return codigos;
+}
+
+// The first of `esperadas` that does not follow the previous ones in the lines (taken as one text,
+// so that a wrapped line still counts); empty when all are there in that order.
+inline QString PrimeiraForaDeOrdem(const QStringList& linhas, const QStringList& esperadas)
+{
+    const QString texto = linhas.join(u' ');
+    qsizetype posicao = 0;
+    for (const QString& e : esperadas) {
+        const qsizetype achada = texto.indexOf(e, posicao);
+        if (achada < 0)
+            return e;
+        posicao = achada + e.size();
+    }
+    return QString();
+}
+
+// A copy of the file under build/artifacts/<pasta>/.
+inline void GuardaArtefatoPdf(const QString& pdf, const QString& pasta)
+{
+    const QString destino = PastaArtefatos() + pasta + u'/';
+    QDir().mkpath(destino);
+    QFile::remove(destino + QFileInfo(pdf).fileName());
+    QFile::copy(pdf, destino + QFileInfo(pdf).fileName());
+}
