@@ -1,11 +1,12 @@
 #include "nfce/GeracaoCFe.h"
 
+#include "nfce/CodigosNfce.h"
+
 #include "core/FerramentasValores.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosSistema.h"
 #include "core/RegistrosVenda.h"
-#include "core/RotinasDocumento.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
@@ -98,7 +99,8 @@ void ImpostosItem(TCFe::TDetCollectionItem& d, TConsultaBanco& itens, bool simpl
         = ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->chk_pis_cof_sn_cadastro == QLatin1String("T");
     const double base = d.Prod.vProd.ParaDouble() - d.Prod.vDesc.ParaDouble();
     auto cst = [&](const char* coluna) {
-        int c = CstPisCofinsDoCodigo(static_cast<int>(ValorCampo(itens, coluna)));
+        bool ok = false;
+        int c = CstPisToStr(AchaCstPis(static_cast<int>(ValorCampo(itens, coluna)))).toInt(&ok);
         if (simples)
             c = cadastroSn ? (c == 1 ? 49 : c) : 49;
         return c;
@@ -126,24 +128,10 @@ void ImpostosItem(TCFe::TDetCollectionItem& d, TConsultaBanco& itens, bool simpl
 
 QString GtinCFe(const QString& codigoBarras)
 {
-    const QString c = codigoBarras.trimmed();
-    if (c.size() <= 7)
-        return QString();
-    try {
-        if (c.size() == 8 && c.startsWith(QLatin1Char('0')))
-            return ValidaUpcE(c) ? ExpandeUpcE(c) : QString();
-    } catch (const std::exception&) {
-        return QString();
-    }
-    return PrefixoGtinAtribuido(c) ? c : QString();
-}
-
-int CstPisCofinsDoCodigo(int codigo)
-{
-    if ((codigo >= 1 && codigo <= 9) || (codigo >= 50 && codigo <= 56) || (codigo >= 60 && codigo <= 67)
-        || (codigo >= 70 && codigo <= 75) || codigo == 98 || codigo == 99)
-        return codigo;
-    return 49;
+    // The document's rule without the one of the codes made in the store (no product code matches
+    // -1): such a code stays; "SEM GTIN" is an empty code in a CF-e.
+    const QString gtin = GtinItemNfce(codigoBarras.trimmed(), -1);
+    return gtin == QLatin1String("SEM GTIN") ? QString() : gtin;
 }
 
 void GeraCFeVenda(TCFe& cfe, const QString& documento, const QString& nome)

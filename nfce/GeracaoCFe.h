@@ -10,9 +10,6 @@ class TCFe;
 
 void GeraCFeVenda(TCFe& cfe, const QString& documento, const QString& nome);
 
-// The GTIN of a CF-e item: the bar code when it is a GTIN (a valid UPC-E in its 12-digit form),
-// empty when it is none (7 characters or less, a bad UPC-E, a GS1 prefix never assigned).
+// The GTIN of a CF-e item: the bar code when it is a GTIN (a valid UPC-E in its 12-digit form, a
+// code made in the store from the product code kept), empty when it is none.
 QString GtinCFe(const QString& codigoBarras);
-// The PIS or COFINS CST of a product's code: 1-9, 50-56, 60-67, 70-75, 98 and 99 as they are,
-// any other 49.
-int CstPisCofinsDoCodigo(int codigo);

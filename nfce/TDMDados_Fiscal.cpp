@@ -207,13 +207,10 @@ int TDMDados::AchaDocNfc(int Cupom, int TipoEmissao)
         if (!documento.Linhas.isEmpty())
             return documento.Linhas.first().value(0).toInt();
         resultado = -777;
-        const TResultadoSql sat = ConexaoVenda().Consulta(
-            QStringLiteral("SELECT cod_resposta FROM nfe_sat_documento WHERE cod_vnd_nota = :piCup"),
-            { QStringLiteral("piCup") }, { Cupom });
-        for (const auto& linha : sat.Linhas) {
-            if (linha.value(0).toInt() == 6000)
-                SessaoVenda.ForcarFechamento = true;
-        }
+        // The hand-off row of the SAT database says whether the sale's CF-e was issued, also when
+        // a card step of the MF-e rewrote it afterwards.
+        if (CFeEmitidoSat(Cupom))
+            SessaoVenda.ForcarFechamento = true;
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
     }

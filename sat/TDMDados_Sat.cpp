@@ -233,12 +233,19 @@ void TDMDados::GeraSatDocumento(int Cupom, int Sessao, const QString& Tipo)
     }
 }
 
+bool TDMDados::CFeEmitidoSat(int Cupom)
+{
+    return !ConexaoSatFiscal()
+                .Consulta(QStringLiteral("SELECT 1 FROM nfe_sat_documento WHERE COD_VND_NOTA = :piCup AND ")
+                        + CondicaoEmitido(),
+                    { QStringLiteral("piCup"), QStringLiteral("psTipo"), QStringLiteral("piConcl") },
+                    { Cupom, "V", 6000 })
+                .Linhas.isEmpty();
+}
+
 bool TDMDados::VerificaNotaSat(int Cupom)
 {
-    const TResultadoSql linha = ConexaoSatFiscal().Consulta(
-        QStringLiteral("SELECT 1 FROM nfe_sat_documento WHERE COD_VND_NOTA = :piCup AND ") + CondicaoEmitido(),
-        { QStringLiteral("piCup"), QStringLiteral("psTipo"), QStringLiteral("piConcl") }, { Cupom, "V", 6000 });
-    if (linha.Linhas.isEmpty())
+    if (!CFeEmitidoSat(Cupom))
         return false;
     MensagemEsc(kJaEmitido);
     return true;

@@ -5,6 +5,9 @@
 
 class TVEZuSAT;
 
+// What an extract prints: the sale complete, its summary, or the cancellation.
+enum class TVEZuSATExtratoLayOut { lCompleto, lResumido, lCancelamento };
+
 class TVEZuSATExtratoClass {
 public:
     virtual ~TVEZuSATExtratoClass();

@@ -16,7 +16,6 @@ class TCFe;
 class TCFeCanc;
 class TVEZuPosPrinter;
 
-enum class TVEZuSATExtratoLayOut { lCompleto, lResumido, lCancelamento };
 enum class TAutoSimNao { rAuto, rSim, rNao };
 
 class TVEZuSATExtratoESCPOS : public TVEZuSATExtratoClass {

@@ -16,7 +16,6 @@ class TCFe;
 class TCFeCanc;
 
 enum class TVEZuSATExtratoFiltro { fiNenhum, fiPDF, fiHTML, fiSVG, fiPNG };
-enum class TVEZuSATExtratoLayOut { lCompleto, lResumido, lCancelamento };
 
 class TVEZuSATExtratoReportClass : public TVEZuSATExtratoClass, public TSaidaRelatorio {
 public:

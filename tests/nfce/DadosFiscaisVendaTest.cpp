@@ -167,9 +167,17 @@ TEST_F(DadosFiscaisVenda, TheSalesDocumentOfEachEmissionModeAndAnIssuedCfe)
     EXPECT_EQ(DMDados->AchaDocNfc(2000001, 9), 100);
     EXPECT_EQ(DMDados->AchaDocNfc(2000002, 1), 0);
     EXPECT_FALSE(SessaoVenda.ForcarFechamento);
-    banco->Execute("CREATE TABLE nfe_sat_documento (cod_vnd_nota int, cod_resposta int)");
-    banco->Execute("INSERT INTO nfe_sat_documento VALUES (2000003, 6000)");
+    CriaTabelaCatalogo(banco, "nfe_sat_documento");
+    banco->Execute("INSERT INTO nfe_sat_documento (COD_VND_NOTA, FLG_TIPO, FLG_ENVIADA, COD_RESPOSTA) "
+                   "VALUES (2000003, 'V', 'C', 6000)");
     EXPECT_EQ(DMDados->AchaDocNfc(2000003, 1), -777);
+    EXPECT_TRUE(SessaoVenda.ForcarFechamento);
+    // A card step of the MF-e answered after the CF-e: the CF-e still counts as issued.
+    SessaoVenda.ForcarFechamento = false;
+    banco->Execute(
+        "INSERT INTO nfe_sat_documento (COD_VND_NOTA, FLG_TIPO, FLG_ENVIADA, COD_RESPOSTA, SAT_CFE, NF_CHAVE) "
+        "VALUES (2000004, '3', 'C', 0, 101, '35261211222333000181599000040190001010001088')");
+    EXPECT_EQ(DMDados->AchaDocNfc(2000004, 1), -777);
     EXPECT_TRUE(SessaoVenda.ForcarFechamento);
 
     DMDados->VerificaStatusDocumento(2000001);

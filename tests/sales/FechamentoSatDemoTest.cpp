@@ -16,6 +16,7 @@
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/os/Servicos.h"
+#include "sales/EtapaFechamento.h"
 #include "sat/ComponenteSat.h"
 #include "sat/TVEZuSAT.h"
 #include "printing/TVEZuPosPrinter.h"
@@ -255,5 +256,48 @@ TEST_F(FechamentoSatDemo, ACardOnAnMFeTerminalGetsItsKeyAndFiscalAnswer)
     EXPECT_EQ(AcSAT().CFe.Pagto[0].cMP, TnfCodigoMP::mpCartaodeCredito);
     EXPECT_EQ(servico->Atendidos, (QStringList { "V:1000001", "3:1000001" }));
 }
+
+} // namespace
+
+namespace {
+
+// A closing over the CF-e road that ends abruptly at a step (an exception no step catches): the
+// sale is never confirmed without its CF-e, and handing it over again, as its recovery closes it,
+// never issues a second one.
+class QuedaSatDemo : public FechamentoSatDemo, public ::testing::WithParamInterface<TEtapaFechamento> { };
+
+TEST_P(QuedaSatDemo, NeverTwoCFeNorASaleConfirmedWithoutOne)
+{
+    const TEtapaFechamento etapa = GetParam();
+    Vende();
+    Paga({ { "VLR_DINHEIRO", 50.00 } });
+    QList<TEtapaFechamento> etapas;
+    DefineObservadorFechamento([&etapas, etapa](TEtapaFechamento atual) {
+        etapas << atual;
+        if (atual == etapa)
+            throw TQuedaFechamento { atual };
+    });
+    try {
+        Fecha();
+    } catch (const TQuedaFechamento&) {
+    }
+    DefineObservadorFechamento(nullptr);
+    if (!etapas.contains(etapa))
+        GTEST_SKIP() << "a cash sale under CF-e has no step " << NomeEtapaFechamento(etapa);
+    EXPECT_LE(servico->Emissoes(), 1);
+    if (DaNota("FLG_CONFIRMADA").toString() == QLatin1String("T")) {
+        ASSERT_EQ(servico->Emissoes(), 1);
+        TCFe emitido;
+        emitido.SetXMLString(servico->Emitidos.value(Cupom));
+        EXPECT_EQ(DaNota("NF_CHAVE").toString(), emitido.infCFe.ID);
+    }
+    DMDados->EnviarNotaSat("V", Cupom);
+    EXPECT_EQ(servico->Emissoes(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Etapas, QuedaSatDemo, ::testing::ValuesIn(EtapasFechamento()),
+    [](const ::testing::TestParamInfo<TEtapaFechamento>& caso) {
+        return std::string(NomeEtapaFechamento(caso.param));
+    });
 
 } // namespace

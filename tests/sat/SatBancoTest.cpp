@@ -4,10 +4,12 @@
 // cancellation, the SAT settings and the remote SAT database.
 
 #include "tests/sat/SatBancoTeste.h"
+#include "tests/sat/CFeTeste.h"
 
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
 #include "core/TDMDados.h"
+#include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Servicos.h"
 #include "tests/support/ImpressaoQt.h"
@@ -207,6 +209,27 @@ TEST_F(SatBanco, TheSettingsTheLocalServiceAndTheRemoteDatabase)
     EXPECT_EQ(DMConnect->DBSatFiscal->ConnectionString(), ParametrosSistema.StringSatFiscal);
     EXPECT_FALSE(log.join('\n').contains("s3gr3d0"));
     EXPECT_EQ(servicos.iniciados.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SatBanco, TheStoredCFeIsLoadedBackIntoTheSatHolder)
+{
+    CriaDocumentosXml(DMConnect->dbXml);
+    EXPECT_FALSE(DMDados->CarregaXmlSat(kCupom));
+    EXPECT_EQ(operadorUi.Textos(), QStringList { "Documento não encontrado!" });
+    const QByteArray amostra = AmostraCFe(kVendaAutorizada);
+    DMConnect->dbXml->Execute("INSERT INTO nfe_documento (cod_vnd_nota, nf_modelo, flg_enviada, documento_xml, "
+                              "modo_emissao) VALUES (:c, '59', 'C', :x, 2)",
+        { "c", "x" }, { kCupom, DMConnect->dbXml->Dialeto().XmlParaBanco(QString::fromUtf8(amostra)) });
+    AcSAT().CFe.Clear();
+    SessaoVenda.NFCE.MODO = TTipoNFC::NFC;
+    ASSERT_TRUE(DMDados->CarregaXmlSat(kCupom));
+    EXPECT_EQ(AcSAT().CFe.infCFe.ID, "35210814200166000166599000238700000482452078");
+    EXPECT_EQ(SessaoVenda.NFCE.MODO, TTipoNFC::SAT);
+    EXPECT_TRUE(SessaoVenda.NFCE.SAT_DOCUMENTO.DOCUMENTO_XML.contains("<CFe>"));
 }
 
 } // namespace
