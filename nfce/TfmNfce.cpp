@@ -240,9 +240,9 @@ void TfmNfce::FormActivate()
         break;
     case 2:
         if (SessaoVenda.NFCE.CONTINGENCIA) {
-            if (SessaoVenda.TefAprovado && !SessaoVenda.UF_CFe) {
+            if (SessaoVenda.TefAprovado) {
                 SessaoVenda.NFCE.CONTINGENCIA = true;
-                if (EnviarNotaOffline()) {
+                if (SessaoVenda.UF_CFe ? EnviarNotaSat() : EnviarNotaOffline()) {
                     fechaDepois(true);
                     return;
                 }
@@ -283,13 +283,16 @@ void TfmNfce::btNfcOffClick()
         return;
     if (!ValidaCampos())
         return;
-    if (SessaoVenda.UF_CFe) {
-        // The CF-e of the SAT states is issued by its own area.
-        GravaLog(QStringLiteral("CF-e: emissão não disponível neste terminal"));
-        return;
-    }
     SessaoVenda.NFCE.CONTINGENCIA = true;
-    if (EnviarNotaOffline()) {
+    // In the SAT states this button issues the CF-e.
+    bool emitida = false;
+    if (SessaoVenda.UF_CFe) {
+        IsRejeitada = false;
+        emitida = EnviarNotaSat();
+    } else {
+        emitida = EnviarNotaOffline();
+    }
+    if (emitida) {
         sair_ = true;
         done(QDialog::Accepted);
     }

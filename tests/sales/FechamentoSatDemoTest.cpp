@@ -30,16 +30,20 @@
 #include <QRegularExpression>
 
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
-// The issuing window as the CF-e key (F11) uses it: the CF-e handed over; issued, the window closes.
+// The issuing window as the operator uses it in a SAT state: F11 hands the CF-e over; issued, the
+// window closes.
 class TfmNfceSat final : public TfmNfce {
 public:
     int exec() override
     {
         ++Vezes;
-        return EnviarNotaSat() ? QDialog::Accepted : QDialog::Rejected;
+        setResult(QDialog::Rejected);
+        QTest::keyClick(this, Qt::Key_F11);
+        return result();
     }
     int Vezes = 0;
 };
