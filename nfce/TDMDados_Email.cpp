@@ -16,8 +16,14 @@
 #include "nfce/ComponenteEmail.h"
 #include "nfce/ComponenteNfc.h"
 #include "platform/maker/NorvaFls.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
+#include "printing/reports/TVEZuNFeDANFCeFortes.h"
 #include "sat/ComponenteSat.h"
 #include "sat/TVEZuSAT.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -60,6 +66,21 @@ bool TDMDados::EnviaEmail(const QString& Email)
             throw std::runtime_error("nenhuma nota carregada");
         NotaFiscal& nota = notas.Items(0);
         corpo << QStringLiteral("Chave NFC-e: ") + nota.NFe().procNFe().chNFe;
+        // The receipt printer's DANFCe makes no PDF: for the mail the report form writes it, in the
+        // terminal's PDF folder, and the printer's stays linked afterwards.
+        TVEZuDFeDANFeReport* const ligado = AcNFC->DANFE;
+        TVEZuNFeDANFCeFortes formulario;
+        const bool trocado = !ligado || ligado == DanfeEscPos;
+        if (trocado) {
+            QDir().mkpath(formulario.PathPDF());
+            QFile::setPermissions(
+                formulario.PathPDF(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            AcNFC->SetDANFE(&formulario);
+        }
+        const auto religa = qScopeGuard([&] {
+            if (trocado)
+                AcNFC->SetDANFE(ligado);
+        });
         nota.EnviarEmail(Email, QStringLiteral("Nota fiscal eletronica do consumidor"), corpo);
         GravaLog(QStringLiteral("Email da NFC-e enviado"));
         return true;

@@ -18,12 +18,14 @@
 #include "sat/TVEZuSAT.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "platform/os/PastaTerminal.h"
 #include "tests/fakes/smtp/TServidorSmtpTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -115,6 +117,23 @@ TEST_F(EmailNfc, NotaComXmlEDanfePdfSobTls)
     EXPECT_TRUE(anexos.value(0).Dados.contains("<infNFe"));
     EXPECT_EQ(anexos.value(1).Dados, LeArquivo(PastaFonte() + "tests/data/nfce/danfce-fixa.pdf"));
     EXPECT_EQ(anexos.value(1).Tipo, "application/pdf");
+}
+
+// With the receipt printer's DANFCe (or none) linked, the report form writes the PDF of the mail:
+// a real PDF of this document, in the terminal's private PDF folder; the link is given back.
+TEST_F(EmailNfc, SemDanfeEmPdfOFormularioEscreveOPdfDoEmail)
+{
+    TVEZuNFe& componente = *DMDados->AcNFC;
+    componente.DANFE = nullptr;
+    EXPECT_TRUE(DMDados->EnviaEmail("cliente@exemplo.test"));
+    EXPECT_EQ(componente.DANFE, nullptr);
+    ASSERT_EQ(servidor.Mensagens().size(), 1);
+    const TMensagemSmtpRecebida mensagem = servidor.Mensagens().first();
+    EXPECT_EQ(mensagem.NomesAnexos(), (QStringList { ChaveAmostra + "-nfe.xml", ChaveAmostra + "-nfe.pdf" }));
+    const QByteArray pdf = mensagem.Anexos().value(1).Dados;
+    EXPECT_TRUE(pdf.startsWith("%PDF")) << pdf.left(16).toStdString();
+    const QFileInfo pasta(PastaTerminal() + "pdf");
+    EXPECT_EQ(pasta.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
 }
 
 // A server that refuses, a server without TLS, a store without a server: one message, false, and

@@ -388,6 +388,24 @@ TEST_F(GerarNfce, PaymentsOfEachKindInOrder)
     EXPECT_EQ(nfe.Ide.indPag, TnfIndicadorPagamento::ipPrazo);
 }
 
+// A Pix paid through the bank provider is kept in the sale's cheque column: the document says
+// instant payment (tPag 17), or bank transfer (18) when the store's Pix is the wallet.
+TEST_F(GerarNfce, BankPixIsAnInstantPaymentAndTheWalletATransfer)
+{
+    Produto(901, QStringLiteral("7891000100103"), QStringLiteral("T"));
+    Item(901, 1, 24.90);
+    Venda({ { "VLR_TOTAL", 24.90 }, { "VLR_DINHEIRO", 23.90 }, { "VLR_CHEQUE", 1.00 } });
+    ConfigPense.Ativo = true;
+    for (const bool carteira : { false, true }) {
+        ConfigPense.Carteira = carteira;
+        const TNFe& nfe = Gera(carteira ? QStringLiteral("nfce_pix_carteira.xml") : QStringLiteral("nfce_pix.xml"));
+        ASSERT_EQ(nfe.pag.Count(), 2);
+        EXPECT_EQ(nfe.pag.Items(1).tPag,
+            carteira ? TnfFormaPagamento::fpTransfBancario : TnfFormaPagamento::fpPagamentoInstantaneo);
+        EXPECT_EQ(Tag("tPag", 1), carteira ? QStringLiteral("18") : QStringLiteral("17"));
+    }
+}
+
 TEST_F(GerarNfce, HomologationTakesTheStateOfRsWhateverTheStore)
 {
     TEndereco& e = *config.Empresa->Endereco;
