@@ -18,6 +18,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "printing/reports/TVEZuNFeDANFCeFortes.h"
+#include "printing/reports/TVEZuSATExtratoFortes.h"
 #include "sat/ComponenteSat.h"
 #include "sat/TVEZuSAT.h"
 
@@ -26,6 +27,7 @@
 #include <QScopeGuard>
 
 #include <exception>
+#include <stdexcept>
 
 void TDMDados::ConfiguraEmailFiscal()
 {
@@ -54,9 +56,19 @@ bool TDMDados::EnviaEmail(const QString& Email)
         if (SessaoVenda.NFCE.MODO == TTipoNFC::SAT) {
             TVEZuSAT& sat = AcSAT();
             corpo << QStringLiteral("Chave CF-e: ") + sat.CFe.infCFe.ID << QString() << QString();
-            // The extract as PDF, where the e-mail takes it from; without it the mail reports the
-            // missing attachment.
-            const QString extrato = PastaPrograma() + QStringLiteral("#NFC_XML/SAT/ExtratoCFe.pdf");
+            // The extract of this CF-e is written as PDF where the mail takes it from, so that a
+            // file left by an earlier sale never goes in its place; a file that cannot be written
+            // fails the mail.
+            const QString pasta = PastaPrograma() + QStringLiteral("#NFC_XML/SAT/");
+            const QString extrato = pasta + QStringLiteral("ExtratoCFe.pdf");
+            QByteArray pdf;
+            TVEZuSATExtratoFortes formulario;
+            formulario.ImprimirExtrato(pdf, &sat.CFe);
+            QDir().mkpath(pasta);
+            QFile arquivo(extrato);
+            if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(pdf) != pdf.size())
+                throw std::runtime_error("extrato não gravado: " + extrato.toStdString());
+            arquivo.close();
             sat.EnviarEmail(Email, QStringLiteral("Cupom fiscal eletronico"), corpo, {}, { extrato });
             GravaLog(QStringLiteral("Email do CF-e enviado"));
             return true;

@@ -24,6 +24,7 @@
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -172,7 +173,8 @@ TEST_F(EmailNfc, FalhaMostradaUmaVezESemSenha)
     EXPECT_FALSE(log.join('\n').contains("smtp-secreta"));
 }
 
-// A CF-e sale: its XML as "AD" + key and the extract PDF from the SAT folder.
+// A CF-e sale: its XML as "AD" + key and the extract of this CF-e as PDF, written in the SAT folder
+// over whatever an earlier sale left there.
 TEST_F(EmailNfc, CupomSatComOExtratoDaPastaSat)
 {
     const QByteArray cfe = LeArquivo(PastaReferencia() + "samples/cfe/cfe-sat-0.08_venda_autorizada_sat-teste.xml");
@@ -182,7 +184,8 @@ TEST_F(EmailNfc, CupomSatComOExtratoDaPastaSat)
     const QString chave = sat.CFe.infCFe.ID;
     ASSERT_FALSE(chave.isEmpty());
     SessaoVenda.NFCE.MODO = TTipoNFC::SAT;
-    home.EscreveArquivo("#NFC_XML/SAT/ExtratoCFe.pdf", LeArquivo(PastaFonte() + "tests/data/nfce/danfce-fixa.pdf"));
+    const QByteArray antigo = LeArquivo(PastaFonte() + "tests/data/nfce/danfce-fixa.pdf");
+    home.EscreveArquivo("#NFC_XML/SAT/ExtratoCFe.pdf", antigo);
 
     EXPECT_TRUE(DMDados->EnviaEmail("cliente@exemplo.test"));
     ASSERT_EQ(servidor.Mensagens().size(), 1);
@@ -190,13 +193,19 @@ TEST_F(EmailNfc, CupomSatComOExtratoDaPastaSat)
     EXPECT_EQ(mensagem.Cabecalho("Subject"), "Cupom fiscal eletronico");
     EXPECT_TRUE(mensagem.Texto().contains("Chave CF-e: " + chave));
     EXPECT_EQ(mensagem.NomesAnexos(), (QStringList { "AD" + chave + ".xml", "ExtratoCFe.pdf" }));
+    const QByteArray pdf = mensagem.Anexos().value(1).Dados;
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_NE(pdf, antigo);
 
-    // Without the extract the mail is not sent incomplete: it fails, once, and the sale goes on.
-    QFile::remove(home.Caminho() + "#NFC_XML/SAT/ExtratoCFe.pdf");
+    // Where the extract cannot be written the mail is not sent incomplete: it fails, once, and the
+    // sale goes on.
+    QDir(home.Caminho() + "#NFC_XML/SAT").removeRecursively();
+    home.EscreveArquivo("#NFC_XML/SAT", "não é uma pasta");
     operadorUi.Limpa();
     EXPECT_FALSE(DMDados->EnviaEmail("cliente@exemplo.test"));
     EXPECT_EQ(operadorUi.Textos().size(), 1);
     EXPECT_EQ(servidor.Mensagens().size(), 1);
+    QFile::remove(home.Caminho() + "#NFC_XML/SAT");
     sat.CFe.Clear();
 }
 
