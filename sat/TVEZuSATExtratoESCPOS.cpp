@@ -80,13 +80,6 @@ QString Crlf(const QString& texto)
 
 } // namespace
 
-QString TVEZuSATExtratoESCPOS::CalcularConteudoQRCode(
-    const QString& chave, const QString& documento, const QString& assinatura, double total, const QDateTime& emissao)
-{
-    return chave + u'|' + emissao.toString(QStringLiteral("yyyyMMddHHmmss")) + u'|' + QString::number(total, 'f', 2)
-        + u'|' + documento.trimmed() + u'|' + assinatura;
-}
-
 const TCFe& TVEZuSATExtratoESCPOS::Seleciona(const TCFe* CFe)
 {
     if (!CFe) {
@@ -95,10 +88,7 @@ const TCFe& TVEZuSATExtratoESCPOS::Seleciona(const TCFe* CFe)
         CFe = &VEZuSAT()->CFe;
     }
     cfe_ = CFe;
-    if (MsgAppQRCode.isEmpty())
-        MsgAppQRCode = QStringLiteral("Consulte o QR Code pelo aplicativo  \"")
-            + (CFe->ide.cUF == 35 ? QStringLiteral("De olho na nota") : QStringLiteral("Sua Nota Tem Valor"))
-            + QStringLiteral("\", disponível na AppStore (Apple) e PlayStore (Android)");
+    CompletaMsgAppQRCode(CFe->ide.cUF);
     return *CFe;
 }
 

@@ -24,18 +24,6 @@ public:
     TAutoSimNao ImprimeChaveEmUmaLinha = TAutoSimNao::rAuto;
     bool AjusteDeAlturaLogoLateral = false;
 
-    bool ImprimeQRCode = true;
-    bool ImprimeMsgOlhoNoImposto = true;
-    bool ImprimeCPFNaoInformado = true;
-    QString MsgAppQRCode;
-    bool ImprimeEmUmaLinha = true;
-    bool ImprimeDescAcrescItem = true;
-    bool ImprimeCodigoEan = false;
-    bool ImprimeQRCodeLateral = true;
-    bool ImprimeLogoLateral = true;
-    QString Sistema;
-    QString Site;
-    int NumCopias = 1;
     QString MaskqCom = QStringLiteral(",0.000");
     QString MaskvUnCom = QStringLiteral(",0.00");
 
@@ -49,10 +37,6 @@ public:
     QString GerarImpressaoFiscalMFe(const TCFe* CFe = nullptr);
 
     TVEZuSATExtratoLayOut LayOut() const { return layout_; }
-
-    // key|yyyymmddhhnnss|total|consumer document|QR signature.
-    static QString CalcularConteudoQRCode(const QString& chave, const QString& documento, const QString& assinatura,
-        double total, const QDateTime& emissao);
 
 private:
     const TCFe& Seleciona(const TCFe* CFe);

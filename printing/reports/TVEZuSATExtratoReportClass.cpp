@@ -15,13 +15,6 @@ TVEZuSATExtratoReportClass::TVEZuSATExtratoReportClass()
     MargemDireita = 2;
 }
 
-QString TVEZuSATExtratoReportClass::CalcularConteudoQRCode(const QString& chave, const QString& documento,
-    const QString& assinatura, TCurrency total, const QDateTime& emissao)
-{
-    return chave + u'|' + emissao.toString(QStringLiteral("yyyyMMddHHmmss")) + u'|'
-        + QString::number(total.ParaDouble(), 'f', 2) + u'|' + documento.trimmed() + u'|' + assinatura;
-}
-
 void TVEZuSATExtratoReportClass::Seleciona(TVEZuSATExtratoLayOut layOut, const TCFe* cfe, const TCFeCanc* cfeCanc)
 {
     const bool cancelamento = layOut == TVEZuSATExtratoLayOut::lCancelamento;
@@ -30,10 +23,7 @@ void TVEZuSATExtratoReportClass::Seleciona(TVEZuSATExtratoLayOut layOut, const T
     cfe_ = cfe ? cfe : &VEZuSAT()->CFe;
     cfeCanc_ = cancelamento ? (cfeCanc ? cfeCanc : &VEZuSAT()->CFeCanc) : nullptr;
     layOut_ = layOut;
-    if (MsgAppQRCode.isEmpty())
-        MsgAppQRCode = QStringLiteral("Consulte o QR Code pelo aplicativo  \"")
-            + (cfe_->ide.cUF == 35 ? QStringLiteral("De olho na nota") : QStringLiteral("Sua Nota Tem Valor"))
-            + QStringLiteral("\", disponível na AppStore (Apple) e PlayStore (Android)");
+    CompletaMsgAppQRCode(cfe_->ide.cUF);
 }
 
 QString TVEZuSATExtratoReportClass::SepararPathPDF(const QString& pasta) const

@@ -21,21 +21,9 @@ class TVEZuSATExtratoReportClass : public TVEZuSATExtratoClass, public TSaidaRel
 public:
     TVEZuSATExtratoReportClass();
 
-    bool ImprimeQRCode = true;
-    bool ImprimeMsgOlhoNoImposto = true;
-    bool ImprimeCPFNaoInformado = true;
     QImage PictureLogo;
     TVEZuSATExtratoFiltro Filtro = TVEZuSATExtratoFiltro::fiNenhum;
-    QString MsgAppQRCode;
-    bool ImprimeEmUmaLinha = true;
-    bool ImprimeDescAcrescItem = true;
-    bool ImprimeCodigoEan = false;
-    bool ImprimeQRCodeLateral = true;
-    bool ImprimeLogoLateral = true;
     QString Logo;
-    QString Sistema;
-    QString Site;
-    int NumCopias = 1;
     int LarguraBobina = 302;
     int CasasDecimaisvUnCom = 2;
     int LogoWidth = 77;
@@ -49,9 +37,12 @@ public:
     const TCFe* CFe() const { return cfe_; }
     const TCFeCanc* CFeCanc() const { return cfeCanc_; }
 
-    // key|yyyymmddhhnnss|total with "." and two decimals|consumer document|QR signature.
+    // The QR code's text of the shared rule, from the document's total.
     static QString CalcularConteudoQRCode(const QString& chave, const QString& documento, const QString& assinatura,
-        TCurrency total, const QDateTime& emissao);
+        TCurrency total, const QDateTime& emissao)
+    {
+        return TVEZuSATExtratoClass::CalcularConteudoQRCode(chave, documento, assinatura, total.ParaDouble(), emissao);
+    }
 
 protected:
     // Takes the documents of the print; without a linked holder for a missing one raises
