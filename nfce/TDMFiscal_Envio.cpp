@@ -10,6 +10,7 @@
 #include "core/RotinasEstrutura.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/TNFe.h"
@@ -304,11 +305,7 @@ QString TDMFiscal::AchaDigestValueBco(int Cupom, int TipoEmissao)
 
 QString TDMFiscal::AchaDigestValueDoc(const QString& xml)
 {
-    const qsizetype p = xml.indexOf(QStringLiteral("<DigestValue>"));
-    const qsizetype q = xml.indexOf(QStringLiteral("</DigestValue>"), p < 0 ? 0 : p);
-    if (p < 0 || q < 0)
-        return QString();
-    return xml.mid(p + 13, q - p - 13);
+    return TDMDados::AchaDigestValue(xml);
 }
 
 namespace {
