@@ -1,8 +1,8 @@
-// Ringing up on the embedded SQLite engine with durable commits (synchronous=FULL): 100 items
-// recorded one by one, each looked up in a products table of 200,000 rows, by its barcode or by its
-// code in turn, and recorded with GrvItem (checks, receipt total, item row, row stamps, stock, item
-// grid). Reports the median and the 99th percentile per item; an item refused stops the run with
-// the reason.
+// Ringing up on the embedded SQLite engine with durable commits (synchronous=FULL): ten sales of
+// 100 items, each item recorded one by one, each looked up in a products table of 200,000 rows, by its barcode or by
+// its code in turn, and recorded with GrvItem (checks, receipt total, item row, row stamps, stock, item grid). Reports
+// the median and the 99th percentile per item, and the median processor time per item (the rest is the wait for the
+// disk); an item refused stops the run with the reason.
 
 #include "bench/ExecucaoBenchmarks.h"
 #include "core/ParametrosSistema.h"
@@ -28,6 +28,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,14 @@ namespace {
 
 constexpr int Produtos = 200000;
 constexpr int Itens = 100;
+
+// The processor time of this thread, in milliseconds.
+double TempoDeProcessador()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 QString BarrasDoProduto(int codigo)
 {
@@ -93,6 +102,7 @@ void BM_RegistroDeItens(benchmark::State& estado)
     SessaoVenda.Empresa = config.Empresa.get();
 
     std::vector<double> tempos;
+    std::vector<double> processador;
     {
         TFVendas tela(nullptr, false);
         tela.ListNcm->addItem(QStringLiteral("22030000"));
@@ -105,11 +115,13 @@ void BM_RegistroDeItens(benchmark::State& estado)
                 const int codigo = 1 + (i * 1999 + venda * 7) % Produtos;
                 const QString digitado = i % 2 == 0 ? BarrasDoProduto(codigo) : QString::number(codigo);
                 QElapsedTimer relogio;
+                const double cpuAntes = TempoDeProcessador();
                 relogio.start();
                 const bool achado = tela.LocalizaProduto(digitado);
                 const bool gravado
                     = achado && (tela.InsereNovoItem(), tela.GrvItem(0, 1, 0, 0, 0, 0, QStringLiteral("F"), 0));
                 tempos.push_back(relogio.nsecsElapsed() / 1e6);
+                processador.push_back(TempoDeProcessador() - cpuAntes);
                 if (!gravado) {
                     const QString motivo = QStringLiteral("item %1 (%2) não gravado: %3")
                                                .arg(i + 1)
@@ -122,6 +134,8 @@ void BM_RegistroDeItens(benchmark::State& estado)
         }
     }
     std::sort(tempos.begin(), tempos.end());
+    std::sort(processador.begin(), processador.end());
+    estado.counters["cpu_ms"] = processador[processador.size() / 2];
     estado.counters["mediana_ms"] = tempos[tempos.size() / 2];
     estado.counters["p99_ms"] = tempos[std::min(tempos.size() - 1, tempos.size() * 99 / 100)];
     estado.counters["itens"] = static_cast<double>(tempos.size());
@@ -130,7 +144,7 @@ void BM_RegistroDeItens(benchmark::State& estado)
     ParametrosSistema.NF_Config = nullptr;
     SessaoVenda = TSessaoVenda {};
 }
-BENCHMARK(BM_RegistroDeItens)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegistroDeItens)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/AnaliseSql.h"
 #include "platform/db/CatalogosSqlite.h"
+#include "platform/db/TComandoSqlite.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/db/TDialetoSqlite.h"
@@ -52,6 +53,31 @@ QString LiteralSql(const QString& texto)
 QVariant NuloTipado()
 {
     return QVariant(QMetaType::fromType<QString>());
+}
+
+// The value of each "?" of a statement, in order: the one given under its name (any letter case),
+// in the engine's form; null when none was given. Callers mostly give the values in the
+// statement's order, so the search starts after the last one found.
+QVariantList ValoresNaOrdem(
+    const QStringList& ordem, const QStringList& nomes, const QVariantList& valores, const TDialetoBanco& dialeto)
+{
+    QVariantList vinculados;
+    vinculados.reserve(ordem.size());
+    qsizetype seguinte = 0;
+    for (const QString& nome : ordem) {
+        QVariant valor = NuloTipado();
+        for (qsizetype n = 0; n < nomes.size(); ++n) {
+            const qsizetype i = (seguinte + n) % nomes.size();
+            if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) {
+                valor = i < valores.size() ? valores[i] : QVariant();
+                seguinte = i + 1;
+                break;
+            }
+        }
+        valor = dialeto.ValorParametro(valor);
+        vinculados.append(valor.isNull() ? NuloTipado() : valor);
+    }
+    return vinculados;
 }
 
 } // namespace
@@ -182,6 +208,8 @@ void TConexaoBanco::Perde()
 
 void TConexaoBanco::Interrompe()
 {
+    // The kept statements go first: the engine closes no connection that still has statements.
+    preparados_.clear();
     if (QSqlDatabase::contains(nomeQt_))
         QSqlDatabase::database(nomeQt_, false).close();
 }
@@ -352,75 +380,61 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
     bool perdida = false;
     {
         QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
-        // A statement with parameters keeps its compiled form on the embedded engine: its text is the
-        // same at every run, only the values change.
-        std::shared_ptr<QSqlQuery> guardada;
-        if (!ordem.isEmpty() && motor_ == TMotorBanco::Sqlite && db.isOpen()) {
+        const QVariantList vinculados = ValoresNaOrdem(ordem, nomes, valores, dialeto);
+        sqlite3* base = motor_ == TMotorBanco::Sqlite && db.isOpen()
+            ? TComandoSqlite::BaseDaConexao(db.driver()->handle())
+            : nullptr;
+        if (base) {
+            // The embedded engine runs every statement through its own interface, compiled once per
+            // connection and text: only the values change between runs.
+            std::shared_ptr<TComandoSqlite> comando;
             const auto entrada = preparados_.find(sql);
-            if (entrada != preparados_.end()) {
-                guardada = entrada->Compilado;
-                if (!guardada) {
-                    guardada = std::make_shared<QSqlQuery>(db);
-                    guardada->setForwardOnly(true);
-                    guardada->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-                    if (guardada->prepare(posicional))
-                        entrada->Compilado = guardada;
-                }
+            if (entrada != preparados_.end())
+                comando = entrada->Direto;
+            QString erro;
+            if (!comando) {
+                comando = TComandoSqlite::Compila(base, posicional, erro);
+                if (comando && entrada != preparados_.end())
+                    entrada->Direto = comando;
             }
-        }
-        std::optional<QSqlQuery> propria;
-        if (!guardada) {
-            propria.emplace(db);
-            propria->setForwardOnly(true);
-            propria->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        }
-        QSqlQuery& q = guardada ? *guardada : *propria;
-        bool ok = false;
-        if (!db.isOpen()) {
-            ok = false;
-        } else if (ordem.isEmpty()) {
-            ok = q.exec(posicional);
+            if (!comando || !comando->Executa(vinculados, resultado, erro)) {
+                falhou = true;
+                mensagem = erro;
+            }
         } else {
-            ok = guardada ? guardada->lastError().type() == QSqlError::NoError || guardada->prepare(posicional)
-                          : q.prepare(posicional);
-            if (ok) {
-                for (int p = 0; p < ordem.size(); ++p) {
-                    const QString& nome = ordem[p];
-                    QVariant valor = NuloTipado();
-                    for (int i = 0; i < nomes.size(); ++i) {
-                        if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) {
-                            valor = i < valores.size() ? valores[i] : QVariant();
-                            break;
-                        }
-                    }
-                    valor = dialeto.ValorParametro(valor);
-                    q.bindValue(p, valor.isNull() ? NuloTipado() : valor);
-                }
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+            bool ok = false;
+            if (!db.isOpen()) {
+                ok = false;
+            } else if (ordem.isEmpty()) {
+                ok = q.exec(posicional);
+            } else if ((ok = q.prepare(posicional))) {
+                for (int p = 0; p < vinculados.size(); ++p)
+                    q.bindValue(p, vinculados[p]);
                 ok = q.exec();
             }
-        }
-        if (!ok) {
-            const QSqlError erro = db.isOpen() ? q.lastError() : QSqlError();
-            falhou = true;
-            perdida = !db.isOpen() || IndicaPerda(erro);
-            mensagem = perdida && TextoErro(erro).isEmpty() ? QStringLiteral("Conexão com o banco de dados perdida")
-                                                            : TextoErro(erro);
-        } else if (q.isSelect()) {
-            const QSqlRecord registro = q.record();
-            for (int i = 0; i < registro.count(); ++i)
-                resultado.Campos << registro.fieldName(i);
-            while (q.next()) {
-                QVector<QVariant> linha(registro.count());
+            if (!ok) {
+                const QSqlError erro = db.isOpen() ? q.lastError() : QSqlError();
+                falhou = true;
+                perdida = !db.isOpen() || IndicaPerda(erro);
+                mensagem = perdida && TextoErro(erro).isEmpty() ? QStringLiteral("Conexão com o banco de dados perdida")
+                                                                : TextoErro(erro);
+            } else if (q.isSelect()) {
+                const QSqlRecord registro = q.record();
                 for (int i = 0; i < registro.count(); ++i)
-                    linha[i] = q.value(i);
-                resultado.Linhas.append(linha);
+                    resultado.Campos << registro.fieldName(i);
+                while (q.next()) {
+                    QVector<QVariant> linha(registro.count());
+                    for (int i = 0; i < registro.count(); ++i)
+                        linha[i] = q.value(i);
+                    resultado.Linhas.append(linha);
+                }
+            } else {
+                resultado.Afetadas = q.numRowsAffected();
             }
-        } else {
-            resultado.Afetadas = q.numRowsAffected();
         }
-        // A kept statement is reset at once: it holds no read of the database between runs.
-        if (guardada)
-            guardada->finish();
     }
     if (falhou) {
         if (perdida)

@@ -18,7 +18,7 @@
 #include <memory>
 #include <optional>
 
-class QSqlQuery;
+class TComandoSqlite;
 class TDialetoBanco;
 
 // Why a connection closed: the program closed it, or the link to the database was lost.
@@ -112,7 +112,7 @@ private:
         QStringList Bancos; // other databases it names
         QStringList Seguintes; // statements the engine runs after it
         bool Vazio = false; // nothing to run on this engine
-        std::shared_ptr<QSqlQuery> Compilado; // its compiled form, kept on the embedded engine
+        std::shared_ptr<TComandoSqlite> Direto; // its compiled form, kept on the embedded engine
     };
 
     QString nomeQt_;

@@ -21,6 +21,7 @@ void TConjuntoDados::Open()
             campos << calculado;
     }
     campos_ = campos;
+    indices_.clear();
     linhas_ = linhas;
     if (calcula_) {
         for (TLinhaDados& linha : linhas_)
@@ -101,11 +102,18 @@ void TConjuntoDados::CalculaLinha(TLinhaDados& linha) const
 
 int TConjuntoDados::IndiceCampo(const QString& nome) const
 {
+    if (const auto achado = indices_.constFind(nome); achado != indices_.cend())
+        return *achado;
+    int indice = -1;
     for (int i = 0; i < campos_.size(); ++i) {
-        if (campos_[i].compare(nome, Qt::CaseInsensitive) == 0)
-            return i;
+        if (campos_[i].compare(nome, Qt::CaseInsensitive) == 0) {
+            indice = i;
+            break;
+        }
     }
-    return -1;
+    if (indices_.size() < 4096)
+        indices_.insert(nome, indice);
+    return indice;
 }
 
 TCampoBanco TConjuntoDados::FieldByName(const QString& nome)

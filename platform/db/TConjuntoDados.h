@@ -5,6 +5,7 @@
 
 #include "platform/db/TCampoBanco.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -88,6 +89,8 @@ private:
 
     TDataSetState estado_ = dsInactive;
     QStringList campos_;
+    // Field positions by the name as callers write it, found once per opening.
+    mutable QHash<QString, int> indices_;
     QList<TLinhaDados> linhas_;
     int atual_ = 0;
     bool eof_ = true;

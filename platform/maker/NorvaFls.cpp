@@ -40,10 +40,13 @@ void GravaLog(const QString& texto)
     if (capturaLog)
         capturaLog->append(linha);
     const QString arquivo = ArquivoLog();
-    QDir().mkpath(QFileInfo(arquivo).absolutePath());
     QFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
+    // The folder is made when the file cannot be opened, not at every line.
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        QDir().mkpath(QFileInfo(arquivo).absolutePath());
+        if (!saida.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+    }
     const QString carimbo = FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss.zzz"), Agora());
     saida.write(ParaWindows1252(carimbo + QStringLiteral(" - ") + linha) + "\r\n");
 }

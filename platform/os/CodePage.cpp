@@ -1,10 +1,12 @@
 #include "platform/os/CodePage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
 
 #include <QList>
+#include <QByteArrayAlgorithms>
 #include <QtGlobal>
 
 namespace {
@@ -54,10 +56,22 @@ QByteArray Converte(
     return saida;
 }
 
+// The code pages that keep the ASCII characters as they are: an ASCII text needs no conversion.
+bool GuardaAscii(const char* codePage)
+{
+    for (const char* nome : { "CP1252", "CP850", "CP437", "ISO-8859-1", "ISO-8859-15" }) {
+        if (qstricmp(codePage, nome) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray ParaCodePage(const QString& texto, const char* codePage)
 {
+    if (GuardaAscii(codePage) && std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return texto.toLatin1();
     // UTF-32 input, so that one unit is one character whatever iconv refuses.
     QByteArray utf32;
     if (texto.isEmpty())
@@ -71,6 +85,9 @@ QByteArray ParaCodePage(const QString& texto, const char* codePage)
 
 QString DeCodePage(const QByteArray& bytes, const char* codePage)
 {
+    if (GuardaAscii(codePage)
+        && std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     const QByteArray utf8 = Converte(bytes, "UTF-8", codePage, 1, QByteArray("?"));
     return QString::fromUtf8(utf8);
 }
