@@ -59,7 +59,7 @@ TNFe MontaNFCe(int itens)
 }
 
 // Writes, signs and validates one tree; aborts when the document is not a valid one.
-void EmiteNFCe(TNFe& nfe, TNFeW& escritor)
+void Emite(TNFe& nfe, TNFeW& escritor)
 {
     if (!escritor.GerarXml()) {
         std::fprintf(stderr, "alerts: %s\n", qPrintable(escritor.Gerador->ListaDeAlertas.join('\n')));
@@ -75,13 +75,20 @@ void EmiteNFCe(TNFe& nfe, TNFeW& escritor)
     benchmark::DoNotOptimize(nfe.infNFe.ID);
 }
 
+// The measured documents only, apart from the first one (a profiler can collect just this:
+// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*EmiteNFCe*'`).
+[[gnu::noinline]] void EmiteNFCe(TNFe& nfe, TNFeW& escritor)
+{
+    Emite(nfe, escritor);
+}
+
 void BM_EmissaoNFCe(benchmark::State& estado)
 {
     const int itens = static_cast<int>(estado.range(0));
     {
         TNFe aquecimento = MontaNFCe(itens); // the certificate is read and the schema compiled once
         TNFeW escritor(&aquecimento);
-        EmiteNFCe(aquecimento, escritor);
+        Emite(aquecimento, escritor);
     }
     for (auto _ : estado) {
         TNFe nfe = MontaNFCe(itens);

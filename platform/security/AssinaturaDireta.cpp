@@ -59,13 +59,19 @@ bool IdSimples(const QByteArray& id)
     return true;
 }
 
-QByteArray Sha1(const QByteArray& dados)
+QByteArray Sha1(const char* dados, qsizetype tamanho)
 {
     unsigned char resumo[EVP_MAX_MD_SIZE];
-    unsigned int tamanho = 0;
-    if (EVP_Digest(dados.constData(), static_cast<size_t>(dados.size()), resumo, &tamanho, EVP_sha1(), nullptr) != 1)
+    unsigned int tamanhoResumo = 0;
+    const EVP_MD* sha1 = AlgoritmoSha1();
+    if (!sha1 || EVP_Digest(dados, static_cast<size_t>(tamanho), resumo, &tamanhoResumo, sha1, nullptr) != 1)
         return QByteArray();
-    return QByteArray(reinterpret_cast<const char*>(resumo), static_cast<qsizetype>(tamanho));
+    return QByteArray(reinterpret_cast<const char*>(resumo), static_cast<qsizetype>(tamanhoResumo));
+}
+
+QByteArray Sha1(const QByteArray& dados)
+{
+    return Sha1(dados.constData(), dados.size());
 }
 
 bool ChaveRsa(EVP_PKEY* chave)
@@ -73,27 +79,10 @@ bool ChaveRsa(EVP_PKEY* chave)
     return chave && EVP_PKEY_get_base_id(chave) == EVP_PKEY_RSA;
 }
 
-QByteArray AssinaRsaSha1(EVP_PKEY* chave, const QByteArray& dados)
-{
-    TContextoDigest contexto(EVP_MD_CTX_new());
-    size_t tamanho = 0;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(dados.constData());
-    if (!contexto || EVP_DigestSignInit(contexto.get(), nullptr, EVP_sha1(), nullptr, chave) != 1
-        || EVP_DigestSign(contexto.get(), nullptr, &tamanho, bytes, static_cast<size_t>(dados.size())) != 1)
-        return QByteArray();
-    QByteArray assinatura(static_cast<qsizetype>(tamanho), '\0');
-    if (EVP_DigestSign(contexto.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho, bytes,
-            static_cast<size_t>(dados.size()))
-        != 1)
-        return QByteArray();
-    assinatura.truncate(static_cast<qsizetype>(tamanho));
-    return assinatura;
-}
-
 bool ConfereRsaSha1(EVP_PKEY* chave, const QByteArray& dados, const QByteArray& assinatura)
 {
     TContextoDigest contexto(EVP_MD_CTX_new());
-    return contexto && EVP_DigestVerifyInit(contexto.get(), nullptr, EVP_sha1(), nullptr, chave) == 1
+    return contexto && EVP_DigestVerifyInit(contexto.get(), nullptr, AlgoritmoSha1(), nullptr, chave) == 1
         && EVP_DigestVerify(contexto.get(), reinterpret_cast<const unsigned char*>(assinatura.constData()),
                static_cast<size_t>(assinatura.size()), reinterpret_cast<const unsigned char*>(dados.constData()),
                static_cast<size_t>(dados.size()))
@@ -261,7 +250,7 @@ bool AssinaXmlDireto(const QString& xml, const TParametrosAssinatura& p, const T
 
     IniciaBibliotecasSeguranca();
     const QByteArray digest = Sha1(leitor.Canonico(info)).toBase64();
-    const QByteArray valor = AssinaRsaSha1(certificado.Chave(), SignedInfoCanonico(uri, digest, true)).toBase64();
+    const QByteArray valor = certificado.AssinaResumoSha1(Sha1(SignedInfoCanonico(uri, digest, true))).toBase64();
     const QByteArray der = certificado.DERBase64();
     if (digest.isEmpty() || valor.isEmpty() || der.isEmpty())
         return false;
