@@ -65,8 +65,8 @@ void Emite(TNFe& nfe, TNFeW& escritor)
         std::fprintf(stderr, "alerts: %s\n", qPrintable(escritor.Gerador->ListaDeAlertas.join('\n')));
         std::abort();
     }
-    const QString assinado = TNFeWTeste::SSLTeste().Assinar(
-        escritor.Gerador->ArquivoFormatoXML, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    const QString assinado = TNFeWTeste::SSLTeste().Assinar(escritor.Gerador->ArquivoFormatoXML,
+        escritor.ElementoAssinado(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
     QString mensagem;
     if (!ValidarSchemaXml(assinado, kSchema, mensagem)) {
         std::fprintf(stderr, "invalid: %s\n", qPrintable(mensagem));

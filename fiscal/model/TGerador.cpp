@@ -85,6 +85,68 @@ QString TextoSemTratamento(const QString& texto)
     return r;
 }
 
+// A code unit that breaks the plain form wherever it is: a control character other than a tab or
+// a line feed, a carriage return, a non-character or half of a broken surrogate pair.
+bool UnidadeForaDaForma(QStringView texto, qsizetype& i)
+{
+    const char16_t c = texto[i].unicode();
+    if (c < 0x20)
+        return c != '\t' && c != '\n';
+    if (c < 0xD800)
+        return false;
+    if (c <= 0xDBFF) {
+        if (i + 1 < texto.size() && texto[i + 1].unicode() >= 0xDC00 && texto[i + 1].unicode() <= 0xDFFF) {
+            ++i;
+            return false;
+        }
+        return true;
+    }
+    return c <= 0xDFFF || c == 0xFFFE || c == 0xFFFF;
+}
+
+// Character data as written in the plain form: markup only as &amp;, &lt; and &gt;.
+bool TextoSimples(QStringView texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c == '<' || c == '>' || c == '\r')
+            return false;
+        if (c == '&') {
+            const QStringView resto = texto.sliced(i);
+            if (!resto.startsWith(QLatin1StringView("&amp;")) && !resto.startsWith(QLatin1StringView("&lt;"))
+                && !resto.startsWith(QLatin1StringView("&gt;")))
+                return false;
+        } else if (UnidadeForaDaForma(texto, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An attribute value that needs no escaping and that parsers leave as it stands.
+bool ValorSimples(QStringView valor)
+{
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        const char16_t c = valor[i].unicode();
+        if (c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || UnidadeForaDaForma(valor, i))
+            return false;
+    }
+    return true;
+}
+
+bool NomeSimples(QStringView nome)
+{
+    if (nome.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        const char16_t c = nome[i].unicode();
+        const bool letra = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!letra && (i == 0 || !((c >= '0' && c <= '9') || c == '.' || c == '-')))
+            return false;
+    }
+    return true;
+}
+
 struct TCampoRenderizado {
     QString conteudo;
     bool vazio = false;
@@ -197,8 +259,41 @@ TGerador::TGerador()
 
 TGerador::~TGerador() = default;
 
+void TGerador::ConfereConteudo(const QString& conteudo)
+{
+    if (formaSimples_ && (conteudo.isEmpty() || !TextoSimples(conteudo)))
+        formaSimples_ = false;
+}
+
+void TGerador::ConfereAbertura(const QString& tag, bool raiz)
+{
+    if (!formaSimples_)
+        return;
+    const QStringView texto(tag);
+    if (texto.startsWith('/')) {
+        formaSimples_ = NomeSimples(texto.sliced(1)) && ArquivoFormatoXML.size() != fimAbertura_;
+        return;
+    }
+    const qsizetype branco = texto.indexOf(' ');
+    if (branco < 0) {
+        formaSimples_ = NomeSimples(texto);
+        return;
+    }
+    // One attribute, written as libxml2 writes it back: name="value".
+    const QStringView atributo = texto.sliced(branco + 1);
+    const qsizetype igual = atributo.indexOf('=');
+    const QStringView nome = igual < 0 ? QStringView() : atributo.first(igual);
+    formaSimples_ = NomeSimples(texto.first(branco)) && NomeSimples(nome) && atributo.size() >= igual + 3
+        && atributo[igual + 1] == '"' && atributo.endsWith('"')
+        && ValorSimples(atributo.sliced(igual + 2, atributo.size() - igual - 3))
+        && (nome != QLatin1StringView("xmlns") || raiz);
+}
+
 void TGerador::EscreveElemento(const QString& tag, const QString& atributo, const QString& conteudo)
 {
+    if (formaSimples_ && (!atributo.isEmpty() || !NomeSimples(tag)))
+        formaSimples_ = false;
+    ConfereConteudo(conteudo);
     if (Opcoes->IdentarXML) {
         Escreve('<' + tag + atributo + '>' + conteudo + QStringLiteral("</") + tag + '>');
         return;
@@ -211,6 +306,8 @@ void TGerador::EscreveElemento(const QString& tag, const QString& atributo, cons
 
 void TGerador::Escreve(const QString& elemento)
 {
+    if (Opcoes->IdentarXML || elemento.endsWith(QLatin1StringView("/>")))
+        formaSimples_ = false;
     if (Opcoes->IdentarXML)
         ArquivoFormatoXML += QString(Opcoes->TamanhoIdentacao * qMax(0, Opcoes->ProfundidadeIdentacao), ' ') + elemento
             + QLatin1String("\r\n");
@@ -250,6 +347,7 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
         }
     }
 
+    ConfereAbertura(tag, ArquivoFormatoXML.isEmpty());
     if (Identar && fim)
         --Opcoes->ProfundidadeIdentacao;
     if (ComecaComItem(ListaTagsSemIdentacao, tag))
@@ -258,6 +356,7 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
         Escreve('<' + tag + '>');
     else
         ArquivoFormatoXML += QLatin1Char('<') % tag % QLatin1Char('>');
+    fimAbertura_ = fim ? -1 : ArquivoFormatoXML.size();
     if (Identar && !fim)
         ++Opcoes->ProfundidadeIdentacao;
 }
@@ -293,6 +392,7 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
     if (!atributo.isEmpty())
         atributo.prepend(' ');
     if (ocorrencias == 1 && r.vazio) {
+        formaSimples_ = false; // libxml2 writes an empty element back as <tag/>
         Escreve(Opcoes->TagVaziaNoFormatoResumido ? '<' + tag + atributo + QStringLiteral("/>")
                                                   : '<' + tag + atributo + QStringLiteral("></") + tag + '>');
     } else if (ocorrencias == 1 || !r.vazio) {
@@ -368,6 +468,8 @@ void TGerador::wAlerta(const QString& ID, const QString& TAG, const QString& Des
 
 void TGerador::wTexto(const QString& Texto)
 {
+    if (!Texto.isEmpty())
+        formaSimples_ = false;
     ArquivoFormatoXML += Texto;
 }
 
