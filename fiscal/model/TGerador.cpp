@@ -334,15 +334,20 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
         if (!fim) {
             caminhoTags_ += QLatin1Char('<') % tag % QLatin1Char('>');
         } else {
-            const QString nome = tag.mid(1);
+            const QStringView nome = QStringView(tag).sliced(1);
             if (nome.startsWith(QLatin1String("det"))) {
                 const qsizetype p = caminhoTags_.indexOf(QLatin1String("<det"));
                 if (p >= 0)
                     caminhoTags_.truncate(p);
             } else {
-                const qsizetype p = caminhoTags_.indexOf('<' + nome + '>');
-                if (p >= 0)
-                    caminhoTags_.remove(p, nome.size() + 2);
+                // The first "<nome>" of the path, found without making the text to look for.
+                const QStringView caminho(caminhoTags_);
+                for (qsizetype p = caminho.indexOf(nome); p >= 0; p = caminho.indexOf(nome, p + 1))
+                    if (p > 0 && caminho[p - 1] == '<' && p + nome.size() < caminho.size()
+                        && caminho[p + nome.size()] == '>') {
+                        caminhoTags_.remove(p - 1, nome.size() + 2);
+                        break;
+                    }
             }
         }
     }
@@ -380,9 +385,11 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
         alerta = kMenor;
     if (r.conteudo.size() > r.maximo)
         alerta = kMaior;
-    if (!alerta.isEmpty() && alerta != kNenhumValor && !r.vazio)
-        alerta += QStringLiteral(" [") + valor.Texto() + ']';
-    wAlerta(id, tag, Descricao, alerta);
+    if (!alerta.isEmpty()) {
+        if (alerta != kNenhumValor && !r.vazio)
+            alerta += QStringLiteral(" [") + valor.Texto() + ']';
+        wAlerta(id, tag, Descricao, alerta);
+    }
 
     if (Opcoes->SomenteValidar)
         return;

@@ -83,6 +83,7 @@ bool TNFeW::GerarXml()
     if (Opcoes.GerarTXTSimultaneamente)
         g.LayoutArquivoTXT = LayoutTXTNFe(versao_).split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
     g.ArquivoFormatoXML.clear();
+    g.ArquivoFormatoXML.reserve(4096 + 1024 * NFe->Det.Count()); // about what a document takes
     g.ArquivoFormatoTXT.clear();
     g.DefineFormaSimples(true);
 
