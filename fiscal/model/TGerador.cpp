@@ -27,6 +27,8 @@ bool ComecaComItem(const QString& lista, const QString& texto)
     struct TListaSeparada {
         QString lista;
         QStringList itens;
+        quint64 iniciais[2] = { 0, 0 }; // the first characters of the items (ASCII), as bits
+        bool outraInicial = false; // an item starts with a character outside ASCII
     };
     thread_local TListaSeparada separadas[2];
     thread_local int proxima = 0;
@@ -39,11 +41,26 @@ bool ComecaComItem(const QString& lista, const QString& texto)
         proxima = 1 - proxima;
         achada->lista = lista;
         achada->itens.clear();
-        for (const QString& item : lista.split('|', Qt::SkipEmptyParts))
+        achada->iniciais[0] = achada->iniciais[1] = 0;
+        achada->outraInicial = false;
+        for (const QString& item : lista.split('|', Qt::SkipEmptyParts)) {
             achada->itens.append('|' + item);
+            const char16_t c = item.front().unicode();
+            if (c < 128)
+                achada->iniciais[c / 64] |= quint64(1) << (c % 64);
+            else
+                achada->outraInicial = true;
+        }
     }
     // '|' + texto contains '|' + item: either texto starts with item, or holds it after a '|'.
     const bool temBarra = texto.contains(QLatin1Char('|'));
+    if (!temBarra) {
+        if (texto.isEmpty())
+            return false;
+        const char16_t c = texto.front().unicode();
+        if (c < 128 ? !(achada->iniciais[c / 64] & (quint64(1) << (c % 64))) : !achada->outraInicial)
+            return false; // no item starts as texto does
+    }
     for (const QString& item : std::as_const(achada->itens)) {
         if (texto.startsWith(QStringView(item).mid(1)))
             return true;
