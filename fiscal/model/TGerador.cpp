@@ -70,6 +70,15 @@ bool ComecaComItem(const QString& lista, const QString& texto)
     return false;
 }
 
+// The text without blanks at its ends: the text itself when it has none (no copy is made).
+const QString& Aparado(const QString& texto, QString& aparado)
+{
+    if (texto.isEmpty() || (texto.front().unicode() > ' ' && texto.back().unicode() > ' '))
+        return texto;
+    aparado = AparaTexto(texto);
+    return aparado;
+}
+
 bool SoZeros(const QString& texto)
 {
     for (const QChar c : texto)
@@ -388,8 +397,9 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
 {
     if (ocorrencias < 0)
         return;
-    const QString id = AparaTexto(ID);
-    const QString tag = Prefixo.isEmpty() ? AparaTexto(TAG) : Prefixo + AparaTexto(TAG);
+    QString idAparado, tagAparado;
+    const QString& id = Aparado(ID, idAparado);
+    const QString& tag = Prefixo.isEmpty() ? Aparado(TAG, tagAparado) : (tagAparado = Prefixo + AparaTexto(TAG));
 
     const TCampoRenderizado r = Renderiza(Tipo, valor, min, max, ocorrencias, *Opcoes);
     if (Tipo == TnfTipoCampo::tcEsp && !TextoNumerico(r.conteudo))

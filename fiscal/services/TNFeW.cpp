@@ -261,7 +261,7 @@ QString TNFeW::DataHoraUTC(const QDateTime& momento) const
 void TNFeW::Campo(TnfTipoCampo tipo, const char* id, const char* tag, int min, int max, int ocorrencias,
     const TValorCampo& valor, const QString& descricao)
 {
-    Gerador->wCampo(tipo, Latin(id), Latin(tag), min, max, ocorrencias, valor, descricao);
+    Gerador->wCampo(tipo, LatinGuardado<1>(id), LatinGuardado<2>(tag), min, max, ocorrencias, valor, descricao);
 }
 
 void TNFeW::CampoValor(const char* id, const char* tag, int ocorrencias, TCurrency valor, const QString& descricao)

@@ -28,18 +28,20 @@ inline bool Algum(std::initializer_list<TCurrency> valores)
 }
 
 // The text of a tag or field id of the layout (the writers pass literals): made once per thread
-// and shared after, in a table by the literal's address; the characters are checked each time,
-// so that a text at a reused address is made again.
-inline QString Latin(const char* texto)
+// and kept, in a table by the literal's address; the characters are checked each time, so that a
+// text at a reused address is made again. The reference holds until the next call on the same
+// table: a call that needs two texts at once takes them from two tables.
+template <int Tabela> const QString& LatinGuardado(const char* texto)
 {
     struct TFeito {
         const char* endereco = nullptr;
         QByteArray bytes;
         QString texto;
     };
-    if (!texto)
-        return QString();
     thread_local TFeito feitos[2048];
+    thread_local const QString nulo;
+    if (!texto)
+        return nulo;
     // Literals lie a few bytes apart: the address is mixed before it picks the slot.
     TFeito& feito = feitos[(reinterpret_cast<quintptr>(texto) * 0x9E3779B97F4A7C15ULL) >> 53];
     if (feito.endereco != texto || std::strcmp(feito.bytes.constData(), texto) != 0) {
@@ -48,6 +50,11 @@ inline QString Latin(const char* texto)
         feito.texto = QString::fromLatin1(feito.bytes);
     }
     return feito.texto;
+}
+
+inline QString Latin(const char* texto)
+{
+    return LatinGuardado<0>(texto);
 }
 
 inline const QString kInvalido = QStringLiteral("Conteúdo inválido");
