@@ -1,7 +1,8 @@
 // One NFC-e from its tree to a signed, schema-checked text, per document, with 5, 20 and 50 items:
-// the tree is built, written by the document writer, signed with the store's A1 certificate and
-// validated against the layout's schema (compiled once and kept, as the terminal does). The
-// writing alone is measured beside it.
+// the tree is built, written by the document writer, signed with the store's A1 certificate over
+// the canonical bytes the writer hands over (as the document object signs it) and validated
+// against the layout's schema (compiled once and kept, as the terminal does). The writing alone
+// is measured beside it.
 
 #include "bench/ExecucaoBenchmarks.h"
 #include "fiscal/services/ChaveAcesso.h"

@@ -71,8 +71,8 @@ TEST(TNFeWEntrega, TextsOutsideThePlainFormAreNotHandedOver)
     const auto semAcentos = [](TNFeW& w) { w.Gerador->Opcoes->RetirarAcentos = false; };
     const TCaso casos[] = {
         { "marcacao", [](TNFe& n) { n.Emit.xFant = QStringLiteral("JOAO & FILHOS <LTDA> > 2"); }, {}, true },
-        { "acentos e fora do plano basico",
-            [](TNFe& n) { n.Emit.xFant = QStringLiteral("PÃO DE QUEIJO ÇÉ 😀 №"); }, semAcentos, true },
+        { "acentos e fora do plano basico", [](TNFe& n) { n.Emit.xFant = QStringLiteral("PÃO DE QUEIJO ÇÉ 😀 №"); },
+            semAcentos, true },
         { "apostrofo", [](TNFe& n) { n.Emit.xFant = QStringLiteral("MERCADO D'AVILA"); }, {}, false },
         { "aspas", [](TNFe& n) { n.InfAdic.infCpl = QStringLiteral("PEDIDO \"A\""); }, {}, false },
         { "quebras de linha", [](TNFe& n) { n.InfAdic.infCpl = QStringLiteral("LINHA 1\r\nLINHA 2\nLINHA\t3"); }, {},
