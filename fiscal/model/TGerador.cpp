@@ -267,7 +267,8 @@ TCampoRenderizado Renderiza(
         r.vazio = zero && ocorrencias == 0;
         if (opcoes.SuprimirDecimais && SoZeros(r.conteudo.section('.', 1)))
             r.conteudo = r.conteudo.section('.', 0, 0);
-        r.conteudo.replace('.', opcoes.DecimalChar);
+        if (opcoes.DecimalChar != QLatin1Char('.'))
+            r.conteudo.replace('.', opcoes.DecimalChar);
         if (r.conteudo.size() < r.minimo)
             r.conteudo = PreencherEsquerda(r.conteudo, r.minimo, '0');
         break;
