@@ -1,7 +1,8 @@
 // One NFC-e from its tree to a signed, schema-checked text, per document, with 5, 20 and 50 items:
-// the tree is built, written by the document writer, signed with the store's A1 certificate and
-// validated against the layout's schema (compiled once and kept, as the terminal does). The
-// writing alone is measured beside it.
+// the tree is built, written by the document writer, signed with the store's A1 certificate over
+// the canonical bytes the writer hands over (as the document object signs it) and validated
+// against the layout's schema (compiled once and kept, as the terminal does). The writing alone
+// is measured beside it.
 
 #include "bench/ExecucaoBenchmarks.h"
 #include "fiscal/services/ChaveAcesso.h"
@@ -59,14 +60,14 @@ TNFe MontaNFCe(int itens)
 }
 
 // Writes, signs and validates one tree; aborts when the document is not a valid one.
-void EmiteNFCe(TNFe& nfe, TNFeW& escritor)
+void Emite(TNFe& nfe, TNFeW& escritor)
 {
     if (!escritor.GerarXml()) {
         std::fprintf(stderr, "alerts: %s\n", qPrintable(escritor.Gerador->ListaDeAlertas.join('\n')));
         std::abort();
     }
-    const QString assinado = TNFeWTeste::SSLTeste().Assinar(
-        escritor.Gerador->ArquivoFormatoXML, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    const QString assinado = TNFeWTeste::SSLTeste().Assinar(escritor.Gerador->ArquivoFormatoXML,
+        escritor.ElementoAssinado(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
     QString mensagem;
     if (!ValidarSchemaXml(assinado, kSchema, mensagem)) {
         std::fprintf(stderr, "invalid: %s\n", qPrintable(mensagem));
@@ -75,13 +76,20 @@ void EmiteNFCe(TNFe& nfe, TNFeW& escritor)
     benchmark::DoNotOptimize(nfe.infNFe.ID);
 }
 
+// The measured documents only, apart from the first one (a profiler can collect just this:
+// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*EmiteNFCe*'`).
+[[gnu::noinline]] void EmiteNFCe(TNFe& nfe, TNFeW& escritor)
+{
+    Emite(nfe, escritor);
+}
+
 void BM_EmissaoNFCe(benchmark::State& estado)
 {
     const int itens = static_cast<int>(estado.range(0));
     {
         TNFe aquecimento = MontaNFCe(itens); // the certificate is read and the schema compiled once
         TNFeW escritor(&aquecimento);
-        EmiteNFCe(aquecimento, escritor);
+        Emite(aquecimento, escritor);
     }
     for (auto _ : estado) {
         TNFe nfe = MontaNFCe(itens);

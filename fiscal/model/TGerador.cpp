@@ -27,6 +27,8 @@ bool ComecaComItem(const QString& lista, const QString& texto)
     struct TListaSeparada {
         QString lista;
         QStringList itens;
+        quint64 iniciais[2] = { 0, 0 }; // the first characters of the items (ASCII), as bits
+        bool outraInicial = false; // an item starts with a character outside ASCII
     };
     thread_local TListaSeparada separadas[2];
     thread_local int proxima = 0;
@@ -39,11 +41,26 @@ bool ComecaComItem(const QString& lista, const QString& texto)
         proxima = 1 - proxima;
         achada->lista = lista;
         achada->itens.clear();
-        for (const QString& item : lista.split('|', Qt::SkipEmptyParts))
+        achada->iniciais[0] = achada->iniciais[1] = 0;
+        achada->outraInicial = false;
+        for (const QString& item : lista.split('|', Qt::SkipEmptyParts)) {
             achada->itens.append('|' + item);
+            const char16_t c = item.front().unicode();
+            if (c < 128)
+                achada->iniciais[c / 64] |= quint64(1) << (c % 64);
+            else
+                achada->outraInicial = true;
+        }
     }
     // '|' + texto contains '|' + item: either texto starts with item, or holds it after a '|'.
     const bool temBarra = texto.contains(QLatin1Char('|'));
+    if (!temBarra) {
+        if (texto.isEmpty())
+            return false;
+        const char16_t c = texto.front().unicode();
+        if (c < 128 ? !(achada->iniciais[c / 64] & (quint64(1) << (c % 64))) : !achada->outraInicial)
+            return false; // no item starts as texto does
+    }
     for (const QString& item : std::as_const(achada->itens)) {
         if (texto.startsWith(QStringView(item).mid(1)))
             return true;
@@ -51,6 +68,15 @@ bool ComecaComItem(const QString& lista, const QString& texto)
             return true;
     }
     return false;
+}
+
+// The text without blanks at its ends: the text itself when it has none (no copy is made).
+const QString& Aparado(const QString& texto, QString& aparado)
+{
+    if (texto.isEmpty() || (texto.front().unicode() > ' ' && texto.back().unicode() > ' '))
+        return texto;
+    aparado = AparaTexto(texto);
+    return aparado;
 }
 
 bool SoZeros(const QString& texto)
@@ -83,6 +109,68 @@ QString TextoSemTratamento(const QString& texto)
             r += c;
     }
     return r;
+}
+
+// A code unit that breaks the plain form wherever it is: a control character other than a tab or
+// a line feed, a carriage return, a non-character or half of a broken surrogate pair.
+bool UnidadeForaDaForma(QStringView texto, qsizetype& i)
+{
+    const char16_t c = texto[i].unicode();
+    if (c < 0x20)
+        return c != '\t' && c != '\n';
+    if (c < 0xD800)
+        return false;
+    if (c <= 0xDBFF) {
+        if (i + 1 < texto.size() && texto[i + 1].unicode() >= 0xDC00 && texto[i + 1].unicode() <= 0xDFFF) {
+            ++i;
+            return false;
+        }
+        return true;
+    }
+    return c <= 0xDFFF || c == 0xFFFE || c == 0xFFFF;
+}
+
+// Character data as written in the plain form: markup only as &amp;, &lt; and &gt;.
+bool TextoSimples(QStringView texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c == '<' || c == '>' || c == '\r')
+            return false;
+        if (c == '&') {
+            const QStringView resto = texto.sliced(i);
+            if (!resto.startsWith(QLatin1StringView("&amp;")) && !resto.startsWith(QLatin1StringView("&lt;"))
+                && !resto.startsWith(QLatin1StringView("&gt;")))
+                return false;
+        } else if (UnidadeForaDaForma(texto, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An attribute value that needs no escaping and that parsers leave as it stands.
+bool ValorSimples(QStringView valor)
+{
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        const char16_t c = valor[i].unicode();
+        if (c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || UnidadeForaDaForma(valor, i))
+            return false;
+    }
+    return true;
+}
+
+bool NomeSimples(QStringView nome)
+{
+    if (nome.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        const char16_t c = nome[i].unicode();
+        const bool letra = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!letra && (i == 0 || !((c >= '0' && c <= '9') || c == '.' || c == '-')))
+            return false;
+    }
+    return true;
 }
 
 struct TCampoRenderizado {
@@ -179,7 +267,8 @@ TCampoRenderizado Renderiza(
         r.vazio = zero && ocorrencias == 0;
         if (opcoes.SuprimirDecimais && SoZeros(r.conteudo.section('.', 1)))
             r.conteudo = r.conteudo.section('.', 0, 0);
-        r.conteudo.replace('.', opcoes.DecimalChar);
+        if (opcoes.DecimalChar != QLatin1Char('.'))
+            r.conteudo.replace('.', opcoes.DecimalChar);
         if (r.conteudo.size() < r.minimo)
             r.conteudo = PreencherEsquerda(r.conteudo, r.minimo, '0');
         break;
@@ -197,8 +286,41 @@ TGerador::TGerador()
 
 TGerador::~TGerador() = default;
 
+void TGerador::ConfereConteudo(const QString& conteudo)
+{
+    if (formaSimples_ && (conteudo.isEmpty() || !TextoSimples(conteudo)))
+        formaSimples_ = false;
+}
+
+void TGerador::ConfereAbertura(const QString& tag, bool raiz)
+{
+    if (!formaSimples_)
+        return;
+    const QStringView texto(tag);
+    if (texto.startsWith('/')) {
+        formaSimples_ = NomeSimples(texto.sliced(1)) && ArquivoFormatoXML.size() != fimAbertura_;
+        return;
+    }
+    const qsizetype branco = texto.indexOf(' ');
+    if (branco < 0) {
+        formaSimples_ = NomeSimples(texto);
+        return;
+    }
+    // One attribute, written as libxml2 writes it back: name="value".
+    const QStringView atributo = texto.sliced(branco + 1);
+    const qsizetype igual = atributo.indexOf('=');
+    const QStringView nome = igual < 0 ? QStringView() : atributo.first(igual);
+    formaSimples_ = NomeSimples(texto.first(branco)) && NomeSimples(nome) && atributo.size() >= igual + 3
+        && atributo[igual + 1] == '"' && atributo.endsWith('"')
+        && ValorSimples(atributo.sliced(igual + 2, atributo.size() - igual - 3))
+        && (nome != QLatin1StringView("xmlns") || raiz);
+}
+
 void TGerador::EscreveElemento(const QString& tag, const QString& atributo, const QString& conteudo)
 {
+    if (formaSimples_ && (!atributo.isEmpty() || !NomeSimples(tag)))
+        formaSimples_ = false;
+    ConfereConteudo(conteudo);
     if (Opcoes->IdentarXML) {
         Escreve('<' + tag + atributo + '>' + conteudo + QStringLiteral("</") + tag + '>');
         return;
@@ -211,6 +333,8 @@ void TGerador::EscreveElemento(const QString& tag, const QString& atributo, cons
 
 void TGerador::Escreve(const QString& elemento)
 {
+    if (Opcoes->IdentarXML || elemento.endsWith(QLatin1StringView("/>")))
+        formaSimples_ = false;
     if (Opcoes->IdentarXML)
         ArquivoFormatoXML += QString(Opcoes->TamanhoIdentacao * qMax(0, Opcoes->ProfundidadeIdentacao), ' ') + elemento
             + QLatin1String("\r\n");
@@ -237,19 +361,25 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
         if (!fim) {
             caminhoTags_ += QLatin1Char('<') % tag % QLatin1Char('>');
         } else {
-            const QString nome = tag.mid(1);
+            const QStringView nome = QStringView(tag).sliced(1);
             if (nome.startsWith(QLatin1String("det"))) {
                 const qsizetype p = caminhoTags_.indexOf(QLatin1String("<det"));
                 if (p >= 0)
                     caminhoTags_.truncate(p);
             } else {
-                const qsizetype p = caminhoTags_.indexOf('<' + nome + '>');
-                if (p >= 0)
-                    caminhoTags_.remove(p, nome.size() + 2);
+                // The first "<nome>" of the path, found without making the text to look for.
+                const QStringView caminho(caminhoTags_);
+                for (qsizetype p = caminho.indexOf(nome); p >= 0; p = caminho.indexOf(nome, p + 1))
+                    if (p > 0 && caminho[p - 1] == '<' && p + nome.size() < caminho.size()
+                        && caminho[p + nome.size()] == '>') {
+                        caminhoTags_.remove(p - 1, nome.size() + 2);
+                        break;
+                    }
             }
         }
     }
 
+    ConfereAbertura(tag, ArquivoFormatoXML.isEmpty());
     if (Identar && fim)
         --Opcoes->ProfundidadeIdentacao;
     if (ComecaComItem(ListaTagsSemIdentacao, tag))
@@ -258,6 +388,7 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar)
         Escreve('<' + tag + '>');
     else
         ArquivoFormatoXML += QLatin1Char('<') % tag % QLatin1Char('>');
+    fimAbertura_ = fim ? -1 : ArquivoFormatoXML.size();
     if (Identar && !fim)
         ++Opcoes->ProfundidadeIdentacao;
 }
@@ -267,8 +398,9 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
 {
     if (ocorrencias < 0)
         return;
-    const QString id = AparaTexto(ID);
-    const QString tag = Prefixo.isEmpty() ? AparaTexto(TAG) : Prefixo + AparaTexto(TAG);
+    QString idAparado, tagAparado;
+    const QString& id = Aparado(ID, idAparado);
+    const QString& tag = Prefixo.isEmpty() ? Aparado(TAG, tagAparado) : (tagAparado = Prefixo + AparaTexto(TAG));
 
     const TCampoRenderizado r = Renderiza(Tipo, valor, min, max, ocorrencias, *Opcoes);
     if (Tipo == TnfTipoCampo::tcEsp && !TextoNumerico(r.conteudo))
@@ -281,9 +413,11 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
         alerta = kMenor;
     if (r.conteudo.size() > r.maximo)
         alerta = kMaior;
-    if (!alerta.isEmpty() && alerta != kNenhumValor && !r.vazio)
-        alerta += QStringLiteral(" [") + valor.Texto() + ']';
-    wAlerta(id, tag, Descricao, alerta);
+    if (!alerta.isEmpty()) {
+        if (alerta != kNenhumValor && !r.vazio)
+            alerta += QStringLiteral(" [") + valor.Texto() + ']';
+        wAlerta(id, tag, Descricao, alerta);
+    }
 
     if (Opcoes->SomenteValidar)
         return;
@@ -293,6 +427,7 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
     if (!atributo.isEmpty())
         atributo.prepend(' ');
     if (ocorrencias == 1 && r.vazio) {
+        formaSimples_ = false; // libxml2 writes an empty element back as <tag/>
         Escreve(Opcoes->TagVaziaNoFormatoResumido ? '<' + tag + atributo + QStringLiteral("/>")
                                                   : '<' + tag + atributo + QStringLiteral("></") + tag + '>');
     } else if (ocorrencias == 1 || !r.vazio) {
@@ -368,6 +503,8 @@ void TGerador::wAlerta(const QString& ID, const QString& TAG, const QString& Des
 
 void TGerador::wTexto(const QString& Texto)
 {
+    if (!Texto.isEmpty())
+        formaSimples_ = false;
     ArquivoFormatoXML += Texto;
 }
 

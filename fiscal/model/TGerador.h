@@ -51,6 +51,14 @@ public:
     // Saves the XML or the TXT text (UTF-8) followed by a line break; raises std::runtime_error.
     bool SalvarArquivo(const QString& CaminhoArquivo, TnfFormatoGravacao FormatoGravacao = TnfFormatoGravacao::fgXML);
 
+    // Whether everything written since the text was last emptied is in the plain form: text that
+    // libxml2 writes back as it stands and whose canonical form is its own bytes (no indentation,
+    // prefixes, empty elements, ready-made text or CDATA; no references but &amp; &lt; &gt;; no
+    // carriage returns; start tags with at most one attribute, a namespace only on the root). A
+    // writer that empties the text sets it again; a writer may vouch for a tag it writes itself.
+    bool FormaSimples() const { return formaSimples_; }
+    void DefineFormaSimples(bool simples) { formaSimples_ = simples; }
+
     void gtNivel(const QString& ID);
     void gtCampo(const QString& Tag, const QString& ConteudoProcessado);
     void gtAjustarRegistros(const QString& ID);
@@ -61,7 +69,12 @@ private:
     void CampoDocumento(const QString& ID, const QString& TAG, const QString& numero, int tamanho,
         const QString& Descricao, int cPais, bool obrigatorio, bool (*valido)(const QString&));
 
+    void ConfereConteudo(const QString& conteudo);
+    void ConfereAbertura(const QString& tag, bool raiz);
+
     QString caminhoTags_; // <a><b>... of the groups opened, shown in alerts
+    bool formaSimples_ = true;
+    qsizetype fimAbertura_ = -1; // where the last start tag of a group ended
 };
 
 // The text of one attribute for a start tag: a blank, the name, "=" and the value escaped in

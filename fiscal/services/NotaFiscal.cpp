@@ -199,7 +199,8 @@ void NotaFiscal::Assinar()
     const QString assinadoAntes = xmlAssinado_;
     GerarXML();
     const QString texto = ComDeclaracaoUtf8(xmlOriginal_);
-    const QString assinado = owner_.SSL.Assinar(texto, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    const QString assinado
+        = owner_.SSL.Assinar(texto, writer_->ElementoAssinado(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
     xmlAssinado_ = assinado;
     xmlOriginal_ = assinado;
     LeAssinatura();

@@ -83,15 +83,23 @@ bool TNFeW::GerarXml()
     if (Opcoes.GerarTXTSimultaneamente)
         g.LayoutArquivoTXT = LayoutTXTNFe(versao_).split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
     g.ArquivoFormatoXML.clear();
+    g.ArquivoFormatoXML.reserve(4096 + 1024 * NFe->Det.Count()); // about what a document takes
     g.ArquivoFormatoTXT.clear();
+    g.DefineFormaSimples(true);
 
     const bool autorizada = !NFe->procNFe().nProt.isEmpty();
     const QString xmlns = QStringLiteral(" xmlns=\"") + QLatin1String(NAMESPACE_NFE) + '"';
     if (autorizada)
         g.wGrupo(QStringLiteral("nfeProc ") + AtributoVersao(versao_) + xmlns);
     g.wGrupo(QStringLiteral("NFe") + xmlns);
+    // The start tag of infNFe has two attributes: its canonical form is made here (ElementoAssinado).
+    const bool simples = g.FormaSimples();
+    infInicio_ = g.ArquivoFormatoXML.size();
     g.wGrupo(QStringLiteral("infNFe ") + AtributoVersao(versao_) + QStringLiteral(" Id=\"") + NFe->infNFe.ID + '"');
+    g.DefineFormaSimples(simples);
+    infConteudo_ = g.ArquivoFormatoXML.size();
     GerarInfNFe();
+    infFimConteudo_ = g.ArquivoFormatoXML.size();
     g.wGrupo(QStringLiteral("/infNFe"));
     if (!NFe->infNFeSupl.qrCode.isEmpty())
         GerarInfNFeSupl();
@@ -102,7 +110,53 @@ bool TNFeW::GerarXml()
         g.wGrupo(QStringLiteral("/nfeProc"));
     }
     g.gtAjustarRegistros(NFe->infNFe.ID);
+    escrito_ = g.FormaSimples() && !autorizada ? g.ArquivoFormatoXML : QString();
     return g.ListaDeAlertas.isEmpty();
+}
+
+namespace {
+
+// An Id or version of digits and letters only, which no attribute needs to escape.
+bool ValorAlfanumerico(const QString& valor)
+{
+    if (valor.isEmpty())
+        return false;
+    for (const QChar c : valor)
+        if (c.unicode() > 0x7F || !(c.isLetterOrNumber() || c == '.'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+TElementoCanonico TNFeW::ElementoAssinado() const
+{
+    TElementoCanonico e;
+    const QString& texto = Gerador->ArquivoFormatoXML;
+    if (escrito_.isEmpty() || !texto.isSharedWith(escrito_) || !ValorAlfanumerico(NFe->infNFe.ID)
+        || !ValorAlfanumerico(versao_) || infInicio_ < 0 || infConteudo_ <= infInicio_ || infFimConteudo_ < infConteudo_
+        || infFimConteudo_ > texto.size())
+        return e;
+    const QStringView vista(texto);
+    const QByteArray conteudo = vista.sliced(infConteudo_, infFimConteudo_ - infConteudo_).toUtf8();
+    const QByteArray fim = QByteArrayLiteral("</infNFe>");
+    e.Id = NFe->infNFe.ID.toLatin1();
+    // The namespace inherited from NFe comes first, then the attributes by name (Id before versao).
+    e.Canonico = QByteArrayLiteral("<infNFe xmlns=\"") + NAMESPACE_NFE + QByteArrayLiteral("\" Id=\"") + e.Id
+        + QByteArrayLiteral("\" versao=\"") + versao_.toLatin1() + QByteArrayLiteral("\">") + conteudo + fim;
+    const QByteArray antes = vista.first(infInicio_).toUtf8();
+    const QByteArray abertura = vista.sliced(infInicio_, infConteudo_ - infInicio_).toUtf8();
+    const QByteArray depois = vista.sliced(infFimConteudo_).toUtf8();
+    e.Texto.reserve(antes.size() + abertura.size() + conteudo.size() + depois.size());
+    e.Texto.append(antes).append(abertura).append(conteudo).append(depois);
+    e.Inicio = antes.size();
+    e.Fim = e.Inicio + abertura.size() + conteudo.size() + fim.size();
+    if (!depois.startsWith(fim))
+        return TElementoCanonico();
+    e.Escrito = escrito_;
+    e.Nome = QStringLiteral("infNFe");
+    e.Raiz = QStringLiteral("NFe");
+    return e;
 }
 
 void TNFeW::GerarInfNFe()
@@ -207,7 +261,7 @@ QString TNFeW::DataHoraUTC(const QDateTime& momento) const
 void TNFeW::Campo(TnfTipoCampo tipo, const char* id, const char* tag, int min, int max, int ocorrencias,
     const TValorCampo& valor, const QString& descricao)
 {
-    Gerador->wCampo(tipo, Latin(id), Latin(tag), min, max, ocorrencias, valor, descricao);
+    Gerador->wCampo(tipo, LatinGuardado<1>(id), LatinGuardado<2>(tag), min, max, ocorrencias, valor, descricao);
 }
 
 void TNFeW::CampoValor(const char* id, const char* tag, int ocorrencias, TCurrency valor, const QString& descricao)

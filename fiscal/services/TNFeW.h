@@ -14,6 +14,7 @@
 #include "fiscal/model/TiposConversao.h"
 #include "fiscal/model/TiposIdentificacao.h"
 #include "fiscal/model/TiposImpostos.h"
+#include "platform/security/AssinaturaXml.h"
 
 #include <QString>
 
@@ -60,6 +61,9 @@ public:
 
     // Writes the document into Gerador->ArquivoFormatoXML; true when no alert arose.
     bool GerarXml();
+    // The hand-over of infNFe for the signer (see TElementoCanonico) of the text GerarXml wrote last;
+    // empty when that text is not in the plain form, carries the protocol, or has changed since.
+    TElementoCanonico ElementoAssinado() const;
     // The digits of infNFe.ID followed by "-nfe.xml".
     QString ObterNomeArquivo() const;
 
@@ -190,6 +194,8 @@ private:
     bool Desde(int versaoCentesimos) const { return versaoCent_ >= versaoCentesimos; }
 
     QString chave_; // the 44 digits computed by GerarXml
+    QString escrito_; // the text GerarXml wrote last, when it is in the plain form
+    qsizetype infInicio_ = -1, infConteudo_ = -1, infFimConteudo_ = -1; // infNFe in it
     QString versao_; // "4.00"
     int versaoCent_ = 0;
     TnfTipoCampo formatoPercentual_ = TnfTipoCampo::tcDe4;

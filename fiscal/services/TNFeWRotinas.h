@@ -4,9 +4,10 @@
 #include "fiscal/model/TCurrency.h"
 #include "fiscal/model/TValorCampo.h"
 
-#include <QHash>
+#include <QByteArray>
 #include <QString>
 
+#include <cstring>
 #include <initializer_list>
 
 namespace TNFeWRotinas {
@@ -27,16 +28,33 @@ inline bool Algum(std::initializer_list<TCurrency> valores)
 }
 
 // The text of a tag or field id of the layout (the writers pass literals): made once per thread
-// and shared after, checked against the characters each time.
+// and kept, in a table by the literal's address; the characters are checked each time, so that a
+// text at a reused address is made again. The reference holds until the next call on the same
+// table: a call that needs two texts at once takes them from two tables.
+template <int Tabela> const QString& LatinGuardado(const char* texto)
+{
+    struct TFeito {
+        const char* endereco = nullptr;
+        QByteArray bytes;
+        QString texto;
+    };
+    thread_local TFeito feitos[2048];
+    thread_local const QString nulo;
+    if (!texto)
+        return nulo;
+    // Literals lie a few bytes apart: the address is mixed before it picks the slot.
+    TFeito& feito = feitos[(reinterpret_cast<quintptr>(texto) * 0x9E3779B97F4A7C15ULL) >> 53];
+    if (feito.endereco != texto || std::strcmp(feito.bytes.constData(), texto) != 0) {
+        feito.endereco = texto;
+        feito.bytes = QByteArray(texto);
+        feito.texto = QString::fromLatin1(feito.bytes);
+    }
+    return feito.texto;
+}
+
 inline QString Latin(const char* texto)
 {
-    thread_local QHash<const char*, QString> feitos;
-    if (feitos.size() > 4096)
-        feitos.clear();
-    QString& feito = feitos[texto];
-    if (feito.isNull() || feito != QLatin1StringView(texto))
-        feito = QString::fromLatin1(texto);
-    return feito;
+    return LatinGuardado<0>(texto);
 }
 
 inline const QString kInvalido = QStringLiteral("Conteúdo inválido");

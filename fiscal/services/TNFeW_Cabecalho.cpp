@@ -360,7 +360,7 @@ void TNFeW::GerarGrupoLocal(const TCamposLocal& l, QChar letra, int cMun, const 
     const auto id = [letra](const char* numero) { return letra + Latin(numero); };
     const auto campo = [&](TnfTipoCampo tipo, const char* numero, const char* tag, int min, int max, int ocorrencias,
                            const TValorCampo& valor, const QString& descricao) {
-        g.wCampo(tipo, id(numero), Latin(tag), min, max, ocorrencias, valor, descricao);
+        g.wCampo(tipo, id(numero), LatinGuardado<2>(tag), min, max, ocorrencias, valor, descricao);
     };
     g.wGrupo(letra == 'F' ? QStringLiteral("retirada") : QStringLiteral("entrega"), id("01"));
     g.wCampoCNPJCPF(id("02"), id("02a"), l.CNPJCPF, true, false);

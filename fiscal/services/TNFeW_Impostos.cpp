@@ -123,7 +123,7 @@ public:
     void Campo(TnfTipoCampo tipo, const char* id, const char* tag, int min, int max, const TValorCampo& valor,
         const QString& descricao) const
     {
-        g_.wCampo(tipo, Latin(id), Latin(tag), min, max, 1, valor, descricao);
+        g_.wCampo(tipo, LatinGuardado<1>(id), LatinGuardado<2>(tag), min, max, 1, valor, descricao);
     }
 
 private:

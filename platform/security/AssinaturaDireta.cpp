@@ -59,13 +59,19 @@ bool IdSimples(const QByteArray& id)
     return true;
 }
 
-QByteArray Sha1(const QByteArray& dados)
+QByteArray Sha1(const char* dados, qsizetype tamanho)
 {
     unsigned char resumo[EVP_MAX_MD_SIZE];
-    unsigned int tamanho = 0;
-    if (EVP_Digest(dados.constData(), static_cast<size_t>(dados.size()), resumo, &tamanho, EVP_sha1(), nullptr) != 1)
+    unsigned int tamanhoResumo = 0;
+    const EVP_MD* sha1 = AlgoritmoSha1();
+    if (!sha1 || EVP_Digest(dados, static_cast<size_t>(tamanho), resumo, &tamanhoResumo, sha1, nullptr) != 1)
         return QByteArray();
-    return QByteArray(reinterpret_cast<const char*>(resumo), static_cast<qsizetype>(tamanho));
+    return QByteArray(reinterpret_cast<const char*>(resumo), static_cast<qsizetype>(tamanhoResumo));
+}
+
+QByteArray Sha1(const QByteArray& dados)
+{
+    return Sha1(dados.constData(), dados.size());
 }
 
 bool ChaveRsa(EVP_PKEY* chave)
@@ -73,27 +79,10 @@ bool ChaveRsa(EVP_PKEY* chave)
     return chave && EVP_PKEY_get_base_id(chave) == EVP_PKEY_RSA;
 }
 
-QByteArray AssinaRsaSha1(EVP_PKEY* chave, const QByteArray& dados)
-{
-    TContextoDigest contexto(EVP_MD_CTX_new());
-    size_t tamanho = 0;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(dados.constData());
-    if (!contexto || EVP_DigestSignInit(contexto.get(), nullptr, EVP_sha1(), nullptr, chave) != 1
-        || EVP_DigestSign(contexto.get(), nullptr, &tamanho, bytes, static_cast<size_t>(dados.size())) != 1)
-        return QByteArray();
-    QByteArray assinatura(static_cast<qsizetype>(tamanho), '\0');
-    if (EVP_DigestSign(contexto.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho, bytes,
-            static_cast<size_t>(dados.size()))
-        != 1)
-        return QByteArray();
-    assinatura.truncate(static_cast<qsizetype>(tamanho));
-    return assinatura;
-}
-
 bool ConfereRsaSha1(EVP_PKEY* chave, const QByteArray& dados, const QByteArray& assinatura)
 {
     TContextoDigest contexto(EVP_MD_CTX_new());
-    return contexto && EVP_DigestVerifyInit(contexto.get(), nullptr, EVP_sha1(), nullptr, chave) == 1
+    return contexto && EVP_DigestVerifyInit(contexto.get(), nullptr, AlgoritmoSha1(), nullptr, chave) == 1
         && EVP_DigestVerify(contexto.get(), reinterpret_cast<const unsigned char*>(assinatura.constData()),
                static_cast<size_t>(assinatura.size()), reinterpret_cast<const unsigned char*>(dados.constData()),
                static_cast<size_t>(dados.size()))
@@ -234,12 +223,71 @@ QByteArray UriDoElemento(const TLeitorXmlSimples& leitor, int elemento, const QS
 
 } // namespace
 
+namespace {
+
+// The parameters and key of the standard enveloped signature that the direct roads make.
+bool AssinaturaPadrao(
+    const TParametrosAssinatura& p, const TCertificadoA1& certificado, const TModeloAssinatura& modelo)
+{
+    return modelo && ChaveRsa(certificado.Chave()) && NomeOuPadrao(p.SignatureNode, "Signature") == "Signature"
+        && p.IdSignature.trimmed().isEmpty() && p.IdSignatureValue.trimmed().isEmpty()
+        && !p.infElement.trimmed().isEmpty();
+}
+
+// The Signature element of the signed element's canonical bytes: the template as libxml2 writes
+// it, its three empty elements filled as xmlsec fills them. Empty when the template is not the
+// standard one or the signature fails.
+QByteArray AssinaturaPreenchida(const QByteArray& uri, const QByteArray& canonico, const TCertificadoA1& certificado,
+    const TModeloAssinatura& modelo)
+{
+    TLeitorXmlSimples leitorModelo;
+    if (!leitorModelo.Le(modelo(QString::fromUtf8(uri)).toUtf8())
+        || leitorModelo.Canonico(0) != SignatureCanonica(uri, {}, {}, {}))
+        return QByteArray();
+
+    IniciaBibliotecasSeguranca();
+    const QByteArray digest = Sha1(canonico).toBase64();
+    const QByteArray valor = certificado.AssinaResumoSha1(Sha1(SignedInfoCanonico(uri, digest, true))).toBase64();
+    const QByteArray der = certificado.DERBase64();
+    if (digest.isEmpty() || valor.isEmpty() || der.isEmpty())
+        return QByteArray();
+
+    QByteArray assinatura = Bytes(leitorModelo.Serializado());
+    for (int e = leitorModelo.Quantidade() - 1; e >= 0; --e) {
+        const std::string_view nome = leitorModelo.Nome(e);
+        const QByteArray* conteudo = nome == "DigestValue" ? &digest
+            : nome == "SignatureValue"                     ? &valor
+            : nome == "X509Certificate"                    ? &der
+                                                           : nullptr;
+        if (conteudo)
+            assinatura.replace(leitorModelo.SerialInicio(e), leitorModelo.SerialFim(e) - leitorModelo.SerialInicio(e),
+                '<' + Bytes(nome) + '>' + *conteudo + "</" + Bytes(nome) + '>');
+    }
+    return assinatura;
+}
+
+// The signed text: the document with the Signature as the last child of its root element, whose
+// end tag starts at `fechamento`, and the declaration around it as libxml2 writes it back.
+QString ComAssinatura(std::string_view documento, qsizetype fechamento, const QByteArray& assinatura, bool declaracao)
+{
+    QByteArray texto;
+    texto.reserve(static_cast<qsizetype>(documento.size()) + assinatura.size() + kDeclaracao.size() + 2);
+    if (declaracao)
+        texto += kDeclaracao + '\n';
+    texto.append(documento.data(), fechamento);
+    texto += assinatura;
+    texto.append(documento.data() + fechamento, static_cast<qsizetype>(documento.size()) - fechamento);
+    if (declaracao)
+        texto += '\n';
+    return QString::fromUtf8(texto);
+}
+
+} // namespace
+
 bool AssinaXmlDireto(const QString& xml, const TParametrosAssinatura& p, const TCertificadoA1& certificado,
     const TModeloAssinatura& modelo, QString& assinado)
 {
-    if (!modelo || !ChaveRsa(certificado.Chave()) || NomeOuPadrao(p.SignatureNode, "Signature") != "Signature"
-        || !p.IdSignature.trimmed().isEmpty() || !p.IdSignatureValue.trimmed().isEmpty()
-        || p.infElement.trimmed().isEmpty())
+    if (!AssinaturaPadrao(p, certificado, modelo))
         return false;
     QByteArray corpo;
     bool declaracao = false;
@@ -253,44 +301,34 @@ bool AssinaXmlDireto(const QString& xml, const TParametrosAssinatura& p, const T
     const QByteArray uri = UriDoElemento(leitor, info, p.IdAttr);
     if (uri.isEmpty())
         return false;
-
-    TLeitorXmlSimples leitorModelo;
-    if (!leitorModelo.Le(modelo(QString::fromUtf8(uri)).toUtf8())
-        || leitorModelo.Canonico(0) != SignatureCanonica(uri, {}, {}, {}))
+    const QByteArray assinatura = AssinaturaPreenchida(uri, leitor.Canonico(info), certificado, modelo);
+    if (assinatura.isEmpty())
         return false;
-
-    IniciaBibliotecasSeguranca();
-    const QByteArray digest = Sha1(leitor.Canonico(info)).toBase64();
-    const QByteArray valor = AssinaRsaSha1(certificado.Chave(), SignedInfoCanonico(uri, digest, true)).toBase64();
-    const QByteArray der = certificado.DERBase64();
-    if (digest.isEmpty() || valor.isEmpty() || der.isEmpty())
-        return false;
-
-    // The template as libxml2 writes it, its three empty elements filled as xmlsec fills them.
-    QByteArray assinatura = Bytes(leitorModelo.Serializado());
-    for (int e = leitorModelo.Quantidade() - 1; e >= 0; --e) {
-        const std::string_view nome = leitorModelo.Nome(e);
-        const QByteArray* conteudo = nome == "DigestValue" ? &digest
-            : nome == "SignatureValue"                     ? &valor
-            : nome == "X509Certificate"                    ? &der
-                                                           : nullptr;
-        if (conteudo)
-            assinatura.replace(leitorModelo.SerialInicio(e), leitorModelo.SerialFim(e) - leitorModelo.SerialInicio(e),
-                '<' + Bytes(nome) + '>' + *conteudo + "</" + Bytes(nome) + '>');
-    }
-
     const std::string& documento = leitor.Serializado();
-    const qsizetype fechamento = leitor.SerialFim(0) - static_cast<qsizetype>(leitor.Nome(0).size()) - 3;
-    QByteArray texto;
-    texto.reserve(static_cast<qsizetype>(documento.size()) + assinatura.size() + kDeclaracao.size() + 2);
-    if (declaracao)
-        texto += kDeclaracao + '\n';
-    texto.append(documento.data(), fechamento);
-    texto += assinatura;
-    texto.append(documento.data() + fechamento, static_cast<qsizetype>(documento.size()) - fechamento);
-    if (declaracao)
-        texto += '\n';
-    assinado = QString::fromUtf8(texto);
+    assinado = ComAssinatura(
+        documento, leitor.SerialFim(0) - static_cast<qsizetype>(leitor.Nome(0).size()) - 3, assinatura, declaracao);
+    return true;
+}
+
+bool AssinaXmlEntregue(const QString& xml, const TParametrosAssinatura& p, const TElementoCanonico& entregue,
+    const TCertificadoA1& certificado, const TModeloAssinatura& modelo, QString& assinado)
+{
+    if (!entregue.Valido() || !AssinaturaPadrao(p, certificado, modelo) || p.infElement.trimmed() != entregue.Nome
+        || (!p.docElement.trimmed().isEmpty() && p.docElement.trimmed() != entregue.Raiz)
+        || NomeOuPadrao(p.IdAttr, "Id") != "Id" || !IdSimples(entregue.Id))
+        return false;
+    // Only the very text the writer vouches for, with or without the declaration libxml2 writes.
+    const qsizetype declaracao = QStringView(xml).startsWith(QLatin1StringView(kDeclaracao)) ? kDeclaracao.size() : 0;
+    if (QStringView(xml).sliced(declaracao) != entregue.Escrito)
+        return false;
+    const QByteArray fimRaiz = "</" + entregue.Raiz.toUtf8() + '>';
+    if (!entregue.Texto.endsWith(fimRaiz))
+        return false;
+    const QByteArray assinatura = AssinaturaPreenchida('#' + entregue.Id, entregue.Canonico, certificado, modelo);
+    if (assinatura.isEmpty())
+        return false;
+    assinado = ComAssinatura(std::string_view(entregue.Texto.constData(), static_cast<size_t>(entregue.Texto.size())),
+        entregue.Texto.size() - fimRaiz.size(), assinatura, declaracao > 0);
     return true;
 }
 

@@ -16,6 +16,11 @@ class TCertificadoA1;
 bool AssinaXmlDireto(const QString& xml, const TParametrosAssinatura& parametros, const TCertificadoA1& certificado,
     const TModeloAssinatura& modelo, QString& assinado);
 
+// The same over a writer's hand-over, without reading the text: false (nothing done) unless the
+// hand-over is for this very text and the parameters ask for the standard signature of its element.
+bool AssinaXmlEntregue(const QString& xml, const TParametrosAssinatura& parametros, const TElementoCanonico& entregue,
+    const TCertificadoA1& certificado, const TModeloAssinatura& modelo, QString& assinado);
+
 // True when the signature of the signed element `infElement` verifies on the direct road; false
 // when it does not apply or does not verify (the general road then gives the answer and its reason).
 bool VerificaXmlDireto(const QString& xml, const QString& infElement, const QString& IdAttr);

@@ -206,9 +206,11 @@ bool ReferenciaCorreta(xmlNode* assinatura, const QString& id)
 } // namespace
 
 QString AssinarXml(const QString& xml, const TParametrosAssinatura& p, const TCertificadoA1& certificado,
-    const TModeloAssinatura& modelo)
+    const TModeloAssinatura& modelo, const TElementoCanonico* entregue)
 {
     QString assinado;
+    if (entregue && AssinaXmlEntregue(xml, p, *entregue, certificado, modelo, assinado))
+        return assinado;
     if (AssinaXmlDireto(xml, p, certificado, modelo, assinado))
         return assinado;
     IniciaBibliotecasSeguranca();

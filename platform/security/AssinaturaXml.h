@@ -1,6 +1,7 @@
 #pragma once
 // The enveloped XML signature of one element of a document, made and checked with xmlsec.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,25 @@ struct TParametrosAssinatura {
     QString IdSignatureValue; // Id attribute given to the SignatureValue element
 };
 
+// What a writer hands over with a document it has just written, so that the signer takes the
+// digest without reading the text again: the text in UTF-8 exactly as written (no declaration),
+// where the element to sign lies in it and that element's canonical form (Canonical XML 1.0, as
+// the apex of the node-set). A writer offers it only for a text in the plain form, where libxml2
+// writes the document back unchanged and the element's canonical form is its own bytes with the
+// inherited namespace and the attributes in canonical order; otherwise it leaves it empty and the
+// signer reads the text.
+struct TElementoCanonico {
+    QString Escrito; // the text as the writer holds it: the signer takes the hand-over only for it
+    QByteArray Texto; // Escrito in UTF-8
+    QByteArray Canonico;
+    qsizetype Inicio = -1, Fim = -1; // the element, from its start tag to its end tag, in Texto
+    QString Nome; // the element's name
+    QString Raiz; // the document element, its parent
+    QByteArray Id; // the element's Id
+
+    bool Valido() const { return !Canonico.isEmpty() && Inicio >= 0 && Fim > Inicio && Fim <= Texto.size(); }
+};
+
 // Writes the empty Signature element whose Reference has the given URI ("#" + Id).
 using TModeloAssinatura = std::function<QString(const QString& URI)>;
 
@@ -31,8 +51,9 @@ using TModeloAssinatura = std::function<QString(const QString& URI)>;
 // one when all are: its Signature is replaced by `modelo`'s element, appended as the last child of
 // the document element, and filled by xmlsec (digest, signature value, certificate). The text comes
 // back with its XML declaration when it had one. Raises EVEZuDFeException.
+// With a writer's hand-over for this very text, the digest is taken over its canonical bytes.
 QString AssinarXml(const QString& xml, const TParametrosAssinatura& parametros, const TCertificadoA1& certificado,
-    const TModeloAssinatura& modelo);
+    const TModeloAssinatura& modelo, const TElementoCanonico* entregue = nullptr);
 
 // Checks the signature of the first signed element `infElement`: it must reference that element's
 // Id (which occurs once in the document), use only same-document references and the usual

@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <openssl/err.h>
+#include <openssl/evp.h>
 #include <openssl/provider.h>
 #include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
@@ -77,6 +78,18 @@ void IniciaBibliotecasSeguranca()
 {
     static std::once_flag feito;
     std::call_once(feito, Inicia);
+}
+
+const EVP_MD* AlgoritmoSha1()
+{
+    static EVP_MD* sha1 = [] {
+        IniciaBibliotecasSeguranca();
+        EVP_MD* md = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+        if (md)
+            std::atexit([] { EVP_MD_free(sha1); }); // before the providers are unloaded
+        return md;
+    }();
+    return sha1;
 }
 
 QString ErrosOpenSSL()

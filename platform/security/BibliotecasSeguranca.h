@@ -5,7 +5,13 @@
 
 #include <QString>
 
+typedef struct evp_md_st EVP_MD;
+
 void IniciaBibliotecasSeguranca();
+
+// SHA-1 of the default provider, fetched once for the life of the process (an implicit fetch at
+// every digest or signature would look the algorithm up each time).
+const EVP_MD* AlgoritmoSha1();
 
 // The queued OpenSSL errors as one text, oldest first; the queue is emptied.
 QString ErrosOpenSSL();

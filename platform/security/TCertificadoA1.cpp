@@ -10,6 +10,7 @@
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
 #include <openssl/x509v3.h>
 
 namespace {
@@ -189,6 +190,7 @@ QString TCertificadoA1::NumeroSerieDoPKCS12(const QByteArray& dados, const QByte
 
 TCertificadoA1::~TCertificadoA1()
 {
+    EVP_PKEY_CTX_free(contextoAssinatura_);
     EVP_PKEY_free(chave_);
     X509_free(certificado_);
     sk_X509_pop_free(reinterpret_cast<STACK_OF(X509)*>(cadeia_), X509_free);
@@ -212,17 +214,37 @@ void TCertificadoA1::LeDados()
         if (final.size() == 14)
             cnpj_ = final;
     }
-}
-
-QByteArray TCertificadoA1::DERBase64() const
-{
     unsigned char* der = nullptr;
     const int tamanho = i2d_X509(certificado_, &der);
-    if (tamanho <= 0)
-        return QByteArray();
-    const QByteArray texto = QByteArray(reinterpret_cast<const char*>(der), tamanho).toBase64();
+    if (tamanho > 0)
+        derBase64_ = QByteArray(reinterpret_cast<const char*>(der), tamanho).toBase64();
     OPENSSL_free(der);
-    return texto;
+}
+
+QByteArray TCertificadoA1::AssinaResumoSha1(const QByteArray& resumo) const
+{
+    const std::lock_guard<std::mutex> trava(assinatura_);
+    if (!contextoAssinatura_ && chave_ && EVP_PKEY_get_base_id(chave_) == EVP_PKEY_RSA) {
+        // Made once: a context per signature would look the key's provider and algorithms up again.
+        EVP_PKEY_CTX* novo = EVP_PKEY_CTX_new_from_pkey(nullptr, chave_, nullptr);
+        if (novo && EVP_PKEY_sign_init(novo) == 1 && EVP_PKEY_CTX_set_rsa_padding(novo, RSA_PKCS1_PADDING) == 1
+            && EVP_PKEY_CTX_set_signature_md(novo, AlgoritmoSha1()) == 1)
+            contextoAssinatura_ = novo;
+        else
+            EVP_PKEY_CTX_free(novo);
+    }
+    size_t tamanho = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(resumo.constData());
+    if (!contextoAssinatura_ || resumo.size() != 20
+        || EVP_PKEY_sign(contextoAssinatura_, nullptr, &tamanho, bytes, static_cast<size_t>(resumo.size())) != 1)
+        return QByteArray();
+    QByteArray assinatura(static_cast<qsizetype>(tamanho), '\0');
+    if (EVP_PKEY_sign(contextoAssinatura_, reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho, bytes,
+            static_cast<size_t>(resumo.size()))
+        != 1)
+        return QByteArray();
+    assinatura.truncate(static_cast<qsizetype>(tamanho));
+    return assinatura;
 }
 
 QByteArray TCertificadoA1::CertificadoPEM() const

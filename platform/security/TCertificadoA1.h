@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 typedef struct evp_pkey_st EVP_PKEY;
+typedef struct evp_pkey_ctx_st EVP_PKEY_CTX;
 typedef struct x509_st X509;
 typedef struct stack_st_X509 STACK_OF_X509;
 
@@ -34,7 +36,10 @@ public:
     QDateTime DataVenc() const { return vencimento_; }
 
     // The certificate as the Base64 text of its DER form (the X509Certificate of a signature).
-    QByteArray DERBase64() const;
+    QByteArray DERBase64() const { return derBase64_; }
+    // The RSA PKCS#1 v1.5 signature of a SHA-1 digest (20 bytes) with the private key; empty when
+    // the key is not RSA or the signature fails. The signing context is made once and kept.
+    QByteArray AssinaResumoSha1(const QByteArray& resumo) const;
     // PEM texts in memory for the HTTPS client certificate; nothing is written to disk.
     QByteArray CertificadoPEM() const;
     QByteArray CadeiaPEM() const;
@@ -50,6 +55,9 @@ private:
     EVP_PKEY* chave_ = nullptr;
     X509* certificado_ = nullptr;
     STACK_OF_X509* cadeia_ = nullptr;
+    QByteArray derBase64_;
+    mutable std::mutex assinatura_;
+    mutable EVP_PKEY_CTX* contextoAssinatura_ = nullptr;
     QString cnpj_, razaoSocial_, numeroSerie_, subject_, issuer_;
     QDateTime inicio_, vencimento_;
 };

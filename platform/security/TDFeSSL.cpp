@@ -231,6 +231,15 @@ QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, 
     return AssinarXml(ConteudoXML, parametros, Certificado(), ModeloAssinatura);
 }
 
+QString TDFeSSL::Assinar(
+    const QString& ConteudoXML, const TElementoCanonico& Entregue, const QString& docElement, const QString& infElement)
+{
+    if (AntesDeAssinar)
+        return Assinar(ConteudoXML, docElement, infElement);
+    return AssinarXml(
+        ConteudoXML, TParametrosAssinatura(docElement, infElement), Certificado(), ModeloAssinatura, &Entregue);
+}
+
 bool TDFeSSL::Validar(const QString& ConteudoXML, const QString& ArqSchema, QString& MsgErro)
 {
     return ValidarSchemaXml(ConteudoXML, ArqSchema, MsgErro);

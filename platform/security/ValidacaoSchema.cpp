@@ -11,23 +11,41 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <mutex>
+
 namespace {
 
+// A compiled schema and its validation context, made once and reused by the documents that
+// follow (the validator clears its state at the end of every document).
 struct TSchemaCompilado {
     xmlSchemaPtr schema = nullptr;
+    xmlSchemaValidCtxtPtr validador = nullptr;
     QDateTime modificado;
     qint64 tamanho = -1;
 };
+
+void Libera(const TSchemaCompilado& s)
+{
+    xmlSchemaFreeValidCtxt(s.validador);
+    xmlSchemaFree(s.schema);
+}
 
 // The kept schemas, freed when the program ends.
 struct TSchemasGuardados {
     ~TSchemasGuardados()
     {
         for (const TSchemaCompilado& s : std::as_const(porArquivo))
-            xmlSchemaFree(s.schema);
+            Libera(s);
     }
     QHash<QString, TSchemaCompilado> porArquivo;
 };
+
+// The kept schemas and their contexts serve one document at a time.
+std::recursive_mutex& TravaSchemas()
+{
+    static std::recursive_mutex trava;
+    return trava;
+}
 
 QHash<QString, TSchemaCompilado>& Schemas()
 {
@@ -42,7 +60,7 @@ int& Compilacoes()
 }
 
 // The compiled schema of the file, compiling it when it is new or has changed.
-xmlSchemaPtr Schema(const QString& arquivo, QString& mensagem)
+const TSchemaCompilado* Schema(const QString& arquivo, QString& mensagem)
 {
     const QFileInfo info(arquivo);
     if (arquivo.trimmed().isEmpty() || !info.isFile() || !info.isReadable()) {
@@ -53,9 +71,9 @@ xmlSchemaPtr Schema(const QString& arquivo, QString& mensagem)
     QHash<QString, TSchemaCompilado>& schemas = Schemas();
     auto it = schemas.find(chave);
     if (it != schemas.end() && it->modificado == info.lastModified() && it->tamanho == info.size())
-        return it->schema;
+        return &*it;
     if (it != schemas.end()) {
-        xmlSchemaFree(it->schema);
+        Libera(*it);
         schemas.erase(it);
     }
 
@@ -69,25 +87,35 @@ xmlSchemaPtr Schema(const QString& arquivo, QString& mensagem)
         mensagem = QStringLiteral("Erro ao carregar o Schema ") + arquivo + QStringLiteral(": ") + coletor.Texto();
         return nullptr;
     }
-    schemas.insert(chave, TSchemaCompilado { schema, info.lastModified(), info.size() });
-    return schema;
+    xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(schema);
+    if (!validador) {
+        xmlSchemaFree(schema);
+        mensagem = QStringLiteral("Erro ao preparar a validação do Schema ") + arquivo;
+        return nullptr;
+    }
+    return &*schemas.insert(chave, TSchemaCompilado { schema, validador, info.lastModified(), info.size() });
 }
 
 } // namespace
 
 bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString& mensagem)
 {
+    return ValidarSchemaXmlUtf8(xml.toUtf8(), arquivoSchema, mensagem);
+}
+
+bool ValidarSchemaXmlUtf8(const QByteArray& utf8, const QString& arquivoSchema, QString& mensagem)
+{
     IniciaBibliotecasSeguranca();
     mensagem.clear();
-    xmlSchemaPtr schema = Schema(arquivoSchema, mensagem);
-    if (!schema)
+    const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
+    const TSchemaCompilado* compilado = Schema(arquivoSchema, mensagem);
+    if (!compilado)
         return false;
     // The parser's events go straight to the validator: no tree is built for a text that is only
     // checked. The parser reads as LeDocumentoXml does (UTF-8, no network, a DTD refused).
-    const QByteArray utf8 = xml.toUtf8();
     TColetorErrosXml coletor;
     xmlResetLastError();
-    xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(schema);
+    xmlSchemaValidCtxtPtr validador = compilado->validador;
     xmlSchemaSetValidStructuredErrors(validador, TColetorErrosXml::Coleta, &coletor);
     xmlParserCtxtPtr leitor = xmlNewParserCtxt();
     xmlSAXHandler eventos {};
@@ -103,9 +131,9 @@ bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString&
     const bool bemFormado = leitor->wellFormed != 0;
     xmlSchemaSAXUnplug(encaixe);
     const int resultado = bemFormado ? xmlSchemaIsValid(validador) : 0;
+    xmlSchemaSetValidStructuredErrors(validador, nullptr, nullptr);
     xmlFreeDoc(documento);
     xmlFreeParserCtxt(leitor);
-    xmlSchemaFreeValidCtxt(validador);
     if (temDtd) {
         mensagem = MotivoDocumentoComDtd();
         return false;
@@ -123,6 +151,7 @@ bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString&
 
 int QuantidadeSchemasCompilados()
 {
+    const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
     return static_cast<int>(Schemas().size());
 }
 
@@ -133,7 +162,8 @@ int CompilacoesDeSchema()
 
 void LiberaSchemasCompilados()
 {
+    const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
     for (const TSchemaCompilado& s : std::as_const(Schemas()))
-        xmlSchemaFree(s.schema);
+        Libera(s);
     Schemas().clear();
 }

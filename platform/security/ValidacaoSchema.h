@@ -3,11 +3,14 @@
 // file changes) and kept for the documents that follow. A missing or unreadable schema fails the
 // validation: nothing passes unchecked.
 
+#include <QByteArray>
 #include <QString>
 
 // True when the XML is valid against the schema file; otherwise false with libxml2's messages
 // (one per line, each naming the element at fault) in `mensagem`.
 bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString& mensagem);
+// The same for a text already in UTF-8.
+bool ValidarSchemaXmlUtf8(const QByteArray& utf8, const QString& arquivoSchema, QString& mensagem);
 
 // How many compiled schemas are kept, and how many compilations were made so far.
 int QuantidadeSchemasCompilados();

@@ -7,13 +7,10 @@
 #include "platform/security/DocumentoXml.h"
 #include "platform/security/TCertificadoA1.h"
 #include "platform/security/TLeitorXmlSimples.h"
+#include "tests/platform/security/CanonicoLibxmlTeste.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/ImpressaoQt.h"
-
-#include <libxml/c14n.h>
-#include <libxml/tree.h>
-#include <libxml/xpath.h>
 
 #include <gtest/gtest.h>
 
@@ -39,27 +36,6 @@ QString MuitosItens(int quantos)
                                 "<vProd>1.00</vProd></prod><infAdProd/></det>")
                      .arg(i);
     return itens;
-}
-
-// Libxml2's Canonical XML 1.0 of the element named `nome` as the apex of the node-set.
-QByteArray CanonicoLibxml(const QString& xml, const char* nome)
-{
-    QString erro;
-    xmlDoc* documento = LeDocumentoXml(xml, erro);
-    if (!documento)
-        return QByteArray();
-    xmlXPathContextPtr contexto = xmlXPathNewContext(documento);
-    const QByteArray expressao = QByteArrayLiteral("(//. | //@* | //namespace::*)[ancestor-or-self::*[local-name()='")
-        + nome + QByteArrayLiteral("']]");
-    xmlXPathObjectPtr nos = xmlXPathEvalExpression(BAD_CAST expressao.constData(), contexto);
-    xmlChar* saida = nullptr;
-    const int tamanho = nos ? xmlC14NDocDumpMemory(documento, nos->nodesetval, XML_C14N_1_0, nullptr, 0, &saida) : -1;
-    const QByteArray canonico = tamanho >= 0 ? QByteArray(reinterpret_cast<const char*>(saida), tamanho) : QByteArray();
-    xmlFree(saida);
-    xmlXPathFreeObject(nos);
-    xmlXPathFreeContext(contexto);
-    xmlFreeDoc(documento);
-    return canonico;
 }
 
 class AssinaturaDiretaTest : public ::testing::Test {

@@ -80,4 +80,33 @@ TEST(ValidacaoSchemaTest, TheCompiledSchemaIsKeptForTheNextDocuments)
     EXPECT_EQ(QuantidadeSchemasCompilados(), 1);
 }
 
+// The kept validation context starts clean at every document: whatever the document before it was
+// (invalid, cut short, refused for its DTD), the next gets its own verdict and only its messages.
+TEST(ValidacaoSchemaTest, EachDocumentGetsItsOwnVerdictFromTheKeptContext)
+{
+    const QString nfce = Amostra(QStringLiteral("nfce/nfce_ba_homolog_tpEmis9_signed.xml"));
+    QString invalido = nfce;
+    invalido.replace(QStringLiteral("<mod>65</mod>"), QStringLiteral("<mod>66</mod>"));
+    const QString cortado = nfce.left(nfce.indexOf(QStringLiteral("</ide>")));
+    const QString comDtd = QStringLiteral("<!DOCTYPE NFe [<!ENTITY x \"y\">]>") + nfce;
+    struct TCaso {
+        const QString* xml;
+        bool valido;
+        const char* mensagem;
+    };
+    const QString schema = Schema(QStringLiteral("nfe_v4.00.xsd"));
+    for (const TCaso& caso : { TCaso { &nfce, true, "" }, TCaso { &invalido, false, "}mod'" },
+             TCaso { &nfce, true, "" }, TCaso { &cortado, false, "XML inválido" }, TCaso { &nfce, true, "" },
+             TCaso { &comDtd, false, "(DTD)" }, TCaso { &nfce, true, "" }, TCaso { &invalido, false, "}mod'" } }) {
+        QString mensagem;
+        EXPECT_EQ(ValidarSchemaXmlUtf8(caso.xml->toUtf8(), schema, mensagem), caso.valido) << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains(QString::fromUtf8(caso.mensagem))) << mensagem.toStdString();
+        if (caso.valido)
+            EXPECT_TRUE(mensagem.isEmpty()) << mensagem.toStdString();
+        else
+            EXPECT_EQ(mensagem.count(QStringLiteral("}mod'")), caso.mensagem == std::string_view("}mod'") ? 1 : 0)
+                << mensagem.toStdString();
+    }
+}
+
 } // namespace

@@ -1,0 +1,142 @@
+// The writer's hand-over of infNFe to the signer, judged by libxml2 and xmlsec1: where the writer
+// offers it, its canonical bytes are libxml2's Canonical XML of infNFe, its text is the written
+// text, and the document signed over it is byte for byte the one the signer gives after reading
+// the text; where the text is outside the plain form, nothing is offered.
+
+#include "tests/fiscal/services/TNFeWDocumentosTeste.h"
+#include "tests/platform/security/CanonicoLibxmlTeste.h"
+#include "fiscal/model/TGeradorOpcoes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace TNFeWTeste;
+using namespace TNFeWDocumentosTeste;
+
+namespace {
+
+const QString kNFe = QStringLiteral("NFe");
+const QString kInfNFe = QStringLiteral("infNFe");
+
+struct TEntrega {
+    QString xml;
+    TElementoCanonico elemento;
+};
+
+TEntrega EscreveComEntrega(TNFe& nfe, const std::function<void(TNFeW&)>& ajusta = {})
+{
+    TNFeW w(&nfe);
+    if (ajusta)
+        ajusta(w);
+    w.GerarXml();
+    return { w.Gerador->ArquivoFormatoXML, w.ElementoAssinado() };
+}
+
+// The hand-over, when offered, says what libxml2 says of the text, and signing over it gives the
+// text the signer gives after reading it.
+void ConfereEntrega(const TEntrega& e, const std::string& caso)
+{
+    SCOPED_TRACE(caso);
+    ASSERT_TRUE(e.elemento.Valido());
+    EXPECT_EQ(e.elemento.Canonico, CanonicoLibxml(e.xml, "infNFe"));
+    EXPECT_EQ(e.elemento.Texto, e.xml.toUtf8());
+    const QByteArray elemento = e.elemento.Texto.mid(e.elemento.Inicio, e.elemento.Fim - e.elemento.Inicio);
+    EXPECT_TRUE(elemento.startsWith("<infNFe ") && elemento.endsWith("</infNFe>")) << elemento.left(40).constData();
+    EXPECT_EQ(elemento.count("<infNFe "), 1);
+    EXPECT_EQ(SSLTeste().Assinar(e.xml, e.elemento, kNFe, kInfNFe), Assina(e.xml));
+}
+
+TEST(TNFeWEntrega, EveryIcmsGroupIsHandedOverAsLibxml2CanonicalisesIt)
+{
+    for (const TCasoIcms& caso : kCasos)
+        for (const int modelo : { 55, 65 }) {
+            TNFe nfe = DocumentoIcms(caso, modelo);
+            ConfereEntrega(EscreveComEntrega(nfe), std::string(caso.nome) + "_" + std::to_string(modelo));
+        }
+    TNFe completa = NFeGruposOpcionais();
+    ConfereEntrega(EscreveComEntrega(completa, AjustaCSRT), "grupos opcionais");
+}
+
+// Texts of every kind: where the writer offers the hand-over it must hold, and the signed text
+// verifies with xmlsec1; texts that libxml2 would write back otherwise are never offered.
+TEST(TNFeWEntrega, TextsOutsideThePlainFormAreNotHandedOver)
+{
+    struct TCaso {
+        const char* nome;
+        std::function<void(TNFe&)> altera;
+        std::function<void(TNFeW&)> ajusta;
+        bool oferecida;
+    };
+    const auto semAcentos = [](TNFeW& w) { w.Gerador->Opcoes->RetirarAcentos = false; };
+    const TCaso casos[] = {
+        { "marcacao", [](TNFe& n) { n.Emit.xFant = QStringLiteral("JOAO & FILHOS <LTDA> > 2"); }, {}, true },
+        { "acentos e fora do plano basico", [](TNFe& n) { n.Emit.xFant = QStringLiteral("PÃO DE QUEIJO ÇÉ 😀 №"); },
+            semAcentos, true },
+        { "apostrofo", [](TNFe& n) { n.Emit.xFant = QStringLiteral("MERCADO D'AVILA"); }, {}, false },
+        { "aspas", [](TNFe& n) { n.InfAdic.infCpl = QStringLiteral("PEDIDO \"A\""); }, {}, false },
+        { "quebras de linha", [](TNFe& n) { n.InfAdic.infCpl = QStringLiteral("LINHA 1\r\nLINHA 2\nLINHA\t3"); }, {},
+            true },
+        { "observacao com atributo",
+            [](TNFe& n) {
+                TobsContCollectionItem& o = n.InfAdic.obsCont.Add();
+                o.xCampo = QStringLiteral("PEDIDO");
+                o.xTexto = QStringLiteral("123 & 456");
+            },
+            {}, true },
+        { "atributo com marcacao",
+            [](TNFe& n) {
+                TobsContCollectionItem& o = n.InfAdic.obsCont.Add();
+                o.xCampo = QStringLiteral("A&B");
+                o.xTexto = QStringLiteral("X");
+            },
+            {}, false },
+        { "identado", {}, [](TNFeW& w) { w.Gerador->Opcoes->IdentarXML = true; }, false },
+        { "prefixo", {}, [](TNFeW& w) { w.Gerador->Prefixo = QStringLiteral("nfe:"); }, false },
+        { "qr em CDATA",
+            [](TNFe& n) { n.infNFeSupl.qrCode = QStringLiteral("<![CDATA[https://q.example/?p=1&x=2]]>"); }, {},
+            false },
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TNFe nfe = DocumentoTeste(65);
+        PreencheQrCode(nfe);
+        if (caso.altera)
+            caso.altera(nfe);
+        const TEntrega e = EscreveComEntrega(nfe, caso.ajusta);
+        EXPECT_EQ(e.elemento.Valido(), caso.oferecida)
+            << e.xml.mid(e.xml.indexOf(QStringLiteral("<xFant>")), 200).toStdString();
+        if (!e.elemento.Valido())
+            continue;
+        ConfereEntrega(e, caso.nome);
+        const QString arquivo
+            = Artefato(QStringLiteral("entrega_%1.xml").arg(QLatin1String(caso.nome)).replace(' ', '_'));
+        GravaTexto(arquivo, SSLTeste().Assinar(e.xml, e.elemento, kNFe, kInfNFe));
+        EXPECT_EQ(ErroXmlSec(arquivo), QString());
+    }
+}
+
+// A hand-over holds for the very text it was made for: once the text changes, or for another
+// text, the signer reads the text it is given.
+TEST(TNFeWEntrega, AHandOverHoldsOnlyForItsOwnText)
+{
+    TNFe nfe = DocumentoTeste(65);
+    PreencheQrCode(nfe);
+    TNFeW w(&nfe);
+    w.GerarXml();
+    const TElementoCanonico entregue = w.ElementoAssinado();
+    ASSERT_TRUE(entregue.Valido());
+
+    QString outro = w.Gerador->ArquivoFormatoXML;
+    const qsizetype nome = outro.indexOf(QStringLiteral("<xNome>")) + 7;
+    outro[nome] = outro[nome] == 'X' ? 'Y' : 'X';
+    EXPECT_EQ(SSLTeste().Assinar(outro, entregue, kNFe, kInfNFe), Assina(outro));
+    EXPECT_EQ(SSLTeste().Assinar(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + entregue.Escrito,
+                  entregue, kNFe, kInfNFe),
+        Assina(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + entregue.Escrito));
+
+    w.Gerador->ArquivoFormatoXML += QStringLiteral("<!-- -->");
+    EXPECT_FALSE(w.ElementoAssinado().Valido());
+}
+
+} // namespace
