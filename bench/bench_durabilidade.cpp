@@ -7,6 +7,7 @@
 // XML database, the document data, the payment row, the export mark and the stamp. Reports the
 // median item, the median whole sale and the commits of a sale.
 
+#include "bench/BancoVendasBenchmark.h"
 #include "bench/ExecucaoBenchmarks.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
@@ -22,7 +23,6 @@
 #include "platform/db/TConexaoBanco.h"
 #include "sales/TFVendas.h"
 #include "tests/sales/CupomTabelasTeste.h"
-#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 
@@ -87,14 +87,8 @@ void BM_VendaDuravel(benchmark::State& estado)
     TPastaTesteTerminal home;
     TModulosSistema modulos;
     TOperadorRoteirizado operadorUi;
-    LoginBanco.sUser = QStringLiteral("sa");
-    LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
-    LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-    if (!CopiaBancoVendasTeste(home.Caminho())) {
-        estado.SkipWithError("no test sales database");
+    if (!AbreBancoVendasBenchmark(estado, home.Caminho(), modulos))
         return;
-    }
-    modulos.CriaAte(TEtapaModulos::Dados);
     TConexaoBanco& banco = *DMConnect->DBVenda;
     TConexaoBanco& xml = *DMConnect->dbXml;
     CriaTabelasVenda(banco);

@@ -5,6 +5,7 @@
 // measured time; the fake checks each batch and signature. Reports documents per second; a
 // document left unauthorised stops the run.
 
+#include "bench/BancoVendasBenchmark.h"
 #include "bench/ExecucaoBenchmarks.h"
 #include "core/CatalogoEstrutura.h"
 #include "core/ParametrosSistema.h"
@@ -17,7 +18,6 @@
 #include "nfce/TDMFiscal.h"
 #include "platform/db/TConexaoBanco.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
-#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 
 #include <QApplication>
@@ -49,14 +49,8 @@ void BM_FilaNfcePendentes(benchmark::State& estado)
     TRelogioTeste relogio(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
     TOperadorRoteirizado operadorUi;
     TModulosSistema modulos;
-    LoginBanco.sUser = QStringLiteral("sa");
-    LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
-    LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-    if (!CopiaBancoVendasTeste(home.Caminho())) {
-        estado.SkipWithError("no test sales database");
+    if (!AbreBancoVendasBenchmark(estado, home.Caminho(), modulos))
         return;
-    }
-    modulos.CriaAte(TEtapaModulos::Dados);
     TConexaoBanco& xml = *DMConnect->dbXml;
     for (const TPassoEstrutura& passo : TabelasBancoXml())
         if (!passo.Coluna)

@@ -4,6 +4,7 @@
 // the median and the 99th percentile per item, and the median processor time per item (the rest is the wait for the
 // disk); an item refused stops the run with the reason.
 
+#include "bench/BancoVendasBenchmark.h"
 #include "bench/ExecucaoBenchmarks.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
@@ -19,7 +20,6 @@
 #include "platform/db/TConexaoBanco.h"
 #include "sales/TFVendas.h"
 #include "tests/sales/CupomTabelasTeste.h"
-#include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 
@@ -55,14 +55,8 @@ void BM_RegistroDeItens(benchmark::State& estado)
     TPastaTesteTerminal home;
     TModulosSistema modulos;
     TOperadorRoteirizado operadorUi;
-    LoginBanco.sUser = QStringLiteral("sa");
-    LoginBanco.sSourceVda = QStringLiteral(".\\Norva");
-    LoginBanco.sBancoVda = QStringLiteral("BancoNorva");
-    if (!CopiaBancoVendasTeste(home.Caminho())) {
-        estado.SkipWithError("no test sales database");
+    if (!AbreBancoVendasBenchmark(estado, home.Caminho(), modulos))
         return;
-    }
-    modulos.CriaAte(TEtapaModulos::Dados);
     TConexaoBanco& banco = *DMConnect->DBVenda;
     CriaTabelasVenda(banco);
     banco.Execute(QStringLiteral("INSERT INTO ICMS VALUES (1, 18)"));

@@ -1,6 +1,7 @@
 #include "nfce/GeracaoCFe.h"
 
 #include "nfce/CodigosNfce.h"
+#include "nfce/TGeradorNfce.h"
 
 #include "core/FerramentasValores.h"
 #include "core/ParametrosSistema.h"
@@ -38,19 +39,14 @@ double Round2(double valor)
     return ArredondaValor(1, valor);
 }
 
-// The one-cent correction of a rounded running sum towards the exact one.
-double CorrecaoCentavo(double& arredondado, double exato)
+// An item's rounded share `e` of an apportioned value, the running sums taken one cent towards
+// the exact ones when they drift apart.
+double ParteRateada(double e, double& arredondado, double& exato)
 {
-    double c = 0;
-    if (exato - arredondado > 0.009) {
-        arredondado += 0.01;
-        c = 0.01;
-    }
-    if (arredondado - exato > 0.009) {
-        arredondado -= 0.01;
-        c = -0.01;
-    }
-    return c;
+    const double v = Round2(e);
+    arredondado += v;
+    exato += e;
+    return v + TGeradorNfce::CorrecaoCentavo(arredondado, exato);
 }
 
 QString TextoCampo(TConsultaBanco& q, const char* nome)
@@ -187,22 +183,10 @@ void GeraCFeVenda(TCFe& cfe, const QString& documento, const QString& nome)
         const double vProd = ValorCampo(itens, "VLR_PRECO_TOTAL");
         p.vProd = TCurrency(vProd);
         const double razao = total != 0 ? vProd / total : 0.0;
-        if (desconto > 0) {
-            const double e = razao * desconto;
-            double v = Round2(e);
-            rd += v;
-            ed += e;
-            v += CorrecaoCentavo(rd, ed);
-            p.vDesc = TCurrency(v);
-        }
-        if (outros > 0) {
-            const double e = outros * razao;
-            double v = Round2(e);
-            ra += v;
-            ea += e;
-            v += CorrecaoCentavo(ra, ea);
-            p.vOutro = TCurrency(v);
-        }
+        if (desconto > 0)
+            p.vDesc = TCurrency(ParteRateada(razao * desconto, rd, ed));
+        if (outros > 0)
+            p.vOutro = TCurrency(ParteRateada(outros * razao, ra, ea));
         QString cest;
         DMDados->AchaCest(ncm, cest);
         p.CEST = cest;

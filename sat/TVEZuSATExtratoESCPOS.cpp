@@ -123,13 +123,31 @@ void TVEZuSATExtratoESCPOS::Add(const QString& linha)
     PosPrinter->Buffer.Add(linha);
 }
 
+void TVEZuSATExtratoESCPOS::TomaLarguras()
+{
+    wc_ = PosPrinter->ColunasFonteCondensada();
+    wn_ = PosPrinter->ColunasFonteNormal;
+    we_ = PosPrinter->ColunasFonteExpandida();
+}
+
+void TVEZuSATExtratoESCPOS::SecoesCompletas()
+{
+    Cabecalho(false);
+    Itens();
+    Totais(false);
+    Pagamentos();
+    ObsFisco();
+    Entrega();
+    ObsContribuinte(false);
+    ChaveQRVenda(false);
+    Rodape();
+}
+
 void TVEZuSATExtratoESCPOS::Imprime(const std::function<void()>& secoes)
 {
     if (!PosPrinter)
         throw std::runtime_error("Componente PosPrinter não associado");
-    wc_ = PosPrinter->ColunasFonteCondensada();
-    wn_ = PosPrinter->ColunasFonteNormal;
-    we_ = PosPrinter->ColunasFonteExpandida();
+    TomaLarguras();
     try {
         PosPrinter->Ativar();
         secoes();
@@ -144,17 +162,7 @@ void TVEZuSATExtratoESCPOS::ImprimirExtrato(const TCFe* CFe)
 {
     Seleciona(CFe);
     layout_ = TVEZuSATExtratoLayOut::lCompleto;
-    Imprime([this] {
-        Cabecalho(false);
-        Itens();
-        Totais(false);
-        Pagamentos();
-        ObsFisco();
-        Entrega();
-        ObsContribuinte(false);
-        ChaveQRVenda(false);
-        Rodape();
-    });
+    Imprime([this] { SecoesCompletas(); });
 }
 
 void TVEZuSATExtratoESCPOS::ImprimirExtratoResumido(const TCFe* CFe)
@@ -197,22 +205,12 @@ QString TVEZuSATExtratoESCPOS::GerarImpressaoFiscalMFe(const TCFe* CFe)
     layout_ = TVEZuSATExtratoLayOut::lCompleto;
     if (!PosPrinter)
         throw std::runtime_error("Componente PosPrinter não associado");
-    wc_ = PosPrinter->ColunasFonteCondensada();
-    wn_ = PosPrinter->ColunasFonteNormal;
-    we_ = PosPrinter->ColunasFonteExpandida();
+    TomaLarguras();
     const bool qr = ImprimeQRCode;
     ImprimeQRCode = false;
     QString texto;
     try {
-        Cabecalho(false);
-        Itens();
-        Totais(false);
-        Pagamentos();
-        ObsFisco();
-        Entrega();
-        ObsContribuinte(false);
-        ChaveQRVenda(false);
-        Rodape();
+        SecoesCompletas();
         texto = PosPrinter->Buffer.Linhas().join(QStringLiteral("\r\n"));
     } catch (...) {
         PosPrinter->Buffer.Clear();

@@ -42,6 +42,10 @@ private:
     const TCFe& Seleciona(const TCFe* CFe);
     const TCFeCanc& SelecionaCanc(const TCFeCanc* CFeCanc);
     void Imprime(const std::function<void()>& secoes);
+    // The printer's widths in its three fonts, for the lines that follow.
+    void TomaLarguras();
+    // The sections of the full extract of a sale.
+    void SecoesCompletas();
     void Add(const QString& linha);
     void Cabecalho(bool cancelamento);
     void Itens();

@@ -8,8 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <vector>
-
 namespace {
 
 // What the Qt driver takes for a null value: an empty variant, or a null text, blob, date or time.
@@ -37,6 +35,16 @@ int VinculaTexto(sqlite3_stmt* comando, int posicao, const QString& texto)
 {
     return sqlite3_bind_text16(
         comando, posicao, texto.utf16(), static_cast<int>(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+}
+
+// The engine's message for what failed, then the Qt driver's words for the step.
+QString ErroDoMotor(sqlite3* base, const char* contexto)
+{
+    const QString motor = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(base))).trimmed();
+    const QString driver = QString::fromLatin1(contexto);
+    if (motor.isEmpty())
+        return driver;
+    return motor.contains(driver) ? motor : motor + QStringLiteral(" - ") + driver;
 }
 
 } // namespace
@@ -67,8 +75,7 @@ std::unique_ptr<TComandoSqlite> TComandoSqlite::Compila(sqlite3* base, const QSt
         base, texto.utf16(), static_cast<int>((texto.size() + 1) * sizeof(QChar)), &comando, &resto);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(comando);
-        TComandoSqlite falho(base, nullptr);
-        erro = falho.ErroDoMotor("Unable to execute statement");
+        erro = ErroDoMotor(base, "Unable to execute statement");
         return nullptr;
     }
     if (resto) {
@@ -90,15 +97,6 @@ std::unique_ptr<TComandoSqlite> TComandoSqlite::Compila(sqlite3* base, const QSt
 int TComandoSqlite::QuantidadeParametros() const
 {
     return sqlite3_bind_parameter_count(comando_);
-}
-
-QString TComandoSqlite::ErroDoMotor(const char* contexto) const
-{
-    const QString motor = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(base_))).trimmed();
-    const QString driver = QString::fromLatin1(contexto);
-    if (motor.isEmpty())
-        return driver;
-    return motor.contains(driver) ? motor : motor + QStringLiteral(" - ") + driver;
 }
 
 bool TComandoSqlite::Vincula(const QVariantList& valores, QString& erro)
@@ -148,7 +146,7 @@ bool TComandoSqlite::Vincula(const QVariantList& valores, QString& erro)
         }
     }
     if (rc != SQLITE_OK) {
-        erro = ErroDoMotor("Unable to bind parameters");
+        erro = ErroDoMotor(base_, "Unable to bind parameters");
         return false;
     }
     return true;
@@ -209,7 +207,7 @@ bool TComandoSqlite::Executa(const QVariantList& valores, TResultadoSql& resulta
     }
     const bool ok = vinculado && rc == SQLITE_DONE;
     if (vinculado && !ok)
-        erro = ErroDoMotor("Unable to fetch row");
+        erro = ErroDoMotor(base_, "Unable to fetch row");
     else if (ok && colunas == 0)
         resultado.Afetadas = sqlite3_changes(base_);
     sqlite3_reset(comando_);

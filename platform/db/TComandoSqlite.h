@@ -36,7 +36,6 @@ private:
     TComandoSqlite(sqlite3* base, sqlite3_stmt* comando);
     bool Vincula(const QVariantList& valores, QString& erro);
     void LeCampos();
-    QString ErroDoMotor(const char* contexto) const;
 
     sqlite3* base_;
     sqlite3_stmt* comando_;
