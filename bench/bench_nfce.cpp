@@ -1,11 +1,13 @@
 // One NFC-e from its tree to a signed, schema-checked text, per document, with 5, 20 and 50 items:
 // the tree is built, written by the document writer, signed with the store's A1 certificate over
 // the canonical bytes the writer hands over (as the document object signs it) and validated
-// against the layout's schema (compiled once and kept, as the terminal does). The writing alone
-// is measured beside it.
+// against the layout's schema (compiled once and kept, as the terminal does; the signed element
+// is read while the key signs on its own thread). The times are wall-clock times: the processor
+// time shown counts the calling thread alone. The writing alone is measured beside it.
 
 #include "bench/ExecucaoBenchmarks.h"
 #include "fiscal/services/ChaveAcesso.h"
+#include "platform/security/ValidacaoSchema.h"
 #include "tests/fiscal/services/TNFeWTeste.h"
 
 #include <QCoreApplication>
@@ -66,11 +68,19 @@ void Emite(TNFe& nfe, TNFeW& escritor)
         std::fprintf(stderr, "alerts: %s\n", qPrintable(escritor.Gerador->ListaDeAlertas.join('\n')));
         std::abort();
     }
-    const QString assinado = TNFeWTeste::SSLTeste().Assinar(escritor.Gerador->ArquivoFormatoXML,
-        escritor.ElementoAssinado(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    // As the document object does it: the signed element is checked while the key signs.
+    const QString& escrito = escritor.Gerador->ArquivoFormatoXML;
+    const QLatin1StringView fimInf("</infNFe>");
+    TValidacaoEmPartes validacao(kSchema);
+    const QString assinado = TNFeWTeste::SSLTeste().Assinar(escrito, escritor.ElementoAssinado(), QStringLiteral("NFe"),
+        QStringLiteral("infNFe"), [&] { validacao.Comeca(escrito.left(escrito.indexOf(fimInf) + fimInf.size())); });
     QString mensagem;
-    if (!ValidarSchemaXml(assinado, kSchema, mensagem)) {
+    if (!validacao.Conclui(assinado, mensagem)) {
         std::fprintf(stderr, "invalid: %s\n", qPrintable(mensagem));
+        std::abort();
+    }
+    if (!validacao.EmPartes()) {
+        std::fprintf(stderr, "the signed text does not begin as the written one\n");
         std::abort();
     }
     benchmark::DoNotOptimize(nfe.infNFe.ID);
@@ -98,7 +108,7 @@ void BM_EmissaoNFCe(benchmark::State& estado)
     }
     estado.SetLabel("build + write + sign + validate");
 }
-BENCHMARK(BM_EmissaoNFCe)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmissaoNFCe)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EscritaNFCe(benchmark::State& estado)
 {

@@ -24,6 +24,7 @@
 #include "platform/os/Relogio.h"
 #include "platform/security/EVEZuDFeException.h"
 #include "platform/security/TCertificadoA1.h"
+#include "platform/security/ValidacaoSchema.h"
 #include "platform/security/VEZuValidador.h"
 
 #include <QDir>
@@ -197,10 +198,27 @@ void NotaFiscal::Assinar()
 {
     ConfereCertificado();
     const QString assinadoAntes = xmlAssinado_;
+    validacao_.reset();
     GerarXML();
     const QString texto = ComDeclaracaoUtf8(xmlOriginal_);
-    const QString assinado
-        = owner_.SSL.Assinar(texto, writer_->ElementoAssinado(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    // The signed element is final from here: its check against the schema is begun while the key
+    // signs, and Validar concludes it on the final text (or checks that text whole).
+    const QString elemento = ExtrairElementoDocumento(texto, QStringLiteral("NFe"), QString::fromLatin1(NAMESPACE_NFE));
+    const QLatin1StringView fimInf("</infNFe>");
+    const qsizetype fim = elemento.indexOf(fimInf);
+    std::unique_ptr<TValidacaoEmPartes> validacao;
+    try {
+        validacao = std::make_unique<TValidacaoEmPartes>(ArquivoSchema());
+    } catch (const EVEZuDFeException&) {
+        // No schema to check against: Validar says so when it is called.
+    }
+    const auto leInicio = [&] {
+        if (validacao && fim >= 0)
+            validacao->Comeca(elemento.left(fim + fimInf.size()));
+    };
+    const QString assinado = owner_.SSL.Assinar(
+        texto, writer_->ElementoAssinado(), QStringLiteral("NFe"), QStringLiteral("infNFe"), leInicio);
+    validacao_ = std::move(validacao);
     xmlAssinado_ = assinado;
     xmlOriginal_ = assinado;
     LeAssinatura();
@@ -222,22 +240,32 @@ void NotaFiscal::Assinar()
         owner_.Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
 }
 
-void NotaFiscal::Validar()
+QString NotaFiscal::ArquivoSchema() const
 {
-    const QString texto = xmlAssinado_.isEmpty() ? xmlOriginal_ : xmlAssinado_;
     const TNFe& nfe = *nfe_;
     bool ok = false;
     const TnfVersaoDF versao = DblToVersaoDF(ok, nfe.infNFe.Versao);
     const TnfModeloDF modelo = StrToModeloDF(ok, QString::number(nfe.Ide.modelo));
     const TLayOut layout
         = TVEZuNFe::EhAutorizacao(versao, modelo, nfe.Ide.cUF) ? TLayOut::LayNfeAutorizacao : TLayOut::LayNfeRecepcao;
+    return owner_.GerarNomeArqSchema(layout, nfe.infNFe.Versao);
+}
+
+void NotaFiscal::Validar()
+{
+    const QString texto = xmlAssinado_.isEmpty() ? xmlOriginal_ : xmlAssinado_;
+    const TNFe& nfe = *nfe_;
     const QString elemento = ExtrairElementoDocumento(texto, QStringLiteral("NFe"), QString::fromLatin1(NAMESPACE_NFE));
+    const QString schema = ArquivoSchema();
+    const std::unique_ptr<TValidacaoEmPartes> emPartes = std::move(validacao_);
     QString mensagem;
     bool valido = false;
     if (elemento.isEmpty())
         mensagem = QStringLiteral("NFe não encontrada no XML");
+    else if (emPartes && emPartes->ArquivoSchema() == schema)
+        valido = emPartes->Conclui(elemento, mensagem);
     else
-        valido = owner_.SSL.Validar(elemento, owner_.GerarNomeArqSchema(layout, nfe.infNFe.Versao), mensagem);
+        valido = owner_.SSL.Validar(elemento, schema, mensagem);
     if (valido)
         return;
     erroValidacao_ = QStringLiteral("Falha na validação dos dados da nota: ") + QString::number(nfe.Ide.nNF)

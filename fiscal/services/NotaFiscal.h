@@ -16,6 +16,7 @@ class TNFe;
 class TNFeR;
 class TNFeW;
 class TVEZuNFe;
+class TValidacaoEmPartes;
 
 class NotaFiscal {
 public:
@@ -105,11 +106,15 @@ private:
     // The QR supplement of an NFC-e, after the signature `assinado`: the XML written again with it.
     void CompletaNFCe(const QString& assinado);
     void VerificaDANFE() const;
+    // The layout schema the document is checked against.
+    QString ArquivoSchema() const;
 
     TVEZuNFe& owner_;
     std::unique_ptr<TNFe> nfe_;
     std::unique_ptr<TNFeW> writer_;
     std::unique_ptr<TNFeR> reader_;
+    // The schema check of the signed element begun while it is signed, concluded by Validar.
+    std::unique_ptr<TValidacaoEmPartes> validacao_;
     QString xmlAssinado_;
     QString xmlOriginal_;
     QString alertas_;

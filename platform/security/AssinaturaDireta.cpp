@@ -238,7 +238,7 @@ bool AssinaturaPadrao(
 // it, its three empty elements filled as xmlsec fills them. Empty when the template is not the
 // standard one or the signature fails.
 QByteArray AssinaturaPreenchida(const QByteArray& uri, const QByteArray& canonico, const TCertificadoA1& certificado,
-    const TModeloAssinatura& modelo)
+    const TModeloAssinatura& modelo, const std::function<void()>& durante = {})
 {
     TLeitorXmlSimples leitorModelo;
     if (!leitorModelo.Le(modelo(QString::fromUtf8(uri)).toUtf8())
@@ -247,7 +247,8 @@ QByteArray AssinaturaPreenchida(const QByteArray& uri, const QByteArray& canonic
 
     IniciaBibliotecasSeguranca();
     const QByteArray digest = Sha1(canonico).toBase64();
-    const QByteArray valor = certificado.AssinaResumoSha1(Sha1(SignedInfoCanonico(uri, digest, true))).toBase64();
+    const QByteArray valor
+        = certificado.AssinaResumoSha1(Sha1(SignedInfoCanonico(uri, digest, true)), durante).toBase64();
     const QByteArray der = certificado.DERBase64();
     if (digest.isEmpty() || valor.isEmpty() || der.isEmpty())
         return QByteArray();
@@ -311,7 +312,8 @@ bool AssinaXmlDireto(const QString& xml, const TParametrosAssinatura& p, const T
 }
 
 bool AssinaXmlEntregue(const QString& xml, const TParametrosAssinatura& p, const TElementoCanonico& entregue,
-    const TCertificadoA1& certificado, const TModeloAssinatura& modelo, QString& assinado)
+    const TCertificadoA1& certificado, const TModeloAssinatura& modelo, QString& assinado,
+    const std::function<void()>& durante)
 {
     if (!entregue.Valido() || !AssinaturaPadrao(p, certificado, modelo) || p.infElement.trimmed() != entregue.Nome
         || (!p.docElement.trimmed().isEmpty() && p.docElement.trimmed() != entregue.Raiz)
@@ -324,7 +326,8 @@ bool AssinaXmlEntregue(const QString& xml, const TParametrosAssinatura& p, const
     const QByteArray fimRaiz = "</" + entregue.Raiz.toUtf8() + '>';
     if (!entregue.Texto.endsWith(fimRaiz))
         return false;
-    const QByteArray assinatura = AssinaturaPreenchida('#' + entregue.Id, entregue.Canonico, certificado, modelo);
+    const QByteArray assinatura
+        = AssinaturaPreenchida('#' + entregue.Id, entregue.Canonico, certificado, modelo, durante);
     if (assinatura.isEmpty())
         return false;
     assinado = ComAssinatura(std::string_view(entregue.Texto.constData(), static_cast<size_t>(entregue.Texto.size())),

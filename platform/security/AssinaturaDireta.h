@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TCertificadoA1;
 
 // The signed text in `assinado`; false (nothing done) when the direct road does not apply.
@@ -18,8 +20,10 @@ bool AssinaXmlDireto(const QString& xml, const TParametrosAssinatura& parametros
 
 // The same over a writer's hand-over, without reading the text: false (nothing done) unless the
 // hand-over is for this very text and the parameters ask for the standard signature of its element.
+// `durante` (see TCertificadoA1::AssinaResumoSha1) is done only when the signature is made here.
 bool AssinaXmlEntregue(const QString& xml, const TParametrosAssinatura& parametros, const TElementoCanonico& entregue,
-    const TCertificadoA1& certificado, const TModeloAssinatura& modelo, QString& assinado);
+    const TCertificadoA1& certificado, const TModeloAssinatura& modelo, QString& assinado,
+    const std::function<void()>& durante = {});
 
 // True when the signature of the signed element `infElement` verifies on the direct road; false
 // when it does not apply or does not verify (the general road then gives the answer and its reason).

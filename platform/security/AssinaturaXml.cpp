@@ -206,11 +206,20 @@ bool ReferenciaCorreta(xmlNode* assinatura, const QString& id)
 } // namespace
 
 QString AssinarXml(const QString& xml, const TParametrosAssinatura& p, const TCertificadoA1& certificado,
-    const TModeloAssinatura& modelo, const TElementoCanonico* entregue)
+    const TModeloAssinatura& modelo, const TElementoCanonico* entregue, const std::function<void()>& durante)
 {
     QString assinado;
-    if (entregue && AssinaXmlEntregue(xml, p, *entregue, certificado, modelo, assinado))
+    bool feito = false;
+    const auto umaVez = [&] {
+        feito = true;
+        durante();
+    };
+    if (entregue
+        && AssinaXmlEntregue(xml, p, *entregue, certificado, modelo, assinado,
+            durante ? std::function<void()>(umaVez) : std::function<void()>()))
         return assinado;
+    if (durante && !feito)
+        umaVez();
     if (AssinaXmlDireto(xml, p, certificado, modelo, assinado))
         return assinado;
     IniciaBibliotecasSeguranca();

@@ -52,8 +52,11 @@ using TModeloAssinatura = std::function<QString(const QString& URI)>;
 // the document element, and filled by xmlsec (digest, signature value, certificate). The text comes
 // back with its XML declaration when it had one. Raises EVEZuDFeException.
 // With a writer's hand-over for this very text, the digest is taken over its canonical bytes.
+// `durante`, when given, is done once by the caller's thread: while the key signs when it can, or
+// before the signing.
 QString AssinarXml(const QString& xml, const TParametrosAssinatura& parametros, const TCertificadoA1& certificado,
-    const TModeloAssinatura& modelo, const TElementoCanonico* entregue = nullptr);
+    const TModeloAssinatura& modelo, const TElementoCanonico* entregue = nullptr,
+    const std::function<void()>& durante = {});
 
 // Checks the signature of the first signed element `infElement`: it must reference that element's
 // Id (which occurs once in the document), use only same-document references and the usual

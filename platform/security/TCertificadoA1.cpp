@@ -4,6 +4,12 @@
 #include "platform/security/EVEZuDFeException.h"
 #include "platform/security/VEZuValidador.h"
 
+#include <QThreadPool>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <openssl/bio.h>
 #include <openssl/bn.h>
 #include <openssl/crypto.h>
@@ -221,7 +227,37 @@ void TCertificadoA1::LeDados()
     OPENSSL_free(der);
 }
 
-QByteArray TCertificadoA1::AssinaResumoSha1(const QByteArray& resumo) const
+QByteArray TCertificadoA1::AssinaResumoSha1(const QByteArray& resumo, const std::function<void()>& durante) const
+{
+    if (!durante)
+        return AssinaAqui(resumo);
+    auto tarefa = std::make_shared<std::packaged_task<QByteArray()>>([this, resumo] { return AssinaAqui(resumo); });
+    std::future<QByteArray> assinatura = tarefa->get_future();
+    // On a thread of the program's pool, when one is free.
+    if (!QThreadPool::globalInstance()->tryStart([tarefa] { (*tarefa)(); })) {
+        durante();
+        return AssinaAqui(resumo);
+    }
+    // The task refers to this certificate: it is waited for even when `durante` fails.
+    std::exception_ptr erro;
+    try {
+        durante();
+    } catch (...) {
+        erro = std::current_exception();
+    }
+    // Watched for a while before sleeping: the key usually ends first, and being woken can take
+    // longer than the rest of the wait.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+    while (assinatura.wait_for(std::chrono::seconds(0)) != std::future_status::ready
+        && std::chrono::steady_clock::now() < limite)
+        std::this_thread::yield();
+    QByteArray valor = assinatura.get();
+    if (erro)
+        std::rethrow_exception(erro);
+    return valor;
+}
+
+QByteArray TCertificadoA1::AssinaAqui(const QByteArray& resumo) const
 {
     const std::lock_guard<std::mutex> trava(assinatura_);
     if (!contextoAssinatura_ && chave_ && EVP_PKEY_get_base_id(chave_) == EVP_PKEY_RSA) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <functional>
 #include <mutex>
 
 typedef struct evp_pkey_st EVP_PKEY;
@@ -39,7 +40,9 @@ public:
     QByteArray DERBase64() const { return derBase64_; }
     // The RSA PKCS#1 v1.5 signature of a SHA-1 digest (20 bytes) with the private key; empty when
     // the key is not RSA or the signature fails. The signing context is made once and kept.
-    QByteArray AssinaResumoSha1(const QByteArray& resumo) const;
+    // `durante`, when given, is done by the caller while the key works on the signing thread (or
+    // before, here, when that thread is busy); its exception comes out after the signature.
+    QByteArray AssinaResumoSha1(const QByteArray& resumo, const std::function<void()>& durante = {}) const;
     // PEM texts in memory for the HTTPS client certificate; nothing is written to disk.
     QByteArray CertificadoPEM() const;
     QByteArray CadeiaPEM() const;
@@ -51,6 +54,7 @@ public:
 private:
     TCertificadoA1() = default;
     void LeDados();
+    QByteArray AssinaAqui(const QByteArray& resumo) const;
 
     EVP_PKEY* chave_ = nullptr;
     X509* certificado_ = nullptr;

@@ -231,13 +231,16 @@ QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, 
     return AssinarXml(ConteudoXML, parametros, Certificado(), ModeloAssinatura);
 }
 
-QString TDFeSSL::Assinar(
-    const QString& ConteudoXML, const TElementoCanonico& Entregue, const QString& docElement, const QString& infElement)
+QString TDFeSSL::Assinar(const QString& ConteudoXML, const TElementoCanonico& Entregue, const QString& docElement,
+    const QString& infElement, const std::function<void()>& Durante)
 {
-    if (AntesDeAssinar)
+    if (AntesDeAssinar) {
+        if (Durante)
+            Durante();
         return Assinar(ConteudoXML, docElement, infElement);
-    return AssinarXml(
-        ConteudoXML, TParametrosAssinatura(docElement, infElement), Certificado(), ModeloAssinatura, &Entregue);
+    }
+    return AssinarXml(ConteudoXML, TParametrosAssinatura(docElement, infElement), Certificado(), ModeloAssinatura,
+        &Entregue, Durante);
 }
 
 bool TDFeSSL::Validar(const QString& ConteudoXML, const QString& ArqSchema, QString& MsgErro)

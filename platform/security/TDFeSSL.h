@@ -97,9 +97,10 @@ public:
         const QString& SignatureNode = QString(), const QString& SelectionNamespaces = QString(),
         const QString& IdSignature = QString(), const QString& IdAttr = QString(),
         const QString& IdSignatureValue = QString());
-    // The same for a text a writer has just written, with its hand-over (see TElementoCanonico).
+    // The same for a text a writer has just written, with its hand-over (see TElementoCanonico);
+    // `Durante` is done once, while the key signs when it can (see AssinarXml).
     QString Assinar(const QString& ConteudoXML, const TElementoCanonico& Entregue, const QString& docElement,
-        const QString& infElement);
+        const QString& infElement, const std::function<void()>& Durante = {});
     bool Validar(const QString& ConteudoXML, const QString& ArqSchema, QString& MsgErro);
     bool VerificarAssinatura(const QString& ConteudoXML, QString& MsgErro, const QString& infElement,
         const QString& SignatureNode = QString(), const QString& SelectionNamespaces = QString(),

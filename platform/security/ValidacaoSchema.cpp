@@ -10,35 +10,58 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringList>
 
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
-// A compiled schema and its validation context, made once and reused by the documents that
-// follow (the validator clears its state at the end of every document).
+// A compiled schema and its validation contexts, made once and reused by the documents that
+// follow (the validator clears its state at the end of every document): one for the documents
+// checked whole, and those of the documents being checked in parts. A document checked in parts
+// holds its schema to the end, even when the file changes.
 struct TSchemaCompilado {
+    TSchemaCompilado() = default;
+    TSchemaCompilado(const TSchemaCompilado&) = delete;
+    TSchemaCompilado& operator=(const TSchemaCompilado&) = delete;
+    ~TSchemaCompilado()
+    {
+        for (xmlSchemaValidCtxtPtr livre : livres)
+            xmlSchemaFreeValidCtxt(livre);
+        xmlSchemaFreeValidCtxt(validador);
+        xmlSchemaFree(schema);
+    }
+    // A context for a document checked in parts: a kept one when there is one (a new context
+    // costs its first document more than a used one).
+    xmlSchemaValidCtxtPtr TomaContexto()
+    {
+        {
+            const std::lock_guard<std::mutex> trava(travaLivres);
+            if (!livres.empty()) {
+                xmlSchemaValidCtxtPtr contexto = livres.back();
+                livres.pop_back();
+                return contexto;
+            }
+        }
+        return xmlSchemaNewValidCtxt(schema);
+    }
+    void DevolveContexto(xmlSchemaValidCtxtPtr contexto)
+    {
+        if (!contexto)
+            return;
+        const std::lock_guard<std::mutex> trava(travaLivres);
+        livres.push_back(contexto);
+    }
     xmlSchemaPtr schema = nullptr;
     xmlSchemaValidCtxtPtr validador = nullptr;
+    std::mutex travaLivres;
+    std::vector<xmlSchemaValidCtxtPtr> livres;
     QDateTime modificado;
     qint64 tamanho = -1;
 };
-
-void Libera(const TSchemaCompilado& s)
-{
-    xmlSchemaFreeValidCtxt(s.validador);
-    xmlSchemaFree(s.schema);
-}
-
-// The kept schemas, freed when the program ends.
-struct TSchemasGuardados {
-    ~TSchemasGuardados()
-    {
-        for (const TSchemaCompilado& s : std::as_const(porArquivo))
-            Libera(s);
-    }
-    QHash<QString, TSchemaCompilado> porArquivo;
-};
+using TSchemaGuardado = std::shared_ptr<TSchemaCompilado>;
 
 // The kept schemas and their contexts serve one document at a time.
 std::recursive_mutex& TravaSchemas()
@@ -47,10 +70,10 @@ std::recursive_mutex& TravaSchemas()
     return trava;
 }
 
-QHash<QString, TSchemaCompilado>& Schemas()
+QHash<QString, TSchemaGuardado>& Schemas()
 {
-    static TSchemasGuardados schemas;
-    return schemas.porArquivo;
+    static QHash<QString, TSchemaGuardado> schemas;
+    return schemas;
 }
 
 int& Compilacoes()
@@ -59,8 +82,9 @@ int& Compilacoes()
     return total;
 }
 
-// The compiled schema of the file, compiling it when it is new or has changed.
-const TSchemaCompilado* Schema(const QString& arquivo, QString& mensagem)
+// The compiled schema of the file, compiling it when it is new or has changed. The caller holds
+// TravaSchemas.
+TSchemaGuardado Schema(const QString& arquivo, QString& mensagem)
 {
     const QFileInfo info(arquivo);
     if (arquivo.trimmed().isEmpty() || !info.isFile() || !info.isReadable()) {
@@ -68,33 +92,120 @@ const TSchemaCompilado* Schema(const QString& arquivo, QString& mensagem)
         return nullptr;
     }
     const QString chave = info.absoluteFilePath();
-    QHash<QString, TSchemaCompilado>& schemas = Schemas();
+    QHash<QString, TSchemaGuardado>& schemas = Schemas();
     auto it = schemas.find(chave);
-    if (it != schemas.end() && it->modificado == info.lastModified() && it->tamanho == info.size())
-        return &*it;
-    if (it != schemas.end()) {
-        Libera(*it);
+    if (it != schemas.end() && (*it)->modificado == info.lastModified() && (*it)->tamanho == info.size())
+        return *it;
+    if (it != schemas.end())
         schemas.erase(it);
-    }
 
     TColetorErrosXml coletor;
     xmlSchemaParserCtxtPtr leitor = xmlSchemaNewParserCtxt(chave.toUtf8().constData());
     xmlSchemaSetParserStructuredErrors(leitor, TColetorErrosXml::Coleta, &coletor);
-    xmlSchemaPtr schema = xmlSchemaParse(leitor);
+    auto compilado = std::make_shared<TSchemaCompilado>();
+    compilado->schema = xmlSchemaParse(leitor);
     xmlSchemaFreeParserCtxt(leitor);
     ++Compilacoes();
-    if (!schema) {
+    if (!compilado->schema) {
         mensagem = QStringLiteral("Erro ao carregar o Schema ") + arquivo + QStringLiteral(": ") + coletor.Texto();
         return nullptr;
     }
-    xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(schema);
-    if (!validador) {
-        xmlSchemaFree(schema);
+    compilado->validador = xmlSchemaNewValidCtxt(compilado->schema);
+    if (!compilado->validador) {
         mensagem = QStringLiteral("Erro ao preparar a validação do Schema ") + arquivo;
         return nullptr;
     }
-    return &*schemas.insert(chave, TSchemaCompilado { schema, validador, info.lastModified(), info.size() });
+    compilado->modificado = info.lastModified();
+    compilado->tamanho = info.size();
+    return *schemas.insert(chave, compilado);
 }
+
+// One document read and checked, its text given in one or more parts: the parser's events go
+// straight to the validator and no tree is built. The parser reads as LeDocumentoXml does (UTF-8
+// whatever the declaration says, no network, a DTD refused).
+class TLeituraValidada {
+public:
+    explicit TLeituraValidada(xmlSchemaValidCtxtPtr validador)
+        : validador_(validador)
+    {
+        xmlSAXHandler eventos {};
+        eventos.initialized = XML_SAX2_MAGIC;
+        eventos.internalSubset = RecusaDtd;
+        leitor_ = xmlCreatePushParserCtxt(&eventos, nullptr, nullptr, 0, nullptr);
+        if (!leitor_)
+            return;
+        // The bytes are UTF-8 already: read as they are, without a converter, whatever the
+        // declaration says.
+        xmlCtxtUseOptions(leitor_, OpcoesLeituraXml() | XML_PARSE_IGNORE_ENC);
+        leitor_->userData = leitor_;
+        leitor_->_private = &temDtd_;
+        encaixe_ = xmlSchemaSAXPlug(validador_, &leitor_->sax, &leitor_->userData);
+    }
+    ~TLeituraValidada()
+    {
+        if (encaixe_)
+            xmlSchemaSAXUnplug(encaixe_);
+        if (leitor_) {
+            xmlFreeDoc(leitor_->myDoc);
+            xmlFreeParserCtxt(leitor_);
+        }
+    }
+    TLeituraValidada(const TLeituraValidada&) = delete;
+    TLeituraValidada& operator=(const TLeituraValidada&) = delete;
+
+    // Reads the next part; `fim` when it is the last one.
+    void Le(const QByteArray& parte, bool fim)
+    {
+        if (!encaixe_)
+            return;
+        TColetorErrosXml coletor;
+        xmlResetLastError();
+        xmlSchemaSetValidStructuredErrors(validador_, TColetorErrosXml::Coleta, &coletor);
+        constexpr qsizetype kMaiorParte = 1 << 30;
+        qsizetype lido = 0;
+        do {
+            const qsizetype tamanho = qMin(parte.size() - lido, kMaiorParte);
+            lido += tamanho;
+            xmlParseChunk(leitor_, parte.constData() + lido - tamanho, static_cast<int>(tamanho),
+                fim && lido == parte.size() ? 1 : 0);
+        } while (lido < parte.size());
+        xmlSchemaSetValidStructuredErrors(validador_, nullptr, nullptr);
+        linhas_ += coletor.Linhas();
+    }
+
+    // The verdict once the last part is read, with the messages in `mensagem`.
+    bool Veredito(const QString& arquivoSchema, QString& mensagem)
+    {
+        if (!encaixe_) {
+            mensagem = QStringLiteral("Erro ao preparar a validação do Schema ") + arquivoSchema;
+            return false;
+        }
+        const bool bemFormado = leitor_->wellFormed != 0;
+        xmlSchemaSAXUnplug(encaixe_);
+        encaixe_ = nullptr;
+        const int resultado = bemFormado ? xmlSchemaIsValid(validador_) : 0;
+        if (temDtd_) {
+            mensagem = MotivoDocumentoComDtd();
+            return false;
+        }
+        if (!bemFormado) {
+            mensagem = QStringLiteral("XML inválido: ") + linhas_.join(QStringLiteral("\n"));
+            return false;
+        }
+        if (resultado == 1)
+            return true;
+        mensagem = linhas_.isEmpty() ? QStringLiteral("XML não confere com o Schema ") + arquivoSchema
+                                     : linhas_.join(QStringLiteral("\n"));
+        return false;
+    }
+
+private:
+    xmlSchemaValidCtxtPtr validador_;
+    xmlParserCtxtPtr leitor_ = nullptr;
+    xmlSchemaSAXPlugPtr encaixe_ = nullptr;
+    bool temDtd_ = false;
+    QStringList linhas_;
+};
 
 } // namespace
 
@@ -108,45 +219,66 @@ bool ValidarSchemaXmlUtf8(const QByteArray& utf8, const QString& arquivoSchema, 
     IniciaBibliotecasSeguranca();
     mensagem.clear();
     const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
-    const TSchemaCompilado* compilado = Schema(arquivoSchema, mensagem);
+    const TSchemaGuardado compilado = Schema(arquivoSchema, mensagem);
     if (!compilado)
         return false;
-    // The parser's events go straight to the validator: no tree is built for a text that is only
-    // checked. The parser reads as LeDocumentoXml does (UTF-8, no network, a DTD refused).
-    TColetorErrosXml coletor;
-    xmlResetLastError();
-    xmlSchemaValidCtxtPtr validador = compilado->validador;
-    xmlSchemaSetValidStructuredErrors(validador, TColetorErrosXml::Coleta, &coletor);
-    xmlParserCtxtPtr leitor = xmlNewParserCtxt();
-    xmlSAXHandler eventos {};
-    eventos.initialized = XML_SAX2_MAGIC;
-    eventos.internalSubset = RecusaDtd;
-    *leitor->sax = eventos;
-    leitor->userData = leitor;
-    bool temDtd = false;
-    leitor->_private = &temDtd;
-    xmlSchemaSAXPlugPtr encaixe = xmlSchemaSAXPlug(validador, &leitor->sax, &leitor->userData);
-    xmlDoc* documento = xmlCtxtReadMemory(
-        leitor, utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", OpcoesLeituraXml());
-    const bool bemFormado = leitor->wellFormed != 0;
-    xmlSchemaSAXUnplug(encaixe);
-    const int resultado = bemFormado ? xmlSchemaIsValid(validador) : 0;
-    xmlSchemaSetValidStructuredErrors(validador, nullptr, nullptr);
-    xmlFreeDoc(documento);
-    xmlFreeParserCtxt(leitor);
-    if (temDtd) {
-        mensagem = MotivoDocumentoComDtd();
-        return false;
+    TLeituraValidada leitura(compilado->validador);
+    leitura.Le(utf8, true);
+    return leitura.Veredito(arquivoSchema, mensagem);
+}
+
+// The reading of a document checked in parts.
+struct TValidacaoEmPartes::TLeitura {
+    ~TLeitura()
+    {
+        leitura.reset();
+        if (schema)
+            schema->DevolveContexto(validador);
     }
-    if (!bemFormado) {
-        mensagem = QStringLiteral("XML inválido: ") + coletor.Texto();
-        return false;
+    TSchemaGuardado schema;
+    xmlSchemaValidCtxtPtr validador = nullptr;
+    std::unique_ptr<TLeituraValidada> leitura;
+};
+
+TValidacaoEmPartes::TValidacaoEmPartes(const QString& arquivoSchema)
+    : arquivoSchema_(arquivoSchema)
+{
+}
+
+TValidacaoEmPartes::~TValidacaoEmPartes() = default;
+
+void TValidacaoEmPartes::Comeca(const QString& inicio)
+{
+    // Only a beginning that ends at a character's end can be read apart from the rest.
+    if (comecada_ || inicio.isEmpty() || inicio.back().isHighSurrogate())
+        return;
+    comecada_ = true;
+    IniciaBibliotecasSeguranca();
+    auto leitura = std::make_unique<TLeitura>();
+    QString mensagem;
+    {
+        const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
+        leitura->schema = Schema(arquivoSchema_, mensagem);
     }
-    if (resultado == 1)
-        return true;
-    mensagem = coletor.Linhas().isEmpty() ? QStringLiteral("XML não confere com o Schema ") + arquivoSchema
-                                          : coletor.Texto();
-    return false;
+    if (leitura->schema)
+        leitura->validador = leitura->schema->TomaContexto();
+    if (!leitura->validador)
+        return; // checked whole at the end, with the reason
+    leitura->leitura = std::make_unique<TLeituraValidada>(leitura->validador);
+    leitura->leitura->Le(inicio.toUtf8(), false);
+    inicio_ = inicio;
+    leitura_ = std::move(leitura);
+}
+
+bool TValidacaoEmPartes::Conclui(const QString& documento, QString& mensagem)
+{
+    const std::unique_ptr<TLeitura> leitura = std::move(leitura_);
+    emPartes_ = leitura && documento.startsWith(inicio_);
+    if (!emPartes_)
+        return ValidarSchemaXml(documento, arquivoSchema_, mensagem);
+    mensagem.clear();
+    leitura->leitura->Le(QStringView(documento).sliced(inicio_.size()).toUtf8(), true);
+    return leitura->leitura->Veredito(arquivoSchema_, mensagem);
 }
 
 int QuantidadeSchemasCompilados()
@@ -163,7 +295,5 @@ int CompilacoesDeSchema()
 void LiberaSchemasCompilados()
 {
     const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
-    for (const TSchemaCompilado& s : std::as_const(Schemas()))
-        Libera(s);
     Schemas().clear();
 }

@@ -84,6 +84,38 @@ TEST(DocumentoNotaFiscal, CertificadoConferidoAntesDeQualquerAssinatura)
     }
 }
 
+// The schema check begun while signing judges the text as it is when validated: a change made
+// after signing, in the part read early or after it, is caught.
+TEST(DocumentoNotaFiscal, ValidacaoJulgaOTextoFinal)
+{
+    struct TCaso {
+        const char* nome;
+        QString de, para, elemento;
+    };
+    for (const TCaso& caso : { TCaso { "unchanged", QString(), QString(), QString() },
+             TCaso { "in the signed element", QStringLiteral("<mod>65</mod>"), QStringLiteral("<mod>66</mod>"),
+                 QStringLiteral("mod") },
+             TCaso { "in the supplement", QStringLiteral("<urlChave>"), QStringLiteral("<urlChav>"),
+                 QStringLiteral("urlChav") } }) {
+        SCOPED_TRACE(caso.nome);
+        TAmbienteSefaz a;
+        a.Conf().Geral().ExibirErroSchema = true;
+        NotaFiscal& nota = a.AdicionaNFCe();
+        nota.Assinar();
+        if (caso.de.isEmpty()) {
+            EXPECT_NO_THROW(nota.Validar());
+            continue;
+        }
+        QString texto = nota.XMLAssinado();
+        ASSERT_TRUE(texto.contains(caso.de));
+        nota.SetXMLAssinado(texto.replace(caso.de, caso.para));
+        const QString erro = ErroDe([&] { nota.Validar(); });
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha na validação dos dados da nota: 123\r\n")))
+            << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QStringLiteral("}%1'").arg(caso.elemento))) << erro.toStdString();
+    }
+}
+
 TEST(DocumentoNotaFiscal, ValidacaoEImpressao)
 {
     TAmbienteSefaz a;

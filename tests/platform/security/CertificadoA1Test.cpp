@@ -11,7 +11,11 @@
 
 #include "platform/os/ConfigInstalacao.h"
 
+#include <QCryptographicHash>
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -64,6 +68,34 @@ TEST(CertificadoA1Test, ReadsCurrentAndLegacyFilesWithTheirCnpj)
         EXPECT_TRUE(a1->CadeiaPEM().startsWith("-----BEGIN CERTIFICATE-----"));
         EXPECT_EQ(QByteArray::fromBase64(a1->DERBase64()).size() > 500, true);
     }
+}
+
+// Work done while the key signs on its thread: the signature is the one made without it (PKCS#1
+// v1.5 gives one signature per digest), the work runs once on the caller's thread, and its failure
+// comes out only after the signature, leaving the certificate ready for the next.
+TEST(CertificadoA1Test, WorkDoneWhileTheKeySignsLeavesTheSignatureAsItIs)
+{
+    const TCertificadosTeste& c = CertificadosTeste();
+    const auto a1 = TCertificadoA1::DePKCS12(LeBytes(c.A1Pfx), c.SenhaA1.toUtf8());
+    const QByteArray resumo = QCryptographicHash::hash("documento", QCryptographicHash::Sha1);
+    const QByteArray esperada = a1->AssinaResumoSha1(resumo);
+    ASSERT_EQ(esperada.size(), 256);
+    for (int i = 0; i < 3; ++i) {
+        int vezes = 0;
+        std::thread::id onde;
+        EXPECT_EQ(a1->AssinaResumoSha1(resumo,
+                      [&] {
+                          ++vezes;
+                          onde = std::this_thread::get_id();
+                      }),
+            esperada);
+        EXPECT_EQ(vezes, 1);
+        EXPECT_EQ(onde, std::this_thread::get_id());
+    }
+    EXPECT_THROW(
+        a1->AssinaResumoSha1(resumo, [] { throw EVEZuDFeException(QStringLiteral("falhou")); }), EVEZuDFeException);
+    EXPECT_EQ(a1->AssinaResumoSha1(resumo, [] {}), esperada);
+    EXPECT_TRUE(a1->AssinaResumoSha1(QByteArray("curto"), [] {}).isEmpty());
 }
 
 TEST(CertificadoA1Test, CnpjFromTheCommonNameWhenThereIsNoOtherName)

@@ -1,11 +1,15 @@
 // Schema validation with the official layout schemas: the samples pass, an altered sample fails
-// naming the element, a missing schema fails closed, and a schema is compiled once.
+// naming the element, a missing schema fails closed, and a schema is compiled once. A document
+// checked in parts gets the verdict of the whole document.
 
 #include "platform/security/TDFeSSL.h"
 #include "platform/security/ValidacaoSchema.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -106,6 +110,88 @@ TEST(ValidacaoSchemaTest, EachDocumentGetsItsOwnVerdictFromTheKeptContext)
         else
             EXPECT_EQ(mensagem.count(QStringLiteral("}mod'")), caso.mensagem == std::string_view("}mod'") ? 1 : 0)
                 << mensagem.toStdString();
+    }
+}
+
+// The check in parts and the whole check agree on every document, whether the fault lies in the
+// beginning read first, in the rest, or in the beginning the document turns out not to have.
+TEST(ValidacaoSchemaTest, ACheckInPartsGivesTheVerdictOfTheWholeDocument)
+{
+    const QString nfce = Amostra(QStringLiteral("nfce/nfce_ba_homolog_tpEmis9_signed.xml"));
+    const QString fimInf = QStringLiteral("</infNFe>");
+    const QString inicio = nfce.left(nfce.indexOf(fimInf) + fimInf.size());
+    const auto troca = [&](const QString& de, const QString& para) {
+        QString r = nfce;
+        return r.replace(de, para);
+    };
+    // Latin-1 declared, accented text: read as UTF-8 either way.
+    const QString latin = troca(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"ISO-8859-1\""))
+                              .replace(QStringLiteral("PMZ CENTRO NORTE S/A"), QStringLiteral("AÇÃO CENTRO NORTE"));
+    const QString mod66 = troca(QStringLiteral("<mod>65</mod>"), QStringLiteral("<mod>66</mod>"));
+    struct TCaso {
+        const char* nome;
+        QString inicio, documento;
+        bool valido, emPartes;
+    };
+    const QString schema = Schema(QStringLiteral("nfe_v4.00.xsd"));
+    for (const TCaso& caso : {
+             TCaso { "valid", inicio, nfce, true, true },
+             TCaso { "declared Latin-1", latin.left(latin.indexOf(fimInf) + fimInf.size()), latin, true, true },
+             TCaso { "fault in the rest", inicio, troca(QStringLiteral("DigestValue>"), QStringLiteral("DigestValeu>")),
+                 false, true },
+             TCaso { "fault in the beginning", mod66.left(inicio.size()), mod66, false, true },
+             TCaso { "cut short", inicio, nfce.left(nfce.size() - 8), false, true },
+             TCaso { "another beginning", inicio, mod66, false, false },
+             TCaso { "no beginning", QString(), nfce, true, false },
+             TCaso { "a DTD after the beginning read", inicio.left(inicio.indexOf(QStringLiteral("<NFe"))),
+                 troca(QStringLiteral("<NFe "), QStringLiteral("<!DOCTYPE NFe [<!ENTITY x \"y\">]><NFe ")), false,
+                 true },
+         }) {
+        QString esperada;
+        EXPECT_EQ(ValidarSchemaXml(caso.documento, schema, esperada), caso.valido) << caso.nome;
+        TValidacaoEmPartes emPartes(schema);
+        emPartes.Comeca(caso.inicio);
+        QString mensagem = QStringLiteral("antes");
+        EXPECT_EQ(emPartes.Conclui(caso.documento, mensagem), caso.valido) << caso.nome;
+        EXPECT_EQ(mensagem, esperada) << caso.nome;
+        EXPECT_EQ(emPartes.EmPartes(), caso.emPartes) << caso.nome;
+        EXPECT_EQ(mensagem.isEmpty(), caso.valido) << caso.nome << ": " << mensagem.toStdString();
+    }
+    QString mensagem;
+    TValidacaoEmPartes semSchema(Schema(QStringLiteral("naoexiste_v4.00.xsd")));
+    semSchema.Comeca(inicio);
+    EXPECT_FALSE(semSchema.Conclui(nfce, mensagem));
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Arquivo de Schema não encontrado"))) << mensagem.toStdString();
+}
+
+// Checks in parts interleaved with each other and with whole checks, or dropped half-way, each get
+// their own verdict: the kept contexts they take and give back start clean.
+TEST(ValidacaoSchemaTest, ChecksInPartsInterleavedEachGetTheirOwnVerdict)
+{
+    const QString nfce = Amostra(QStringLiteral("nfce/nfce_ba_homolog_tpEmis9_signed.xml"));
+    const QString inicio = nfce.left(nfce.indexOf(QStringLiteral("</infNFe>")) + 9);
+    QString invalido = nfce;
+    invalido.replace(QStringLiteral("SignatureValue>"), QStringLiteral("SignatureValeu>"));
+    const QString schema = Schema(QStringLiteral("nfe_v4.00.xsd"));
+    for (int rodada = 0; rodada < 2; ++rodada) {
+        std::vector<std::unique_ptr<TValidacaoEmPartes>> checagens;
+        for (int i = 0; i < 4; ++i) {
+            checagens.push_back(std::make_unique<TValidacaoEmPartes>(schema));
+            checagens.back()->Comeca(inicio);
+        }
+        checagens[1].reset(); // dropped half-way
+        QString mensagem;
+        EXPECT_FALSE(ValidarSchemaXml(invalido, schema, mensagem));
+        for (int i = 3; i >= 0; --i) {
+            if (!checagens[i])
+                continue;
+            const bool valido = i % 2 == 0;
+            EXPECT_EQ(checagens[i]->Conclui(valido ? nfce : invalido, mensagem), valido) << i;
+            EXPECT_EQ(mensagem.isEmpty(), valido) << i << ": " << mensagem.toStdString();
+            EXPECT_TRUE(checagens[i]->EmPartes());
+            EXPECT_TRUE(checagens[i]->Conclui(nfce, mensagem)) << "a second verdict is a whole check";
+            EXPECT_FALSE(checagens[i]->EmPartes());
+        }
     }
 }
 
