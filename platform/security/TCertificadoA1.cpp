@@ -233,8 +233,13 @@ QByteArray TCertificadoA1::AssinaResumoSha1(const QByteArray& resumo, const std:
         return AssinaAqui(resumo);
     auto tarefa = std::make_shared<std::packaged_task<QByteArray()>>([this, resumo] { return AssinaAqui(resumo); });
     std::future<QByteArray> assinatura = tarefa->get_future();
-    // On a thread of the program's pool, when one is free.
-    if (!QThreadPool::globalInstance()->tryStart([tarefa] { (*tarefa)(); })) {
+    // On a thread of the program's pool, when one is free; a failure's OpenSSL errors are not
+    // left queued on that thread.
+    const auto noPool = [tarefa] {
+        (*tarefa)();
+        ERR_clear_error();
+    };
+    if (!QThreadPool::globalInstance()->tryStart(noPool)) {
         durante();
         return AssinaAqui(resumo);
     }
