@@ -59,19 +59,14 @@ bool IdSimples(const QByteArray& id)
     return true;
 }
 
-QByteArray Sha1(const char* dados, qsizetype tamanho)
-{
-    unsigned char resumo[EVP_MAX_MD_SIZE];
-    unsigned int tamanhoResumo = 0;
-    const EVP_MD* sha1 = AlgoritmoSha1();
-    if (!sha1 || EVP_Digest(dados, static_cast<size_t>(tamanho), resumo, &tamanhoResumo, sha1, nullptr) != 1)
-        return QByteArray();
-    return QByteArray(reinterpret_cast<const char*>(resumo), static_cast<qsizetype>(tamanhoResumo));
-}
-
 QByteArray Sha1(const QByteArray& dados)
 {
-    return Sha1(dados.constData(), dados.size());
+    unsigned char resumo[EVP_MAX_MD_SIZE];
+    unsigned int tamanho = 0;
+    const EVP_MD* sha1 = AlgoritmoSha1();
+    if (!sha1 || EVP_Digest(dados.constData(), static_cast<size_t>(dados.size()), resumo, &tamanho, sha1, nullptr) != 1)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(resumo), static_cast<qsizetype>(tamanho));
 }
 
 bool ChaveRsa(EVP_PKEY* chave)

@@ -7,8 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 typedef struct evp_pkey_st EVP_PKEY;
@@ -40,8 +40,8 @@ public:
     QByteArray DERBase64() const { return derBase64_; }
     // The RSA PKCS#1 v1.5 signature of a SHA-1 digest (20 bytes) with the private key; empty when
     // the key is not RSA or the signature fails. The signing context is made once and kept.
-    // `durante`, when given, is done by the caller while the key works on the signing thread (or
-    // before, here, when that thread is busy); its exception comes out after the signature.
+    // `durante`, when given, is done by the caller while the key works on a thread of the program's
+    // pool (or first, when no pool thread is free); its exception comes out after the signature.
     QByteArray AssinaResumoSha1(const QByteArray& resumo, const std::function<void()>& durante = {}) const;
     // PEM texts in memory for the HTTPS client certificate; nothing is written to disk.
     QByteArray CertificadoPEM() const;

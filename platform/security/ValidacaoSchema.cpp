@@ -18,6 +18,13 @@
 
 namespace {
 
+// The kept schemas and their contexts serve one document at a time.
+std::recursive_mutex& TravaSchemas()
+{
+    static std::recursive_mutex trava;
+    return trava;
+}
+
 // A compiled schema and its validation contexts, made once and reused by the documents that
 // follow (the validator clears its state at the end of every document): one for the documents
 // checked whole, and those of the documents being checked in parts. A document checked in parts
@@ -34,41 +41,22 @@ struct TSchemaCompilado {
         xmlSchemaFree(schema);
     }
     // A context for a document checked in parts: a kept one when there is one (a new context
-    // costs its first document more than a used one).
+    // costs its first document more than a used one). The caller holds TravaSchemas.
     xmlSchemaValidCtxtPtr TomaContexto()
     {
-        {
-            const std::lock_guard<std::mutex> trava(travaLivres);
-            if (!livres.empty()) {
-                xmlSchemaValidCtxtPtr contexto = livres.back();
-                livres.pop_back();
-                return contexto;
-            }
-        }
-        return xmlSchemaNewValidCtxt(schema);
-    }
-    void DevolveContexto(xmlSchemaValidCtxtPtr contexto)
-    {
-        if (!contexto)
-            return;
-        const std::lock_guard<std::mutex> trava(travaLivres);
-        livres.push_back(contexto);
+        if (livres.empty())
+            return xmlSchemaNewValidCtxt(schema);
+        xmlSchemaValidCtxtPtr contexto = livres.back();
+        livres.pop_back();
+        return contexto;
     }
     xmlSchemaPtr schema = nullptr;
     xmlSchemaValidCtxtPtr validador = nullptr;
-    std::mutex travaLivres;
-    std::vector<xmlSchemaValidCtxtPtr> livres;
+    std::vector<xmlSchemaValidCtxtPtr> livres; // the contexts given back by documents checked in parts
     QDateTime modificado;
     qint64 tamanho = -1;
 };
 using TSchemaGuardado = std::shared_ptr<TSchemaCompilado>;
-
-// The kept schemas and their contexts serve one document at a time.
-std::recursive_mutex& TravaSchemas()
-{
-    static std::recursive_mutex trava;
-    return trava;
-}
 
 QHash<QString, TSchemaGuardado>& Schemas()
 {
@@ -232,8 +220,10 @@ struct TValidacaoEmPartes::TLeitura {
     ~TLeitura()
     {
         leitura.reset();
-        if (schema)
-            schema->DevolveContexto(validador);
+        if (!validador)
+            return;
+        const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
+        schema->livres.push_back(validador);
     }
     TSchemaGuardado schema;
     xmlSchemaValidCtxtPtr validador = nullptr;
@@ -259,9 +249,9 @@ void TValidacaoEmPartes::Comeca(const QString& inicio)
     {
         const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
         leitura->schema = Schema(arquivoSchema_, mensagem);
+        if (leitura->schema)
+            leitura->validador = leitura->schema->TomaContexto();
     }
-    if (leitura->schema)
-        leitura->validador = leitura->schema->TomaContexto();
     if (!leitura->validador)
         return; // checked whole at the end, with the reason
     leitura->leitura = std::make_unique<TLeituraValidada>(leitura->validador);
