@@ -15,6 +15,7 @@
 #include "nfce/TDMFiscal.h"
 #include "nfce/TModulosFiscais.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/MemoriaProcesso.h"
 #include "platform/os/PastaTerminal.h"
 #include "platform/os/TIniFile.h"
 #include "platform/ui/InterfaceOperador.h"
@@ -58,6 +59,7 @@ int Passa()
 
 int main(int argc, char* argv[])
 {
+    AjustaAlocacaoMemoria();
     std::signal(SIGPIPE, SIG_IGN);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

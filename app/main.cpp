@@ -1,10 +1,12 @@
 #include "app/TPrograma.h"
+#include "platform/os/MemoriaProcesso.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 
 #include <csignal>
 
 int main(int argc, char* argv[])
 {
+    AjustaAlocacaoMemoria();
     // A printer or server that closes its socket must give a write error, not end the terminal.
     std::signal(SIGPIPE, SIG_IGN);
     TAplicacaoTerminal aplicacao(argc, argv);

@@ -3,6 +3,8 @@
 // that fails when any benchmark reported an error, so that a broken benchmark fails the test run
 // (CTest runs every program once, briefly) like a broken test.
 
+#include "platform/os/MemoriaProcesso.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,9 +25,11 @@ private:
     int erros_ = 0;
 };
 
-// Runs the benchmarks the command line selects; 1 when one reported an error or none ran.
+// Runs the benchmarks the command line selects, on the allocator settings the terminal runs on;
+// 1 when one reported an error or none ran.
 inline int ExecutaBenchmarks(int argc, char** argv)
 {
+    AjustaAlocacaoMemoria();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
