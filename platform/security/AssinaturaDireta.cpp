@@ -241,9 +241,14 @@ QByteArray AssinaturaPreenchida(const QByteArray& uri, const QByteArray& canonic
         return QByteArray();
 
     IniciaBibliotecasSeguranca();
-    const QByteArray digest = Sha1(canonico).toBase64();
-    const QByteArray valor
-        = certificado.AssinaResumoSha1(Sha1(SignedInfoCanonico(uri, digest, true)), durante).toBase64();
+    // The element's digest is taken with the signature, on the thread that signs, when there is
+    // work to do alongside.
+    QByteArray digest;
+    const auto resumo = [&] {
+        digest = Sha1(canonico).toBase64();
+        return Sha1(SignedInfoCanonico(uri, digest, true));
+    };
+    const QByteArray valor = certificado.AssinaResumoSha1(resumo, durante).toBase64();
     const QByteArray der = certificado.DERBase64();
     if (digest.isEmpty() || valor.isEmpty() || der.isEmpty())
         return QByteArray();

@@ -231,7 +231,16 @@ QByteArray TCertificadoA1::AssinaResumoSha1(const QByteArray& resumo, const std:
 {
     if (!durante)
         return AssinaAqui(resumo);
-    auto tarefa = std::make_shared<std::packaged_task<QByteArray()>>([this, resumo] { return AssinaAqui(resumo); });
+    return AssinaResumoSha1([&resumo] { return resumo; }, durante);
+}
+
+QByteArray TCertificadoA1::AssinaResumoSha1(
+    const std::function<QByteArray()>& resumo, const std::function<void()>& durante) const
+{
+    if (!durante)
+        return AssinaAqui(resumo());
+    // `resumo` is the caller's: the task is always waited for before this returns.
+    auto tarefa = std::make_shared<std::packaged_task<QByteArray()>>([this, &resumo] { return AssinaAqui(resumo()); });
     std::future<QByteArray> assinatura = tarefa->get_future();
     // On a thread of the program's pool, when one is free; a failure's OpenSSL errors are not
     // left queued on that thread.
@@ -240,8 +249,9 @@ QByteArray TCertificadoA1::AssinaResumoSha1(const QByteArray& resumo, const std:
         ERR_clear_error();
     };
     if (!QThreadPool::globalInstance()->tryStart(noPool)) {
+        const QByteArray calculado = resumo();
         durante();
-        return AssinaAqui(resumo);
+        return AssinaAqui(calculado);
     }
     // The task refers to this certificate: it is waited for even when `durante` fails.
     std::exception_ptr erro;

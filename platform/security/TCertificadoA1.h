@@ -43,6 +43,9 @@ public:
     // `durante`, when given, is done by the caller while the key works on a thread of the program's
     // pool (or first, when no pool thread is free); its exception comes out after the signature.
     QByteArray AssinaResumoSha1(const QByteArray& resumo, const std::function<void()>& durante = {}) const;
+    // The same for a digest still to be computed: `resumo` runs once, on the thread that signs, so
+    // that with `durante` it is computed while the caller works too; its exception comes out too.
+    QByteArray AssinaResumoSha1(const std::function<QByteArray()>& resumo, const std::function<void()>& durante) const;
     // PEM texts in memory for the HTTPS client certificate; nothing is written to disk.
     QByteArray CertificadoPEM() const;
     QByteArray CadeiaPEM() const;

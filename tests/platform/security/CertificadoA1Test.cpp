@@ -96,6 +96,23 @@ TEST(CertificadoA1Test, WorkDoneWhileTheKeySignsLeavesTheSignatureAsItIs)
         a1->AssinaResumoSha1(resumo, [] { throw EVEZuDFeException(QStringLiteral("falhou")); }), EVEZuDFeException);
     EXPECT_EQ(a1->AssinaResumoSha1(resumo, [] {}), esperada);
     EXPECT_TRUE(a1->AssinaResumoSha1(QByteArray("curto"), [] {}).isEmpty());
+
+    // A digest still to be computed is computed once, with the work alongside done once as well;
+    // either one's failure comes out after the signature.
+    int calculos = 0;
+    int trabalhos = 0;
+    const auto calcula = [&] {
+        ++calculos;
+        return resumo;
+    };
+    EXPECT_EQ(a1->AssinaResumoSha1(calcula, [&] { ++trabalhos; }), esperada);
+    EXPECT_EQ(a1->AssinaResumoSha1(calcula, {}), esperada);
+    EXPECT_EQ(calculos, 2);
+    EXPECT_EQ(trabalhos, 1);
+    EXPECT_THROW(a1->AssinaResumoSha1([]() -> QByteArray { throw EVEZuDFeException(QStringLiteral("sem resumo")); },
+                     [&] { ++trabalhos; }),
+        EVEZuDFeException);
+    EXPECT_EQ(trabalhos, 2);
 }
 
 TEST(CertificadoA1Test, CnpjFromTheCommonNameWhenThereIsNoOtherName)
