@@ -1,8 +1,9 @@
 // Ringing up on the embedded SQLite engine with durable commits (synchronous=FULL): ten sales of
-// 100 items, each item recorded one by one, each looked up in a products table of 200,000 rows, by its barcode or by
-// its code in turn, and recorded with GrvItem (checks, receipt total, item row, row stamps, stock, item grid). Reports
-// the median and the 99th percentile per item, and the median processor time per item (the rest is the wait for the
-// disk); an item refused stops the run with the reason.
+// 100 items, each item recorded one by one, looked up in a products table of 200,000 rows by its
+// barcode or by its code in turn, and recorded with GrvItem (checks, receipt total, item row, row
+// stamps, stock, item grid). Reports the median and the 99th percentile per item, and the median
+// processor time per item (the rest is the wait for the disk); an item refused stops the run with
+// the reason.
 
 #include "bench/BancoVendasBenchmark.h"
 #include "bench/ExecucaoBenchmarks.h"

@@ -229,8 +229,6 @@ void TCertificadoA1::LeDados()
 
 QByteArray TCertificadoA1::AssinaResumoSha1(const QByteArray& resumo, const std::function<void()>& durante) const
 {
-    if (!durante)
-        return AssinaAqui(resumo);
     return AssinaResumoSha1([&resumo] { return resumo; }, durante);
 }
 
