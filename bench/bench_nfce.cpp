@@ -2,8 +2,8 @@
 // the tree is built, written by the document writer, signed with the store's A1 certificate over
 // the canonical bytes the writer hands over (as the document object signs it) and validated
 // against the layout's schema (compiled once and kept, as the terminal does; the signed element
-// is read while the key signs on its own thread). The times are wall-clock times: the processor
-// time shown counts the calling thread alone. The writing alone is measured beside it.
+// is read on a pool thread while it is written and signed). The times are wall-clock times: the
+// processor time shown counts the calling thread alone. The writing alone is measured beside it.
 
 #include "bench/ExecucaoBenchmarks.h"
 #include "fiscal/services/ChaveAcesso.h"
@@ -64,16 +64,19 @@ TNFe MontaNFCe(int itens)
 // Writes, signs and validates one tree; aborts when the document is not a valid one.
 void Emite(TNFe& nfe, TNFeW& escritor)
 {
-    if (!escritor.GerarXml()) {
+    // As the document object does it: the signed element is read against the schema while it is
+    // written and signed, and the check concluded on the signed text.
+    TValidacaoEmPartes validacao(kSchema);
+    escritor.AoEscreverInfNFe = [&validacao](QStringView parte) { validacao.Acrescenta(parte); };
+    const bool escrito = escritor.GerarXml();
+    escritor.AoEscreverInfNFe = nullptr;
+    validacao.FechaInicio();
+    if (!escrito) {
         std::fprintf(stderr, "alerts: %s\n", qPrintable(escritor.Gerador->ListaDeAlertas.join('\n')));
         std::abort();
     }
-    // As the document object does it: the signed element is checked while the key signs.
-    const QString& escrito = escritor.Gerador->ArquivoFormatoXML;
-    const QLatin1StringView fimInf("</infNFe>");
-    TValidacaoEmPartes validacao(kSchema);
-    const QString assinado = TNFeWTeste::SSLTeste().Assinar(escrito, escritor.ElementoAssinado(), QStringLiteral("NFe"),
-        QStringLiteral("infNFe"), [&] { validacao.Comeca(escrito.left(escrito.indexOf(fimInf) + fimInf.size())); });
+    const QString assinado = TNFeWTeste::SSLTeste().Assinar(escritor.Gerador->ArquivoFormatoXML,
+        escritor.ElementoAssinado(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
     QString mensagem;
     if (!validacao.Conclui(assinado, mensagem)) {
         std::fprintf(stderr, "invalid: %s\n", qPrintable(mensagem));

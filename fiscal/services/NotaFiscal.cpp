@@ -199,25 +199,42 @@ void NotaFiscal::Assinar()
     ConfereCertificado();
     const QString assinadoAntes = xmlAssinado_;
     validacao_.reset();
-    GerarXML();
-    const QString texto = ComDeclaracaoUtf8(xmlOriginal_);
-    // The signed element is final from here: its check against the schema is begun while the key
-    // signs, and Validar concludes it on the final text (or checks that text whole).
-    const QString elemento = ExtrairElementoDocumento(texto, QStringLiteral("NFe"), QString::fromLatin1(NAMESPACE_NFE));
-    const QLatin1StringView fimInf("</infNFe>");
-    const qsizetype fim = elemento.indexOf(fimInf);
+    // The signed element's check against the schema is begun while it is written (the writer hands
+    // it over as it goes) or else while the key signs; Validar concludes it on the final text, or
+    // checks that text whole when it does not begin as the element read.
     std::unique_ptr<TValidacaoEmPartes> validacao;
     try {
         validacao = std::make_unique<TValidacaoEmPartes>(ArquivoSchema());
     } catch (const EVEZuDFeException&) {
         // No schema to check against: Validar says so when it is called.
     }
+    if (validacao) {
+        // The element validated is the written one after the UTF-8 declaration put before it below.
+        validacao->Acrescenta(kDeclaracaoUtf8);
+        TValidacaoEmPartes* destino = validacao.get();
+        writer_->AoEscreverInfNFe = [destino](QStringView parte) { destino->Acrescenta(parte); };
+    }
+    try {
+        GerarXML();
+    } catch (...) {
+        writer_->AoEscreverInfNFe = nullptr;
+        throw;
+    }
+    writer_->AoEscreverInfNFe = nullptr;
+    if (validacao)
+        validacao->FechaInicio();
+    const QString texto = ComDeclaracaoUtf8(xmlOriginal_);
+    const QString elemento = ExtrairElementoDocumento(texto, QStringLiteral("NFe"), QString::fromLatin1(NAMESPACE_NFE));
+    const QLatin1StringView fimInf("</infNFe>");
+    const qsizetype fim = elemento.indexOf(fimInf);
     const auto leInicio = [&] {
         if (validacao && fim >= 0)
             validacao->Comeca(elemento.left(fim + fimInf.size()));
     };
-    const QString assinado = owner_.SSL.Assinar(
-        texto, writer_->ElementoAssinado(), QStringLiteral("NFe"), QStringLiteral("infNFe"), leInicio);
+    // Read while written: the key signs on this thread, with no hand-over to wait for.
+    const bool lidoAoEscrever = validacao && validacao->Comecada();
+    const QString assinado = owner_.SSL.Assinar(texto, writer_->ElementoAssinado(), QStringLiteral("NFe"),
+        QStringLiteral("infNFe"), lidoAoEscrever ? std::function<void()>() : std::function<void()>(leInicio));
     validacao_ = std::move(validacao);
     xmlAssinado_ = assinado;
     xmlOriginal_ = assinado;

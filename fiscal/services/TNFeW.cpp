@@ -88,6 +88,7 @@ bool TNFeW::GerarXml()
     g.DefineFormaSimples(true);
 
     const bool autorizada = !NFe->procNFe().nProt.isEmpty();
+    entregue_ = AoEscreverInfNFe && !autorizada ? 0 : -1;
     const QString xmlns = QStringLiteral(" xmlns=\"") + QLatin1String(NAMESPACE_NFE) + '"';
     if (autorizada)
         g.wGrupo(QStringLiteral("nfeProc ") + AtributoVersao(versao_) + xmlns);
@@ -101,6 +102,8 @@ bool TNFeW::GerarXml()
     GerarInfNFe();
     infFimConteudo_ = g.ArquivoFormatoXML.size();
     g.wGrupo(QStringLiteral("/infNFe"));
+    EntregaEscrito(true);
+    entregue_ = -1;
     if (!NFe->infNFeSupl.qrCode.isEmpty())
         GerarInfNFeSupl();
     GerarAssinatura();
@@ -159,6 +162,18 @@ TElementoCanonico TNFeW::ElementoAssinado() const
     return e;
 }
 
+void TNFeW::EntregaEscrito(bool fimInfNFe)
+{
+    // Pieces of about this many characters: the reader begins early and is not called per field.
+    constexpr qsizetype kPedaco = 1024;
+    const QString& texto = Gerador->ArquivoFormatoXML;
+    if (entregue_ < 0 || entregue_ >= texto.size() || (!fimInfNFe && texto.size() - entregue_ < kPedaco))
+        return;
+    const qsizetype inicio = entregue_;
+    entregue_ = texto.size();
+    AoEscreverInfNFe(QStringView(texto).sliced(inicio));
+}
+
 void TNFeW::GerarInfNFe()
 {
     GerarGrupoIde();
@@ -171,6 +186,7 @@ void TNFeW::GerarInfNFe()
     GerarGrupoRetirada();
     GerarGrupoEntrega();
     GerarGrupoAutXML();
+    EntregaEscrito(false);
     GerarGrupoDet();
     GerarGrupoTotal();
     GerarGrupoTransp();

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QDateTime;
@@ -59,6 +60,11 @@ public:
     TnfTipoAmbiente tpAmb = TnfTipoAmbiente::taProducao;
     TnfTipoEmissao tpEmis = TnfTipoEmissao::teNormal;
 
+    // When set, GerarXml hands it the text from its beginning to the end of infNFe while it writes,
+    // in order, some whole groups at a time (nothing when the document carries its protocol); the
+    // view is the writer's and lasts for the call only.
+    std::function<void(QStringView)> AoEscreverInfNFe;
+
     // Writes the document into Gerador->ArquivoFormatoXML; true when no alert arose.
     bool GerarXml();
     // The hand-over of infNFe for the signer (see TElementoCanonico) of the text GerarXml wrote last;
@@ -70,6 +76,9 @@ public:
 private:
     // Frame and header.
     void GerarInfNFe();
+    // Hands what was written since the last time to AoEscreverInfNFe: once there is enough of it,
+    // or all of it at the end of infNFe.
+    void EntregaEscrito(bool fimInfNFe);
     void GerarInfNFeSupl();
     void GerarAssinatura();
     QString ProtocoloNFe() const;
@@ -196,6 +205,7 @@ private:
     QString chave_; // the 44 digits computed by GerarXml
     QString escrito_; // the text GerarXml wrote last, when it is in the plain form
     qsizetype infInicio_ = -1, infConteudo_ = -1, infFimConteudo_ = -1; // infNFe in it
+    qsizetype entregue_ = -1; // how much of the text went to AoEscreverInfNFe; -1: none goes
     QString versao_; // "4.00"
     int versaoCent_ = 0;
     TnfTipoCampo formatoPercentual_ = TnfTipoCampo::tcDe4;

@@ -407,6 +407,7 @@ void TNFeW::GerarGrupoDet()
             QStringLiteral("Informações adicionais do Produto"));
         GerarGrupoObsItem(i);
         g.wGrupo(QStringLiteral("/det"));
+        EntregaEscrito(false);
     }
     AlertaOcorrencias(NFe->Det.Count(), 990, QStringLiteral("H02"), QStringLiteral("nItem"), kNumeroItem);
 }

@@ -11,9 +11,15 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+#include <QThreadPool>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -67,6 +73,12 @@ QHash<QString, TSchemaGuardado>& Schemas()
 int& Compilacoes()
 {
     static int total = 0;
+    return total;
+}
+
+std::atomic<int>& ContagemEmPartes()
+{
+    static std::atomic<int> total { 0 };
     return total;
 }
 
@@ -215,19 +227,129 @@ bool ValidarSchemaXmlUtf8(const QByteArray& utf8, const QString& arquivoSchema, 
     return leitura.Veredito(arquivoSchema, mensagem);
 }
 
+namespace {
+
+// The pieces handed over to a reading on a pool thread, and the state the task shares with the
+// caller (the task holds it to its last step).
+struct TFilaPartes {
+    // Waits for `pronto` (which reads only the atomic state), watching it for a while before
+    // sleeping: being woken can take longer than the wait itself.
+    template <typename Condicao> void Espera(std::unique_lock<std::mutex>& bloqueio, Condicao pronto)
+    {
+        if (!pronto()) {
+            bloqueio.unlock();
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
+            while (!pronto() && std::chrono::steady_clock::now() < limite)
+                std::this_thread::yield();
+            bloqueio.lock();
+        }
+        sinal.wait(bloqueio, pronto);
+    }
+    std::mutex trava;
+    std::condition_variable sinal;
+    std::deque<QByteArray> partes; // under `trava`
+    std::atomic<qsizetype> quantas { 0 }; // pieces waiting in `partes`
+    std::atomic<bool> fechada { false }; // no more pieces will come
+    std::atomic<bool> lendo { true }; // the task is still reading
+    bool falhou = false; // a piece could not be read (no memory): the document is checked whole
+};
+
+} // namespace
+
 // The reading of a document checked in parts.
 struct TValidacaoEmPartes::TLeitura {
     ~TLeitura()
     {
+        Termina();
         leitura.reset();
         if (!validador)
             return;
         const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
         schema->livres.push_back(validador);
     }
+
+    // Starts the task that reads the pieces as they come; when no pool thread is free, the caller
+    // reads them as it hands them over.
+    void ComecaAoLado()
+    {
+        auto partes = std::make_shared<TFilaPartes>();
+        TLeituraValidada* destino = leitura.get();
+        const auto tarefa = [partes, destino] {
+            bool falhou = false;
+            std::unique_lock<std::mutex> trava(partes->trava);
+            for (;;) {
+                partes->Espera(trava, [&] { return partes->quantas > 0 || partes->fechada; });
+                if (partes->partes.empty())
+                    break;
+                const QByteArray parte = std::move(partes->partes.front());
+                partes->partes.pop_front();
+                --partes->quantas;
+                trava.unlock();
+                try {
+                    if (!falhou)
+                        destino->Le(parte, false);
+                } catch (...) {
+                    falhou = true;
+                }
+                trava.lock();
+            }
+            // The reading is the caller's again from here: nothing of it is touched after this.
+            partes->falhou = falhou;
+            partes->lendo = false;
+            partes->sinal.notify_all();
+        };
+        // The task begins by taking the lock: this hands it what was made here on the lock too, not
+        // only on the pool's own hand-over (which a race checker may not see).
+        partes->trava.lock();
+        partes->trava.unlock();
+        if (QThreadPool::globalInstance()->tryStart(tarefa))
+            fila = std::move(partes);
+    }
+
+    void Le(const QByteArray& parte)
+    {
+        if (!fila) {
+            leitura->Le(parte, false);
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> trava(fila->trava);
+            fila->partes.push_back(parte);
+            ++fila->quantas;
+        }
+        fila->sinal.notify_all();
+    }
+
+    // Tells the task that no more pieces come.
+    void Fecha()
+    {
+        if (!fila)
+            return;
+        {
+            const std::lock_guard<std::mutex> trava(fila->trava);
+            fila->fechada = true;
+        }
+        fila->sinal.notify_all();
+    }
+
+    // Waits for the pieces handed over to be read; whether they all were.
+    bool Termina()
+    {
+        if (!fila)
+            return true;
+        Fecha();
+        std::unique_lock<std::mutex> trava(fila->trava);
+        fila->Espera(trava, [&] { return !fila->lendo; });
+        const bool lidas = !fila->falhou;
+        trava.unlock();
+        fila.reset();
+        return lidas;
+    }
+
     TSchemaGuardado schema;
     xmlSchemaValidCtxtPtr validador = nullptr;
     std::unique_ptr<TLeituraValidada> leitura;
+    std::shared_ptr<TFilaPartes> fila; // while the pieces are read on a pool thread
 };
 
 TValidacaoEmPartes::TValidacaoEmPartes(const QString& arquivoSchema)
@@ -237,12 +359,8 @@ TValidacaoEmPartes::TValidacaoEmPartes(const QString& arquivoSchema)
 
 TValidacaoEmPartes::~TValidacaoEmPartes() = default;
 
-void TValidacaoEmPartes::Comeca(const QString& inicio)
+std::unique_ptr<TValidacaoEmPartes::TLeitura> TValidacaoEmPartes::AbreLeitura()
 {
-    // Only a beginning that ends at a character's end can be read apart from the rest.
-    if (comecada_ || inicio.isEmpty() || inicio.back().isHighSurrogate())
-        return;
-    comecada_ = true;
     IniciaBibliotecasSeguranca();
     auto leitura = std::make_unique<TLeitura>();
     QString mensagem;
@@ -253,20 +371,69 @@ void TValidacaoEmPartes::Comeca(const QString& inicio)
             leitura->validador = leitura->schema->TomaContexto();
     }
     if (!leitura->validador)
-        return; // checked whole at the end, with the reason
+        return nullptr; // checked whole at the end, with the reason
     leitura->leitura = std::make_unique<TLeituraValidada>(leitura->validador);
-    leitura->leitura->Le(inicio.toUtf8(), false);
+    return leitura;
+}
+
+void TValidacaoEmPartes::Comeca(const QString& inicio)
+{
+    // Only a beginning that ends at a character's end can be read apart from the rest.
+    if (comecada_ || inicio.isEmpty() || inicio.back().isHighSurrogate())
+        return;
+    comecada_ = true;
+    parada_ = true;
+    leitura_ = AbreLeitura();
+    if (!leitura_)
+        return;
+    leitura_->leitura->Le(inicio.toUtf8(), false);
     inicio_ = inicio;
-    leitura_ = std::move(leitura);
+}
+
+void TValidacaoEmPartes::Acrescenta(QStringView parte)
+{
+    if (parada_ || parte.isEmpty())
+        return;
+    if (parte.back().isHighSurrogate()) {
+        parada_ = true;
+        return;
+    }
+    if (!comecada_) {
+        comecada_ = true;
+        leitura_ = AbreLeitura();
+        if (!leitura_) {
+            parada_ = true;
+            return;
+        }
+        leitura_->ComecaAoLado();
+    }
+    try {
+        leitura_->Le(parte.toUtf8());
+        inicio_.append(parte);
+    } catch (...) {
+        // Out of memory half-way: the reading is dropped and the document checked whole.
+        leitura_.reset();
+        parada_ = true;
+    }
+}
+
+void TValidacaoEmPartes::FechaInicio()
+{
+    parada_ = true;
+    if (leitura_)
+        leitura_->Fecha();
 }
 
 bool TValidacaoEmPartes::Conclui(const QString& documento, QString& mensagem)
 {
     const std::unique_ptr<TLeitura> leitura = std::move(leitura_);
-    emPartes_ = leitura && documento.startsWith(inicio_);
+    parada_ = true;
+    const bool lida = leitura && leitura->Termina();
+    emPartes_ = lida && documento.startsWith(inicio_);
     if (!emPartes_)
         return ValidarSchemaXml(documento, arquivoSchema_, mensagem);
     mensagem.clear();
+    ++ContagemEmPartes();
     leitura->leitura->Le(QStringView(documento).sliced(inicio_.size()).toUtf8(), true);
     return leitura->leitura->Veredito(arquivoSchema_, mensagem);
 }
@@ -280,6 +447,11 @@ int QuantidadeSchemasCompilados()
 int CompilacoesDeSchema()
 {
     return Compilacoes();
+}
+
+int VereditosEmPartes()
+{
+    return ContagemEmPartes();
 }
 
 void LiberaSchemasCompilados()

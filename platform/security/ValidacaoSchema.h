@@ -15,9 +15,11 @@ bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString&
 bool ValidarSchemaXmlUtf8(const QByteArray& utf8, const QString& arquivoSchema, QString& mensagem);
 
 // A document checked in two parts: its beginning as soon as it is final (while the rest is being
-// made: a signature, say), then the rest. The verdict is the one ValidarSchemaXml gives on the
-// whole document, from the same bytes read by the same validator; when the document turns out
-// not to begin with that beginning, it is checked whole.
+// made: a signature, say), then the rest. The beginning can also be handed over piece by piece
+// while it is being written, and is then read on a thread of the program's pool as it comes. The
+// verdict is the one ValidarSchemaXml gives on the whole document, from the same bytes read by the
+// same validator; when the document turns out not to begin with that beginning, it is checked
+// whole.
 class TValidacaoEmPartes {
 public:
     explicit TValidacaoEmPartes(const QString& arquivoSchema);
@@ -25,8 +27,18 @@ public:
     TValidacaoEmPartes(const TValidacaoEmPartes&) = delete;
     TValidacaoEmPartes& operator=(const TValidacaoEmPartes&) = delete;
 
-    // Reads the document's beginning, up to the end of a tag; once.
+    // Reads the document's beginning, up to the end of a tag; once, and only when no piece was
+    // taken.
     void Comeca(const QString& inicio);
+    // Hands over the next piece of the beginning (the pieces, in order, are the beginning), read on
+    // a pool thread while the caller goes on (on the caller's when none is free). A piece that
+    // ends inside a character stops the handing over: the rest is read by Conclui.
+    void Acrescenta(QStringView parte);
+    // No more pieces come: those handed over are read to their end and the pool thread let go,
+    // whether Conclui comes or not.
+    void FechaInicio();
+    // Whether the reading of a beginning was begun (by Comeca or Acrescenta).
+    bool Comecada() const { return comecada_; }
     // The verdict on the whole document, once; a second call checks it whole.
     bool Conclui(const QString& documento, QString& mensagem);
     // Whether the last verdict was built on the beginning read before.
@@ -35,15 +47,19 @@ public:
 
 private:
     struct TLeitura;
+    std::unique_ptr<TLeitura> AbreLeitura();
     std::unique_ptr<TLeitura> leitura_;
     QString arquivoSchema_;
     QString inicio_;
     bool comecada_ = false;
+    bool parada_ = false; // no more pieces are taken
     bool emPartes_ = false;
 };
 
 // How many compiled schemas are kept, and how many compilations were made so far.
 int QuantidadeSchemasCompilados();
 int CompilacoesDeSchema();
+// How many verdicts so far were built on a beginning read before the rest.
+int VereditosEmPartes();
 // Frees the kept schemas.
 void LiberaSchemasCompilados();

@@ -2,6 +2,7 @@
 // that always come before it, the schema and signature checks and printing without a DANFE.
 
 #include "fiscal/model/TiposIdentificacao.h"
+#include "platform/security/ValidacaoSchema.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
 
 using namespace AmbienteSefazTeste;
@@ -101,9 +102,11 @@ TEST(DocumentoNotaFiscal, ValidacaoJulgaOTextoFinal)
         TAmbienteSefaz a;
         a.Conf().Geral().ExibirErroSchema = true;
         NotaFiscal& nota = a.AdicionaNFCe();
+        const int emPartes = VereditosEmPartes();
         nota.Assinar();
         if (caso.de.isEmpty()) {
             EXPECT_NO_THROW(nota.Validar());
+            EXPECT_EQ(VereditosEmPartes() - emPartes, 1) << "the element read while written is the one validated";
             continue;
         }
         QString texto = nota.XMLAssinado();

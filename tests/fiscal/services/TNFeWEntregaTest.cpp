@@ -139,4 +139,38 @@ TEST(TNFeWEntrega, AHandOverHoldsOnlyForItsOwnText)
     EXPECT_FALSE(w.ElementoAssinado().Valido());
 }
 
+// While it writes, the writer hands the text up to the end of infNFe to a reader, whole groups at a
+// time and in order; a document that carries its protocol is not handed over.
+TEST(TNFeWEntrega, TheTextUpToTheEndOfInfNFeIsHandedOverWhileWritten)
+{
+    TNFe nfe = NFeGruposOpcionais();
+    const TDetCollectionItem item = nfe.Det[0];
+    for (int i = 0; i < 6; ++i)
+        nfe.Det.Add() = item;
+    PreencheQrCode(nfe);
+    for (const bool autorizada : { false, true }) {
+        SCOPED_TRACE(autorizada ? "with its protocol" : "signed");
+        nfe.procNFe().nProt = autorizada ? QStringLiteral("135260000000001") : QString();
+        TNFeW w(&nfe);
+        QStringList partes;
+        w.AoEscreverInfNFe = [&](QStringView parte) { partes << parte.toString(); };
+        w.GerarXml();
+        const QString& xml = w.Gerador->ArquivoFormatoXML;
+        if (autorizada) {
+            EXPECT_TRUE(partes.isEmpty());
+            continue;
+        }
+        const QString fimInf = QStringLiteral("</infNFe>");
+        EXPECT_EQ(partes.join(QString()), xml.left(xml.indexOf(fimInf) + fimInf.size()));
+        EXPECT_GT(partes.size(), 3);
+        for (const QString& parte : partes)
+            EXPECT_TRUE(parte.endsWith('>')) << parte.right(40).toStdString();
+        // Written again without a reader, the text is the same.
+        w.AoEscreverInfNFe = nullptr;
+        const QString antes = xml;
+        w.GerarXml();
+        EXPECT_EQ(w.Gerador->ArquivoFormatoXML, antes);
+    }
+}
+
 } // namespace

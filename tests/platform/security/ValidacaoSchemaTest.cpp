@@ -1,12 +1,14 @@
 // Schema validation with the official layout schemas: the samples pass, an altered sample fails
 // naming the element, a missing schema fails closed, and a schema is compiled once. A document
-// checked in parts gets the verdict of the whole document.
+// checked in parts, or handed over in pieces, gets the verdict of the whole document.
 
 #include "platform/security/TDFeSSL.h"
 #include "platform/security/ValidacaoSchema.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
 
 #include <gtest/gtest.h>
+
+#include <QThreadPool>
 
 #include <memory>
 #include <vector>
@@ -162,6 +164,77 @@ TEST(ValidacaoSchemaTest, ACheckInPartsGivesTheVerdictOfTheWholeDocument)
     semSchema.Comeca(inicio);
     EXPECT_FALSE(semSchema.Conclui(nfce, mensagem));
     EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Arquivo de Schema não encontrado"))) << mensagem.toStdString();
+}
+
+// The beginning handed over in pieces and read on a pool thread gives the verdict and messages of
+// the whole check, whatever the size of the pieces, with a piece cut inside a character, and with
+// more documents at once than the pool has threads free.
+TEST(ValidacaoSchemaTest, ABeginningHandedOverInPiecesGivesTheVerdictOfTheWholeDocument)
+{
+    const QString nfce = Amostra(QStringLiteral("nfce/nfce_ba_homolog_tpEmis9_signed.xml"));
+    const QString fimInf = QStringLiteral("</infNFe>");
+    const auto troca = [&](const QString& de, const QString& para) {
+        QString r = nfce;
+        return r.replace(de, para);
+    };
+    const QString emoji = troca(QStringLiteral("PMZ CENTRO NORTE S/A"), QStringLiteral("PMZ \U0001F600 NORTE"));
+    const QString mod66 = troca(QStringLiteral("<mod>65</mod>"), QStringLiteral("<mod>66</mod>"));
+    struct TCaso {
+        const char* nome;
+        QString inicio, documento;
+        bool emPartes;
+    };
+    const QString schema = Schema(QStringLiteral("nfe_v4.00.xsd"));
+    const auto inicio = [&](const QString& xml) { return xml.left(xml.indexOf(fimInf) + fimInf.size()); };
+    const TCaso casos[] = {
+        { "valid", inicio(nfce), nfce, true },
+        { "fault in the beginning", inicio(mod66), mod66, true },
+        { "fault in the rest", inicio(nfce), troca(QStringLiteral("DigestValue>"), QStringLiteral("DigestValeu>")),
+            true },
+        { "cut short", inicio(nfce), nfce.left(nfce.size() - 8), true },
+        { "another beginning", inicio(nfce), mod66, false },
+        { "a character cut in two", inicio(emoji), emoji, true },
+    };
+    const qsizetype corteEmoji = emoji.indexOf(QStringLiteral("\U0001F600")) + 1;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(2); // the documents past the second are read by the caller
+    for (const qsizetype tamanho : { qsizetype(1), qsizetype(997), qsizetype(100000) }) {
+        std::vector<std::unique_ptr<TValidacaoEmPartes>> checagens;
+        std::vector<bool> comecadas; // not when the first piece is the one cut inside a character
+        for (const TCaso& caso : casos) {
+            checagens.push_back(std::make_unique<TValidacaoEmPartes>(schema));
+            const bool corta = caso.documento.size() == emoji.size() && caso.documento == emoji;
+            for (qsizetype i = 0; i < caso.inicio.size();) {
+                const qsizetype fim
+                    = corta && i < corteEmoji ? qMin(i + tamanho, corteEmoji) : qMin(i + tamanho, caso.inicio.size());
+                checagens.back()->Acrescenta(QStringView(caso.inicio).sliced(i, fim - i));
+                i = fim;
+            }
+            comecadas.push_back(!corta || tamanho < corteEmoji);
+            EXPECT_EQ(checagens.back()->Comecada(), comecadas.back()) << caso.nome << " " << tamanho;
+            if (comecadas.back())
+                checagens.back()->Comeca(caso.documento); // ignored: the beginning came in pieces
+        }
+        for (size_t i = 0; i < checagens.size(); ++i) {
+            const TCaso& caso = casos[i];
+            SCOPED_TRACE(std::string(caso.nome) + ", pieces of " + std::to_string(tamanho));
+            if (i % 2 == 0)
+                checagens[i]->FechaInicio();
+            QString esperada;
+            const bool valido = ValidarSchemaXml(caso.documento, schema, esperada);
+            QString mensagem = QStringLiteral("antes");
+            EXPECT_EQ(checagens[i]->Conclui(caso.documento, mensagem), valido);
+            EXPECT_EQ(mensagem, esperada);
+            EXPECT_EQ(checagens[i]->EmPartes(), caso.emPartes && comecadas[i]);
+        }
+        // Dropped half-way, with pieces still to be read: nothing is left reading.
+        TValidacaoEmPartes largada(schema);
+        for (qsizetype i = 0; i < inicio(nfce).size(); i += 512)
+            largada.Acrescenta(QStringView(nfce).sliced(i, qMin<qsizetype>(512, nfce.size() - i)));
+    }
+    pool.setMaxThreadCount(threads);
+    EXPECT_TRUE(pool.waitForDone(5000));
 }
 
 // Checks in parts interleaved with each other and with whole checks, or dropped half-way, each get
