@@ -210,9 +210,13 @@ void NotaFiscal::Assinar()
     }
     if (validacao) {
         // The element validated is the written one after the UTF-8 declaration put before it below.
-        validacao->Acrescenta(kDeclaracaoUtf8);
         TValidacaoEmPartes* destino = validacao.get();
-        writer_->AoEscreverInfNFe = [destino](QStringView parte) { destino->Acrescenta(parte); };
+        writer_->AoEscreverInfNFe = [destino, declarada = false](QStringView parte) mutable {
+            if (!declarada)
+                destino->Acrescenta(kDeclaracaoUtf8);
+            declarada = true;
+            destino->Acrescenta(parte);
+        };
     }
     try {
         GerarXML();

@@ -1,6 +1,7 @@
 // One NFC-e of the component's list: signing with the QR-code supplement, the certificate checks
 // that always come before it, the schema and signature checks and printing without a DANFE.
 
+#include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TiposIdentificacao.h"
 #include "platform/security/ValidacaoSchema.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
@@ -107,6 +108,13 @@ TEST(DocumentoNotaFiscal, ValidacaoJulgaOTextoFinal)
         if (caso.de.isEmpty()) {
             EXPECT_NO_THROW(nota.Validar());
             EXPECT_EQ(VereditosEmPartes() - emPartes, 1) << "the element read while written is the one validated";
+            // Written with its protocol, nothing is handed over while written: the element is read
+            // while the key signs instead.
+            NotaFiscal& autorizada = a.AdicionaNFCe();
+            autorizada.NFe().procNFe().nProt = QStringLiteral("135260000000001");
+            autorizada.Assinar();
+            EXPECT_NO_THROW(autorizada.Validar());
+            EXPECT_EQ(VereditosEmPartes() - emPartes, 2);
             continue;
         }
         QString texto = nota.XMLAssinado();
