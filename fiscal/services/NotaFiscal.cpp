@@ -29,6 +29,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -218,13 +219,10 @@ void NotaFiscal::Assinar()
             destino->Acrescenta(parte);
         };
     }
-    try {
+    {
+        const auto semLeitor = qScopeGuard([this] { writer_->AoEscreverInfNFe = nullptr; });
         GerarXML();
-    } catch (...) {
-        writer_->AoEscreverInfNFe = nullptr;
-        throw;
     }
-    writer_->AoEscreverInfNFe = nullptr;
     if (validacao)
         validacao->FechaInicio();
     const QString texto = ComDeclaracaoUtf8(xmlOriginal_);

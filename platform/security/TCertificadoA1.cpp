@@ -2,13 +2,13 @@
 
 #include "platform/security/BibliotecasSeguranca.h"
 #include "platform/security/EVEZuDFeException.h"
+#include "platform/security/EsperaVigiada.h"
 #include "platform/security/VEZuValidador.h"
 
 #include <QThreadPool>
 
 #include <chrono>
 #include <future>
-#include <thread>
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
@@ -258,12 +258,9 @@ QByteArray TCertificadoA1::AssinaResumoSha1(
     } catch (...) {
         erro = std::current_exception();
     }
-    // Watched for a while before sleeping: the key usually ends first, and being woken can take
-    // longer than the rest of the wait.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
-    while (assinatura.wait_for(std::chrono::seconds(0)) != std::future_status::ready
-        && std::chrono::steady_clock::now() < limite)
-        std::this_thread::yield();
+    // The key usually ends first: the rest of the wait is watched before sleeping.
+    VigiaPor(std::chrono::milliseconds(2),
+        [&] { return assinatura.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     QByteArray valor = assinatura.get();
     if (erro)
         std::rethrow_exception(erro);

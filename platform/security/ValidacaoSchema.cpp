@@ -2,6 +2,7 @@
 
 #include "platform/security/BibliotecasSeguranca.h"
 #include "platform/security/DocumentoXml.h"
+#include "platform/security/EsperaVigiada.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -19,7 +20,6 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -232,15 +232,12 @@ namespace {
 // The pieces handed over to a reading on a pool thread, and the state the task shares with the
 // caller (the task holds it to its last step).
 struct TFilaPartes {
-    // Waits for `pronto` (which reads only the atomic state), watching it for a while before
-    // sleeping: being woken can take longer than the wait itself.
+    // Waits for `pronto` (which reads only the atomic state), watched for a while before sleeping.
     template <typename Condicao> void Espera(std::unique_lock<std::mutex>& bloqueio, Condicao pronto)
     {
         if (!pronto()) {
             bloqueio.unlock();
-            const auto limite = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
-            while (!pronto() && std::chrono::steady_clock::now() < limite)
-                std::this_thread::yield();
+            VigiaPor(std::chrono::microseconds(500), pronto);
             bloqueio.lock();
         }
         sinal.wait(bloqueio, pronto);

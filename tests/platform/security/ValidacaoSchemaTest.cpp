@@ -204,7 +204,7 @@ TEST(ValidacaoSchemaTest, ABeginningHandedOverInPiecesGivesTheVerdictOfTheWholeD
         std::vector<bool> comecadas; // not when the first piece is the one cut inside a character
         for (const TCaso& caso : casos) {
             checagens.push_back(std::make_unique<TValidacaoEmPartes>(schema));
-            const bool corta = caso.documento.size() == emoji.size() && caso.documento == emoji;
+            const bool corta = caso.documento == emoji;
             for (qsizetype i = 0; i < caso.inicio.size();) {
                 const qsizetype fim
                     = corta && i < corteEmoji ? qMin(i + tamanho, corteEmoji) : qMin(i + tamanho, caso.inicio.size());
@@ -229,9 +229,10 @@ TEST(ValidacaoSchemaTest, ABeginningHandedOverInPiecesGivesTheVerdictOfTheWholeD
             EXPECT_EQ(checagens[i]->EmPartes(), caso.emPartes && comecadas[i]);
         }
         // Dropped half-way, with pieces still to be read: nothing is left reading.
+        const QString comeco = inicio(nfce);
         TValidacaoEmPartes largada(schema);
-        for (qsizetype i = 0; i < inicio(nfce).size(); i += 512)
-            largada.Acrescenta(QStringView(nfce).sliced(i, qMin<qsizetype>(512, nfce.size() - i)));
+        for (qsizetype i = 0; i < comeco.size(); i += 512)
+            largada.Acrescenta(QStringView(comeco).sliced(i, qMin<qsizetype>(512, comeco.size() - i)));
     }
     pool.setMaxThreadCount(threads);
     EXPECT_TRUE(pool.waitForDone(5000));
