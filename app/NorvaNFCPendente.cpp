@@ -10,7 +10,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "core/TModulosSistema.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TModulosFiscais.h"
@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
     } else {
         DMFiscal->IniciaConexao(DMConnect->dbXml, DMConnect->DBVenda);
         DMFiscal->CarregaConfigFiscal();
-        DMDados->CarregaConfigNFC();
+        DMNfce->CarregaConfigNFC();
         Passa();
         if (!umaVez) {
             QTimer passagens;

@@ -3,6 +3,9 @@
 #include "core/AutorizacaoDigital.h"
 #include "core/Mensagens.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "nfce/TDMNfce.h"
+#include "sales/TDMVendas.h"
 #include "core/TNumeracaoNfc.h"
 #include "core/TServicosConfiguracao.h"
 #include "nfce/ComponenteNfc.h"
@@ -53,7 +56,7 @@ namespace {
 class TNumeracaoNfcFiscal final : public TNumeracaoNfc {
 public:
     bool Ativo() const override { return true; }
-    int ProximaNfc(int serie, bool ajusta) override { return DMDados ? DMDados->ProximaNfc(serie, ajusta) : -1; }
+    int ProximaNfc(int serie, bool ajusta) override { return DMDados ? DMNfce->ProximaNfc(serie, ajusta) : -1; }
 };
 
 // The fiscal component of the data module, whose first document is the one the window issued.
@@ -99,7 +102,7 @@ public:
     }
     bool TemMovimentoTurnoEspecial(int funcionario) override
     {
-        return DMDados && DMDados->TemMovimentoTurnoEspecial(funcionario);
+        return DMDados && DMVendas->TemMovimentoTurnoEspecial(funcionario);
     }
 };
 
@@ -135,7 +138,7 @@ public:
     }
     bool ImprimeResumoContabel(bool grava, const QDate& inicio, const QDate& fim) override
     {
-        DMDados->ImprimeResumoContabel(grava, inicio, fim);
+        DMImpressao->ImprimeResumoContabel(grava, inicio, fim);
         return true;
     }
     bool FerramentasNfc() override

@@ -15,7 +15,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "core/TModulosSistema.h"
@@ -25,6 +24,7 @@
 #include "tests/sales/CupomTabelasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
+#include "sales/TDMVendas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,7 +85,7 @@ int GravaFechamento(TConexaoBanco& banco, TConexaoBanco& xml, int cupom, int ite
 void BM_VendaDuravel(benchmark::State& estado)
 {
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { TDMVendas::CriaAreas };
     TOperadorRoteirizado operadorUi;
     if (!AbreBancoVendasBenchmark(estado, home.Caminho(), modulos))
         return;

@@ -12,10 +12,12 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "sales/TDMVendas.h"
 #include "core/TEmpresa.h"
 #include "core/TfmIni.h"
 #include "nfce/ComponenteNfc.h"
-#include "nfce/TModulosFiscais.h"
+#include "sales/TModulosVenda.h"
 #include "nfce/TNotaComponente.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
@@ -57,7 +59,7 @@ bool RegistraVenda(TFVendas& tela)
         if (!tela.GrvItem(0, 1, 0, 0, 0, 0, "F", 0))
             return false;
     }
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     TConsultaBanco& nota = *DMDados->tbNota;
     if (nota.State() == dsBrowse)
         nota.Edit();
@@ -109,14 +111,14 @@ void BM_EmissaoVenda(benchmark::State& estado)
         return TRespostaOperador { mrOk, {} };
     });
     fmIni = new TfmIni();
-    TModulosFiscais fiscais;
+    TModulosVenda fiscais;
     TModulosSistema modulos(&fiscais);
     modulos.CriaAte(TEtapaModulos::Fiscal);
     TConfigNFE config;
     ParametrosSistema.NF_Config = &config;
     Impressao = new TImpressao();
-    DMDados->CriaComponentesImpressao();
-    Impressao->IniciaComponente(DMDados->VEZuPosPrinter1);
+    DMImpressao->CriaComponentesImpressao();
+    Impressao->IniciaComponente(DMImpressao->VEZuPosPrinter1);
     {
         auto tela = std::make_unique<TFVendas>(nullptr, false);
         tela->FormCreate();

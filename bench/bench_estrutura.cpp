@@ -10,6 +10,7 @@
 
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
+#include "sales/TDMVendas.h"
 
 #include <QApplication>
 
@@ -20,7 +21,7 @@ namespace {
 // A terminal home with its connection and data modules, as the program makes them at start-up.
 struct TTerminalBench {
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { TDMVendas::CriaAreas };
     TOperadorRoteirizado operador;
 
     TTerminalBench()

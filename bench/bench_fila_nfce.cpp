@@ -11,7 +11,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "core/TModulosSistema.h"
 #include "fiscal/services/TArquivosConfNFe.h"
 #include "fiscal/services/TGeralConfNFe.h"
@@ -19,6 +19,7 @@
 #include "platform/db/TConexaoBanco.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
+#include "sales/TDMVendas.h"
 
 #include <QApplication>
 
@@ -48,7 +49,7 @@ void BM_FilaNfcePendentes(benchmark::State& estado)
     TPastaTesteTerminal home;
     TRelogioTeste relogio(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
     TOperadorRoteirizado operadorUi;
-    TModulosSistema modulos;
+    TModulosSistema modulos { TDMVendas::CriaAreas };
     if (!AbreBancoVendasBenchmark(estado, home.Caminho(), modulos))
         return;
     TConexaoBanco& xml = *DMConnect->dbXml;
@@ -79,7 +80,7 @@ void BM_FilaNfcePendentes(benchmark::State& estado)
                 QStringLiteral("INSERT INTO vnd_nota (COD_VND_NOTA, NF_SERIE, NF_NUMERO, NF_MODELO, DATA_EMISSAO) "
                                "VALUES (:c, 1, :c, '65', :d)"),
                 { QStringLiteral("c"), QStringLiteral("d") }, { numero, QDateTime(QDate(2026, 12, 21), QTime(10, 0)) });
-            if (!DMDados->GravaDocNfc(numero, QString(), DocumentoOff(emissor, numero), QStringLiteral("F"),
+            if (!DMNfce->GravaDocNfc(numero, QString(), DocumentoOff(emissor, numero), QStringLiteral("F"),
                     QStringLiteral("OFF"), QString(), 9, 0)) {
                 estado.SkipWithError("a pending document was not stored");
                 return;

@@ -23,6 +23,7 @@
 #include "tests/sales/CupomTabelasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
+#include "sales/TDMVendas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,7 +55,7 @@ QString BarrasDoProduto(int codigo)
 void BM_RegistroDeItens(benchmark::State& estado)
 {
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { TDMVendas::CriaAreas };
     TOperadorRoteirizado operadorUi;
     if (!AbreBancoVendasBenchmark(estado, home.Caminho(), modulos))
         return;

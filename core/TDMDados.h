@@ -1,9 +1,10 @@
 #pragma once
-// The shared data module: the datasets of the sales, comanda and XML databases, the fiscal
-// components and the routines of every area. The routines of each area are declared in a file of
-// their own, TDMDados_<Area>.inc in the folder of the area, and defined in TDMDados_<Area>.cpp beside
-// it; the core declares its own here: posting with retries, running one statement on a connection,
-// query parameters, the next code of a table, numbers for SQL and the two generic REST calls.
+// The shared data module: the datasets of the sales, comanda and XML databases, the fiscal component
+// they hand on, and the core's own routines: posting with retries, running one statement on a
+// connection, query parameters, the next code of a table, numbers for SQL, the two generic REST calls,
+// the row stamps, the supervisor's authorisation, the structure upgrade, the tax tables and the cloud
+// services. Each area above core keeps its routines on a data class of its own library (TDMNfce,
+// TDMVendas, ...), which reaches these datasets and routines through DMDados.
 
 #include <QDateTime>
 #include <QObject>
@@ -93,40 +94,128 @@ public:
     // A function of the maker's data service; no array (null) on an error.
     nlohmann::ordered_json ExecutaRest(const QString& funcao, const nlohmann::ordered_json& parametros);
 
-#include "core/TDMDados_Autentica.inc"
-#include "core/TDMDados_Autorizacao.inc"
-#include "core/TDMDados_Estrutura.inc"
-#include "core/TDMDados_TabelasFiscais.inc"
-#include "core/TDMDados_Nuvem.inc"
-#include "printing/TDMDados_Impressao.inc"
-#include "nfce/TDMDados_Fiscal.inc"
-#include "nfce/TDMDados_ConfigFiscal.inc"
-#include "nfce/TDMDados_Numeracao.inc"
-#include "nfce/TDMDados_DocumentosNfc.inc"
-#include "nfce/TDMDados_DocumentoEletronico.inc"
-#include "nfce/TDMDados_ExportaXml.inc"
-#include "nfce/TDMDados_TributosItem.inc"
-#include "nfce/TDMDados_Email.inc"
-#include "nfce/TDMDados_ImpressaoFiscal.inc"
-#include "sat/TDMDados_Sat.inc"
-#include "payments/TDMDados_Pagamentos.inc"
-#include "payments/TDMDados_Fidelidade.inc"
-#include "payments/TDMDados_Pix.inc"
-#include "payments/TDMDados_PrePago.inc"
-#include "payments/TDMDados_Voucher.inc"
-#include "payments/tef/TDMDados_Tef.inc"
-#include "restaurant/TDMDados_Restaurante.inc"
-#include "sales/TDMDados_Vendas.inc"
-#include "sales/TDMDados_Cancelamento.inc"
-#include "sales/TDMDados_Rateio.inc"
-#include "sales/TDMDados_Pagamento.inc"
-#include "sales/TDMDados_Produtos.inc"
-#include "sales/TDMDados_Operador.inc"
-#include "sales/TDMDados_Caixa.inc"
-#include "sales/TDMDados_Saldos.inc"
-#include "sales/TDMDados_Clientes.inc"
-#include "sales/TDMDados_TerminalCliente.inc"
-#include "sales/TDMDados_Promocao.inc"
+// Row stamps (AUTENTICA) of the sales connection: sales, sale items, products and cash movements.
+// Each routine reads the row by its key, joins the texts of the stamped columns, and writes the
+// stamp back; the stamp is the answer, 0 when the row is missing or the update failed. An error
+// while reading the row reaches the caller; an error of the update is swallowed.
+public:
+    // Stamps the VND_NOTA row; with `itens`, also every VND_ITEM row of the sale (cancelled ones too).
+    int AutenticaCupom(int nota, bool itens);
+    int AutenticaItem(int item);
+    int AutenticaProduto(int produto);
+    // True when the product exists and its stored stamp (NULL counts as 0) matches its columns.
+    bool Chk_AutenticaProduto(int produto);
+    // Reads the first row of `select`, joins the texts of `colunas` in order and runs `update` with
+    // the stamp's digits in place of its one "%s".
+    int AutenticaTable(const QString& tabela, const QString& select, const QStringList& colunas,
+                       const QString& update);
+    int AutenticaSaida(int saida);
+    // The sales connection (DMConnect->DBVenda); EErroBanco when there is none.
+    static TConexaoBanco& ConexaoVenda();
+
+// The users' passwords and rights (table SENHA) as the logon and the authorization dialogs read
+// them, and the record of each supervisor authorization (table log_autoriza).
+public:
+    // One authorization as log_autoriza keeps it.
+    struct TAutorizacao {
+        QString tipo;         // the kind, two letters ("CI", "DN", "VL", ...)
+        QString status;       // the outcome, two letters ("AS", "NS", "D", ...)
+        double valor = 0.0;
+        int cod_autoriza = 0; // who authorized; 0 when refused
+        int cod_func = 0;     // the logged operator
+    };
+
+    // Opens qrSenha on the employee (FLG_ORIGEM 'F') whose code or badge is the text; true when a
+    // row was found. A text that is not a whole number, or an error, leaves the query closed.
+    bool AbreSenhaUsuario(const QString& texto);
+    // Whether the employee of the qrSenha row is on leave: DATA_AFASTAMENTO holds a date after
+    // 9 January 1900 (older values are the back office's empty dates).
+    bool UsuarioAfastado();
+    // The same with qrSenhaCli on the customers (FLG_ORIGEM 'C').
+    bool AbreSenhaCliente(const QString& texto);
+    // Logs the authorization and writes its log_autoriza row; false when the row was not written.
+    [[nodiscard]] bool GravaAutorizacao(int cod_vnd_nota, int item, const TAutorizacao& autorizacao);
+
+// The structure upgrade of the sales, XML, archive and comanda databases (included in TDMDados).
+public:
+    // The whole upgrade, once per start before the configuration is read. Every step creates only what
+    // is missing; a step that fails is logged or ignored and the next start tries it again.
+    void VerificaEstrutura();
+    // The three tables of the current half-year's XML database and of the archive, and the copy of the
+    // documents that older versions kept in the sales database into the XML database of their half-year.
+    void VerificaEstruturaXMl();
+    // The columns of the comanda database.
+    void VerificaEstruturaCMD();
+    // Widens nfe_cfg.token_uf to 36 characters when it is narrower than 35.
+    void VerificaCampoToken();
+    // The series of sales recorded without one: the sale code divided by 1,000,000.
+    void VerificaSerieNull();
+    // The instance named by the connection's Data Source (after the first backslash, at most 100
+    // characters), or the whole Data Source when it names none.
+    QString AchaInstanciaBanco(TConexaoBanco* conexao);
+
+private:
+    // The steps of the sales database, the XML databases and the tax tables.
+    void VerificaEstruturaVenda();
+    // CriaBanco that logs and shows its failure instead of raising; True when the database is there.
+    [[nodiscard]] bool CriaBancoRelatando(const QString& banco, const QString& pasta);
+    // Creates the XML tables missing in that database (USE on the XML connection).
+    void VerificaTabelasXml(const QString& banco);
+    // Copies the documents of the sales database's own nfe_documento, from 2023 on, into the XML
+    // database of each one's half-year when that database has none of that half-year yet.
+    void CopiaDocumentosLegados();
+
+public:
+
+// The tax reference tables of the sales database (included in TDMDados).
+public:
+    // Fills produto_cest from "NorvaCest.dll" beside the program when it is empty or cannot be read;
+    // a missing or refused file raises.
+    void VerificaCest();
+    // Fills ncm_list from "ncmlist.dll" beside the program when it is empty; every error is ignored.
+    void CarregaNCM0104();
+    // Rewrites the 27 built-in rows of icms_uf unless the ICMS rate of AL reads exactly 17.
+    void AtualizaIcmsUF();
+    // Rewrites the 20 built-in rows of fcp_ncm unless the FCP of NCM "1" in AL reads exactly 1.
+    void AtualizaFcpNcm();
+    // The ICMS and FCP rates of the state (0 and 0 without a row); an error leaves both as they were.
+    void AchaIcmsUF(const QString& uf, double& icms, double& fcp);
+    // The FCP rate of the longest prefix of the NCM's digits (8 down to 1) that has a row for the
+    // state; 0 when none has one or the state is not one of the 27.
+    double AchaFcpNcm(const QString& ncm, const QString& uf);
+
+// The maker's cloud and the world around the till: the cloud API login and the status of its calls,
+// the terminal statistics, downloads, the DANFE sent to the customer by messaging, the version
+// check, the back-office integrator's status and the store server's stock.
+public:
+    // The bearer token of the cloud API: the one kept in SessaoApi while it is less than a day old,
+    // otherwise a new login; empty when none could be had. An answer of the login that is no JSON
+    // text raises.
+    QString KVapi_GetToken();
+    // The HTTP status of the last cloud API call; for 400 to 999 the operator is shown the address
+    // less the base address, the status and its text.
+    int TrataRetornoKVApi();
+    // Sends the CNPJ, the last NFC-e number, the version and the terminal token to the maker's
+    // server REST ("updstanfeterminal").
+    void GravaEstatistica();
+    // Downloads the address into the file (replaced); True, or EFalhaTransferencia.
+    bool BaixaArquivo(const QString& sUrl, const QString& sFile);
+    // Publishes the DANFE PDF by FTP under a name that cannot be guessed and asks the cloud to send
+    // its address to the customer of the messaging interaction. Only an error of the login raises.
+    void EnviaDanfeZap(const QString& Arquivo);
+
+    // True when the cloud offers a version above VersaoSistema.VersaoLocal; `status` 1 essential,
+    // 2 important.
+    bool VerificaVersao(int& status);
+    // "ON-LINE", "OFF-LINE", "OFF" or "???" from INTEGRADOR_STATUS.
+    void StatusIntegrador(QString& texto);
+    // Reloads cdsProd when the integrator has refreshed the product table.
+    void VerificaAtualizacaoProduto();
+    void GravaStatusAtualizacaoProduto();
+    // The store server's total stock of the product; 0 when none is known.
+    double ConsultaEstoqueServidor(int produto);
+    // Performs nothing.
+    void ManutencaoTabelas();
 };
 
 extern TDMDados* DMDados;

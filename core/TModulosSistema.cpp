@@ -11,9 +11,46 @@ TModulosSistema::TModulosSistema(TModulosSuperiores* superiores)
 {
 }
 
+TModulosSistema::TModulosSistema(TCriaAreas areas)
+    : criaAreas_(areas)
+{
+}
+
 TModulosSistema::~TModulosSistema()
 {
     Libera();
+}
+
+void TModulosSistema::DefineSuperiores(TModulosSuperiores* superiores)
+{
+    superiores_ = superiores;
+    if (DadosCriados())
+        CriaAreas();
+}
+
+void TModulosSistema::DefineAreas(TCriaAreas areas)
+{
+    criaAreas_ = areas;
+    if (DadosCriados())
+        CriaAreas();
+}
+
+void TModulosSistema::CriaAreas()
+{
+    if (criaAreas_)
+        criaAreas_(*this);
+    if (superiores_)
+        superiores_->CriaAreas(*this);
+}
+
+void TModulosSistema::LiberaAreas()
+{
+    while (!areas_.empty()) {
+        TArea area = std::move(areas_.back());
+        areas_.pop_back();
+        area.esquece();
+        area.objeto.reset();
+    }
 }
 
 void TModulosSistema::CriaAte(TEtapaModulos ultima)
@@ -50,6 +87,7 @@ void TModulosSistema::Cria(TEtapaModulos etapa)
     case TEtapaModulos::Dados:
         GravaLog(QStringLiteral("Criando DMD"));
         CriaModulo(dados_, DMDados);
+        CriaAreas();
         break;
     case TEtapaModulos::Fiscal:
         GravaLog(QStringLiteral("Criando FIS"));
@@ -73,6 +111,7 @@ void TModulosSistema::Libera(TEtapaModulos etapa)
         LiberaModulo(connect_, DMConnect);
         break;
     case TEtapaModulos::Dados:
+        LiberaAreas();
         LiberaModulo(dados_, DMDados);
         break;
     case TEtapaModulos::Fiscal:

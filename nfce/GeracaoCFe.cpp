@@ -12,6 +12,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/ConversaoImpostos.h"
@@ -174,7 +175,7 @@ void GeraCFeVenda(TCFe& cfe, const QString& documento, const QString& nome)
         p.cEAN = GtinCFe(TextoCampo(itens, "CODIGO_BARRAS"));
         p.xProd = TextoCampo(itens, "DESCRICAO");
         QString ncm;
-        DMDados->VerificaNCMValido(SoNumeros(TextoCampo(itens, "COD_NCM")), ncm);
+        DMNfce->VerificaNCMValido(SoNumeros(TextoCampo(itens, "COD_NCM")), ncm);
         p.NCM = ncm;
         p.uCom = TextoCampo(itens, "FLG_UNIDADE_VENDA");
         p.qCom = TCurrency(MoedaParaValor(ValorCampo(itens, "QTDE_SAIDA")));
@@ -188,7 +189,7 @@ void GeraCFeVenda(TCFe& cfe, const QString& documento, const QString& nome)
         if (outros > 0)
             p.vOutro = TCurrency(ParteRateada(outros * razao, ra, ea));
         QString cest;
-        DMDados->AchaCest(ncm, cest);
+        DMNfce->AchaCest(ncm, cest);
         p.CEST = cest;
         p.CFOP = TextoCampo(itens, "NF_CFOP");
         ImpostosItem(d, itens, simples);

@@ -10,7 +10,7 @@
 #include "core/RotinasEstrutura.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
-#include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/TNFe.h"
@@ -305,7 +305,7 @@ QString TDMFiscal::AchaDigestValueBco(int Cupom, int TipoEmissao)
 
 QString TDMFiscal::AchaDigestValueDoc(const QString& xml)
 {
-    return TDMDados::AchaDigestValue(xml);
+    return TDMNfce::AchaDigestValue(xml);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/ConversaoIdentificacao.h"
@@ -132,9 +133,9 @@ void TGeradorNfce::Gera(TNFe& NFe, int NumNFe)
     Destinatario(NFe);
     Itens(NFe);
     Transporte(NFe);
-    DMDados->RecalculaTributos(NFe);
+    DMNfce->RecalculaTributos(NFe);
     Pagamentos(NFe);
-    TDMDados::VerificaPagNF(NFe);
+    TDMNfce::VerificaPagNF(NFe);
     Adicionais(NFe);
 }
 

@@ -10,6 +10,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/TNFe.h"
@@ -175,7 +176,7 @@ void IcmsNormal(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadast
             icms.vFCP = Arredonda(fcp / 100 * icms.vBCFCP.ParaDouble());
         }
         icms.vICMS = Arredonda(icms.pICMS.ParaDouble() / 100 * icms.vBC.ParaDouble());
-        if (DMDados->VerificaReducaoBaseCalculo(config.Regime_Trib, letra, linha.PERC_ICMS_BRUTO, linha.PERCENTUAL)) {
+        if (DMNfce->VerificaReducaoBaseCalculo(config.Regime_Trib, letra, linha.PERC_ICMS_BRUTO, linha.PERCENTUAL)) {
             icms.CST = TnfCSTIcms::cst20;
             icms.pICMS = linha.PERC_ICMS_BRUTO;
             icms.pRedBC = Arredonda((1 - linha.PERCENTUAL / linha.PERC_ICMS_BRUTO) * 100);
@@ -219,7 +220,7 @@ void IcmsNormal(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadast
         return;
     QString beneficio;
     bool desonera = false;
-    DMDados->AchaCstBeneficio(codigoBeneficio, beneficio, desonera);
+    DMNfce->AchaCstBeneficio(codigoBeneficio, beneficio, desonera);
     if (!linha.COD_CBENEF.isEmpty())
         VerificaBeneficio(linha.COD_CBENEF, beneficio);
     const double base = Base(det.Prod);
@@ -302,7 +303,7 @@ void TGeradorNfce::Itens(TNFe& NFe)
         prod.cEAN = GtinItemNfce(linha.CODIGO_BARRAS, linha.COD_PROD);
         prod.cEANTrib = prod.cEAN;
         prod.xProd = linha.DESCRICAO;
-        DMDados->VerificaNCMValido(SoNumeros(linha.COD_NCM), prod.NCM);
+        DMNfce->VerificaNCMValido(SoNumeros(linha.COD_NCM), prod.NCM);
         prod.EXTIPI.clear();
         prod.uCom = linha.FLG_UNIDADE_VENDA;
         prod.uTrib = prod.uCom;
@@ -355,7 +356,7 @@ void TGeradorNfce::Itens(TNFe& NFe)
             prod.vFrete = k == vivos ? G : s;
             G -= s;
         }
-        DMDados->AchaCest(prod.NCM, prod.CEST);
+        DMNfce->AchaCest(prod.NCM, prod.CEST);
         prod.CFOP = linha.NF_CFOP;
 
         TICMS& icms = det.Imposto.ICMS;

@@ -1,9 +1,15 @@
 #include "nfce/TModulosFiscais.h"
 
 #include "nfce/TDMFiscal.h"
+#include "nfce/TDMNfce.h"
 
 TModulosFiscais::TModulosFiscais() = default;
 TModulosFiscais::~TModulosFiscais() = default;
+
+void TModulosFiscais::CriaAreas(TModulosSistema& modulos)
+{
+    TDMNfce::CriaAreas(modulos);
+}
 
 void TModulosFiscais::Cria(TEtapaModulos etapa)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// The fiscal stage of the program's modules: the fiscal module, and the hook through which the
-// cloud statistics (core) read the NFC-e numbering of the fiscal area.
+// The fiscal stage of the program's modules: the fiscal module, after the data objects of the
+// NFC-e area and of those below it.
 
 #include "core/TModulosSistema.h"
 
@@ -13,6 +13,7 @@ public:
     TModulosFiscais();
     ~TModulosFiscais() override;
 
+    void CriaAreas(TModulosSistema& modulos) override;
     void Cria(TEtapaModulos etapa) override;
     void Libera(TEtapaModulos etapa) override;
 

@@ -2,6 +2,7 @@
 
 #include "core/Mensagens.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "platform/os/Relogio.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ void TfmMsgInterativa::Timer1Timer()
     Timer1->stop();
     QString status;
     try {
-        const QString msg = DMDados ? DMDados->StsDocumentoEletronico(IdMsg, status) : QString();
+        const QString msg = DMDados ? DMNfce->StsDocumentoEletronico(IdMsg, status) : QString();
         btCancel->setVisible(msg.isEmpty());
         lbStatus->setText(msg.isEmpty() ? QStringLiteral("Aguardando serviços...") : msg);
         if (status == QLatin1String("T")) {
@@ -108,7 +109,7 @@ void TfmMsgInterativa::btCancelClick()
 {
     Timer1->stop();
     Timer2->stop();
-    if (DMDados && !DMDados->CancelaProcessoDocumentoEletronico(IdMsg))
+    if (DMDados && !DMNfce->CancelaProcessoDocumentoEletronico(IdMsg))
         MensagemEsc(QStringLiteral("Não foi possível cancelar o processo!"));
     else
         MensagemEnter(QStringLiteral("Processo cancelado!"));

@@ -6,6 +6,7 @@
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TDMFiscal.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -106,7 +107,7 @@ void TfmNfcPendente::CarregaLista()
         return;
     TConsultaBanco* lista = DMDados->qrNfcPendente;
     try {
-        DMDados->VerificaNFCPendente(100, false);
+        DMNfce->VerificaNFCPendente(100, false);
         for (lista->First(); !lista->Eof(); lista->Next()) {
             const int linha = cxGrid1->rowCount();
             cxGrid1->insertRow(linha);
@@ -154,7 +155,7 @@ void TfmNfcPendente::btNfcClick()
 {
     AddLog(QStringLiteral("Aguarde..."));
     if (!ParametrosSistema.CFG_NFC_CARREGADA && DMDados)
-        DMDados->CarregaConfigNFC();
+        DMNfce->CarregaConfigNFC();
     btNfc->setEnabled(false);
     if (DMFiscal && DMFiscal->QtdeNotasPendente() > 0) {
         Timer1->start();
@@ -172,7 +173,7 @@ void TfmNfcPendente::btNfcClick()
         }
     }
     btNfc->setEnabled(true);
-    const bool pendentes = DMDados && DMDados->VerificaNFCPendente(100, false);
+    const bool pendentes = DMDados && DMNfce->VerificaNFCPendente(100, false);
     CarregaLista();
     if (!pendentes) {
         MensagemEnter(QStringLiteral("Processo finalizado!"));
@@ -262,7 +263,7 @@ void TfmNfcPendente::SpeedButton2Click()
 void TfmNfcPendente::ckStatusClick()
 {
     if (DMDados)
-        DMDados->VerificaNFCPendente(100, false);
+        DMNfce->VerificaNFCPendente(100, false);
     CarregaLista();
 }
 
@@ -282,7 +283,7 @@ void TfmNfcPendente::Timer1Timer()
     // During a pass only the list is read again: the grid's buttons stay as they are.
     if (ParametrosSistema.IsEnviandoPendente) {
         if (DMDados)
-            DMDados->VerificaNFCPendente(100, false);
+            DMNfce->VerificaNFCPendente(100, false);
         return;
     }
     CarregaLista();

@@ -1,4 +1,5 @@
 #include "nfce/TfmNfcTools.h"
+#include "core/TDMDados.h"
 
 #include "core/ArquivosIni.h"
 #include "core/Autorizacao.h"
@@ -23,6 +24,7 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "nfce/TDMNfce.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,7 +239,7 @@ void TfmNfcTools::btConsultaClick()
     btGravaDoc->hide();
     btGravaDoc->setEnabled(true);
     const int codigo = CodigoConsulta();
-    if (!DMDados->LeInfoNfc(codigo, info_)) {
+    if (!DMNfce->LeInfoNfc(codigo, info_)) {
         MensagemEsc(QStringLiteral("Nota não encontrada!"));
         btConsulta->setEnabled(true);
         return;
@@ -278,12 +280,12 @@ void TfmNfcTools::btSefazClick()
     };
     try {
         if (IsCarregaXmlBco)
-            DMDados->CarregaXmlBco(codigo, true);
+            DMNfce->CarregaXmlBco(codigo, true);
         MostraAguarde(QStringLiteral("Verificando NFC-e..."));
-        DMDados->ConfiguraPastaMes(info_.DataEmissao);
+        DMNfce->ConfiguraPastaMes(info_.DataEmissao);
         if (componente.NotasFiscais().Count() > 0) {
             const QString chave = IsCarregaXmlBco ? SoNumeros(info_.Id) : componente.NotasFiscais().Items(0).NumID();
-            cStatConsulta_ = DMDados->ConsultaChaveSefaz(chave);
+            cStatConsulta_ = DMNfce->ConsultaChaveSefaz(chave);
             const int c = cStatConsulta_;
             if (c == 100 || c == 101) {
                 consta();
@@ -291,13 +293,13 @@ void TfmNfcTools::btSefazClick()
                 MensagemEsc(QString::number(c) + QStringLiteral(" - NF-e não consta na base de dados da SEFAZ"));
             } else if (c == 539 || c == 613) {
                 // The authority knows the number under the key of the other emission type.
-                const QString nova = TDMDados::ChaveNfeOfToChaveNfeOn(chave);
+                const QString nova = TDMNfce::ChaveNfeOfToChaveNfeOn(chave);
                 MensagemEsc(QStringLiteral("Consultando ") + nova + QStringLiteral("[") + QString::number(c)
                     + QStringLiteral("]"));
                 int c2 = c;
-                if (DMDados->CarregaXmlBcoChave(codigo, chave, nova)) {
+                if (DMNfce->CarregaXmlBcoChave(codigo, chave, nova)) {
                     try {
-                        c2 = DMDados->ConsultaChaveSefaz(nova);
+                        c2 = DMNfce->ConsultaChaveSefaz(nova);
                     } catch (const std::exception& erro) {
                         MensagemEsc(QStringLiteral("Erro: ") + MensagemErro(erro));
                         c2 = c;
@@ -320,7 +322,7 @@ void TfmNfcTools::btSefazClick()
     } catch (const std::exception& erro) {
         MensagemEsc(QStringLiteral("Erro: ") + MensagemErro(erro));
     }
-    DMDados->ConfiguraPastaMes(Agora());
+    DMNfce->ConfiguraPastaMes(Agora());
     lbAguarde->hide();
 }
 
@@ -374,13 +376,13 @@ void TfmNfcTools::btGravaDocClick()
     const QString chave = nota.NumID();
     StatusTerminal.modo_envio_atual
         = Elemento(nota.XMLOriginal(), QStringLiteral("tpEmis")) == QLatin1String("1") ? 1 : 9;
-    if (!DMDados->GravaDocNfc(codigo, chave, nota.XMLOriginal(), QStringLiteral("C"), consulta.Protocolo, QString(),
+    if (!DMNfce->GravaDocNfc(codigo, chave, nota.XMLOriginal(), QStringLiteral("C"), consulta.Protocolo, QString(),
             StatusTerminal.modo_envio_atual, 0)) {
         btVoltar->setFocus();
         return;
     }
-    DMDados->AtualizaChaveNFC(codigo, chave);
-    DMDados->LeInfoNfc(codigo, info_);
+    DMNfce->AtualizaChaveNFC(codigo, chave);
+    DMNfce->LeInfoNfc(codigo, info_);
     MensagemEnter(QStringLiteral("Dados Atualizados com sucesso!"));
     btVoltar->setFocus();
 }
@@ -463,7 +465,7 @@ void TfmNfcTools::btInutilizaClick()
     lbAguarde->hide();
     const TNFeInutilizacao& inut = componente.WebServices().Inutilizacao();
     // A failure to record the range is shown by the store; the authority has it voided all the same.
-    (void)DMDados->GravaDocNfcInutilizada(inicial, final);
+    (void)DMNfce->GravaDocNfcInutilizada(inicial, final);
     MensagemEsc(QStringLiteral("NFC-e inutilizada com sucesso!\rModelo.: ") + QString::number(inut.Modelo)
         + QStringLiteral("   ") + QStringLiteral("Serie..: ") + QString::number(inut.Serie) + QStringLiteral("   ")
         + QStringLiteral("Numeros: ") + QString::number(inut.NumeroInicial) + QStringLiteral(" até ")

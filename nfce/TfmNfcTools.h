@@ -8,7 +8,7 @@
 // and the export (which carries the consumers' identifications) need a supervisor's authorisation
 // with the right of each (CHK_EXCLUIR_NOTA, CHK_ROT_FISCAIS).
 
-#include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -69,8 +69,8 @@ public:
     void btSendMailClick();
     // The archive name pattern of the month's documents of the kind ("%s" for the part), empty when
     // there was nothing to archive; the parts made.
-    QString ExportaXmlMes(int Ano, int Mes, TDMDados::TTipoXml Tipo, QStringList* Partes = nullptr);
-    int GeraXml(const QString& pasta, const QList<TDMDados::TXmlExportado>& lista);
+    QString ExportaXmlMes(int Ano, int Mes, TDMNfce::TTipoXml Tipo, QStringList* Partes = nullptr);
+    int GeraXml(const QString& pasta, const QList<TDMNfce::TXmlExportado>& lista);
     static QString VerificaPastaMes(const QString& pasta, const QDateTime& data, bool canc);
     bool EnviaEmailXml(const QString& arquivo);
     // The sale code of the number field: a number below 1,000,000 is of the terminal's series.
@@ -82,6 +82,6 @@ protected:
 private:
     void MostraAguarde(const QString& texto);
     bool VerificaRepara(QString& erro);
-    TDMDados::TInfoNfc info_;
+    TDMNfce::TInfoNfc info_;
     int cStatConsulta_ = 0;
 };

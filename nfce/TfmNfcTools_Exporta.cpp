@@ -15,6 +15,7 @@
 #include "fiscal/services/unNorvaEmail.h"
 #include "nfce/ArquivoZipPartes.h"
 #include "platform/maker/NorvaFls.h"
+#include "nfce/TDMNfce.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,16 +30,16 @@
 
 namespace {
 
-QString TextoTipo(TDMDados::TTipoXml tipo)
+QString TextoTipo(TDMNfce::TTipoXml tipo)
 {
     switch (tipo) {
-    case TDMDados::TTipoXml::NFC:
+    case TDMNfce::TTipoXml::NFC:
         return QStringLiteral("NFC");
-    case TDMDados::TTipoXml::CFE:
+    case TDMNfce::TTipoXml::CFE:
         return QStringLiteral("CFE");
-    case TDMDados::TTipoXml::CNC:
+    case TDMNfce::TTipoXml::CNC:
         return QStringLiteral("CNC");
-    case TDMDados::TTipoXml::INU:
+    case TDMNfce::TTipoXml::INU:
         break;
     }
     return QStringLiteral("INU");
@@ -79,8 +80,8 @@ void TfmNfcTools::btLocalizaClick()
     btExporta->setEnabled(false);
     btEmail->setEnabled(false);
     mmLista->clear();
-    const auto lista = DMDados->ListaXmlPeriodo(PeriodoIni, PeriodoFim, TDMDados::TTipoXml::NFC, false);
-    for (const TDMDados::TXmlExportado& x : lista)
+    const auto lista = DMNfce->ListaXmlPeriodo(PeriodoIni, PeriodoFim, TDMNfce::TTipoXml::NFC, false);
+    for (const TDMNfce::TXmlExportado& x : lista)
         mmLista->appendPlainText(QString::number(x.Cupom) + QStringLiteral("  ") + x.Id);
     btExporta->setEnabled(!lista.isEmpty());
     btEmail->setEnabled(!lista.isEmpty());
@@ -99,12 +100,12 @@ QString TfmNfcTools::VerificaPastaMes(const QString& pasta, const QDateTime& dat
     return destino;
 }
 
-int TfmNfcTools::GeraXml(const QString& pasta, const QList<TDMDados::TXmlExportado>& lista)
+int TfmNfcTools::GeraXml(const QString& pasta, const QList<TDMNfce::TXmlExportado>& lista)
 {
     pbExporta->setMaximum(static_cast<int>(lista.size()));
     pbExporta->setValue(0);
     int gerados = 0;
-    for (const TDMDados::TXmlExportado& x : lista) {
+    for (const TDMNfce::TXmlExportado& x : lista) {
         if (GravaTexto(VerificaPastaMes(pasta, x.Data, x.Cancelamento) + x.Id + QStringLiteral(".xml"), x.Xml))
             ++gerados;
         pbExporta->setValue(pbExporta->value() + 1);
@@ -123,22 +124,22 @@ void TfmNfcTools::btExportaClick()
     int total = 0;
     if (chkCfe->isChecked())
         total += GeraXml(raiz + QStringLiteral("CFe"),
-            DMDados->ListaXmlPeriodo(PeriodoIni, PeriodoFim, TDMDados::TTipoXml::CFE, false));
+            DMNfce->ListaXmlPeriodo(PeriodoIni, PeriodoFim, TDMNfce::TTipoXml::CFE, false));
     if (chkNfc->isChecked()) {
         total += GeraXml(raiz + QStringLiteral("NFCe"),
-            DMDados->ListaXmlPeriodo(PeriodoIni, PeriodoFim, TDMDados::TTipoXml::NFC, chkProtocolo->isChecked()));
+            DMNfce->ListaXmlPeriodo(PeriodoIni, PeriodoFim, TDMNfce::TTipoXml::NFC, chkProtocolo->isChecked()));
         total += GeraXml(raiz + QStringLiteral("NFCe"),
-            DMDados->ListaXmlPeriodo(PeriodoIni, PeriodoFim, TDMDados::TTipoXml::CNC, false));
+            DMNfce->ListaXmlPeriodo(PeriodoIni, PeriodoFim, TDMNfce::TTipoXml::CNC, false));
     }
     MensagemEnter(QString::number(total) + QStringLiteral(" arquivos gerados!"));
 }
 
-QString TfmNfcTools::ExportaXmlMes(int Ano, int Mes, TDMDados::TTipoXml Tipo, QStringList* Partes)
+QString TfmNfcTools::ExportaXmlMes(int Ano, int Mes, TDMNfce::TTipoXml Tipo, QStringList* Partes)
 {
     const QDate inicio(Ano, Mes, 1);
     lbResultado1->setText(QStringLiteral("Gerando XML..."));
-    const auto lista = DMDados->ListaXmlPeriodo(
-        inicio, inicio.addMonths(1).addDays(-1), Tipo, Tipo == TDMDados::TTipoXml::NFC && chkProtocolo->isChecked());
+    const auto lista = DMNfce->ListaXmlPeriodo(
+        inicio, inicio.addMonths(1).addDays(-1), Tipo, Tipo == TDMNfce::TTipoXml::NFC && chkProtocolo->isChecked());
     lbResultado1->setText(QStringLiteral("Compactando Arquivo..."));
     pbExporta->setMaximum(static_cast<int>(lista.size()));
     pbExporta->setValue(0);
@@ -147,7 +148,7 @@ QString TfmNfcTools::ExportaXmlMes(int Ano, int Mes, TDMDados::TTipoXml Tipo, QS
     QDir().mkpath(trabalho);
     QDir().mkpath(zip);
     QStringList arquivos;
-    for (const TDMDados::TXmlExportado& x : lista) {
+    for (const TDMNfce::TXmlExportado& x : lista) {
         const QString arquivo = trabalho + x.Id + QStringLiteral(".xml");
         if (GravaTexto(arquivo, x.Xml) && !arquivos.contains(arquivo))
             arquivos.append(arquivo);
@@ -233,15 +234,15 @@ void TfmNfcTools::btSendMailClick()
     const int mes = PeriodoIni.month();
     iNumFiles = 0;
     int falhas = 0;
-    QList<TDMDados::TTipoXml> tipos;
+    QList<TDMNfce::TTipoXml> tipos;
     if (chkNfc->isChecked())
-        tipos.append(TDMDados::TTipoXml::NFC);
+        tipos.append(TDMNfce::TTipoXml::NFC);
     if (chkCfe->isChecked())
-        tipos.append(TDMDados::TTipoXml::CFE);
+        tipos.append(TDMNfce::TTipoXml::CFE);
     if (!tipos.isEmpty())
-        tipos.append(TDMDados::TTipoXml::CNC);
+        tipos.append(TDMNfce::TTipoXml::CNC);
     // Every part of every archive is mailed; a failed one does not stop the others.
-    for (TDMDados::TTipoXml tipo : tipos) {
+    for (TDMNfce::TTipoXml tipo : tipos) {
         QStringList partes;
         ExportaXmlMes(ano, mes, tipo, &partes);
         for (const QString& parte : partes)

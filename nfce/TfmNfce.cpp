@@ -13,6 +13,8 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TServicosPinpad.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -167,8 +169,8 @@ TfmNfce::TfmNfce(QWidget* parent)
         [this] { lbTimeOut->setText(FormatFloat(QStringLiteral("00"), SessaoVenda.NFCE.TEMPO_PROCESSO)); });
 
     if (DMDados) {
-        DMDados->LabelStatusNfc = lbStatus;
-        DMDados->CarregaConfigNFC();
+        DMNfce->LabelStatusNfc = lbStatus;
+        DMNfce->CarregaConfigNFC();
     }
     btNfc->setEnabled(true);
     if (!SessaoVenda.UF_CFe && ParametrosSistema.NF_Config)
@@ -178,8 +180,8 @@ TfmNfce::TfmNfce(QWidget* parent)
 
 TfmNfce::~TfmNfce()
 {
-    if (DMDados && DMDados->LabelStatusNfc == lbStatus)
-        DMDados->LabelStatusNfc = nullptr;
+    if (DMDados && DMNfce->LabelStatusNfc == lbStatus)
+        DMNfce->LabelStatusNfc = nullptr;
 }
 
 void TfmNfce::LimpaCampos()
@@ -217,7 +219,7 @@ void TfmNfce::FormActivate()
     PageDados->setCurrentIndex(0);
     SessaoVenda.NFCE.GERADA = false;
     if (DMDados && ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos)
-        DMDados->AtualizaConfiguracaoDanfe();
+        DMImpressao->AtualizaConfiguracaoDanfe();
     const int modo = ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Tela_Envio : 0;
     auto fechaDepois = [this](bool emitiu) {
         if (emitiu)

@@ -10,6 +10,7 @@
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TSignature.h"
@@ -31,12 +32,12 @@
 bool TfmNfce::OnLineJaAutorizada(int cupom)
 {
     // No on-line row: nothing of this sale ever travelled.
-    if (DMDados->AchaDocNfc(cupom, 1) == -777)
+    if (DMNfce->AchaDocNfc(cupom, 1) == -777)
         return false;
     TVEZuNFe& nfc = GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
     const bool temDocumento
         = nfc.NotasFiscais().Count() > 0 && nfc.NotasFiscais().Items(0).NFe().Ide.tpEmis == TnfTipoEmissao::teNormal;
-    if (!temDocumento && !DMDados->CarregaXmlBco(cupom, false))
+    if (!temDocumento && !DMNfce->CarregaXmlBco(cupom, false))
         return false;
     if (nfc.NotasFiscais().Count() == 0 || nfc.NotasFiscais().Items(0).NFe().Ide.tpEmis != TnfTipoEmissao::teNormal)
         return false;
@@ -93,10 +94,10 @@ bool TfmNfce::EnviarNotaOffline()
             // An on-line row of the sale goes to the send queue first, so that no row is left in
             // generation whatever happens next.
             EtapaEmissao(TEtapaEmissao::MarcaOnLineContingencia);
-            DMDados->AlteraStatusDocNfc(cupom, 1, QStringLiteral("F"));
+            DMNfce->AlteraStatusDocNfc(cupom, 1, QStringLiteral("F"));
             EtapaEmissao(TEtapaEmissao::GravaContingencia);
             // The document exists only here: unless it is stored the sale is not confirmed.
-            if (!DMDados->GravaDocNfc(cupom, chave, nota.XMLAssinado(), QStringLiteral("F"), QStringLiteral("OFF"),
+            if (!DMNfce->GravaDocNfc(cupom, chave, nota.XMLAssinado(), QStringLiteral("F"), QStringLiteral("OFF"),
                     nota.NFe().signature().DigestValue, 9, 0))
                 throw std::runtime_error("Documento off-line não gravado.");
             // Stored: the sale has its document from here on.
@@ -126,7 +127,7 @@ bool TfmNfce::EnviarNotaOffline()
     }
     // Both ways stay open: send again, or try the off-line issue once more.
     Aguarda(false);
-    DMDados->AtualizaStatusTerminal();
+    DMNfce->AtualizaStatusTerminal();
     if (!resultado)
         btNfcOff->setFocus();
     return resultado;

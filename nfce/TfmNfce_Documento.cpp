@@ -5,6 +5,7 @@
 
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
@@ -33,8 +34,8 @@ void TfmNfce::GerarNFCe(int NumNFe)
         edNum->text(), edCpl->text(), edBai->text(), edCid->text(), edUf->text(), edCmu->text() };
     TGeradorNfce(venda, consumidor).Gera(nota.NFe(), NumNFe);
 
-    if (DMDados->DanfeEscPos)
-        DMDados->DanfeEscPos->vTroco = std::abs(venda.VLR_TROCO);
+    if (DMImpressao->DanfeEscPos)
+        DMImpressao->DanfeEscPos->vTroco = std::abs(venda.VLR_TROCO);
     if (auto* danfe = dynamic_cast<TVEZuNFeDANFCEClass*>(componente.DANFE)) {
         danfe->ImprimeTributos = TImprimeTributos::trbSeparadamente;
         danfe->vTribFed = SessaoVenda.nTribFed;

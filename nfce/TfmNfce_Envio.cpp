@@ -16,6 +16,7 @@
 #include "core/TConfigEmail.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/TNFe.h"
@@ -107,9 +108,9 @@ bool TfmNfce::EnviarNotaOnline()
         nfc.Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teNormal;
         // After a time-out the document may have arrived: it is sent again unchanged (the one the
         // component holds, else the stored one), never rebuilt with a new digest.
-        const bool tempoEsgotado = DMDados->AchaDocNfc(cupom, 1) == 12002;
+        const bool tempoEsgotado = DMNfce->AchaDocNfc(cupom, 1) == 12002;
         if (tempoEsgotado && nfc.NotasFiscais().Count() == 0)
-            DMDados->CarregaXmlBco(cupom, false);
+            DMNfce->CarregaXmlBco(cupom, false);
         if (!tempoEsgotado || nfc.NotasFiscais().Count() == 0) {
             try {
                 EtapaEmissao(TEtapaEmissao::GeraDocumento);
@@ -117,13 +118,13 @@ bool TfmNfce::EnviarNotaOnline()
                 DMDados->tbNota->FieldByName(QStringLiteral("NF_MODELO")).SetValue(QStringLiteral("65"));
                 NotaFiscal& nota = nfc.NotasFiscais().Items(0);
                 EtapaEmissao(TEtapaEmissao::GravaGerada);
-                if (!DMDados->GravaDocNfc(cupom, nota.NumID(), nota.XMLAssinado(), QStringLiteral("G"), QString(),
+                if (!DMNfce->GravaDocNfc(cupom, nota.NumID(), nota.XMLAssinado(), QStringLiteral("G"), QString(),
                         nota.NFe().signature().DigestValue, 1, 0))
                     throw std::runtime_error("Documento não gravado: a NFC-e não foi enviada.");
             } catch (const std::exception& erro) {
                 MensagemEsc(MensagemErro(erro));
                 Aguarda(false);
-                DMDados->AtualizaStatusTerminal();
+                DMNfce->AtualizaStatusTerminal();
                 return false;
             }
         }
@@ -145,7 +146,7 @@ bool TfmNfce::EnviarNotaOnline()
             Aguarda(false);
             if (!resultado)
                 btNfc->setFocus();
-            DMDados->AtualizaStatusTerminal();
+            DMNfce->AtualizaStatusTerminal();
             imTransmite->hide();
             imProgress->hide();
             return resultado;
@@ -174,11 +175,11 @@ bool TfmNfce::EnviarNotaOnline()
             btNfc->setProperty("Tag", 0);
             RegistraDocumento(nota);
             EtapaEmissao(TEtapaEmissao::GravaAutorizada);
-            if (!DMDados->GravaDocNfc(cupom, nfce.CHAVE, nota.XMLOriginal(), QStringLiteral("C"),
+            if (!DMNfce->GravaDocNfc(cupom, nfce.CHAVE, nota.XMLOriginal(), QStringLiteral("C"),
                     nota.NFe().procNFe().nProt, QString(), 1, StatusTerminal.ultimo_tempo_transmissao)) {
                 // Authorised but not stored: the sale stays open, the next attempt settles it by a
                 // query of the key.
-                DMDados->GravaCodErroDocNfc(cupom, 1, 12002);
+                DMNfce->GravaCodErroDocNfc(cupom, 1, 12002);
                 nfce.ULTIMO_ERRO = 12002;
             } else {
                 nfce.CONFIRMADA = true;
@@ -205,7 +206,7 @@ bool TfmNfce::EnviarNotaOnline()
     Aguarda(false);
     imTransmite->hide();
     imProgress->hide();
-    DMDados->AtualizaStatusTerminal();
+    DMNfce->AtualizaStatusTerminal();
     if (!resultado)
         btNfc->setFocus();
     return resultado;
@@ -220,7 +221,7 @@ void TfmNfce::EnviaEmailNfce()
     lbStatus->setText(QStringLiteral("Enviando email..."));
     SessaoVenda.NFCE.EMAIL_ENVIADO = true;
     // A mail that fails is shown once by the data module; the sale goes on.
-    if (!DMDados->EnviaEmail(email))
+    if (!DMNfce->EnviaEmail(email))
         GravaLog(QStringLiteral("Email não enviado: ") + email);
 }
 
@@ -230,7 +231,7 @@ bool TfmNfce::TrataErroEnvio(int cupom, const QString& E, QString& guardada)
     if (E.contains(QLatin1String("12007 - "))) {
         FalhaConexao(12007,
             QStringLiteral("Falha na conexão de internet (12007)\rVerifique a conexão e tente enviar novamente!"));
-        DMDados->GravaCodErroDocNfc(cupom, 1, 12007);
+        DMNfce->GravaCodErroDocNfc(cupom, 1, 12007);
         return false;
     }
     // No connection could be made: a network failure, for which the off-line issue is offered.
@@ -238,11 +239,11 @@ bool TfmNfce::TrataErroEnvio(int cupom, const QString& E, QString& guardada)
         FalhaConexao(12029,
             QStringLiteral("Não foi possível conectar à SEFAZ (12029)\rVerifique a conexão de internet e o "
                            "certificado digital e tente enviar novamente!"));
-        DMDados->GravaCodErroDocNfc(cupom, 1, 12029);
+        DMNfce->GravaCodErroDocNfc(cupom, 1, 12029);
         return false;
     }
     if (E.contains(QLatin1String("12002 - "))) {
-        DMDados->GravaCodErroDocNfc(cupom, 1, 12002);
+        DMNfce->GravaCodErroDocNfc(cupom, 1, 12002);
         FalhaConexao(12002, QStringLiteral("O servidor da SEFAZ não respondeu! (12002)\rTente enviar novamente!"));
         return false;
     }
@@ -266,7 +267,7 @@ bool TfmNfce::TrataErroEnvio(int cupom, const QString& E, QString& guardada)
             return true;
     }
     if (E.toUpper().contains(QLatin1String("ERRO NAO CATALOGADO - "))) {
-        DMDados->GravaCodErroDocNfc(cupom, 1, 99999);
+        DMNfce->GravaCodErroDocNfc(cupom, 1, 99999);
         nfce.ULTIMO_ERRO = 99999;
         return false;
     }
@@ -333,7 +334,7 @@ int TfmNfce::ConsultaProtocoloOnLine(int cupom)
     }
     RegistraDocumento(nota);
     EtapaEmissao(TEtapaEmissao::GravaConsultada);
-    if (!DMDados->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLOriginal(), QStringLiteral("C"),
+    if (!DMNfce->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLOriginal(), QStringLiteral("C"),
             consulta.Protocolo, QString(), 1, 0))
         return 0;
     SessaoVenda.NFCE.CONFIRMADA = true;
@@ -359,7 +360,7 @@ bool TfmNfce::TrataDuplicidade(int cupom, const QString& E, int consulta)
     MensagemEsc(E);
     RegistraDocumento(nota);
     EtapaEmissao(TEtapaEmissao::GravaConsultada);
-    if (!DMDados->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLAssinado(), QStringLiteral("?"),
+    if (!DMNfce->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLAssinado(), QStringLiteral("?"),
             resposta.Protocolo, QString(), 1, 0))
         return false;
     SessaoVenda.NFCE.CONFIRMADA = true;

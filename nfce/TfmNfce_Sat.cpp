@@ -11,6 +11,9 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "sat/TDMSat.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/GeracaoCFe.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -52,7 +55,7 @@ bool TfmNfce::EnviarNotaSat()
     bool resultado = false;
     GravaLog(QStringLiteral("Gerando cf-e..."));
     try {
-        DMDados->AbreGavetaImpressora();
+        DMImpressao->AbreGavetaImpressora();
     } catch (const std::exception&) {
         // The drawer does not hold the document back.
     }
@@ -70,14 +73,14 @@ bool TfmNfce::EnviarNotaSat()
         MensagemEsc(MensagemErro(erro));
         btNfcOff->setEnabled(true);
         btNfc->setEnabled(true);
-        DMDados->AtualizaStatusTerminal();
+        DMNfce->AtualizaStatusTerminal();
         return false;
     }
     lbStatus->setText(QStringLiteral("Transmitindo S@T Fiscal..."));
     repaint();
     InicializaSatDocumento(cupom);
     const QDateTime inicio = Agora();
-    nfce.CONFIRMADA = DMDados->EnviarNotaSat(QStringLiteral("V"), cupom);
+    nfce.CONFIRMADA = DMSat->EnviarNotaSat(QStringLiteral("V"), cupom);
     StatusTerminal.ultimo_tempo_transmissao = static_cast<int>(inicio.secsTo(Agora()));
     const TSatXml& doc = nfce.SAT_DOCUMENTO;
     lbStatus->setText(doc.RESPOSTA);
@@ -91,7 +94,7 @@ bool TfmNfce::EnviarNotaSat()
         } catch (const std::exception& erro) {
             GravaLog(QStringLiteral("CF-e emitido ilegível: ") + MensagemErro(erro));
         }
-        if (!DMDados->GravaDocNfc(cupom, QString(), doc.DOCUMENTO_XML, QStringLiteral("C"), QString(), QString(), 2,
+        if (!DMNfce->GravaDocNfc(cupom, QString(), doc.DOCUMENTO_XML, QStringLiteral("C"), QString(), QString(), 2,
                 StatusTerminal.ultimo_tempo_transmissao))
             GravaLog(QStringLiteral("CF-e emitido não guardado: cupom ") + QString::number(cupom));
         nfce.EMAIL_ENVIADO = false;
@@ -103,7 +106,7 @@ bool TfmNfce::EnviarNotaSat()
                 > 0)
             MensagemEnter(doc.RESPOSTA.left(19) + QLatin1Char('\r') + nfce.CHAVE);
         if (RespostaPos.IDPagamento > 0) {
-            DMDados->GravarChavePos(cupom, nfce.CHAVE);
+            DMSat->GravarChavePos(cupom, nfce.CHAVE);
             EnviarRespostaFiscal();
         }
     } else {
@@ -116,7 +119,7 @@ bool TfmNfce::EnviarNotaSat()
     }
     btNfcOff->setEnabled(true);
     btNfc->setEnabled(true);
-    DMDados->AtualizaStatusTerminal();
+    DMNfce->AtualizaStatusTerminal();
     return resultado;
 }
 
@@ -124,7 +127,7 @@ bool TfmNfce::EnviarRespostaFiscal()
 {
     lbStatus->setText(QStringLiteral("Enviando Resposta Fiscal..."));
     repaint();
-    DMDados->EnviarRespostaFiscalSAT(SessaoVenda.NFCE.SAT_DOCUMENTO.COD_VND_NOTA);
+    DMSat->EnviarRespostaFiscalSAT(SessaoVenda.NFCE.SAT_DOCUMENTO.COD_VND_NOTA);
     if (!RespostaPos.Resposta_Fiscal.isEmpty())
         accept();
     else

@@ -7,6 +7,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/RotinasEstrutura.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNFeStatusServico.h"
 #include "fiscal/services/TNotasFiscais.h"
@@ -114,5 +115,5 @@ void TfmNfce::AbreGavetaImpressora()
         return;
     if (ParametrosSistema.GavetaDinheiro && venda.FieldByName(QStringLiteral("VLR_DINHEIRO")).AsFloat() == 0)
         return;
-    DMDados->AbreGavetaImpressora();
+    DMImpressao->AbreGavetaImpressora();
 }

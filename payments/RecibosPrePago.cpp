@@ -6,6 +6,7 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "core/TUsuario.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
@@ -140,7 +141,7 @@ QStringList ReciboExtratoPrePago(const QList<TLinhaExtrato>& linhas, const QDate
 
 bool ImprimeReciboPrePago(const QStringList& linhas)
 {
-    return DMDados && DMDados->PrintTexto_NF(linhas, 4, QString());
+    return DMDados && DMImpressao->PrintTexto_NF(linhas, 4, QString());
 }
 
 void GeraReciboCompra()

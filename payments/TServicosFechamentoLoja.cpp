@@ -3,6 +3,7 @@
 #include "core/RegistrosPagamento.h"
 #include "core/Mensagens.h"
 #include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/FuncQueltoFidelidade.h"
 #include "payments/JanelaPagamento.h"
 #include "payments/RecibosPrePago.h"
@@ -36,12 +37,12 @@ void VoucherNaoBaixado(const QString& id, const QString& motivo)
 
 double TServicosFechamentoLoja::DescontoPrepago()
 {
-    return DMDados ? DMDados->DescontoPrepago() : 0.0;
+    return DMDados ? DMPagamentos->DescontoPrepago() : 0.0;
 }
 
 double TServicosFechamentoLoja::DescontoItemPrepago(int cod_prod)
 {
-    return DMDados ? DMDados->DescontoItemPrepago(cod_prod) : 0.0;
+    return DMDados ? DMPagamentos->DescontoItemPrepago(cod_prod) : 0.0;
 }
 
 QString TServicosFechamentoLoja::DebitoPrePago(
@@ -55,7 +56,7 @@ void TServicosFechamentoLoja::GravaMovimentoPrePago(const QString& hash, const Q
     int doc_venda, int doc_credito)
 {
     if (DMDados)
-        DMDados->GravaMovimentoPrePago(
+        DMPagamentos->GravaMovimentoPrePago(
             hash, num_cartao, identificacao, forma_pag, data, valor, cod_usuario, doc_venda, doc_credito);
 }
 
@@ -119,7 +120,7 @@ void TServicosFechamentoLoja::ImprimeVoucher()
 
 double TServicosFechamentoLoja::ValorVoucherAuto()
 {
-    return DMDados ? DMDados->ValorVoucherAuto() : 0.0;
+    return DMDados ? DMPagamentos->ValorVoucherAuto() : 0.0;
 }
 
 void TServicosFechamentoLoja::MostraVoucherAvulso(double total, double valor)

@@ -2,7 +2,7 @@
 
 #include "core/Mensagens.h"
 #include "core/RotinasTexto.h"
-#include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 
@@ -49,7 +49,7 @@ TfmOptin::TfmOptin(QWidget* parent)
 void TfmOptin::btEnviarClick()
 {
     try {
-        if (DMDados->EnviaOptin(SoNumeros(edCpf->text()), QStringLiteral("55") + SoNumeros(edTelefone->text())))
+        if (DMPagamentos->EnviaOptin(SoNumeros(edCpf->text()), QStringLiteral("55") + SoNumeros(edTelefone->text())))
             MensagemInfo(QStringLiteral("Dados Enviados com Sucesso!"));
         done(mrOk);
     } catch (const std::exception& erro) {

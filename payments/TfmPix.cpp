@@ -6,6 +6,7 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "payments/BrCode.h"
@@ -226,10 +227,10 @@ bool TfmPix::GerarMinaCash(double Valor)
 bool TfmPix::Gera(bool carteira, double valor)
 {
     AtualizaStatus(QStringLiteral("Gerando QrCode ..."));
-    const QString alias = DMDados ? DMDados->AliasCobrancaPix(SessaoVenda.iNota) : QString();
+    const QString alias = DMDados ? DMPagamentos->AliasCobrancaPix(SessaoVenda.iNota) : QString();
     const bool gerada = DMDados
-        && (carteira ? DMDados->GeraMinaCash(alias, VidaCobranca, valor)
-                     : DMDados->GeraZerudAvi(alias, VidaCobranca, valor));
+        && (carteira ? DMPagamentos->GeraMinaCash(alias, VidaCobranca, valor)
+                     : DMPagamentos->GeraZerudAvi(alias, VidaCobranca, valor));
     if (!gerada) {
         AtualizaStatus(QStringLiteral("Erro na geração do PIX!"));
         btGerar->setEnabled(true);
@@ -295,8 +296,8 @@ void TfmPix::tmPagtoTimer()
     const bool carteira = rbMinacash->isChecked();
     try {
         if (!pago_ && DMDados)
-            pago_ = carteira ? DMDados->VerificaPagamentoMinaCash(CobrancaPix.Hash)
-                             : DMDados->VerificaPagamentoZerudAvi(CobrancaPix.Hash);
+            pago_ = carteira ? DMPagamentos->VerificaPagamentoMinaCash(CobrancaPix.Hash)
+                             : DMPagamentos->VerificaPagamentoZerudAvi(CobrancaPix.Hash);
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Verificação do PIX: ") + QString::fromUtf8(erro.what()).left(200));
     }
@@ -320,9 +321,9 @@ bool TfmPix::RegistraPagamento(bool carteira)
         return false;
     auto sn = [](bool valor) { return valor ? QStringLiteral("T") : QStringLiteral("F"); };
     if (!pixGravado_)
-        pixGravado_ = carteira ? DMDados->GravaPagtoCart(CobrancaPix.Cupom, CobrancaPix.Hash, CobrancaPix.idPagamento,
+        pixGravado_ = carteira ? DMPagamentos->GravaPagtoCart(CobrancaPix.Cupom, CobrancaPix.Hash, CobrancaPix.idPagamento,
                           CobrancaPix.Valor, sn(CobrancaPix.Pago))
-                               : DMDados->GravaPagtoPix(CobrancaPix.Cupom, CobrancaPix.Hash, CobrancaPix.idPagamento,
+                               : DMPagamentos->GravaPagtoPix(CobrancaPix.Cupom, CobrancaPix.Hash, CobrancaPix.idPagamento,
                                    CobrancaPix.Alias, CobrancaPix.Valor, CobrancaPix.ValorPago, sn(CobrancaPix.Pago),
                                    sn(CobrancaPix.Devolvido), CobrancaPix.TarifaSh);
     if (pixGravado_ && !cartaoGravado_)

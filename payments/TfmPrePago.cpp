@@ -8,6 +8,7 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "core/TEmpresa.h"
 #include "payments/JanelaPagamento.h"
 #include "payments/TfmAutorizaPrePago.h"
@@ -258,12 +259,12 @@ void TfmPrePago::FormCreate()
     if (!DMDados)
         return;
     QStringList valores;
-    DMDados->CarregaRecargas(valores);
+    DMPagamentos->CarregaRecargas(valores);
     cbValores->addItems(valores);
     QStringList entidades;
-    DMDados->CarregaEntidades(entidades);
+    DMPagamentos->CarregaEntidades(entidades);
     cbEntidades->addItems(entidades);
-    if (SessaoPrePago.Inicializacao != 777 && DMDados->AtualizaTabelaDescontoPrePago())
+    if (SessaoPrePago.Inicializacao != 777 && DMPagamentos->AtualizaTabelaDescontoPrePago())
         SessaoPrePago.Inicializacao = 777;
 }
 
@@ -395,7 +396,7 @@ void TfmPrePago::GeraTokenAutomacao(int Documento, const QString& texto, int Val
 void TfmPrePago::btConfirmarPagamentoClick()
 {
     const double devido = total_;
-    SessaoPrePago.ValorDesconto = DMDados ? DMDados->DescontoPrepago() : 0.0;
+    SessaoPrePago.ValorDesconto = DMDados ? DMPagamentos->DescontoPrepago() : 0.0;
     if (devido - SessaoPrePago.ValorDesconto - SessaoPrePago.Saldo > 0.005) {
         MensagemEsc(QStringLiteral("Saldo Insuficiente!\r") + Moeda(SessaoPrePago.Saldo));
         return;

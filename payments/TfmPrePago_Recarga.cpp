@@ -10,6 +10,7 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "payments/RecibosPrePago.h"
@@ -151,7 +152,7 @@ void TfmPrePago::btExecutarClick()
         const double saldo = LeChaveValor(QStringLiteral("saldo"), resposta).toDouble(&numero);
         SessaoPrePago.Saldo = numero ? saldo / 100.0 : 0.0;
         if (DMDados)
-            DMDados->GravaMovimentoPrePago(SessaoPrePago.Hash, SessaoPrePago.Cartao, QStringLiteral("C"),
+            DMPagamentos->GravaMovimentoPrePago(SessaoPrePago.Hash, SessaoPrePago.Cartao, QStringLiteral("C"),
                 QString::number(forma), Agora(), valor, Operador(), 0, recarga);
         MensagemEnter(QStringLiteral("Operação realizada com sucesso!\rTecle enter para imprimir o comprovante."));
         if (!ImprimeReciboPrePago(ReciboRecargaPrePago()))

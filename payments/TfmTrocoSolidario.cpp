@@ -4,6 +4,7 @@
 #include "core/RegistrosPagamento.h"
 #include "core/RotinasTexto.h"
 #include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/ui/InterfaceOperador.h"
 
@@ -54,7 +55,7 @@ void TfmTrocoSolidario::btConfirmaClick()
         return;
     }
     TrocoSolidario.ValorDoado = doado;
-    TrocoSolidario.Enviado = doado <= 0 || (DMDados && DMDados->EnviaTrocoSolidario(TrocoSolidario.Cupom, doado));
+    TrocoSolidario.Enviado = doado <= 0 || (DMDados && DMPagamentos->EnviaTrocoSolidario(TrocoSolidario.Cupom, doado));
     if (!TrocoSolidario.Enviado) {
         // Nothing is kept that was not handed on: the customer gets the whole change.
         TrocoSolidario.ValorDoado = 0;

@@ -6,6 +6,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "platform/maker/NorvaFls.h"
@@ -116,6 +117,6 @@ QStringList LinhasVoucher()
 void ImprimeVoucher()
 {
     GravaLog(QStringLiteral("Imprimindo Voucher..."));
-    if (!DMDados || !DMDados->PrintTexto_NF(LinhasVoucher(), 4, QString()))
+    if (!DMDados || !DMImpressao->PrintTexto_NF(LinhasVoucher(), 4, QString()))
         GravaLog(QStringLiteral("Voucher não impresso: ") + Voucher.Id);
 }

@@ -1,7 +1,7 @@
 #include "restaurant/TfmAgrupaComanda.h"
 
 #include "core/Mensagens.h"
-#include "core/TDMDados.h"
+#include "restaurant/TDMRestaurante.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/ui/InterfaceOperador.h"
 
@@ -85,9 +85,9 @@ void TfmAgrupaComanda::Carrega()
     ListCmd->clear();
     ListGroup->clear();
     ListSpace->clear();
-    for (int comanda : DMDados->ComandasSemGrupo())
+    for (int comanda : DMRestaurante->ComandasSemGrupo())
         ListCmd->addItem(Numero(comanda));
-    ListGroup->addItems(DMDados->GruposComandas());
+    ListGroup->addItems(DMRestaurante->GruposComandas());
 }
 
 void TfmAgrupaComanda::Adiciona(int linha)
@@ -131,25 +131,25 @@ void TfmAgrupaComanda::Retira(int linha)
     const int comanda = ListSpace->item(linha)->text().toInt();
     int documento = 0;
     int vinculo = 0;
-    DMDados->AchaVinculoComanda(comanda, documento, vinculo);
+    DMRestaurante->AchaVinculoComanda(comanda, documento, vinculo);
     if (vinculo > 0) {
         if (MensagemSat(QStringLiteral("Remover do grupo a comanda ") + QString::number(comanda) + QLatin1Char('?'), 0,
                 1, 1, 0, 0)
             != IDYES)
             return;
         // Only the comanda taken back leaves its group.
-        DMDados->DesagrupaComandas({ comanda });
+        DMRestaurante->DesagrupaComandas({ comanda });
         MensagemEnter(QStringLiteral("As comandas foram desagrupadas!"));
     }
     delete ListSpace->takeItem(linha);
     const QList<int> selecionadas = Selecionadas();
     ListCmd->clear();
-    for (int c : DMDados->ComandasSemGrupo()) {
+    for (int c : DMRestaurante->ComandasSemGrupo()) {
         if (!selecionadas.contains(c))
             ListCmd->addItem(Numero(c));
     }
     ListGroup->clear();
-    ListGroup->addItems(DMDados->GruposComandas());
+    ListGroup->addItems(DMRestaurante->GruposComandas());
 }
 
 void TfmAgrupaComanda::CarregaGrupo(int linha)
@@ -163,7 +163,7 @@ void TfmAgrupaComanda::CarregaGrupo(int linha)
     const int barra = entrada.indexOf(QLatin1Char('|'));
     const QString trecho = entrada.mid(traco + 1, (barra < 0 ? 10 : barra) - traco - 1).trimmed();
     ListSpace->clear();
-    for (int comanda : DMDados->ComandasDoGrupo(Digitos(trecho).toInt()))
+    for (int comanda : DMRestaurante->ComandasDoGrupo(Digitos(trecho).toInt()))
         ListSpace->addItem(Numero(comanda));
 }
 
@@ -173,9 +173,9 @@ void TfmAgrupaComanda::BitBtn1Click()
         MensagemEsc(QStringLiteral("Selecione pelo menos duas comandas para agrupar!"));
         return;
     }
-    DMDados->AgrupaComandas(Selecionadas());
+    DMRestaurante->AgrupaComandas(Selecionadas());
     ListGroup->clear();
-    ListGroup->addItems(DMDados->GruposComandas());
+    ListGroup->addItems(DMRestaurante->GruposComandas());
     ListSpace->clear();
 }
 
@@ -185,7 +185,7 @@ void TfmAgrupaComanda::BitBtn2Click()
         MensagemEsc(QStringLiteral("Selecione um grupo para desagrupar!"));
         return;
     }
-    DMDados->DesagrupaComandas(Selecionadas());
+    DMRestaurante->DesagrupaComandas(Selecionadas());
     Carrega();
 }
 

@@ -1,6 +1,7 @@
 #include "restaurant/TfmDivideConta.h"
 
 #include "core/TDMDados.h"
+#include "restaurant/TDMRestaurante.h"
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QFormLayout>
@@ -39,7 +40,7 @@ void TfmDivideConta::btConfirmaClick()
     if (edPag->value() == 0)
         edPag->setValue(-1);
     if (DMDados)
-        DMDados->GravaOcupantes(documento_, edOcupantes->value());
+        DMRestaurante->GravaOcupantes(documento_, edOcupantes->value());
     accept();
 }
 

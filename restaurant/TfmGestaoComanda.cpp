@@ -6,6 +6,7 @@
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "restaurant/TDMRestaurante.h"
 #include "core/TUsuario.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -234,14 +235,14 @@ void TfmGestaoComanda::MostraComanda()
 {
     QString texto = edCart->text().trimmed();
     if (ParametrosSistema.TamanhoReferenciaComanda > 0 && texto.size() >= ParametrosSistema.TamanhoReferenciaComanda) {
-        const int numero = DMDados->AchaComandaReferencia(texto);
+        const int numero = DMRestaurante->AchaComandaReferencia(texto);
         if (numero > 0)
             edCart->setText(QString::number(numero));
     }
     int comanda = 0;
     if (!ComandaDigitada(comanda))
         return;
-    DMDados->AbreGradeComanda(comanda);
+    DMRestaurante->AbreGradeComanda(comanda);
     AtualizaTotais();
     if (!DMDados->qrGridMultiCmd->IsEmpty()) {
         edPagantes->setText(QStringLiteral("1"));
@@ -277,7 +278,7 @@ void TfmGestaoComanda::AtualizaTotais()
         return;
     // The share per person of 0 payers (bill splitting off) is the whole bill.
     const int divisor = pagantes_ > 0 ? pagantes_ : 1;
-    dados.AbreTotalComanda(Valor("DOCUMENTO").toInt());
+    DMRestaurante->AbreTotalComanda(Valor("DOCUMENTO").toInt());
     const double total = dados.qrTotalCmd->FieldByName(QStringLiteral("SomaTotal")).AsFloat();
     const double servico = dados.qrTotalCmd->FieldByName(QStringLiteral("SomaServico")).AsFloat();
     dados.qrTotalCmd->Close();
@@ -288,10 +289,10 @@ void TfmGestaoComanda::AtualizaTotais()
     if (vinculo <= 0)
         return;
     CODIGO_VINCULO = vinculo;
-    const QList<int> comandas = dados.ComandasDoVinculo(vinculo);
+    const QList<int> comandas = DMRestaurante->ComandasDoVinculo(vinculo);
     if (comandas.size() <= 1)
         return;
-    dados.AbreGradeGrupo(vinculo);
+    DMRestaurante->AbreGradeGrupo(vinculo);
     PreencheGrade();
     QStringList numeros;
     for (int c : comandas)
@@ -300,7 +301,7 @@ void TfmGestaoComanda::AtualizaTotais()
     LabelComandas->setText(numeros.join(QStringLiteral(" | ")));
     double totalGrupo = 0.0;
     double servicoGrupo = 0.0;
-    dados.TotalGrupoComandas(vinculo, totalGrupo, servicoGrupo);
+    DMRestaurante->TotalGrupoComandas(vinculo, totalGrupo, servicoGrupo);
     LabelTotalGrupo->setText(Moeda(totalGrupo));
     lbTotServ->setText(Moeda(servicoGrupo));
     LabelRateio->setText(Moeda((totalGrupo + servicoGrupo) / divisor));
@@ -330,8 +331,8 @@ void TfmGestaoComanda::TransfereItem()
     if (!DestinoValido(destino))
         return;
     try {
-        DMDados->TransfereItemComanda(comanda, destino, Valor("AUTONUM").toInt());
-        DMDados->AbreGradeComanda(comanda);
+        DMRestaurante->TransfereItemComanda(comanda, destino, Valor("AUTONUM").toInt());
+        DMRestaurante->AbreGradeComanda(comanda);
         AtualizaTotais();
         MensagemInfo(QStringLiteral("Item transferido com sucesso!"));
     } catch (const std::exception& erro) {
@@ -359,8 +360,8 @@ void TfmGestaoComanda::TransfereTudo()
     if (!DestinoValido(destino))
         return;
     try {
-        DMDados->TransfereComanda(comanda, destino);
-        DMDados->AbreGradeComanda(comanda);
+        DMRestaurante->TransfereComanda(comanda, destino);
+        DMRestaurante->AbreGradeComanda(comanda);
         AtualizaTotais();
         MensagemInfo(QStringLiteral("Itens transferidos com sucesso!"));
     } catch (const std::exception& erro) {
@@ -375,7 +376,7 @@ void TfmGestaoComanda::CancelaItem()
     if (!AutorizaOperacao(QStringLiteral("CHK_EXCLUIR_ITEM"), QStringLiteral("CI"), Operador(),
             Valor("AUTONUM").toInt(), Valor("DOCUMENTO").toInt(), Valor("PRECO_TOTAL").toDouble()))
         return;
-    DMDados->CancelaItemComanda(Valor("AUTONUM").toInt(), Valor("DOCUMENTO").toInt());
+    DMRestaurante->CancelaItemComanda(Valor("AUTONUM").toInt(), Valor("DOCUMENTO").toInt());
     MensagemInfo(QStringLiteral("Item cancelado com sucesso!"));
     DMDados->qrGridMultiCmd->Close();
     DMDados->qrGridMultiCmd->Open();
@@ -392,11 +393,11 @@ void TfmGestaoComanda::Servico(bool adiciona)
         return;
     GravaLog((adiciona ? QStringLiteral("Acrescento servico: ") : QStringLiteral("Retirou o servico: "))
         + QString::number(autorizou));
-    if (!DMDados->ServicoComandas(adiciona, Valor("DOCUMENTO").toInt(), CODIGO_VINCULO))
+    if (!DMRestaurante->ServicoComandas(adiciona, Valor("DOCUMENTO").toInt(), CODIGO_VINCULO))
         return;
     int comanda = 0;
     if (ComandaDigitada(comanda))
-        DMDados->AbreGradeComanda(comanda);
+        DMRestaurante->AbreGradeComanda(comanda);
     AtualizaTotais();
     MensagemEnter(adiciona ? QString::fromUtf8("Serviço adicionado com sucesso!")
                            : QString::fromUtf8("Serviço retirado com sucesso!"));
@@ -417,7 +418,7 @@ void TfmGestaoComanda::Rateio()
     edPagantes->setText(QString::number(contagem));
     int comanda = 0;
     if (ComandaDigitada(comanda))
-        DMDados->AbreGradeComanda(comanda);
+        DMRestaurante->AbreGradeComanda(comanda);
     AtualizaTotais();
 }
 
@@ -455,12 +456,12 @@ void TfmGestaoComanda::ImprimeConferenciaMultiComandas()
     QString comandas = Valor("NUM_COMANDA").toString();
     if (vinculo > 0) {
         QStringList numeros;
-        for (int c : DMDados->ComandasDoVinculo(vinculo))
+        for (int c : DMRestaurante->ComandasDoVinculo(vinculo))
             numeros << FormatFloat(QStringLiteral("000"), c);
         comandas = numeros.join(QStringLiteral(" | "));
     }
     const QStringList linhas
-        = LinhasConferencia(DMDados->ItensConferencia(analitico, documento, vinculo), analitico, comandas, pagantes);
+        = LinhasConferencia(DMRestaurante->ItensConferencia(analitico, documento, vinculo), analitico, comandas, pagantes);
     if (Impressao)
         Impressao->PrintTextoNF_TK(linhas, 0, 4, QString());
 }
@@ -470,7 +471,7 @@ void TfmGestaoComanda::ImprimeOrcamento()
     int comanda = 0;
     ComandaDigitada(comanda);
     const QStringList linhas
-        = LinhasOrcamento(DMDados->CabecalhoOrcamento(Valor("DOCUMENTO").toInt()), DMDados->ItensOrcamento(comanda));
+        = LinhasOrcamento(DMRestaurante->CabecalhoOrcamento(Valor("DOCUMENTO").toInt()), DMRestaurante->ItensOrcamento(comanda));
     if (Impressao)
         Impressao->PrintTextoNF_TK(linhas, 0, 4, QString());
     MensagemInfo(QString::fromUtf8("Orçamento Impresso!"));

@@ -2,6 +2,7 @@
 
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "core/TEmpresa.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -86,7 +87,7 @@ QStringList TfmObsEntrega::Linhas() const
 
 void TfmObsEntrega::BitBtn1Click()
 {
-    if (DMDados && !DMDados->PrintTexto_NF(Linhas(), 4, QString()))
+    if (DMDados && !DMImpressao->PrintTexto_NF(Linhas(), 4, QString()))
         GravaLog(QString::fromUtf8("Observações de entrega não impressas"));
     accept();
 }

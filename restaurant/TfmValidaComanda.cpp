@@ -1,6 +1,7 @@
 #include "restaurant/TfmValidaComanda.h"
 
 #include "core/TDMDados.h"
+#include "restaurant/TDMRestaurante.h"
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ TfmValidaComanda::TfmValidaComanda(int comanda, const QString& digitada, QWidget
 void TfmValidaComanda::btLiberarClick()
 {
     if (DMDados)
-        DMDados->LiberaComanda(ComandaLiberar);
+        DMRestaurante->LiberaComanda(ComandaLiberar);
     accept();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosVenda.h"
-#include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
@@ -52,6 +52,6 @@ QStringList MontaSenhaEletronica(int numero)
 void TFVendas::ImprimeSenhaEletronica(int numero, bool)
 {
     GravaLog(QStringLiteral("Imprimindo Senha..."));
-    if (!DMDados->PrintTexto_NF(MontaSenhaEletronica(numero), 4, ImpressaoSenha.Impressora_Senha))
+    if (!DMImpressao->PrintTexto_NF(MontaSenhaEletronica(numero), 4, ImpressaoSenha.Impressora_Senha))
         GravaLog(QStringLiteral("Senha não impressa"));
 }

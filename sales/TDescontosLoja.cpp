@@ -6,6 +6,7 @@
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "payments/TServicosFechamento.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -22,10 +23,10 @@ namespace {
 
 TConsultaBanco& AbreItens()
 {
-    DMDados->PreparaConsultasVenda();
+    DMVendas->PreparaConsultasVenda();
     TConsultaBanco& itens = *DMDados->qrItem;
     itens.Close();
-    itens.ParamByName(QStringLiteral("iCupom")).Value = DMDados->CupomAberto();
+    itens.ParamByName(QStringLiteral("iCupom")).Value = DMVendas->CupomAberto();
     itens.Open();
     itens.First();
     return itens;
@@ -49,12 +50,12 @@ void GravaItem(TConsultaBanco& itens, const QString& texto)
         return;
     }
     DMDados->AutenticaItem(itens.FieldByName(QStringLiteral("COD_VND_ITEM")).AsInteger());
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
 }
 
 void FechaDescontos(int flag)
 {
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     NotaEmEdicao()
         .FieldByName(QStringLiteral("VLR_TOTAL"))
         .SetValue(DMDados->qrTotal->FieldByName(QStringLiteral("Total")).AsFloat());
@@ -67,13 +68,13 @@ void FechaDescontos(int flag)
 
 bool TDescontosLoja::DescontoPromocao(const QString& tipo)
 {
-    DMDados->DescontoPromocao(tipo);
+    DMVendas->DescontoPromocao(tipo);
     return true;
 }
 
 double TDescontosLoja::CalculaDescontoPromocao(int cupom)
 {
-    return DMDados->CalculaDescontoPromocao(cupom);
+    return DMVendas->CalculaDescontoPromocao(cupom);
 }
 
 bool TDescontosLoja::ConsultaDescontoFidelidade(QChar formaPag)
@@ -84,7 +85,7 @@ bool TDescontosLoja::ConsultaDescontoFidelidade(QChar formaPag)
         desconto->setText(QStringLiteral("R$ 0.00"));
     if (acrescimo)
         acrescimo->setText(QStringLiteral("R$ 0.00"));
-    TotaisDesconto.TotalDescontoFidelidade = DMDados->DescontoClienteFidelidade(formaPag, false);
+    TotaisDesconto.TotalDescontoFidelidade = DMVendas->DescontoClienteFidelidade(formaPag, false);
     // The sale carries the customer's prices in its items: the completion then leaves the shares of
     // the sale-level adjustment that ignore them (VLR_RATEIO_REAL) alone.
     SessaoVenda.DescontoFidelidade = !ValoresIguais(TotaisDesconto.TotalDescontoFidelidade, 0.0);
@@ -178,5 +179,5 @@ void TDescontosLoja::ExecutaDescontoPrepago()
 
 void TDescontosLoja::CarregaScanntech()
 {
-    DMDados->CarregaScanntech();
+    DMVendas->CarregaScanntech();
 }

@@ -2,6 +2,7 @@
 // or document on the payment panel, and the consumer of the fiscal document typed on its tab.
 
 #include "sales/TFVendas.h"
+#include "core/TDMDados.h"
 
 #include "core/Autorizacao.h"
 #include "core/FerramentasTela.h"
@@ -16,6 +17,7 @@
 #include "sales/PagamentoNota.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TfmIdentifica.h"
+#include "sales/TDMVendas.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -113,11 +115,11 @@ void TFVendas::edCliCodExit()
         return;
     }
     Mascara(edCliCod);
-    DMDados->PreparaConsultasCliente();
+    DMVendas->PreparaConsultasCliente();
     TConsultaBanco& cliente = *DMDados->qrCli;
     int codigo = 0;
     if (texto.size() >= 8) {
-        codigo = DMDados->AchaClienteDependente(texto);
+        codigo = DMVendas->AchaClienteDependente(texto);
         if (codigo == 0) {
             RecusaCliente(QStringLiteral("Cliente não encontrado!!"));
             return;
@@ -286,7 +288,7 @@ void TFVendas::edCodConsumidorExit()
     const QString texto = edCodConsumidor->text().trimmed();
     if (texto.isEmpty())
         return;
-    DMDados->PreparaConsultasCliente();
+    DMVendas->PreparaConsultasCliente();
     TConsultaBanco& cliente = *DMDados->qrCli;
     if (texto.size() > 6)
         DMDados->AtribuiParametros(&cliente, { QStringLiteral("piCli"), QStringLiteral("psCli") }, { 0, texto });
@@ -305,7 +307,7 @@ void TFVendas::edCodConsumidorExit()
 void TFVendas::btGravaConsumidorClick()
 {
     if (!edDocConsumidor->text().isEmpty()) {
-        DMDados->GravaIDCupom(NotaPagamento().FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger(),
+        DMVendas->GravaIDCupom(NotaPagamento().FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger(),
             edDocConsumidor->text(), edNomeConsumidor->text());
         for (QLineEdit* campo : { edCodConsumidor, edDocConsumidor, edNomeConsumidor, edEndConsumidor })
             campo->clear();

@@ -12,6 +12,8 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "restaurant/TDMRestaurante.h"
+#include "sales/TDMVendas.h"
 #include "core/TUsuario.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -127,7 +129,7 @@ bool TFVendas::edCartKeyPress(QKeyEvent& Key)
         return true;
     }
     if (ParametrosSistema.TamanhoReferenciaComanda > 0 && texto.size() >= ParametrosSistema.TamanhoReferenciaComanda) {
-        const int numero = DMDados->AchaComandaReferencia(texto);
+        const int numero = DMRestaurante->AchaComandaReferencia(texto);
         if (numero > 0) {
             texto = QString::number(numero);
             edCart->setText(texto);
@@ -137,7 +139,7 @@ bool TFVendas::edCartKeyPress(QKeyEvent& Key)
     const int comanda = texto.toInt(&numero);
     TDMDados& dados = *DMDados;
     dados.qrGridCmd->Close();
-    if (numero && dados.AchaComanda(comanda)) {
+    if (numero && DMRestaurante->AchaComanda(comanda)) {
         dados.AtribuiParametros(dados.qrGridCmd, { QStringLiteral("psCart") }, { comanda });
         dados.qrGridCmd->Open();
     }
@@ -146,7 +148,7 @@ bool TFVendas::edCartKeyPress(QKeyEvent& Key)
         edCart->selectAll();
         return true;
     }
-    dados.AbreTotalComanda(dados.qrGridCmd->FieldByName(QStringLiteral("DOCUMENTO")).AsInteger());
+    DMRestaurante->AbreTotalComanda(dados.qrGridCmd->FieldByName(QStringLiteral("DOCUMENTO")).AsInteger());
     lbTotComanda->setText(
         FormatFloat(QStringLiteral("R$ 0.00"), dados.qrTotalCmd->FieldByName(QStringLiteral("SomaTotal")).AsFloat()));
     dados.AtribuiParametros(dados.qrStsCart, { QStringLiteral("psNum") }, { comanda });
@@ -222,7 +224,7 @@ void TFVendas::CancelaItemImportado(int funcionario)
         item->Cancel();
         return;
     }
-    DMDados->AtualizaEstoqueProduto(item->FieldByName(QStringLiteral("COD_PROD")).AsInteger(),
+    DMVendas->AtualizaEstoqueProduto(item->FieldByName(QStringLiteral("COD_PROD")).AsInteger(),
         item->FieldByName(QStringLiteral("QTDE_SAIDA")).AsFloat(), false);
     DMDados->AutenticaItem(codigo);
 }
@@ -323,14 +325,14 @@ bool TFVendas::ImportaItensComanda(int Comanda, int& etapa)
             nota->Edit();
         nota->FieldByName(QStringLiteral("DOCUMENTO")).SetValue(documento);
         if (ValidaCpfCnpj(DocumentoAtual.cnpj_cpf))
-            dados.AtualizaIdCupom(DocumentoAtual.cnpj_cpf, QString(), QString());
+            DMVendas->AtualizaIdCupom(DocumentoAtual.cnpj_cpf, QString(), QString());
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
     }
     SessaoVenda.iMesa = DocumentoAtual.Mesa;
     SessaoVenda.sNumCMD = Carrinho("NUM_COMANDA").AsString();
     etapa = 5;
-    const int ultimoItem = dados.UltimoItemGravado(cupom);
+    const int ultimoItem = DMVendas->UltimoItemGravado(cupom);
     const bool temPrecoComanda = carrinho->FindField(QStringLiteral("CHK_PRECO_COMANDA"));
     for (carrinho->First(); !carrinho->Eof(); carrinho->Next()) {
         etapa = 6;
@@ -357,7 +359,7 @@ bool TFVendas::ImportaItensComanda(int Comanda, int& etapa)
         Espera(100);
         if (Carrinho("CHK_CANCELADO").AsString() == QLatin1String("T"))
             CancelaItemImportado(Carrinho("COD_FUN_CANC").AsInteger());
-        dados.AtualizaGridItens();
+        DMVendas->AtualizaGridItens();
         etapa = 9;
         // A kit comanda stays open while the sale holds it; it is settled once the sale's document
         // is issued.
@@ -373,7 +375,7 @@ bool TFVendas::ImportaItensComanda(int Comanda, int& etapa)
                     + QLatin1Char('.'));
             }
         } else {
-            dados.BaixaItemCrt(Carrinho("AUTONUM").AsInteger());
+            DMRestaurante->BaixaItemCrt(Carrinho("AUTONUM").AsInteger());
         }
     }
     etapa = 10;
@@ -401,15 +403,15 @@ bool TFVendas::ImportaItensComanda(int Comanda, int& etapa)
     etapa = 12;
     if (kit || DocumentoAtual.TipoDoc == QLatin1String("T")) {
         const int idKit = dados.ProximoCodigo(QStringLiteral("KIT_VND"), QStringLiteral("ID_KIT"));
-        dados.GravaKIT(cupom, idKit, Comanda, contato, DocumentoAtual.TipoDoc);
-        dados.GravaKitItem(cupom, idKit, ultimoItem);
+        DMVendas->GravaKIT(cupom, idKit, Comanda, contato, DocumentoAtual.TipoDoc);
+        DMVendas->GravaKitItem(cupom, idKit, ultimoItem);
     }
     etapa = 13;
     SessaoVenda.lCart = false;
     carrinho->Close();
     dados.qrGridCmd->Close();
     dados.qrTotalCmd->Close();
-    dados.AtualizaTotal();
+    DMVendas->AtualizaTotal();
     if (dados.qrTotal->FieldByName(QStringLiteral("Total")).AsFloat() <= 0)
         MensagemEsc(QStringLiteral("Nenhum item foi importado da comanda!"));
     return true;

@@ -12,6 +12,9 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "nfce/TDMNfce.h"
+#include "payments/TDMPagamentos.h"
 #include "core/TfmIni.h"
 #include "core/VersaoArquivo.h"
 #include "fiscal/model/EConvertError.h"
@@ -101,7 +104,7 @@ bool TFVendas::CarregaConfig()
     // Only a database server has a service of its own to start.
     if (DMConnect && MotorBanco() == TMotorBanco::MsSql)
         VerificaInstanciaBanco(DMDados->AchaInstanciaBanco(DMConnect->DBVenda));
-    DMDados->VerificaServicoStatus();
+    DMNfce->VerificaServicoStatus();
     CarregaTabelaConfiguracao();
     FinalizaConfig();
 
@@ -132,7 +135,7 @@ bool TFVendas::CarregaConfig()
         SessaoVenda.sVersao = fmIni->Version->text();
     const int versao = GetVersaoArqInt(VersaoArquivo());
     SessaoVenda.CodVersaoAPP = versao < 0 ? -2 : versao;
-    DMDados->CarregaConfigVoucherAuto();
+    DMPagamentos->CarregaConfigVoucherAuto();
     return true;
 }
 
@@ -258,7 +261,7 @@ void TFVendas::FinalizaConfig()
     SessaoCresce.Ativo = p.AtivaCresceVendas;
     DMDados->qrConfig->Close();
 
-    DMDados->AtualizaConfiguracaoDanfe();
+    DMImpressao->AtualizaConfiguracaoDanfe();
     TConsultaBanco qrChkNeg(DMConnect ? DMConnect->DBVenda : nullptr, QStringLiteral("qrChkNeg"));
     qrChkNeg.SetSQL(QStringLiteral("SELECT COD_DEPART FROM DEPARTAMENTO WHERE CHK_NAO_VENDER_NEGATIVO = 'T'"));
     qrChkNeg.Open();

@@ -8,6 +8,7 @@
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "nfce/ConfiguracaoAdicional.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -102,7 +103,7 @@ bool TFVendas::ImportaProdutoPedido(bool ImportarItens)
     if (pedido.retirar_local != 0 || entrega.cep.trimmed().isEmpty())
         return gravou;
     TREnderecoCep endereco;
-    if (dados.AchaEnderecoPorCep(Digitos(entrega.cep), endereco)) {
+    if (DMVendas->AchaEnderecoPorCep(Digitos(entrega.cep), endereco)) {
         if (endereco.Logradouro.trimmed().isEmpty())
             endereco.Logradouro = entrega.logradouro;
         if (endereco.Bairro.trimmed().isEmpty())
@@ -119,7 +120,7 @@ bool TFVendas::ImportaProdutoPedido(bool ImportarItens)
     endereco.Numero = entrega.numero;
     endereco.Complemento = entrega.complemento;
     try {
-        dados.AtualizaIdCupom(cliente.Documento, QString(), pedido.nome, endereco);
+        DMVendas->AtualizaIdCupom(cliente.Documento, QString(), pedido.nome, endereco);
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
     }
@@ -167,7 +168,7 @@ bool TFVendas::ImportaCesta(int Cesta, int Qtde)
     }
     try {
         const int cupom = dados.tbNota->FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger();
-        const int ultimoItem = dados.UltimoItemGravado(cupom);
+        const int ultimoItem = DMVendas->UltimoItemGravado(cupom);
         for (cesta->First(); !cesta->Eof(); cesta->Next()) {
             const int produto = cesta->FieldByName(QStringLiteral("COD_PROD")).AsInteger();
             const double quantidade = cesta->FieldByName(QStringLiteral("QTDE")).AsFloat();
@@ -186,10 +187,10 @@ bool TFVendas::ImportaCesta(int Cesta, int Qtde)
                     + FloatToStr(quantidade) + QString::fromUtf8(" NÃO SERÁ REGISTRADO!"));
         }
         cesta->Close();
-        dados.AtualizaTotal();
+        DMVendas->AtualizaTotal();
         const int kit = dados.ProximoCodigo(QStringLiteral("KIT_VND"), QStringLiteral("ID_KIT"));
-        dados.GravaKIT(cupom, kit, SessaoVenda.CodCesta, SessaoVenda.NomeCesta, QStringLiteral("P"));
-        dados.GravaKitItem(cupom, kit, ultimoItem);
+        DMVendas->GravaKIT(cupom, kit, SessaoVenda.CodCesta, SessaoVenda.NomeCesta, QStringLiteral("P"));
+        DMVendas->GravaKitItem(cupom, kit, ultimoItem);
         return true;
     } catch (const std::exception& erro) {
         cesta->Close();

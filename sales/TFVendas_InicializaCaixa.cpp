@@ -17,6 +17,10 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
+#include "payments/TDMPagamentos.h"
+#include "payments/tef/TDMTef.h"
+#include "sales/TDMVendas.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "core/TfmIni.h"
@@ -128,23 +132,23 @@ bool TFVendas::InicializaCaixa()
     LinhaInicio(QStringLiteral("Verificando status da versão..."));
     try {
         LinhaInicio(QStringLiteral("Carregando ICMS ..."));
-        DMDados->CarregaIcms();
+        DMNfce->CarregaIcms();
         // The product list is read when a search first shows it, not at start: a large catalogue would
         // hold the till before the logon for nothing.
         LinhaInicio(QStringLiteral("Carregando Produtos ..."));
-        DMDados->PreparaConsultasProduto();
+        DMVendas->PreparaConsultasProduto();
         DMDados->GravaStatusAtualizacaoProduto();
 
         if (!CarregaDadosLoja())
             return false;
-        DMDados->CarregaConfigFiscal();
+        DMNfce->CarregaConfigFiscal();
         if (SessaoVenda.Empresa->CNPJ.trimmed().isEmpty()) {
             MensagemEsc(QStringLiteral("Cadastre o CNPJ para utilizar o Sistema!"));
             return false;
         }
         try {
             LinhaInicio(QStringLiteral("Carregando Itens ..."));
-            DMDados->PreparaConsultasVenda();
+            DMVendas->PreparaConsultasVenda();
             DMDados->AtribuiParametros(DMDados->tbItem, { QStringLiteral("piNot") }, { 1 });
             DMDados->tbItem->Open();
             LinhaInicio(QStringLiteral("Carregando Notas ..."));
@@ -198,7 +202,7 @@ bool TFVendas::InicializaCaixa()
         } catch (const std::exception&) {
         }
         try {
-            DMDados->CarregaDotz();
+            DMPagamentos->CarregaDotz();
         } catch (const std::exception&) {
             GravaErroIgnorado(QStringLiteral("CarregaDotz: configuração Dotz não carregada"));
         }
@@ -207,7 +211,7 @@ bool TFVendas::InicializaCaixa()
         if (ParametrosSistema.TefCartao) {
             LinhaInicio(QStringLiteral("Carregando TefInterativo..."));
             if (!SobDepurador())
-                DMDados->IniciaTefInterativo();
+                DMTef->IniciaTefInterativo();
         }
         if (ParametrosSistema.AtalhoAtivo) {
             LinhaInicio(QStringLiteral("Carregando Atalhos ..."));
@@ -219,7 +223,7 @@ bool TFVendas::InicializaCaixa()
     }
 
     DMDados->ManutencaoTabelas();
-    DMDados->AtualizaCstBeneficio();
+    DMNfce->AtualizaCstBeneficio();
     LinhaInicio(QStringLiteral("Concluído!"));
     if (SessaoVenda.UF_CFe) {
         if (SessaoVenda.DiasSat >= 5)
@@ -291,7 +295,7 @@ bool TFVendas::CarregaDadosLoja()
 
     QLabel* regime = fmIni ? fmIni->LabelRegime : nullptr;
     if (loja.RegimeTrib == 0) {
-        loja.RegimeTrib = DMDados->RegimeTributario();
+        loja.RegimeTrib = DMNfce->RegimeTributario();
         if (regime)
             regime->setText(NomeRegime(loja.RegimeTrib) + QStringLiteral(" (Nuvem)"));
     } else if (regime) {
@@ -304,13 +308,13 @@ void TFVendas::CarregaTabelasIniciais()
 {
     LinhaInicio(QStringLiteral("Verificando cfg adicionais ..."));
     try {
-        DMDados->CarregaConfiguracoesAdicionais();
+        DMNfce->CarregaConfiguracoesAdicionais();
     } catch (const std::exception&) {
         GravaErroIgnorado(QStringLiteral("CarregaConfiguracoesAdicionais: configurações adicionais não carregadas"));
     }
     LinhaInicio(QStringLiteral("Verificando Pense Config ..."));
     try {
-        DMDados->CarregaPenseConfig();
+        DMPagamentos->CarregaPenseConfig();
     } catch (const std::exception&) {
         GravaErroIgnorado(QStringLiteral("CarregaPenseConfig: configuração Pix não carregada"));
     }
@@ -322,7 +326,7 @@ void TFVendas::CarregaTabelasIniciais()
     }
     LinhaInicio(QStringLiteral("Carregando tabelas NFE..."));
     try {
-        DMDados->VerificaTabelasNFE();
+        DMNfce->VerificaTabelasNFE();
     } catch (const std::exception&) {
         GravaErroIgnorado(QStringLiteral("VerificaTabelasNFE: tabelas NFE não verificadas"));
     }
@@ -356,7 +360,7 @@ bool TFVendas::VerificaVersoes()
 
     LinhaInicio(QStringLiteral("Verificando contingência ..."));
     try {
-        ParametrosSistema.ContingenciaUF = DMDados->VerificaContingenciaUF(SessaoVenda.Empresa->Endereco->UF);
+        ParametrosSistema.ContingenciaUF = DMNfce->VerificaContingenciaUF(SessaoVenda.Empresa->Endereco->UF);
     } catch (const std::exception&) {
         GravaErroIgnorado(QStringLiteral("VerificaContingenciaUF: contingência da UF não verificada"));
     }

@@ -15,6 +15,9 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "restaurant/TDMRestaurante.h"
+#include "sales/TDMVendas.h"
 #include "core/TEmpresa.h"
 #include "core/TServicosConfiguracao.h"
 #include "core/TModulosSistema.h"
@@ -79,8 +82,8 @@ void TFVendas::FormCreate()
     Impressao = new TImpressao();
     Impressao->LeConfiguracao = ConfiguracaoImpressao;
     if (DMDados) {
-        DMDados->CriaComponentesImpressao();
-        Impressao->IniciaComponente(DMDados->VEZuPosPrinter1);
+        DMImpressao->CriaComponentesImpressao();
+        Impressao->IniciaComponente(DMImpressao->VEZuPosPrinter1);
     }
 
     // The mouse pointer leaves the middle of the screen: to the left edge on its row, then to
@@ -117,7 +120,7 @@ void TFVendas::FormCreate()
     LinhaInicio(QStringLiteral("Configurando comandas ..."));
     GravaLog(QStringLiteral("Configurando comandas ..."));
     try {
-        DMDados->ChkSqlCart();
+        DMRestaurante->ChkSqlCart();
         GravaLog(QStringLiteral("Concluido!"));
     } catch (const std::exception& erro) {
         GravaLog(QString::fromUtf8(erro.what()));
@@ -210,8 +213,8 @@ void TFVendas::VerificaDataSet()
     // The screen's sources of the data module's datasets (qrClas, qrDif and tbVale are not among
     // them: the data module has none).
     try {
-        DMDados->PreparaConsultasVenda();
-        DMDados->PreparaConsultasProduto();
+        DMVendas->PreparaConsultasVenda();
+        DMVendas->PreparaConsultasProduto();
     } catch (const std::exception& erro) {
         GravaLog(QString::fromUtf8(erro.what()));
     }
@@ -228,9 +231,9 @@ void TFVendas::VerificaDataSet()
     dsComanda.DataSet = DMDados->qrGridCmd;
     dsProdImage.DataSet = DMDados->cdsProdImage;
     dsGroupItens.DataSet = DMDados->cdsGroupItens;
-    dsDepart.DataSet = DMDados->qrDepImage;
-    dsIcms.DataSet = DMDados->qrIcms;
-    dsIdent.DataSet = DMDados->qrIdentCli;
+    dsDepart.DataSet = DMVendas->qrDepImage;
+    dsIcms.DataSet = DMVendas->qrIcms;
+    dsIdent.DataSet = DMVendas->qrIdentCli;
 }
 
 void TFVendas::VerificaCfgNorva()

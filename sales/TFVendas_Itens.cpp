@@ -13,6 +13,8 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
+#include "sales/TDMVendas.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "nfce/TServicosDocumentos.h"
@@ -64,7 +66,7 @@ void AbreDaVenda(TConsultaBanco* dataset, int cupom)
 void TFVendas::InsereNovoCupom()
 {
     TDMDados& dados = *DMDados;
-    dados.PreparaConsultasVenda();
+    DMVendas->PreparaConsultasVenda();
     TConsultaBanco* nota = dados.tbNota;
     const TConfigNFE* config = ParametrosSistema.NF_Config;
 
@@ -82,7 +84,7 @@ void TFVendas::InsereNovoCupom()
     const bool sat = SessaoVenda.UF_CFe && config && config->SatDefault;
     campo("NF_MODELO").SetValue(sat ? QStringLiteral("59") : QStringLiteral("65"));
     // After the code: the numbering may align the number with it.
-    campo("NF_NUMERO").SetValue(dados.ProximaNfc(config ? config->Serie_NF : 0, true));
+    campo("NF_NUMERO").SetValue(DMNfce->ProximaNfc(config ? config->Serie_NF : 0, true));
     campo("NF_CNF").SetValue(campo("COD_VND_NOTA").Value());
     campo("CNPJ").SetValue(SoNumeros(SessaoVenda.Empresa ? SessaoVenda.Empresa->CNPJ : QString()));
     for (const char* zero : { "ECF", "CCF", "CRZ", "COD_VENDA" })
@@ -101,10 +103,10 @@ void TFVendas::InsereNovoCupom()
         GravaLog(QStringLiteral("Verificando NFC pendente..."));
         btNfcPendentes->hide();
         repaint();
-        if (dados.VerificaNFCPendente(100, false) && Agora() > SessaoVenda.NFCE.CONTINGENCIA_TEMPO) {
+        if (DMNfce->VerificaNFCPendente(100, false) && Agora() > SessaoVenda.NFCE.CONTINGENCIA_TEMPO) {
             GravaLog(QStringLiteral("NFC-e pendente"));
             ServicosDocumentos().MostraNfcPendentes(this);
-            dados.VerificaNFCPendente(100, false);
+            DMNfce->VerificaNFCPendente(100, false);
         }
         AtualizaNfcPendentes();
     }
@@ -122,11 +124,11 @@ void TFVendas::InsereNovoCupom()
 void TFVendas::InsereNovoItem()
 {
     TDMDados& dados = *DMDados;
-    dados.PreparaConsultasVenda();
+    DMVendas->PreparaConsultasVenda();
     TConsultaBanco* item = dados.tbItem;
     if (item->State() == dsInsert || item->State() == dsEdit)
         return;
-    const int cupom = dados.CupomAberto();
+    const int cupom = DMVendas->CupomAberto();
     AbreDaVenda(item, cupom);
     item->Append();
     item->FieldByName(QStringLiteral("COD_LOJA")).SetValue(ParametrosSistema.Loja);
@@ -137,8 +139,8 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
     const QString& Sts_Tele, int Documento)
 {
     TDMDados& dados = *DMDados;
-    dados.PreparaConsultasVenda();
-    dados.PreparaConsultasProduto();
+    DMVendas->PreparaConsultasVenda();
+    DMVendas->PreparaConsultasProduto();
     TConsultaBanco* nota = dados.tbNota;
     TConsultaBanco* item = dados.tbItem;
     TConsultaBanco* produto = dados.qrProduto;
@@ -162,12 +164,12 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
     int pis = 0;
     int cofins = 0;
     const QString situacao = doProduto("FLG_SITUACAO_TRIB").AsString();
-    dados.AchaCfopCstItem(
+    DMNfce->AchaCfopCstItem(
         doProduto("COD_PROD").AsInteger(), doProduto("COD_DEPART").AsInteger(), situacao, cfop, cst, pis, cofins);
     try {
-        dados.qrIcms->Close();
-        dados.qrIcms->ParamByName(QStringLiteral("piCod")).Value = doProduto("COD_ICMS").Value();
-        dados.qrIcms->Open();
+        DMVendas->qrIcms->Close();
+        DMVendas->qrIcms->ParamByName(QStringLiteral("piCod")).Value = doProduto("COD_ICMS").Value();
+        DMVendas->qrIcms->Open();
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("GrvItem: ") + MensagemDoErro(erro));
         return false;
@@ -196,7 +198,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         doItem("HORA_SAIDA").SetValue(HoraAtual());
         doItem("FLG_SITUACAO_TRIB").SetValue(situacao);
         const double icms
-            = situacao == QLatin1String("T") ? dados.qrIcms->FieldByName(QStringLiteral("Percentual")).AsFloat() : 0.0;
+            = situacao == QLatin1String("T") ? DMVendas->qrIcms->FieldByName(QStringLiteral("Percentual")).AsFloat() : 0.0;
         doItem("VLR_ICMS").SetValue(icms);
         doItem("COD_DESCRICAO").SetValue(doProduto("COD_DESCRICAO").Value());
         doItem("NF_CFOP").SetValue(cfop);
@@ -206,7 +208,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         if (regime == 1)
             doItem("NF_CSOSN").SetValue(QStringLiteral("T"));
         const double bruto = doProduto("PERC_ICMS_BRUTO").AsFloat();
-        if (dados.VerificaReducaoBaseCalculo(regime, situacao, bruto, icms)) {
+        if (DMNfce->VerificaReducaoBaseCalculo(regime, situacao, bruto, icms)) {
             doItem("PERC_ICMS_INTERNO").SetValue(bruto);
             doItem("NF_CST_ICMS").SetValue(QStringLiteral("020"));
         }
@@ -272,7 +274,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
             }
         }
 
-        dados.AtualizaTotal();
+        DMVendas->AtualizaTotal();
         const double somaItens = dados.qrTotal->FieldByName(QStringLiteral("Total")).AsFloat();
         const int cupom = daNota("COD_VND_NOTA").AsInteger();
         nota->Cancel();
@@ -331,7 +333,7 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
             }
             itemPostado = true;
             dados.AutenticaItem(doItem("COD_VND_ITEM").AsInteger());
-            dados.AtualizaEstoqueProduto(doItem("COD_PROD").AsInteger(), doItem("QTDE_SAIDA").AsFloat(), true);
+            DMVendas->AtualizaEstoqueProduto(doItem("COD_PROD").AsInteger(), doItem("QTDE_SAIDA").AsFloat(), true);
             if (propria)
                 venda.CommitTrans();
             else
@@ -342,13 +344,13 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         }
         // The item counter counts the items recorded: the next one is numbered after them.
         ++SessaoVenda.iItem;
-        dados.AtualizaTotal();
-        dados.AtualizaGridItem(doItem("COD_VND_ITEM").AsInteger());
+        DMVendas->AtualizaTotal();
+        DMVendas->AtualizaGridItem(doItem("COD_VND_ITEM").AsInteger());
 
         if (ParametrosSistema.ZapInteracao) {
             ServicosCliente().VerificaRestIdentificacao(doItem("COD_VND_NOTA").AsInteger());
             if (!Interacao.documento.isEmpty() || !Interacao.email.isEmpty())
-                dados.AtualizaIdCupom(Interacao.documento, Interacao.email, Interacao.nome, TREnderecoCep {});
+                DMVendas->AtualizaIdCupom(Interacao.documento, Interacao.email, Interacao.nome, TREnderecoCep {});
         }
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("GrvItem: ") + MensagemDoErro(erro));

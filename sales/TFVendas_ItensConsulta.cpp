@@ -9,6 +9,7 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/os/FormatoRegional.h"
@@ -87,10 +88,10 @@ void TFVendas::IniciaConsulta()
     }
     LigaConsulta();
     TDMDados& dados = *DMDados;
-    dados.PreparaConsultasProduto();
+    DMVendas->PreparaConsultasProduto();
     TTabelaMemoria* lista = dados.cdsProd;
     if (!lista->Active())
-        dados.AtualizaListaProdutos();
+        DMVendas->AtualizaListaProdutos();
     SessaoVenda.sSeek.clear();
     if (SessaoVenda.TipoPesquisa.isEmpty())
         SessaoVenda.TipoPesquisa = Inicio;
@@ -176,7 +177,7 @@ bool TFVendas::dbgConsKeyDown(QKeyEvent& Key)
     case Qt::Key_F5:
         sbStatus->DefineTexto(0, QStringLiteral("Atualizando produtos. Aguarde..."));
         repaint();
-        DMDados->AtualizaListaProdutos();
+        DMVendas->AtualizaListaProdutos();
         SincronizaConsulta();
         sbStatus->DefineTexto(0,
             RemoveBarraVertical(QStringLiteral("Digite a descrição do produto | [F7]-Consulta código barras | "

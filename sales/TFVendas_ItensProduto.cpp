@@ -10,6 +10,8 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -90,7 +92,7 @@ void TFVendas::AbreProdutoPorCodigo(int codigo)
 bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
 {
     TDMDados& dados = *DMDados;
-    dados.PreparaConsultasProduto();
+    DMVendas->PreparaConsultasProduto();
     TConsultaBanco* produto = dados.qrProduto;
     const QString digitado = CodigoBarras;
     const QString texto = digitado.startsWith(QLatin1Char('R')) ? QStringLiteral("*************") : digitado;
@@ -169,7 +171,7 @@ bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
             if (AbreBusca(vinculado) && !vinculado->IsEmpty()) {
                 achado = vinculado->FieldByName(QStringLiteral("COD_PROD")).AsInteger();
             } else {
-                TConsultaBanco* embalagem = dados.qrEmb;
+                TConsultaBanco* embalagem = DMVendas->qrEmb;
                 embalagem->ParamByName(QStringLiteral("psBar")).Value = barras;
                 const double fator = !AbreBusca(embalagem) || embalagem->IsEmpty()
                     ? 0.0
@@ -188,9 +190,9 @@ bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
         : QString();
     if (RemoveAcentos(descricao).remove(QLatin1Char(' ')).isEmpty())
         return RecusaProduto(QStringLiteral("Produto Inválido!"));
-    dados.qrIcms->Close();
-    dados.qrIcms->ParamByName(QStringLiteral("piCod")).Value = produto->FieldByName(QStringLiteral("COD_ICMS")).Value();
-    dados.qrIcms->Open();
+    DMVendas->qrIcms->Close();
+    DMVendas->qrIcms->ParamByName(QStringLiteral("piCod")).Value = produto->FieldByName(QStringLiteral("COD_ICMS")).Value();
+    DMVendas->qrIcms->Open();
     if (produto->FieldByName(QStringLiteral("PrecoReal")).AsFloat() <= 0.001)
         return RecusaProduto(QStringLiteral("Preço Inválido!"));
     return true;
@@ -242,14 +244,14 @@ bool TFVendas::ValidaProduto(
         QString cst;
         int pis = 0;
         int cofins = 0;
-        DMDados->AchaCfopCstItem(produto->FieldByName(QStringLiteral("COD_PROD")).AsInteger(),
+        DMNfce->AchaCfopCstItem(produto->FieldByName(QStringLiteral("COD_PROD")).AsInteger(),
             produto->FieldByName(QStringLiteral("COD_DEPART")).AsInteger(), ST, cfop, cst, pis, cofins);
         if (!ValidaCfopCst(cfop, cst))
             falha(QStringLiteral("CFOP/CST inválido! (") + cfop + QLatin1Char('/') + cst + QLatin1Char(')'));
     }
     if (ST == QLatin1String("F")) {
         QString cest;
-        DMDados->AchaCest(ncm, cest);
+        DMNfce->AchaCest(ncm, cest);
         if (cest.isEmpty()) {
             resultado = false;
             texto += QStringLiteral("CEST obrigatório para este produto!");

@@ -8,6 +8,8 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
+#include "sales/TDMVendas.h"
 #include "core/TUsuario.h"
 #include "nfce/ConfiguracaoAdicional.h"
 #include "platform/db/TConsultaBanco.h"
@@ -69,8 +71,8 @@ void TFVendas::InicializaMovimento()
     TConfigNFE* config = ParametrosSistema.NF_Config;
     if (!config || config->Serie_NF <= 0)
         CarregaConfig();
-    DMDados->PreparaConsultasVenda();
-    DMDados->PreparaConsultasProduto();
+    DMVendas->PreparaConsultasVenda();
+    DMVendas->PreparaConsultasProduto();
 
     GravaLog(QStringLiteral("Carregando consulta produto ..."));
     // Read again when a search next shows it.
@@ -93,7 +95,7 @@ void TFVendas::InicializaMovimento()
     DMDados->qrSan2->Close();
 
     const int serie = ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Serie_NF : 0;
-    SessaoVenda.iNota = DMDados->ProximoCup(serie);
+    SessaoVenda.iNota = DMVendas->ProximoCup(serie);
     const int anterior = SessaoVenda.iNota - 1;
     const TUltimaVenda decisao = DecideUltimaVenda(anterior);
     if (decisao == TUltimaVenda::Recupera) {
@@ -103,11 +105,11 @@ void TFVendas::InicializaMovimento()
             CompletaVenda();
         InsereNovoCupom();
     }
-    if (DMDados->qrChkSts)
-        DMDados->qrChkSts->Close();
+    if (DMVendas->qrChkSts)
+        DMVendas->qrChkSts->Close();
 
     GravaLog(QStringLiteral("Grid itens ..."));
-    DMDados->AtualizaGridItens();
+    DMVendas->AtualizaGridItens();
     SessaoVenda.iItem = DMDados->qrItem->Active() ? DMDados->qrItem->RecordCount() : 0;
     // The screen shows the open receipt at once: a recovered sale's items and total, or none.
     AtualizaGradeTotal();
@@ -130,7 +132,7 @@ void TFVendas::CalculaTotaisOperador()
 {
     double sangria = 0.0;
     double vendas = 0.0;
-    DMDados->TotaisOperador(OperadorLogado(), Hoje(), sangria, vendas);
+    DMVendas->TotaisOperador(OperadorLogado(), Hoje(), sangria, vendas);
     SessaoVenda.nTotalSangria = sangria;
     SessaoVenda.nTotalVenda = vendas;
 }
@@ -140,11 +142,11 @@ TFVendas::TUltimaVenda TFVendas::DecideUltimaVenda(int anterior)
     if (anterior <= 0)
         return TUltimaVenda::Nova;
     GravaLog(QStringLiteral("Verificando pendencias ..."));
-    if (!DMDados->AbreChkSts(anterior))
+    if (!DMVendas->AbreChkSts(anterior))
         return TUltimaVenda::Nova;
-    if (DMDados->qrChkSts->FieldByName(QStringLiteral("FLG_CONFIRMADA")).AsString() == QLatin1String("T"))
+    if (DMVendas->qrChkSts->FieldByName(QStringLiteral("FLG_CONFIRMADA")).AsString() == QLatin1String("T"))
         return TUltimaVenda::Nova;
-    const bool temDocumento = DMDados->AchaDocNfc(anterior, 1) != -777 || DMDados->AchaDocNfc(anterior, 9) != -777;
+    const bool temDocumento = DMNfce->AchaDocNfc(anterior, 1) != -777 || DMNfce->AchaDocNfc(anterior, 9) != -777;
     return DecisaoUltimaVenda(false, temDocumento, ParametrosSistema.Recupera, SessaoVenda.UF_CFe);
 }
 
@@ -161,7 +163,7 @@ TFVendas::TUltimaVenda TFVendas::DecisaoUltimaVenda(bool confirmada, bool temDoc
 
 void TFVendas::CompletaVenda()
 {
-    TConsultaBanco* q = DMDados->qrChkSts;
+    TConsultaBanco* q = DMVendas->qrChkSts;
     const int nota = q->FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger();
     MensagemEsc(QStringLiteral("Cupom anterior sem fechamento!"));
     if (!SessaoVenda.UF_CFe) {
@@ -177,7 +179,7 @@ void TFVendas::CompletaVenda()
             GravaLog(QStringLiteral("Cupom sem fechamento: pagamento em dinheiro não gravado"));
         DMDados->AutenticaCupom(nota, false);
     }
-    DMDados->VerificaStatusDocumento(nota);
+    DMNfce->VerificaStatusDocumento(nota);
 }
 
 void TFVendas::RecuperaVenda(int venda)
@@ -195,7 +197,7 @@ void TFVendas::RecuperaVenda(int venda)
             + FormatFloat(QStringLiteral("#0.00"), prazo) + QLatin1Char('\r'));
     nota->Edit();
     CancelaTroco();
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     RecuperaPedidoDelivery();
     // A delivery order that the store does not let the till change may only be closed.
     if (nota->FieldByName(QStringLiteral("CHK_STS_TELE")).AsString() == QLatin1String("T")
@@ -221,7 +223,7 @@ bool TFVendas::VerificaQuantidade(const QString& Unidade, double Quantidade)
         return true;
     try {
         TConsultaBanco* produto = DMDados->qrProduto;
-        if (!DMDados->DepartamentoNaoVendeNegativo(produto->FieldByName(QStringLiteral("COD_DEPART")).AsInteger()))
+        if (!DMVendas->DepartamentoNaoVendeNegativo(produto->FieldByName(QStringLiteral("COD_DEPART")).AsInteger()))
             return true;
         const double estoque
             = DMDados->ConsultaEstoqueServidor(produto->FieldByName(QStringLiteral("COD_PROD")).AsInteger());

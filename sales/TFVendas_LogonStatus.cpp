@@ -10,6 +10,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaApi.h"
 #include "platform/maker/NorvaBal.h"
@@ -44,7 +45,7 @@ void TFVendas::AtualizaStatus()
     const int vendedor = static_cast<int>(CampoNota("VENDEDOR"));
     lbVendPadrao->setText(QString::fromUtf8("VENDEDOR PADRÃO: ") + FormatFloat(QStringLiteral("000"), vendedor));
     lbVendPadrao->setVisible(vendedor > 0);
-    const TConsultaBanco* identificacao = DMDados->qrIdentCli;
+    const TConsultaBanco* identificacao = DMVendas->qrIdentCli;
     imCpf->setVisible(identificacao && identificacao->Active() && !identificacao->IsEmpty());
     try {
         const int exportar = DMDados->QtdeNaoExportadas();

@@ -2,6 +2,7 @@
 // order of the payment fields, the panel's pages, and the entering and leaving of its controls.
 
 #include "sales/TFVendas.h"
+#include "core/TDMDados.h"
 
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -19,6 +20,7 @@
 #include "sales/TDescontosVenda.h"
 #include "sales/TEstadoPagamento.h"
 #include "sales/TGradeDados.h"
+#include "sales/TDMVendas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -222,7 +224,7 @@ void TFVendas::IniciaFechamento()
     if (DMDados->tbItem->State() == dsInsert || DMDados->tbItem->State() == dsEdit)
         DMDados->tbItem->Cancel();
     GravaLog(QStringLiteral("Atualiza total..."));
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     GravaLog(QStringLiteral("Grava dados nota..."));
     if (!DMDados->GravaRegistro(&nota, QStringLiteral("Nota")))
         GravaLog(QStringLiteral("Grava dados nota: não gravado"));
@@ -302,8 +304,8 @@ void TFVendas::IniciaFechamento()
                 QStringLiteral("Esta compra terá acréscimo de ") + Moeda(std::abs(TotaisDesconto.TotalDesconto)));
     }
 
-    DMDados->AbreTaxaCrt(cupom);
-    const double taxas = DMDados->qrTaxaCrt->FieldByName(QStringLiteral("SomaDeTaxas")).AsFloat();
+    DMVendas->AbreTaxaCrt(cupom);
+    const double taxas = DMVendas->qrTaxaCrt->FieldByName(QStringLiteral("SomaDeTaxas")).AsFloat();
     if (ValorMaior(taxas, 0)) {
         DefineValorNota("VLR_ACRESCIMO", taxas);
         dbAcr->setReadOnly(!ParametrosSistema.DesbloqueiaAcServico);
@@ -324,7 +326,7 @@ void TFVendas::IniciaFechamento()
     DbDnh->setFocus();
 
     if (!SessaoVenda.CpfNota)
-        DMDados->LimpaIdentifica();
+        DMVendas->LimpaIdentifica();
     SessaoVenda.nTotalDebito = 0;
     SessaoVenda.dDataPrimeiroCupom = QDateTime(Hoje(), QTime(0, 0));
     SessaoVenda.IsChangeDesc = false;

@@ -2,6 +2,7 @@
 // against the customer's credit, or a cash sale with the customer's discount ("Vista").
 
 #include "sales/TFVendas.h"
+#include "core/TDMDados.h"
 
 #include "core/Autorizacao.h"
 #include "core/Mensagens.h"
@@ -10,6 +11,7 @@
 #include "platform/os/FormatoRegional.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TDescontosVenda.h"
+#include "sales/TDMVendas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +68,7 @@ bool TFVendas::dbCkPzKeyPress(QKeyEvent& Key)
                                                            : QStringLiteral("Verificando crédito..."));
     pnAguarde->show();
     repaint();
-    const bool credito = DMDados->NewSaldoPrazo(true);
+    const bool credito = DMVendas->NewSaldoPrazo(true);
     lbStatus->setText(QStringLiteral("..."));
     pnAguarde->hide();
     lbSaldoCli->setText(Dinheiro(SessaoVenda.nTotalDebito));
@@ -88,7 +90,7 @@ bool TFVendas::dbCkPzKeyDown(QKeyEvent& Key)
 {
     if (Key.key() != Qt::Key_F5)
         return false;
-    DMDados->NewSaldoPrazo(false);
+    DMVendas->NewSaldoPrazo(false);
     lbSaldoCli->setText(Dinheiro(SessaoVenda.nTotalDebito));
     return true;
 }

@@ -1,6 +1,7 @@
 // What is still due, leaving the payment panel and the quick close.
 
 #include "sales/TFVendas.h"
+#include "core/TDMDados.h"
 
 #include "core/FerramentasTela.h"
 #include "core/FerramentasValores.h"
@@ -10,6 +11,7 @@
 #include "platform/db/TCampoBanco.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TEstadoPagamento.h"
+#include "sales/TDMVendas.h"
 
 #include <QLabel>
 
@@ -38,7 +40,7 @@ void TFVendas::CancelaTroco()
         nota.Edit();
         // What was typed in the fields is dropped with the row's changes.
         EstadoPagamento().Campos.MostraTudo();
-        DMDados->ZeraDescontoItem(nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger());
+        DMVendas->ZeraDescontoItem(nota.FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger());
         nota.FieldByName(QStringLiteral("COD_CLI")).SetValue(0);
     }
     DMDados->qrCli->Close();

@@ -8,6 +8,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "core/TServicosConfiguracao.h"
 #include "nfce/TServicosDocumentos.h"
 #include "platform/db/TConsultaBanco.h"
@@ -183,7 +184,7 @@ bool TFVendas::EdBarrasKeyDown(QKeyEvent& Key)
         SessaoVenda.Codigo_Autorizacao = supervisor;
         // The window works with the supervisor's rights; the operator's come back afterwards.
         const TDireitosUsuario doOperador = DireitosUsuario;
-        DMDados->CarregaPerfilUsuario(supervisor);
+        DMVendas->CarregaPerfilUsuario(supervisor);
         const bool movimentos = DireitosUsuario.SuprimentoSangria;
         const bool fiscais = DireitosUsuario.RotinasFiscais;
         if (Habilitada(ServicosCaixa().Ativo()))

@@ -8,6 +8,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "sales/TGradeDados.h"
@@ -140,10 +141,10 @@ void TFVendas::CancelaItem()
         return;
     }
     if (!SessaoVenda.EcfOffLine)
-        DMDados->AtualizaEstoqueProduto(produto, quantidade, false);
+        DMVendas->AtualizaEstoqueProduto(produto, quantidade, false);
     DMDados->AutenticaItem(codigo);
-    DMDados->AtualizaGridItens();
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaGridItens();
+    DMVendas->AtualizaTotal();
     if (nota->State() != dsEdit && nota->State() != dsInsert)
         nota->Edit();
     nota->FieldByName(QStringLiteral("VLR_TOTAL"))
@@ -175,8 +176,8 @@ void TFVendas::DescontoItem(bool acrescimo)
         TfmDescItem janela(acrescimo, this);
         MostraFormModal(&janela);
     }
-    DMDados->AtualizaGridItens();
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaGridItens();
+    DMVendas->AtualizaTotal();
     AtualizaGradeTotal();
     FocusBarras();
 }
@@ -184,7 +185,7 @@ void TFVendas::DescontoItem(bool acrescimo)
 void TFVendas::ObservacaoItem()
 {
     const int item = CampoItem("COD_VND_ITEM").AsInteger();
-    TfmObs janela(item, CampoItem("DESCRICAO").AsString(), DMDados->VerificaObsItem(item), this);
+    TfmObs janela(item, CampoItem("DESCRICAO").AsString(), DMVendas->VerificaObsItem(item), this);
     MostraFormModal(&janela);
 }
 
@@ -197,6 +198,6 @@ void TFVendas::VendedorItem()
     TConsultaBanco* itens = DMDados->qrItem;
     if (itens->State() == dsEdit && DMDados->GravaRegistro(itens, QStringLiteral("Vendedor")))
         DMDados->AutenticaItem(codigo);
-    DMDados->AtualizaGridItens();
+    DMVendas->AtualizaGridItens();
     AtualizaGradeTotal();
 }

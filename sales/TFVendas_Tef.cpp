@@ -7,6 +7,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/DialogosTef.h"
 #include "payments/tef/PendenciaTef.h"
@@ -91,13 +92,13 @@ void TFVendas::ChecarPendenciaTef()
         switch (resposta) {
         case 1:
             if (DMDados)
-                DMDados->AtualizaStatusTEF(cupom, QStringLiteral("C"), QStringLiteral("T"));
+                DMTef->AtualizaStatusTEF(cupom, QStringLiteral("C"), QStringLiteral("T"));
             MensagemEsc(QStringLiteral("As transaçõe abaixo foram confirmadas:\r") + lista
                 + QStringLiteral("\r\rFAVOR REIMPRIMIR OS CUPONS!"));
             break;
         case 2:
             if (DMDados)
-                DMDados->AtualizaStatusTEF(cupom, QStringLiteral("N"), QStringLiteral("T"));
+                DMTef->AtualizaStatusTEF(cupom, QStringLiteral("N"), QStringLiteral("T"));
             MensagemEsc(QStringLiteral("As transaçõe abaixo foram canceladas:\r") + lista
                 + QStringLiteral("\r\rFAVOR RETER OS CUPONS!"));
             break;
@@ -140,10 +141,10 @@ void TFVendas::ExecutaTefADM()
         MensagemEnter(fmTef->lbStatus->text());
         return;
     }
-    bool impresso = DMDados && DMDados->PrintTEF_NF(tef.PathTEF, tef.CupomTef2V, vTOTAL);
+    bool impresso = DMDados && DMTef->PrintTEF_NF(tef.PathTEF, tef.CupomTef2V, vTOTAL);
     while (!impresso && DMDados
         && MensagemBox(QStringLiteral("ERRO NO CUPOM TEF, Tenta novamente?"), QStringLiteral("TEF"), MB_YESNO) == IDYES)
-        impresso = DMDados->PrintTEF_NF(tef.PathTEF, tef.CupomTef2V, vTOTAL);
+        impresso = DMTef->PrintTEF_NF(tef.PathTEF, tef.CupomTef2V, vTOTAL);
     if (impresso) {
         EnviaConfirmacaoTef(tef.Numero, QStringLiteral("S"), tef.PathTEF, true, resposta);
         MensagemEsc(fmTef->lbStatus->text());
@@ -189,7 +190,7 @@ void TFVendas::CancelaTEF()
         const TItemTEF& item = *tef.Itens[i];
         EnviaConfirmacaoTef(item.ID, QStringLiteral("N"), item.Path, true, item.Texto());
         if (DMDados)
-            DMDados->AtualizaStatusTEF(item.ID, QStringLiteral("N"), item.NSU);
+            DMTef->AtualizaStatusTEF(item.ID, QStringLiteral("N"), item.NSU);
         SessaoVenda.ColorTef = CorVermelha;
         EscreveCelula(grade, static_cast<int>(i), ColunaStatus, QStringLiteral("Cancelada"));
         grade->repaint();
@@ -212,7 +213,7 @@ void TFVendas::ImprimeTransacoesTEF()
         EscreveCelula(grade, static_cast<int>(i), ColunaImpressao, QStringLiteral(">>>"));
         grade->repaint();
         if (DMDados)
-            DMDados->PrintTEF_NF_TK(static_cast<int>(i), tef.PathTEF, soEstabelecimento ? vESTABELECIMENTO : vTOTAL);
+            DMTef->PrintTEF_NF_TK(static_cast<int>(i), tef.PathTEF, soEstabelecimento ? vESTABELECIMENTO : vTOTAL);
         GravaLog(QStringLiteral("TEF:") + item.NSU + QStringLiteral(" impresso"));
         grade->repaint();
         ApagaArquivoTef(CaminhoPastaTef(tef.PathTEF) + QStringLiteral("Resp/IntPos.sts"));
@@ -239,7 +240,7 @@ void TFVendas::ConfirmaTransacoesTEF()
             GravaLog(QStringLiteral("TEF:") + item.NSU + QStringLiteral(" confirmou o recebimento do CNF"));
             ApagaPendenciaTef(item.Path, static_cast<int>(i));
             if (DMDados)
-                DMDados->AtualizaStatusTEF(item.ID, QStringLiteral("C"), item.NSU);
+                DMTef->AtualizaStatusTEF(item.ID, QStringLiteral("C"), item.NSU);
         } else {
             // Left pending: its card row and its pending answer stay for the settlement at the next
             // start, and the confirmation goes again before the next transaction.

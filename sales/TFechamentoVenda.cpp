@@ -10,6 +10,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "core/TfmConfirmaVenda.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/TfmGrvTit.h"
@@ -213,8 +214,8 @@ bool TFechamentoVenda::AutorizaDescontosFechamento()
     Etapa(TEtapaFechamento::VerificaAutorizacao);
     const double desconto = Valor("VLR_DESCONTO");
     const double acrescimo = Valor("VLR_ACRESCIMO");
-    DMDados->AbreTaxaCrt(Cupom());
-    const double taxas = DMDados->qrTaxaCrt->FieldByName(QStringLiteral("SomaDeTaxas")).AsFloat();
+    DMVendas->AbreTaxaCrt(Cupom());
+    const double taxas = DMVendas->qrTaxaCrt->FieldByName(QStringLiteral("SomaDeTaxas")).AsFloat();
     // The part of the discount that a confirmed voucher gives was granted with the voucher; a
     // discount beyond it is authorised as any other.
     const double descontoDigitado = Voucher.Confirmado ? desconto - Voucher.Valor : desconto;

@@ -13,6 +13,10 @@
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
+#include "payments/tef/TDMTef.h"
+#include "restaurant/TDMRestaurante.h"
+#include "sales/TDMVendas.h"
 #include "core/TUsuario.h"
 #include "nfce/TDMFiscal.h"
 #include "payments/TServicosFechamento.h"
@@ -120,7 +124,7 @@ void TFechamentoVenda::ConcluiVendaEmitida()
 void TFechamentoVenda::ConfirmaNotaEmitida()
 {
     Etapa(TEtapaFechamento::MarcaVendaConfirmada);
-    DMDados->LimpaIdentifica();
+    DMVendas->LimpaIdentifica();
     SessaoVenda.CpfNota = false;
     Widgets().imCpf->hide();
     const int cupom = Cupom();
@@ -145,12 +149,12 @@ void TFechamentoVenda::ConfirmaNotaEmitida()
     ApagaStsCupom();
     Etapa(TEtapaFechamento::GravaDadosFiscais);
     if (Campo("NF_MODELO").AsString() == QLatin1String("65")) {
-        DMDados->AtualizaItensFiscal(cupom, DMDados->AcNFC);
+        DMNfce->AtualizaItensFiscal(cupom, DMDados->AcNFC);
         if (DMFiscal)
             DMFiscal->GravaFormaPag(cupom, DMDados->AcNFC);
     } else if (Campo("NF_MODELO").AsString() == QLatin1String("59")) {
         // The CF-e as the SAT issued it, held by the SAT holder.
-        DMDados->AtualizaItensFiscalCF(cupom, AcSAT().CFe);
+        DMNfce->AtualizaItensFiscalCF(cupom, AcSAT().CFe);
         if (DMFiscal)
             DMFiscal->GravaFormaPagCFe(cupom, AcSAT().CFe);
     }
@@ -202,7 +206,7 @@ void TFechamentoVenda::PagamentosCartaoConclusao()
     const TCartTef& pos = SessaoVenda.VCartTef;
     if (!pos.Rede.isEmpty()) {
         try {
-            DMDados->GravaTEF(Cupom(), 0, 0, -77, pos.Valor, pos.Rede, QString(), pos.Tipo,
+            DMTef->GravaTEF(Cupom(), 0, 0, -77, pos.Valor, pos.Rede, QString(), pos.Tipo,
                 QString::number(CodigoHoraCiclo()), QString(), QString(), QStringLiteral("T"), pos.CNPJ, QString(), 1);
         } catch (const std::exception& erro) {
             GravaLog(MensagemErro(erro));
@@ -236,7 +240,7 @@ void TFechamentoVenda::DocumentoConclusao()
     // The kit comandas of the sale stayed open while it held their items: they are settled now.
     if (ParametrosSistema.Cartao || !ComandasVenda.isEmpty()) {
         try {
-            DMDados->BaixaComandasKit(Cupom());
+            DMRestaurante->BaixaComandasKit(Cupom());
         } catch (const std::exception& erro) {
             GravaLog(QStringLiteral("Comandas kit não baixadas: ") + MensagemErro(erro));
         }
@@ -306,7 +310,7 @@ void TFechamentoVenda::TotaisClienteConclusao()
     }
     Etapa(TEtapaFechamento::RateiaDescontos);
     if (Valor("VLR_ACRESCIMO") > 0 || Valor("VLR_DESCONTO") > 0 || Valor("VLR_TAXA_ENTREGA") > 0)
-        DMDados->GravaRateio();
+        DMVendas->GravaRateio();
 }
 
 void TFechamentoVenda::ParceirosConclusao()

@@ -12,6 +12,8 @@
 #include "core/RotinasValores.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
+#include "sales/TDMVendas.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TItemTEF.h"
 #include "payments/tef/TTef.h"
@@ -62,7 +64,7 @@ bool TFechamentoVenda::DescontosItensFechamento()
     if (ParametrosSistema.DescontoItemAItem && SessaoVenda.DescontoFidelidade) {
         if (Campo("COD_CLI").AsInteger() > 0 && !AplicaPrecoClienteFechamento())
             return false;
-        DMDados->AtualizaTotal();
+        DMVendas->AtualizaTotal();
         // The sale-level discount and surcharge (the operator's, the card fees) were paid with the
         // customer's prices already in the total: they stay.
         if (DMDados->qrTotal->Active())
@@ -133,7 +135,7 @@ void TFechamentoVenda::ValoresTefFechamento()
         GravaLog(QStringLiteral("Cliente: ") + QString::number(cliente));
     Etapa(TEtapaFechamento::CalculaTributos);
     GravaLog(QStringLiteral("Tributos..."));
-    DMDados->CalcTrib(SessaoVenda.nTribEst, SessaoVenda.nTribFed);
+    DMNfce->CalcTrib(SessaoVenda.nTribEst, SessaoVenda.nTribFed);
 }
 
 bool TFechamentoVenda::GravaVendaNaoConfirmada()
@@ -164,7 +166,7 @@ bool TFechamentoVenda::EmiteDocumentoFiscal()
     if (!fmNfce)
         fmNfce = new TfmNfce;
     fmNfce->LimpaCampos();
-    if (DMDados->VerificaNotaOnLine())
+    if (DMNfce->VerificaNotaOnLine())
         SessaoVenda.NFCE.CONTINGENCIA = false;
     fmNfce->exec();
     return SessaoVenda.NFCE.CONFIRMADA;
@@ -173,7 +175,7 @@ bool TFechamentoVenda::EmiteDocumentoFiscal()
 void TFechamentoVenda::DocumentoNaoEmitido()
 {
     if (Campo("COD_CLI").AsInteger() > 0) {
-        DMDados->LimpaIdentifica();
+        DMVendas->LimpaIdentifica();
         Widgets().imCpf->hide();
     }
     GravaLog(QStringLiteral("NFC-e não confirmada!"));

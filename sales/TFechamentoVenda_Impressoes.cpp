@@ -10,6 +10,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "nfce/TServicosDocumentos.h"
 #include "payments/TServicosFechamento.h"
 #include "platform/db/TCampoBanco.h"
@@ -170,8 +171,8 @@ void TFechamentoVenda::NovoCupomConclusao()
     SessaoVenda.iNota = proximo;
     cobrancas_ = TCobrancasFechamento();
     tela_.InsereNovoCupom();
-    DMDados->AtualizaGridItens();
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaGridItens();
+    DMVendas->AtualizaTotal();
     SessaoVenda.iItem = 0;
     SessaoVenda.nValCli = 0;
     SessaoVenda.nValPzo = 0;

@@ -11,7 +11,7 @@
 #include "core/RotinasTexto.h"
 #include "core/RotinasValores.h"
 #include "core/SessaoVenda.h"
-#include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "payments/TServicosFechamento.h"
@@ -130,7 +130,7 @@ bool TFechamentoVenda::PagaTefFechamento()
         SessaoVenda.lMenVl = false;
         return false;
     }
-    DMDados->GerarCadTEF();
+    DMTef->GerarCadTEF();
     tela_.AtualizaGrideTEF();
     const TWidgetsFechamento& w = Widgets();
     w.Janela->repaint();

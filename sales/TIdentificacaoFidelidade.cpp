@@ -8,7 +8,7 @@
 #include "core/RegistrosCliente.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
-#include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "core/Tmax_consumidor.h"
 #include "core/Tmax_resposta.h"
 #include "payments/Fidelimax.h"
@@ -162,7 +162,7 @@ void TIdentificacaoFidelidade::ConfirmaOptin()
     if (!ParametrosSistema.AtivaDotz || Documento().size() != 11)
         return;
     try {
-        if (DMDados->VerificaOptin(Documento()) == 1)
+        if (DMPagamentos->VerificaOptin(Documento()) == 1)
             TfmOptin::Mostra(Documento());
     } catch (const std::exception&) {
         GravaErroIgnorado(QStringLiteral("Dotz: optin não verificado"));

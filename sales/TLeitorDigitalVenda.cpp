@@ -1,6 +1,7 @@
 #include "sales/TLeitorDigitalVenda.h"
 
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "platform/maker/NorvaFls.h"
 #include "sales/BiometriaDigital.h"
 
@@ -12,7 +13,7 @@ bool TLeitorDigitalVenda::Inicializa()
     if (!Bio_Inicializa(2) || !Bio_Inicializa(3))
         GravaLog(QStringLiteral("Biometria: contextos de clientes não iniciados"));
     if (DMDados)
-        DMDados->CarregaTemplate();
+        DMVendas->CarregaTemplate();
     return true;
 }
 

@@ -5,12 +5,18 @@
 #include "core/TfmIni.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TfmTef.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
 #include "sales/TfmPromo.h"
 #include "sales/TfmRefer.h"
 
 TModulosVenda::TModulosVenda() = default;
 TModulosVenda::~TModulosVenda() = default;
+
+void TModulosVenda::CriaAreas(TModulosSistema& modulos)
+{
+    TDMVendas::CriaAreas(modulos);
+}
 
 void TModulosVenda::Cria(TEtapaModulos etapa)
 {

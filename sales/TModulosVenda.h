@@ -20,6 +20,7 @@ public:
     TModulosVenda();
     ~TModulosVenda() override;
 
+    void CriaAreas(TModulosSistema& modulos) override;
     void Cria(TEtapaModulos etapa) override;
     void Libera(TEtapaModulos etapa) override;
 

@@ -1,21 +1,22 @@
 #include "sales/TServicosClienteVenda.h"
 
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 
 void TServicosClienteVenda::EnviaComandoLM(const QString& comando)
 {
     if (DMDados)
-        DMDados->EnviaComandoLM(comando);
+        DMVendas->EnviaComandoLM(comando);
 }
 
 void TServicosClienteVenda::IniciaInteracao(int cupom)
 {
     if (DMDados)
-        DMDados->IniciaInteracao(cupom);
+        DMVendas->IniciaInteracao(cupom);
 }
 
 void TServicosClienteVenda::VerificaRestIdentificacao(int cupom)
 {
     if (DMDados)
-        DMDados->VerificaRestIdentificacao(cupom);
+        DMVendas->VerificaRestIdentificacao(cupom);
 }

@@ -3,6 +3,8 @@
 #include "core/Mensagens.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "sat/TDMSat.h"
+#include "nfce/TDMNfce.h"
 #include "sales/TfmExc.h"
 #include "sales/TfmImprimeDanfe.h"
 
@@ -18,7 +20,7 @@ void TServicosDocumentosVenda::ReimprimeDocumento(int venda)
     if (!DMDados)
         return;
     const bool carregou
-        = DMDados->AchaModeloNota(venda) == 59 ? DMDados->CarregaXmlSat(venda) : DMDados->CarregaXmlBco(venda, false);
+        = DMNfce->AchaModeloNota(venda) == 59 ? DMSat->CarregaXmlSat(venda) : DMNfce->CarregaXmlBco(venda, false);
     if (!carregou)
         return;
     auto janela = std::make_unique<TfmImprimeDanfe>();

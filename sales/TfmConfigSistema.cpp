@@ -7,7 +7,8 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigEmail.h"
 #include "core/TConfigNFE.h"
-#include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "platform/devices/ListaDispositivos.h"
@@ -490,7 +491,7 @@ void TfmConfigSistema::SalvarImpressoraClick()
     c.Impressao_Esc_Pos = ckEscPos->isChecked();
     c.Cortar_Cupom = ckGuilhotina->isChecked();
     ParametrosSistema.Gaveta = ckGaveta->isChecked();
-    DMDados->AtualizaConfiguracaoDanfe();
+    DMImpressao->AtualizaConfiguracaoDanfe();
     GravaFileConfig();
     Gravado();
     btFechar->setFocus();
@@ -516,7 +517,7 @@ void TfmConfigSistema::SalvarAjustesClick()
     c.ComprovanteDuasVias = ckDuasVias->isChecked();
     c.IgnoraPrimeiraViaTef = ckTef->isChecked();
     c.NaoImprimirViaTefEstabelecimento = ckTefEst->isChecked();
-    DMDados->AtualizaConfiguracaoDanfe();
+    DMImpressao->AtualizaConfiguracaoDanfe();
     GravaFileConfig();
     Gravado();
     btFechar->setFocus();
@@ -531,7 +532,7 @@ void TfmConfigSistema::SalvarModoImpressaoClick()
     c.Imp_Modelo = escolhido(gbImp_Modelo, c.Imp_Modelo);
     c.Imp_Offline = escolhido(gbImp_Offline, c.Imp_Offline);
     c.MetodoContingenciaSat = escolhido(rgPadraoDoc, c.MetodoContingenciaSat);
-    if (DMDados->GravaCfgImp())
+    if (DMNfce->GravaCfgImp())
         Gravado();
     GravaValorIni(NorvaIni, QStringLiteral("NFC"), QStringLiteral("MetodoContingenciaSat"),
         QString::number(c.MetodoContingenciaSat));
@@ -549,7 +550,7 @@ void TfmConfigSistema::SalvarEmailClick()
     email.SSL = ckSSL->isChecked();
     email.TLS = ckTLS->isChecked();
     email.Automatico = ckEnviaAuto->isChecked();
-    if (DMDados->GravaCfgEmail())
+    if (DMNfce->GravaCfgEmail())
         Gravado();
     btFechar->setFocus();
 }
@@ -557,7 +558,7 @@ void TfmConfigSistema::SalvarEmailClick()
 void TfmConfigSistema::SalvarCepClick()
 {
     Config().WSCep = ComboCep->currentIndex();
-    DMDados->AtualizaConfiguracaoDanfe();
+    DMImpressao->AtualizaConfiguracaoDanfe();
     GravaFileConfig();
     Gravado();
     btFechar->setFocus();

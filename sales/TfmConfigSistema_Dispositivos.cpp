@@ -9,7 +9,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/RotinasTexto.h"
 #include "core/TConfigNFE.h"
-#include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "platform/devices/ListaDispositivos.h"
 #include "platform/maker/NorvaBal.h"
 #include "platform/os/ConfigInstalacao.h"
@@ -246,7 +246,7 @@ void TfmConfigSistema::SalvarLogoClick()
 
 void TfmConfigSistema::UploadLogoClick()
 {
-    TVEZuPosPrinter& impressora = *DMDados->VEZuPosPrinter1;
+    TVEZuPosPrinter& impressora = *DMImpressao->VEZuPosPrinter1;
     try {
         if (!impressora.Ativo())
             impressora.Ativar();

@@ -1,6 +1,6 @@
 #include "sales/TfmConsultaBarras.h"
 
-#include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "sales/TFVendas.h"
@@ -117,7 +117,7 @@ void TfmConsultaBarras::Consulta()
     double preco = 0.0;
     bool vinculado = false;
     QDateTime fimPromocao;
-    if (DMDados->ConsultaBarras(texto, codigo, depart, descricao, nomeDepart, unidade, preco, vinculado, fimPromocao)) {
+    if (DMVendas->ConsultaBarras(texto, codigo, depart, descricao, nomeDepart, unidade, preco, vinculado, fimPromocao)) {
         edDesc->setText(descricao);
         edDepto->setText(QString::number(depart) + QLatin1Char('-') + nomeDepart);
         edUni->setText(unidade);

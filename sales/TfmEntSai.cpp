@@ -10,6 +10,8 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "sales/TDMVendas.h"
 #include "core/TUsuario.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/db/TConsultaBanco.h"
@@ -157,7 +159,7 @@ TfmEntSai::TfmEntSai(QWidget* parent)
     PageControl->setCurrentWidget(tsTipo);
     btAbreGaveta->setEnabled(ParametrosSistema.BotaoAbreGaveta);
     QStringList grupos;
-    DMDados->DadosPag(grupos);
+    DMVendas->DadosPag(grupos);
     cbGrupo->addItems(grupos);
     cbGrupo->setCurrentIndex(-1);
 }
@@ -232,9 +234,9 @@ bool TfmEntSai::VerificaSaldo(int FormaPag, double Valor)
         return true;
     const int operador = OperadorLogado();
     const QDate dia = SessaoVenda.dDataMov.date();
-    double saldo = DMDados->SaldoVendas(operador, FormaPag, dia) - DMDados->ValorSangria(operador, FormaPag, dia);
+    double saldo = DMVendas->SaldoVendas(operador, FormaPag, dia) - DMVendas->ValorSangria(operador, FormaPag, dia);
     if (FormaPag == 0)
-        saldo += DMDados->ValorSuprimento(operador, dia);
+        saldo += DMVendas->ValorSuprimento(operador, dia);
     return saldo + 0.005 >= Valor;
 }
 
@@ -301,7 +303,7 @@ void TfmEntSai::GrvPag()
         saida.Funcionario = funcionario_;
     }
     // Posted first: the receipt shows what the till recorded.
-    if (DMDados->GravaSaidaCaixa(saida) <= 0)
+    if (DMVendas->GravaSaidaCaixa(saida) <= 0)
         return;
 
     QString titulo;
@@ -323,7 +325,7 @@ void TfmEntSai::GrvPag()
     else if (!sangria || saida.FormaPag <= 1)
         SessaoVenda.nTotalSangria -= saida.Valor;
     if (ParametrosSistema.Gaveta)
-        DMDados->AbreGavetaImpressora();
+        DMImpressao->AbreGavetaImpressora();
     SessaoVenda.IsDocCup = false;
 }
 
@@ -357,7 +359,7 @@ bool TfmEntSai::dbValeExit()
     QString nome;
     // A badge is longer than any employee code.
     const int porCodigo = codigo > 0 && codigo <= 999999 ? static_cast<int>(codigo) : -1;
-    if (!DMDados->AchaFuncionarioVale(porCodigo, texto, funcionario, nome)) {
+    if (!DMVendas->AchaFuncionarioVale(porCodigo, texto, funcionario, nome)) {
         MensagemEsc(QString::fromUtf8("Funcionário não encontrado!"));
         return fim(false, dbVale);
     }
@@ -366,7 +368,7 @@ bool TfmEntSai::dbValeExit()
         return fim(false, dbVale);
     if (ParametrosSistema.PercVale > 0 && ParametrosSistema.SistemaServidor == 1) {
         bool consultou = false;
-        const double disponivel = DMDados->SVR_ConsultaSaldoVales(funcionario, &consultou);
+        const double disponivel = DMVendas->SVR_ConsultaSaldoVales(funcionario, &consultou);
         // Without an answer of the store server the advance is not limited.
         if (consultou && ValorDigitado(dbValSd->text()) > disponivel) {
             MensagemEsc(QStringLiteral("Saldo Insuficiente!\r") + QString::fromUtf8("Valor disponível: ")
@@ -384,7 +386,7 @@ void TfmEntSai::btAbreGavetaClick()
     if (!ParametrosSistema.Gaveta)
         return;
     if (ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos)
-        DMDados->AbreGavetaImpressora();
+        DMImpressao->AbreGavetaImpressora();
     else
         AbreGaveta();
     btAbreGaveta->setEnabled(true);

@@ -10,6 +10,10 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
+#include "payments/TDMPagamentos.h"
+#include "restaurant/TDMRestaurante.h"
+#include "sales/TDMVendas.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/services/NotaFiscal.h"
@@ -139,7 +143,7 @@ TfmExc::TfmExc(QWidget* parent)
 
     AcSAT = std::make_unique<TVEZuSAT>();
     // FormCreate
-    TConsultaBanco* nota = DMDados ? DMDados->qrNotEx : nullptr;
+    TConsultaBanco* nota = DMDados ? DMVendas->qrNotEx : nullptr;
     pnCancelado->setVisible(
         nota && nota->Active() && nota->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).AsString() == "T");
     tmInicia = new QTimer(this);
@@ -153,7 +157,7 @@ TfmExc::~TfmExc() = default;
 
 int TfmExc::Cupom() const
 {
-    TConsultaBanco* nota = DMDados ? DMDados->qrNotEx : nullptr;
+    TConsultaBanco* nota = DMDados ? DMVendas->qrNotEx : nullptr;
     if (!nota || !nota->Active() || nota->IsEmpty())
         return 0;
     return nota->FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger();
@@ -171,10 +175,10 @@ bool TfmExc::CarregaDocumento()
     const int cupom = Cupom();
     if (cupom == 0)
         return false;
-    DMDados->AbreItensExclusao(cupom);
-    if (DMDados->qrNotEx->FieldByName(QStringLiteral("NF_MODELO")).AsString().trimmed() == QLatin1String("59"))
+    DMVendas->AbreItensExclusao(cupom);
+    if (DMVendas->qrNotEx->FieldByName(QStringLiteral("NF_MODELO")).AsString().trimmed() == QLatin1String("59"))
         return ServicosCancelamentoSat().CarregaXmlSat(cupom, *AcSAT);
-    return DMDados->CarregaXmlBco(cupom, true);
+    return DMNfce->CarregaXmlBco(cupom, true);
 }
 
 void TfmExc::tmIniciaTimer()
@@ -188,7 +192,7 @@ void TfmExc::tmIniciaTimer()
 
 void TfmExc::CarregaDados()
 {
-    TConsultaBanco* nota = DMDados->qrNotEx;
+    TConsultaBanco* nota = DMVendas->qrNotEx;
     const QString modelo = nota->FieldByName(QStringLiteral("NF_MODELO")).AsString().trimmed();
     edCupom->setText(QString::number(Cupom()));
     edNumero->setText(nota->FieldByName(QStringLiteral("NF_NUMERO")).AsString());
@@ -218,7 +222,7 @@ void TfmExc::CarregaDados()
                 edChave->setText(chave);
                 // An off-line document still pending is not asked: it cannot be cancelled yet.
                 if (SessaoVenda.NFCE.MODO != TTipoNFC::OFF) {
-                    c = DMDados->ConsultaChaveSefaz(chave);
+                    c = DMNfce->ConsultaChaveSefaz(chave);
                     const TNFeConsulta& consulta = componente.WebServices().Consulta();
                     mmResposta->setPlainText(consulta.RetWS);
                     if (c == 101) {
@@ -246,7 +250,7 @@ void TfmExc::CarregaDados()
         btCancelamento->setFocus();
     bool temPix = false;
     try {
-        temPix = DMDados->VerificaNotaComPIX(Cupom());
+        temPix = DMPagamentos->VerificaNotaComPIX(Cupom());
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Cancelamento - PIX: ") + MensagemErro(erro));
     }
@@ -263,7 +267,7 @@ void TfmExc::MostraErro(const QString& Text)
 void TfmExc::btCancelamentoClick()
 {
     btCancelamento->setEnabled(false);
-    TConsultaBanco* nota = DMDados->qrNotEx;
+    TConsultaBanco* nota = DMVendas->qrNotEx;
     const int cupom = Cupom();
     if (cupom == 0)
         return;
@@ -301,12 +305,12 @@ void TfmExc::btCancelamentoClick()
 void TfmExc::RegistraCancelamento(int modelo, const QString& chave, const QString& xml, const QString& protocolo)
 {
     bool isComanda = false;
-    DMDados->GrvExc(isComanda);
+    DMVendas->GrvExc(isComanda);
     const int cupom = Cupom();
     if (modelo == 65)
-        DMDados->GravaProtocoloCancNFE(cupom, protocolo, 1);
+        DMNfce->GravaProtocoloCancNFE(cupom, protocolo, 1);
     // A failure is shown by the store; the sale is cancelled at the authority all the same.
-    (void)DMDados->GravaDocNfcCancelada(cupom, modelo, chave, xml, protocolo);
+    (void)DMNfce->GravaDocNfcCancelada(cupom, modelo, chave, xml, protocolo);
     if (SessaoCresce.Ativo) {
         try {
             ServicosFidelidade().CancelaCompraCresce(cupom);
@@ -409,7 +413,7 @@ void TfmExc::PerguntaComandas(bool isComanda)
         != IDYES)
         return;
     QString mensagem;
-    DMDados->RestauraComandas(Cupom(), mensagem);
+    DMRestaurante->RestauraComandas(Cupom(), mensagem);
     MensagemEnter(mensagem);
 }
 
@@ -441,11 +445,11 @@ void TfmExc::CarregaNotaEspecifica()
     }
     if (codigo < 1000000)
         codigo = (ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Serie_NF : 0) * 1000000 + codigo;
-    const bool existe = DMDados->AbreNotaExclusao(codigo);
+    const bool existe = DMVendas->AbreNotaExclusao(codigo);
     pnCancelado->setVisible(
-        existe && DMDados->qrNotEx->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).AsString() == QLatin1String("T"));
-    if (DMDados->qrIteEx)
-        DMDados->qrIteEx->Close();
+        existe && DMVendas->qrNotEx->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).AsString() == QLatin1String("T"));
+    if (DMVendas->qrIteEx)
+        DMVendas->qrIteEx->Close();
     if (!existe) {
         for (QLineEdit* campo : { edCupom, edNumero, edData, edValor, edChave })
             campo->clear();
@@ -486,10 +490,10 @@ void TfmExc::DevolvePix()
         return;
     }
     if (!AutorizaOperacao(QStringLiteral("CHK_EXCLUIR_NOTA"), QStringLiteral("PX"),
-            DMDados->qrNotEx->FieldByName(QStringLiteral("COD_FUNC")).AsInteger(), 0, cupom, CobrancaPix.Valor)
+            DMVendas->qrNotEx->FieldByName(QStringLiteral("COD_FUNC")).AsInteger(), 0, cupom, CobrancaPix.Valor)
         || SessaoVenda.Codigo_Autorizacao <= 0)
         return;
-    if (DMDados->DevolveZerudAvi(identificador)) {
+    if (DMPagamentos->DevolveZerudAvi(identificador)) {
         MensagemEnter(QStringLiteral("PIX Devolvido com sucesso!"));
         ImprimeCancelamentoPix(CobrancaPix.Valor);
         btPix->setEnabled(false);
@@ -517,7 +521,7 @@ void MostraCancelamentoVenda(int cupom)
 {
     if (!DMDados)
         return;
-    DMDados->AbreNotaExclusao(cupom);
+    DMVendas->AbreNotaExclusao(cupom);
     TfmExc janela;
     MostraJanelaModal(&janela);
 }

@@ -4,7 +4,8 @@
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
-#include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "sales/TDMVendas.h"
 #include "core/TUsuario.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/InterfaceOperador.h"
@@ -157,7 +158,7 @@ void TfmFechaCaixa::Emite(const QStringList& linhas, bool Visualizar)
         return;
     }
     // Only a report that printed is reported as sent.
-    if (DMDados->PrintTexto_NF(linhas, 4, QString()))
+    if (DMImpressao->PrintTexto_NF(linhas, 4, QString()))
         MensagemEnter(QStringLiteral("Enviado para impressora!"));
     else
         MensagemEsc(QStringLiteral("Erro ao imprimir!"));
@@ -176,7 +177,7 @@ void TfmFechaCaixa::ImprimeComprovante(bool Visualizar)
 void TfmFechaCaixa::ImprimeResumo(bool Visualizar)
 {
     TResumoVendas resumo;
-    if (!DMDados->ResumoVendasOperador(edFunc->text().toInt(), edData->date(), resumo)) {
+    if (!DMVendas->ResumoVendasOperador(edFunc->text().toInt(), edData->date(), resumo)) {
         MensagemEsc(QString::fromUtf8("Movimento não encontrado!"));
         return;
     }

@@ -11,6 +11,7 @@
 #include "core/RotinasEstrutura.h"
 #include "core/RotinasTexto.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/ui/InterfaceOperador.h"
@@ -209,10 +210,10 @@ void TfmIdentifica::FormActivate()
 {
     ativado_ = true;
     TDMDados& dados = *DMDados;
-    dados.PreparaConsultasVenda();
-    dados.PreparaConsultasCliente();
-    const int cupom = dados.CupomAberto();
-    TConsultaBanco& identificacao = *dados.qrIdentCli;
+    DMVendas->PreparaConsultasVenda();
+    DMVendas->PreparaConsultasCliente();
+    const int cupom = DMVendas->CupomAberto();
+    TConsultaBanco& identificacao = *DMVendas->qrIdentCli;
     if (identificacao.Active() && !identificacao.IsEmpty()
         && identificacao.FieldByName(QStringLiteral("CUPOM")).AsInteger() == cupom) {
         edCnpj->setText(identificacao.FieldByName(QStringLiteral("DOCUMENTO")).AsString());
@@ -406,7 +407,7 @@ void TfmIdentifica::edCnpjExit()
     TDMDados& dados = *DMDados;
     if (edCnpj->text().size() == 8) {
         // A customer card code.
-        dados.PreparaConsultasCliente();
+        DMVendas->PreparaConsultasCliente();
         TConsultaBanco& cliente = *dados.qrCli;
         dados.AtribuiParametros(&cliente, { QStringLiteral("piCli"), QStringLiteral("psCli") }, { 0, edCnpj->text() });
         cliente.Open();
@@ -428,8 +429,8 @@ void TfmIdentifica::edCnpjExit()
     const bool valido = ValidaCpfCnpj(digitos);
     if (edCnpj->text().size() > 10 && valido) {
         QString nome;
-        const int codigo = dados.AchaCliCPF(edCnpj->text(), nome);
-        const int codigoDigitos = codigo > 0 ? codigo : dados.AchaCliCPF(digitos, nome);
+        const int codigo = DMVendas->AchaCliCPF(edCnpj->text(), nome);
+        const int codigoDigitos = codigo > 0 ? codigo : DMVendas->AchaCliCPF(digitos, nome);
         if (codigoDigitos > 0) {
             IdentificaClienteNota(codigoDigitos);
             TConsultaBanco& cliente = *dados.qrCli;
@@ -443,7 +444,7 @@ void TfmIdentifica::edCnpjExit()
         } else {
             QString anteriorNome;
             QString anteriorEmail;
-            if (dados.AchaIDCupom(digitos, anteriorNome, anteriorEmail)) {
+            if (DMVendas->AchaIDCupom(digitos, anteriorNome, anteriorEmail)) {
                 edRazao->setText(anteriorNome);
                 edEnd->setText(anteriorEmail);
             }
@@ -467,7 +468,7 @@ void TfmIdentifica::edCepEnter()
         MensagemEsc(QStringLiteral("CEP Inválido"));
         return;
     }
-    if (DMDados->AchaEnderecoPorCep(cep, REnderecoCep)) {
+    if (DMVendas->AchaEnderecoPorCep(cep, REnderecoCep)) {
         EnderecoConsumidor.CEP = REnderecoCep.CEP;
         EnderecoConsumidor.Logradouro = REnderecoCep.Logradouro;
         EnderecoConsumidor.Municipio = REnderecoCep.Municipio;
@@ -502,7 +503,7 @@ void TfmIdentifica::bt01Click()
     fidelidade_->ConfirmaFidelimax();
     REnderecoCep.Numero = edNum->text();
     REnderecoCep.Complemento = edCpl->text();
-    DMDados->AtualizaIdCupom(documento, email, nome, REnderecoCep);
+    DMVendas->AtualizaIdCupom(documento, email, nome, REnderecoCep);
     bool numero = false;
     const double taxa = edTaxa->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
     if (numero && taxa > 0)
@@ -544,7 +545,7 @@ void TfmIdentifica::dbVendChange()
         lbVend->clear();
         return;
     }
-    dados.PreparaConsultasCliente();
+    DMVendas->PreparaConsultasCliente();
     TConsultaBanco& funcionario = *dados.qrFunPag;
     if (texto.size() > 6)
         dados.AtribuiParametros(&funcionario, { QStringLiteral("piCod"), QStringLiteral("psBar") }, { 0, texto });

@@ -11,6 +11,7 @@
 #include "core/RotinasJson.h"
 #include "core/RotinasTexto.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "core/MontagemRest.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
@@ -261,14 +262,14 @@ void TfmIdentifica::edPesqChange()
     const QString texto = edPesq->text();
     if (texto == DicaPesquisa || texto.size() <= 2)
         return;
-    DMDados->PesquisaClientes(QLatin1Char('%') + texto + QLatin1Char('%'));
+    DMVendas->PesquisaClientes(QLatin1Char('%') + texto + QLatin1Char('%'));
     MostraPesquisa();
 }
 
 void TfmIdentifica::IdentificaClienteNota(int iCodigo)
 {
     TDMDados& dados = *DMDados;
-    dados.PreparaConsultasCliente();
+    DMVendas->PreparaConsultasCliente();
     TConsultaBanco& cliente = *dados.qrCli;
     dados.AtribuiParametros(
         &cliente, { QStringLiteral("piCli"), QStringLiteral("psCli") }, { iCodigo, QStringLiteral("xyxyxyxyx") });
@@ -282,7 +283,7 @@ void TfmIdentifica::CancelaIdentificaClienteNota()
 {
     DefineNota(QStringLiteral("COD_CLI"), 0);
     SessaoVenda.Cliente_Identificado_Ini = 0;
-    DMDados->AtualizaIdCupom(QString(), QString(), QString(), TREnderecoCep {});
+    DMVendas->AtualizaIdCupom(QString(), QString(), QString(), TREnderecoCep {});
     DMDados->qrIdCupom->Close();
     DMDados->qrCli->Close();
 }
@@ -301,7 +302,7 @@ void TfmIdentifica::ConfirmaIdentificacao()
         MensagemEsc(QStringLiteral("Documento inválido!"));
     else {
         const int codigo = pesquisa.FieldByName(QStringLiteral("cod_cli")).AsInteger();
-        DMDados->AtualizaIdCupom(
+        DMVendas->AtualizaIdCupom(
             digitos, QString(), pesquisa.FieldByName(QStringLiteral("nome")).AsString(), TREnderecoCep {});
         IdentificaClienteNota(codigo);
     }
@@ -424,10 +425,10 @@ void TfmIdentifica::btEnviaClick()
     if (codigo.isEmpty())
         return;
     auto valor = [this](const char* coluna) { return cdsCli->FieldByName(QLatin1String(coluna)).AsString(); };
-    DMDados->AtualizaIdCupom(SoNumeros(valor("CNPJ_CPF")), valor("EMAIL"), valor("NOME"), TREnderecoCep {});
+    DMVendas->AtualizaIdCupom(SoNumeros(valor("CNPJ_CPF")), valor("EMAIL"), valor("NOME"), TREnderecoCep {});
     const int numero = codigo.toInt();
     const QString cartao = DigitoGtin(QLatin1Char('6') + QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0')));
-    if (!DMDados->GravaClienteNovo(numero, cartao, valor("ENDERECO"), valor("BAIRRO"), valor("CIDADE"), valor("CEP"),
+    if (!DMVendas->GravaClienteNovo(numero, cartao, valor("ENDERECO"), valor("BAIRRO"), valor("CIDADE"), valor("CEP"),
             valor("TELEFONE"), valor("UF"), valor("CNPJ_CPF"), valor("RG_IE"), valor("CELULAR"), valor("EMAIL"),
             valor("OBS"), valor("COD_UF"), valor("COMPLEMENTO"), valor("NUMERO"), valor("COD_CIDADE"), valor("NOME"),
             valor("RAZAO_SOCIAL")))

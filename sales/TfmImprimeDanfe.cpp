@@ -8,6 +8,10 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "sat/TDMSat.h"
+#include "nfce/TDMNfce.h"
+#include "payments/tef/TDMTef.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/services/NotaFiscal.h"
@@ -231,7 +235,7 @@ void TfmImprimeDanfe::CarregaNumero()
     // The sale shown and the sale the buttons act on stay the same one: a number that cannot be
     // loaded leaves both as they were.
     const bool carregou
-        = DMDados->AchaModeloNota(cupom) == 59 ? DMDados->CarregaXmlSat(cupom) : DMDados->CarregaXmlBco(cupom, false);
+        = DMNfce->AchaModeloNota(cupom) == 59 ? DMSat->CarregaXmlSat(cupom) : DMNfce->CarregaXmlBco(cupom, false);
     if (!carregou)
         return;
     iNumCupom = cupom;
@@ -250,7 +254,7 @@ void TfmImprimeDanfe::btCompletoClick()
     if (ParametrosSistema.SenhaReimprime)
         ckPreview->setChecked(false);
     try {
-        DMDados->ImprimeDanfe_TK(SessaoVenda.NFCE.MODO == TTipoNFC::SAT ? 59 : 65);
+        DMNfce->ImprimeDanfe_TK(SessaoVenda.NFCE.MODO == TTipoNFC::SAT ? 59 : 65);
         if (ViasTef.QtdeViaCliente == 4)
             ViasTef.ImprimiuNoDanfe = true;
     } catch (const std::exception& erro) {
@@ -270,8 +274,8 @@ void TfmImprimeDanfe::btResumidoClick()
         if (escPos)
             escPos->ImprimirDANFEResumido();
         else
-            DMDados->ImprimeDanfe(65);
-        if (VerificaRespostaTef(iNumCupom) && !DMDados->PrintTEF_NF(SessaoVenda.ATef.first().Path, false, vCLIENTE))
+            DMNfce->ImprimeDanfe(65);
+        if (VerificaRespostaTef(iNumCupom) && !DMTef->PrintTEF_NF(SessaoVenda.ATef.first().Path, false, vCLIENTE))
             GravaLog(QStringLiteral("Comprovante TEF não impresso"));
     } catch (const std::exception& erro) {
         MensagemEsc(QStringLiteral("Erro ao imprimir Danfe!\r") + QString::fromUtf8(erro.what()));
@@ -295,7 +299,7 @@ void TfmImprimeDanfe::btEmailClick()
     for (QPushButton* botao : { btEmail, btCompleto, btResumido, btNPrint })
         botao->setEnabled(false);
     // EnviaEmail shows its own failure; the window closes either way.
-    if (DMDados->EnviaEmail(email))
+    if (DMNfce->EnviaEmail(email))
         SessaoVenda.NFCE.EMAIL_ENVIADO = true;
     accept();
 }
@@ -320,7 +324,7 @@ void TfmImprimeDanfe::btPrintTefClick()
             break;
         if (SoNumeros(linhas.value(0)) != QString::number(iNumCupom))
             break;
-        if (!DMDados->PrintTexto_NF(linhas, 8, QString()))
+        if (!DMImpressao->PrintTexto_NF(linhas, 8, QString()))
             GravaLog(QStringLiteral("Comprovante TEF não impresso: ") + ArquivoComprovante(iNumCupom, i));
         ++impressos;
     }

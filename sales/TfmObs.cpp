@@ -1,6 +1,6 @@
 #include "sales/TfmObs.h"
 
-#include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 
@@ -45,7 +45,7 @@ void TfmObs::showEvent(QShowEvent* evento)
 
 void TfmObs::edObsReturn()
 {
-    DMDados->GravaObsItem(item_, edObs->text());
+    DMVendas->GravaObsItem(item_, edObs->text());
     accept();
 }
 

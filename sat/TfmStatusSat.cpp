@@ -3,6 +3,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "sat/TDMSat.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/Relogio.h"
@@ -100,7 +101,7 @@ void TfmStatusSat::AtualizaFormStatus()
 
 void MostraStatusSat(int top, int left)
 {
-    DMDados->GeraSatDocumento(-777, 0, QStringLiteral("S"));
+    DMSat->GeraSatDocumento(-777, 0, QStringLiteral("S"));
     if (!fmStatusSat)
         fmStatusSat = new TfmStatusSat();
     const QScreen* tela = QGuiApplication::primaryScreen();

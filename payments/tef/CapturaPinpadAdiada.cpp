@@ -1,6 +1,7 @@
 #include "payments/tef/CapturaPinpadAdiada.h"
 
 #include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "platform/maker/NorvaFls.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ void ExecutaAposTeclaNaThreadPrincipal(std::function<void()> corpo)
 void CapturaPinpadAdiada(const QString& tipo, std::function<void(const QString&)> reacao)
 {
     ExecutaAposTeclaNaThreadPrincipal([tipo, reacao = std::move(reacao)] {
-        const QString lido = DMDados ? DMDados->CapturaCpfPinpad(tipo) : QString();
+        const QString lido = DMDados ? DMTef->CapturaCpfPinpad(tipo) : QString();
         reacao(lido);
     });
 }

@@ -3,6 +3,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/TItemTEF.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
@@ -12,7 +13,7 @@ bool TServicosCartaoTef::GravaTEF(int Cupom, int TipoCartao, double Valor, const
     const QString& cnpj, int Parcelas)
 {
     return DMDados
-        && DMDados->GravaTEF(Cupom, 0, 0, TipoCartao, Valor, Rede, CodRede, DebCre, Nsu, Aut, Adquirente, status, cnpj,
+        && DMTef->GravaTEF(Cupom, 0, 0, TipoCartao, Valor, Rede, CodRede, DebCre, Nsu, Aut, Adquirente, status, cnpj,
             QString(), Parcelas);
 }
 

@@ -1,6 +1,7 @@
 #include "payments/tef/TServicosPinpadTef.h"
 
 #include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/CapturaPinpadAdiada.h"
 
 void TServicosPinpadTef::CapturaAdiada(const QString& tipo, std::function<void(const QString&)> reacao)
@@ -11,5 +12,5 @@ void TServicosPinpadTef::CapturaAdiada(const QString& tipo, std::function<void(c
 void TServicosPinpadTef::DesiniciaTefInterativo()
 {
     if (DMDados)
-        DMDados->DesiniciaTefInterativo();
+        DMTef->DesiniciaTefInterativo();
 }

@@ -6,6 +6,7 @@
 #include "core/Mensagens.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "core/TUsuario.h"
 #include "payments/tef/DocumentoTefAvulso.h"
 #include "payments/tef/TfmTef.h"
@@ -30,7 +31,7 @@ QString Moeda(double valor)
 
 void Imprime(const QStringList& linhas)
 {
-    if (!DMDados || !DMDados->PrintTexto_NF(linhas, 4, QString()))
+    if (!DMDados || !DMImpressao->PrintTexto_NF(linhas, 4, QString()))
         GravaLog(QStringLiteral("Recebimento de convênio: impressão não concluída"));
 }
 

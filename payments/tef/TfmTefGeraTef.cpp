@@ -7,6 +7,7 @@
 #include "core/RespostaTef.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TrocaTef.h"
@@ -23,7 +24,7 @@ bool ImprimeCartao(TItemTEF& item)
     // approved with.
     CarregaRespostaItemTef(item);
     for (;;) {
-        if (DMDados && DMDados->PrintTEF_NF_Texto(item.Texto(), item.CupomTef2V, vTOTAL)) {
+        if (DMDados && DMTef->PrintTEF_NF_Texto(item.Texto(), item.CupomTef2V, vTOTAL)) {
             ApagaArquivoTef(CaminhoPastaTef(SessaoVenda.TEF->PathTEF) + QStringLiteral("Resp/IntPos.sts"));
             return true;
         }
@@ -68,7 +69,7 @@ bool TfmTef::GeraTEF(int documento, const QString& operacao, double valor, const
         for (const auto& item : tef.Itens) {
             EnviaConfirmacaoTef(item->ID, QStringLiteral("S"), item->Path, true, item->Texto());
             if (DMDados)
-                DMDados->GravaTEFAvulso(
+                DMTef->GravaTEFAvulso(
                     item->TipoCartao, item->Rede, item->Adquirente, item->NSU, item->DC, item->CodRede, item->Valor);
         }
         return true;

@@ -13,7 +13,6 @@
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
 #include "core/TModulosSistema.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConexaoBanco.h"

@@ -2,6 +2,7 @@
 // leaves alone, and the repairs.
 
 #include "core/RotinasEstrutura.h"
+#include "core/TDMDados.h"
 #include "core/TDMBancoXml.h"
 #include "platform/db/CatalogosSqlite.h"
 

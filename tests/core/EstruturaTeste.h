@@ -5,7 +5,6 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
 #include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"

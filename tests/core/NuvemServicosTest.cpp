@@ -1,4 +1,5 @@
 #include "tests/core/NuvemTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/EFalhaTransferencia.h"
 #include "core/ServicosNuvem.h"

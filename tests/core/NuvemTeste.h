@@ -10,7 +10,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TConexaoRest.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
 #include "core/TModulosSistema.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"

@@ -1,4 +1,5 @@
 #include "tests/core/NuvemTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/TfmProgresso.h"
 #include "platform/db/TConexaoBanco.h"

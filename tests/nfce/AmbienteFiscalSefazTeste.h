@@ -3,6 +3,7 @@
 // component pointed at the fake tax authority: what the fiscal windows of a terminal need. A sale
 // is authorised at the fake and stored as the issuing window stores it.
 
+#include "core/TDMDados.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
 #include "tests/nfce/CatalogoTeste.h"
 #include "tests/nfce/NumeracaoBancoTeste.h"

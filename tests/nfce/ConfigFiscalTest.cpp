@@ -12,6 +12,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "core/TModulosSistema.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
@@ -38,6 +39,7 @@
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
 #include "tests/support/TerminalDemo.h"
+#include "tests/support/AreasTeste.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +81,7 @@ protected:
     QVariant Valor(const QString& sql) { return DMConnect->DBVenda->Consulta(sql).Linhas.value(0).value(0); }
 
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TRelogioTeste relogio { QDateTime(QDate(2026, 12, 21), QTime(10, 0)) };
     TOperadorRoteirizado operador;
     TConfigNFE config;
@@ -106,7 +108,7 @@ TEST_F(ConfigFiscal, NfeCfgETerminalNaConfiguracao)
         "chk_tls = 'T';"
         "CREATE TABLE icms_uf (uf VARCHAR(2) NOT NULL PRIMARY KEY, icms FLOAT, fcp FLOAT);"
         "INSERT INTO icms_uf VALUES ('RS', 17, 2);"));
-    DMDados->CarregaConfigFiscal();
+    DMNfce->CarregaConfigFiscal();
     EXPECT_EQ(config.Empresa->CNPJ, QStringLiteral("11222333000181"));
     EXPECT_EQ(config.Empresa->IE, QStringLiteral("0960000001"));
     EXPECT_EQ(config.Empresa->Endereco->UF, QStringLiteral("RS"));
@@ -133,7 +135,7 @@ TEST_F(ConfigFiscal, SemTerminalAtivoOsCamposFicam)
     Sql(QStringLiteral("UPDATE nfe_terminal SET chk_ativo = 'F'"));
     config.Serie_NF = 7;
     config.Token = QStringLiteral("ANTES");
-    DMDados->CarregaConfigFiscal();
+    DMNfce->CarregaConfigFiscal();
     EXPECT_EQ(config.Serie_NF, 7);
     EXPECT_EQ(config.Token, QStringLiteral("ANTES"));
 }
@@ -141,7 +143,7 @@ TEST_F(ConfigFiscal, SemTerminalAtivoOsCamposFicam)
 TEST_F(ConfigFiscal, CodigosDeIcmsDeUmADezenove)
 {
     Sql(QStringLiteral("INSERT INTO ICMS VALUES (19, 1234.5); INSERT INTO ICMS VALUES (20, 99);"));
-    DMDados->CarregaIcms();
+    DMNfce->CarregaIcms();
     EXPECT_EQ(SessaoVenda.vIcms[1], QStringLiteral("0,00"));
     EXPECT_EQ(SessaoVenda.vIcms[4], QStringLiteral("17,00"));
     EXPECT_EQ(SessaoVenda.vIcms[19], QStringLiteral("1.234,50"));
@@ -150,9 +152,9 @@ TEST_F(ConfigFiscal, CodigosDeIcmsDeUmADezenove)
 
 TEST_F(ConfigFiscal, RegimeDaConfiguracaoFiscalOuZero)
 {
-    EXPECT_EQ(DMDados->RegimeTributario(), 1);
+    EXPECT_EQ(DMNfce->RegimeTributario(), 1);
     Sql(QStringLiteral("DROP TABLE nfe_cfg"));
-    EXPECT_EQ(DMDados->RegimeTributario(), 0);
+    EXPECT_EQ(DMNfce->RegimeTributario(), 0);
 }
 
 TEST_F(ConfigFiscal, ConfiguracaoAdicionalGuardadaComMudancaDeRegime)
@@ -167,7 +169,7 @@ TEST_F(ConfigFiscal, ConfiguracaoAdicionalGuardadaComMudancaDeRegime)
         QStringLiteral("INSERT INTO nfe_cfg_adicional (cod_cli, cnpj, js_config) VALUES (1520, :psCnpj, :psCfg)"),
         { QStringLiteral("psCnpj"), QStringLiteral("psCfg") }, { loja.CNPJ, ontem });
     config.Regime_Trib = 1;
-    DMDados->CarregaConfiguracoesAdicionais();
+    DMNfce->CarregaConfiguracoesAdicionais();
     EXPECT_FALSE(ConfiguracaoAdicional.PedidoPermiteAlteracao);
     EXPECT_EQ(ConfiguracaoAdicional.VersaoMinima, 3360);
     EXPECT_EQ(config.Regime_Trib, 3);
@@ -178,10 +180,10 @@ TEST_F(ConfigFiscal, ConfiguracaoAdicionalGuardadaComMudancaDeRegime)
     // A change dated tomorrow waits for its day.
     Sql(QStringLiteral("UPDATE nfe_cfg_adicional SET js_config = replace(js_config, '2026-12-20', '2026-12-22')"));
     config.Regime_Trib = 1;
-    DMDados->CarregaConfiguracoesAdicionais();
+    DMNfce->CarregaConfiguracoesAdicionais();
     EXPECT_EQ(config.Regime_Trib, 1);
     relogio.Define(QDateTime(QDate(2026, 12, 22), QTime(8, 0)));
-    DMDados->CarregaConfiguracoesAdicionais();
+    DMNfce->CarregaConfiguracoesAdicionais();
     EXPECT_EQ(config.Regime_Trib, 3);
 }
 
@@ -199,7 +201,7 @@ TEST_F(ConfigFiscal, ConfiguracaoAdicionalDaNuvemGuardadaInteira)
         { 200, fixture.readAll(), "application/json", {}, 0 });
     nuvem.Responde(QStringLiteral("GET"), QStringLiteral("/norva/tarefa"),
         { 200, "{\"trf\": {\"id\": 9}}", "application/json", {}, 0 });
-    DMDados->CarregaConfiguracoesAdicionais();
+    DMNfce->CarregaConfiguracoesAdicionais();
     // The settings carry a nested object (the till summary): the member is stored whole.
     const QString guardado = Valor(QStringLiteral("select js_config from nfe_cfg_adicional")).toString();
     const Tcfg lido = Tcfg::DeJson(nlohmann::ordered_json::parse(guardado.toStdString()));
@@ -235,11 +237,11 @@ TEST_F(ConfigFiscal, ContingenciaDoEstadoPelaNuvem)
     for (const auto& caso : casos) {
         funcoes.Responde(QStringLiteral("GET"), caminho, { 200, caso.Corpo, "application/json", {}, 0 });
         SessaoVenda.VersaoMinima = 99;
-        EXPECT_EQ(DMDados->VerificaContingenciaUF(QStringLiteral("RS")), caso.Contingencia) << caso.Corpo;
+        EXPECT_EQ(DMNfce->VerificaContingenciaUF(QStringLiteral("RS")), caso.Contingencia) << caso.Corpo;
         EXPECT_EQ(SessaoVenda.VersaoMinima, caso.Versao) << caso.Corpo;
     }
     funcoes.Responde(QStringLiteral("GET"), caminho, { 500, "erro", "text/plain", {}, 0 });
-    EXPECT_FALSE(DMDados->VerificaContingenciaUF(QStringLiteral("RS")));
+    EXPECT_FALSE(DMNfce->VerificaContingenciaUF(QStringLiteral("RS")));
     EXPECT_EQ(SessaoVenda.VersaoMinima, 0);
 }
 
@@ -289,18 +291,18 @@ TEST_F(ConfigFiscal, ServicoDeStatusInstaladoOuIniciado)
     DefineGerenciadorServicos(&servicos);
     DefineGerenciadorProcessos(&processos);
 
-    EXPECT_FALSE(DMDados->VerificaServicoStatus()); // not installed, no installer beside the program
+    EXPECT_FALSE(DMNfce->VerificaServicoStatus()); // not installed, no installer beside the program
     EXPECT_TRUE(processos.iniciados.isEmpty());
     EXPECT_TRUE(servicos.iniciados.isEmpty());
 
     home.EscreveArquivo(QStringLiteral("NorvaNfcStatus.exe"), "#!/bin/sh\n");
-    EXPECT_FALSE(DMDados->VerificaServicoStatus());
+    EXPECT_FALSE(DMNfce->VerificaServicoStatus());
     EXPECT_EQ(processos.iniciados, QStringList({ QStringLiteral("NorvaNfcStatus.exe -install") }));
     EXPECT_EQ(servicos.iniciados, QStringList({ QStringLiteral("StatusNorva") }));
-    EXPECT_TRUE(DMDados->VerificaServicoStatus());
+    EXPECT_TRUE(DMNfce->VerificaServicoStatus());
 
     servicos.estados[QStringLiteral("StatusNorva")] = 1;
-    EXPECT_FALSE(DMDados->VerificaServicoStatus());
+    EXPECT_FALSE(DMNfce->VerificaServicoStatus());
     EXPECT_EQ(servicos.iniciados.size(), 2);
     EXPECT_EQ(processos.iniciados.size(), 1);
 
@@ -314,13 +316,13 @@ TEST_F(ConfigFiscal, BeneficiosDoCstUmaVezParaOEstadoDaLoja)
                        "chk_desonera VARCHAR(1))"));
     home.EscreveArquivo(QStringLiteral("NorvaCst.dll"),
         "uf;cst;cod_beneficio_padrao;chk_desonera\nRS;040;RS052001;T\nSP;020;SP000001;F\nRS;041;RS051010;F\n");
-    DMDados->AtualizaCstBeneficio();
+    DMNfce->AtualizaCstBeneficio();
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from cad_cst")).toInt(), 2);
     EXPECT_EQ(Valor(QStringLiteral("select cod_beneficio_padrao from cad_cst where cst = '040'")).toString(),
         QStringLiteral("RS052001"));
     home.EscreveArquivo(
         QStringLiteral("NorvaCst.dll"), "uf;cst;cod_beneficio_padrao;chk_desonera\nRS;060;RS000000;F\n");
-    DMDados->AtualizaCstBeneficio();
+    DMNfce->AtualizaCstBeneficio();
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from cad_cst")).toInt(), 2);
 }
 
@@ -360,8 +362,8 @@ TEST_F(ConfigFiscal, ComponenteConfiguradoDasLinhasFiscais)
 {
     TDMFiscal fiscal;
     DMFiscal = &fiscal;
-    DMDados->CarregaConfigFiscal();
-    DMDados->CarregaConfigNFC();
+    DMNfce->CarregaConfigFiscal();
+    DMNfce->CarregaConfigNFC();
     DMFiscal = nullptr;
     ASSERT_NE(DMDados->AcNFC, nullptr);
     TConfiguracoesNFe& conf = DMDados->AcNFC->Configuracoes();
@@ -382,19 +384,19 @@ TEST_F(ConfigFiscal, ComponenteConfiguradoDasLinhasFiscais)
     // Production for any environment but 2; the software house's own store sends to RS in homologation.
     config.Tipo_Ambiente = 1;
     config.Empresa->Endereco->UF = "SC";
-    DMDados->CarregaConfigNFC();
+    DMNfce->CarregaConfigNFC();
     EXPECT_EQ(conf.WebServices().Ambiente, TnfTipoAmbiente::taProducao);
     EXPECT_EQ(conf.WebServices().UF(), "SC");
     config.Tipo_Ambiente = 2;
     SoftwareHouse.CNPJ = "11.222.333/0001-81";
-    DMDados->CarregaConfigNFC();
+    DMNfce->CarregaConfigNFC();
     SoftwareHouse.CNPJ.clear();
     EXPECT_EQ(conf.WebServices().UF(), "RS");
 
     DMDados->AcNFC->SetStatus(TStatusVEZuNFe::stNFeRecepcao);
-    ASSERT_NE(DMDados->LabelStatusNfc, nullptr);
-    EXPECT_EQ(DMDados->LabelStatusNfc->text(), "Enviando dados da NFe...");
-    EXPECT_EQ(TDMDados::TextoStatusNfc(static_cast<int>(TStatusVEZuNFe::stNFeInutilizacao)),
+    ASSERT_NE(DMNfce->LabelStatusNfc, nullptr);
+    EXPECT_EQ(DMNfce->LabelStatusNfc->text(), "Enviando dados da NFe...");
+    EXPECT_EQ(TDMNfce::TextoStatusNfc(static_cast<int>(TStatusVEZuNFe::stNFeInutilizacao)),
         "Enviando pedido de Inutilização...");
 }
 
@@ -411,7 +413,7 @@ TEST_F(ConfigFiscal, MudancaDeRegimeNoProprioDia)
                            "\"data_novo_regime_tributario\":\"2026-12-21T15:00:00\","
                            "\"resumo_de_caixa\":{\"ativo\":\"1\",\"hora\":\"22:00\"}}}") });
     config.Regime_Trib = 1;
-    DMDados->CarregaConfiguracoesAdicionais();
+    DMNfce->CarregaConfiguracoesAdicionais();
     EXPECT_EQ(config.Regime_Trib, 3);
 }
 
@@ -462,13 +464,13 @@ TEST_F(ConfigFiscal, TabelaNcmSoPorHttpsESoInteira)
     GravaValorInstalacao(
         QStringLiteral("NUVEM"), QStringLiteral("EnderecoArquivos"), QStringLiteral("http://arquivos.teste/"));
     transporte.Arquivo = inteira;
-    DMDados->VerificaTabelasNFE();
+    DMNfce->VerificaTabelasNFE();
     EXPECT_TRUE(transporte.Urls.filter(QStringLiteral("norvancm")).isEmpty()); // plain http: nothing fetched
 
     GravaValorInstalacao(
         QStringLiteral("NUVEM"), QStringLiteral("EnderecoArquivos"), QStringLiteral("https://arquivos.teste/"));
     transporte.Arquivo = inteira.left(40); // cut short
-    DMDados->VerificaTabelasNFE();
+    DMNfce->VerificaTabelasNFE();
     EXPECT_EQ(transporte.Urls.filter(QStringLiteral("norvancm")).size(), 1);
     EXPECT_EQ(QFile::exists(home.Caminho() + QStringLiteral("norvancm.nvq"))
             ? home.LeArquivo(QStringLiteral("norvancm.nvq"))
@@ -478,10 +480,10 @@ TEST_F(ConfigFiscal, TabelaNcmSoPorHttpsESoInteira)
     EXPECT_FALSE(versao().isValid() && versao().toInt() == 7);
 
     transporte.Arquivo = inteira;
-    DMDados->VerificaTabelasNFE();
+    DMNfce->VerificaTabelasNFE();
     EXPECT_EQ(home.LeArquivo(QStringLiteral("norvancm.nvq")), inteira);
     EXPECT_EQ(versao().toInt(), 7);
-    DMDados->VerificaTabelasNFE(); // the same version: no download
+    DMNfce->VerificaTabelasNFE(); // the same version: no download
     EXPECT_EQ(transporte.Urls.filter(QStringLiteral("norvancm")).size(), 2);
     DefineTransporteHttp(nullptr);
 }

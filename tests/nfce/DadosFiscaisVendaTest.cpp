@@ -2,6 +2,7 @@
 // approximate taxes of the sale, the terminal's on-line status and the issuing window's fields.
 
 #include "tests/nfce/CatalogoTeste.h"
+#include "core/TDMDados.h"
 #include "tests/nfce/NumeracaoBancoTeste.h"
 #include "tests/nfce/TNotaComponenteFixa.h"
 
@@ -12,6 +13,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
 #include "platform/db/TConexaoBanco.h"
+#include "nfce/TDMNfce.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -72,7 +74,7 @@ TEST_F(DadosFiscaisVenda, TheItemRowsOfADocumentIssuedTwiceAreUpdatedNotDuplicat
     Item(2, 5.00).Imposto.ICMS.CST = TnfCSTIcms::cst60;
     // The component holds the document: the closing passes the component.
     DefineNotaComponente(&componente);
-    DMDados->AtualizaItensFiscal(2000001, DMDados->AcNFC);
+    DMNfce->AtualizaItensFiscal(2000001, DMDados->AcNFC);
     const QString colunas
         = "SELECT nf_modelo, nf_serie, nf_numero, nf_item, cod_vnd_nota, cst, CSOSN, vBC, pICMS, "
           "vICMS, motDesICMS, PIS_CST, COFINS_CST, vProd, vDesc FROM vnd_item_imp_nf ORDER BY nf_item";
@@ -81,7 +83,7 @@ TEST_F(DadosFiscaisVenda, TheItemRowsOfADocumentIssuedTwiceAreUpdatedNotDuplicat
             "65|2|123|1|2000001|00| |18.5|18|3.33|8|01|01|20|1.5", "65|2|123|2|2000001|60| |0|0|0|0|01|01|5|0" }));
 
     nota.Det[0].Imposto.ICMS.vICMS = 3.40;
-    DMDados->AtualizaItensFiscal(2000002, nota);
+    DMNfce->AtualizaItensFiscal(2000002, nota);
     EXPECT_EQ(Linhas("SELECT nf_item, cod_vnd_nota, vICMS FROM vnd_item_imp_nf ORDER BY nf_item"),
         (QStringList { "1|2000002|3.4", "2|2000002|0" }));
 }
@@ -90,7 +92,7 @@ TEST_F(DadosFiscaisVenda, ASimplesNacionalIssuerKeepsTheCsosnAndABlankCst)
 {
     nota.Emit.CRT = TnfCRT::crtSimplesNacional;
     Item(1, 10.00).Imposto.ICMS.CSOSN = TnfCSOSNIcms::csosn102;
-    DMDados->AtualizaItensFiscal(2000001, nota);
+    DMNfce->AtualizaItensFiscal(2000001, nota);
     EXPECT_EQ(Linhas("SELECT cst, CSOSN FROM vnd_item_imp_nf"), QStringList { " |102" });
 }
 
@@ -135,7 +137,7 @@ TEST_F(DadosFiscaisVenda, ApproximateTaxesOfTheLiveItemsByTheProductsRates)
     SessaoVenda.iNota = 2000001;
     double estadual = 99;
     double federal = 99;
-    DMDados->CalcTrib(estadual, federal);
+    DMNfce->CalcTrib(estadual, federal);
     EXPECT_DOUBLE_EQ(estadual, 1.8);
     EXPECT_DOUBLE_EQ(federal, 13.45 + 0.9);
 }
@@ -144,14 +146,14 @@ TEST_F(DadosFiscaisVenda, OnLineOnlyInMode1WithALastTransmissionUnder8Seconds)
 {
     const TStatusTerminal anterior = StatusTerminal;
     StatusTerminal.token32 = "T"; // the terminal reads its own row
-    EXPECT_FALSE(DMDados->VerificaNotaOnLine());
+    EXPECT_FALSE(DMNfce->VerificaNotaOnLine());
     const std::tuple<int, int, bool> casos[] = { { 1, 7, true }, { 1, 8, false }, { 9, 2, false } };
     for (const auto& [modo, tempo, online] : casos) {
         banco->Execute("DELETE FROM nfe_terminal_status");
         banco->Execute("INSERT INTO nfe_terminal_status (token32, modo_envio_atual, ultimo_tempo_transmissao) "
                        "VALUES ('T', :m, :t)",
             { "m", "t" }, { modo, tempo });
-        EXPECT_EQ(DMDados->VerificaNotaOnLine(), online) << modo << " " << tempo;
+        EXPECT_EQ(DMNfce->VerificaNotaOnLine(), online) << modo << " " << tempo;
     }
     StatusTerminal = anterior;
 }
@@ -159,28 +161,28 @@ TEST_F(DadosFiscaisVenda, OnLineOnlyInMode1WithALastTransmissionUnder8Seconds)
 TEST_F(DadosFiscaisVenda, TheSalesDocumentOfEachEmissionModeAndAnIssuedCfe)
 {
     // The document table cannot be read: the document is not taken as missing.
-    EXPECT_EQ(DMDados->AchaDocNfc(2000001, 1), 0);
+    EXPECT_EQ(DMNfce->AchaDocNfc(2000001, 1), 0);
     CriaDocumentosXml(DMConnect->dbXml);
     DMConnect->dbXml->Execute("INSERT INTO nfe_documento (cod_vnd_nota, modo_emissao, cod_status, flg_enviada) "
                               "VALUES (2000001, 9, 100, 'G'), (2000002, 1, NULL, 'G')");
-    EXPECT_EQ(DMDados->AchaDocNfc(2000001, 1), -777);
-    EXPECT_EQ(DMDados->AchaDocNfc(2000001, 9), 100);
-    EXPECT_EQ(DMDados->AchaDocNfc(2000002, 1), 0);
+    EXPECT_EQ(DMNfce->AchaDocNfc(2000001, 1), -777);
+    EXPECT_EQ(DMNfce->AchaDocNfc(2000001, 9), 100);
+    EXPECT_EQ(DMNfce->AchaDocNfc(2000002, 1), 0);
     EXPECT_FALSE(SessaoVenda.ForcarFechamento);
     CriaTabelaCatalogo(banco, "nfe_sat_documento");
     banco->Execute("INSERT INTO nfe_sat_documento (COD_VND_NOTA, FLG_TIPO, FLG_ENVIADA, COD_RESPOSTA) "
                    "VALUES (2000003, 'V', 'C', 6000)");
-    EXPECT_EQ(DMDados->AchaDocNfc(2000003, 1), -777);
+    EXPECT_EQ(DMNfce->AchaDocNfc(2000003, 1), -777);
     EXPECT_TRUE(SessaoVenda.ForcarFechamento);
     // A card step of the MF-e answered after the CF-e: the CF-e still counts as issued.
     SessaoVenda.ForcarFechamento = false;
     banco->Execute(
         "INSERT INTO nfe_sat_documento (COD_VND_NOTA, FLG_TIPO, FLG_ENVIADA, COD_RESPOSTA, SAT_CFE, NF_CHAVE) "
         "VALUES (2000004, '3', 'C', 0, 101, '35261211222333000181599000040190001010001088')");
-    EXPECT_EQ(DMDados->AchaDocNfc(2000004, 1), -777);
+    EXPECT_EQ(DMNfce->AchaDocNfc(2000004, 1), -777);
     EXPECT_TRUE(SessaoVenda.ForcarFechamento);
 
-    DMDados->VerificaStatusDocumento(2000001);
+    DMNfce->VerificaStatusDocumento(2000001);
     EXPECT_EQ(DMConnect->dbXml->Consulta("SELECT flg_enviada FROM nfe_documento ORDER BY cod_vnd_nota").Linhas,
         (QList<QVector<QVariant>> { { "F" }, { "G" } }));
 }

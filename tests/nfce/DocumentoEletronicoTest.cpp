@@ -7,6 +7,7 @@
 
 #include "nfce/TfmMsgInterativa.h"
 #include "platform/db/TConexaoBanco.h"
+#include "nfce/TDMNfce.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,7 +53,7 @@ TEST_F(DocumentoEletronico, PedidoGravadoNoBancoDoSatComOXmlDaNota)
 {
     ASSERT_NE(sat->Catalogo(), DMConnect->DBVenda->Catalogo());
     NovaNota(90, TnfTipoEmissao::teNormal).Assinar();
-    ASSERT_TRUE(DMDados->EnviaDocumentoEletronico("A1B2", 65, 42));
+    ASSERT_TRUE(DMNfce->EnviaDocumentoEletronico("A1B2", 65, 42));
     const QVariantList linha = Linha("A1B2");
     ASSERT_FALSE(linha.isEmpty());
     EXPECT_EQ(linha[0].toString(), "F");
@@ -65,19 +66,19 @@ TEST_F(DocumentoEletronico, PedidoGravadoNoBancoDoSatComOXmlDaNota)
         && !DMConnect->DBVenda->Consulta("SELECT id FROM nfe_documento_eletronico").Linhas.isEmpty());
 
     // The same id again is refused; the first request stays as it was.
-    EXPECT_FALSE(DMDados->EnviaDocumentoEletronico("A1B2", 65, 7));
+    EXPECT_FALSE(DMNfce->EnviaDocumentoEletronico("A1B2", 65, 7));
     EXPECT_EQ(Linha("A1B2")[3].toInt(), 42);
 }
 
 TEST_F(DocumentoEletronico, ProgressoRespostaECancelamentoNoBancoDoSat)
 {
     NovaNota(91, TnfTipoEmissao::teNormal).Assinar();
-    ASSERT_TRUE(DMDados->EnviaDocumentoEletronico("C3", 65, 0));
+    ASSERT_TRUE(DMNfce->EnviaDocumentoEletronico("C3", 65, 0));
     QString status = "?";
-    EXPECT_EQ(DMDados->StsDocumentoEletronico("nenhum", status), "");
+    EXPECT_EQ(DMNfce->StsDocumentoEletronico("nenhum", status), "");
     EXPECT_EQ(status, "?"); // an unknown id leaves it
     Servico("C3", "Transmitindo...", "F");
-    EXPECT_EQ(DMDados->StsDocumentoEletronico("C3", status), "Transmitindo...");
+    EXPECT_EQ(DMNfce->StsDocumentoEletronico("C3", status), "Transmitindo...");
     EXPECT_EQ(status, "F");
 
     sat->Execute("UPDATE nfe_documento_eletronico SET status_envio = 'C', nf_numero = 91, nf_serie = '1', nf_chave = "
@@ -85,7 +86,7 @@ TEST_F(DocumentoEletronico, ProgressoRespostaECancelamentoNoBancoDoSat)
                  "cod_vnd_nota = 1000091 WHERE id = 'C3'");
     QString serie, chave, xmlResposta, protocolo;
     int documento = 0, nfe = 0, modelo = 0;
-    EXPECT_TRUE(DMDados->ProcessaRespostaDocumentoEletronico(
+    EXPECT_TRUE(DMNfce->ProcessaRespostaDocumentoEletronico(
         "C3", serie, chave, xmlResposta, protocolo, documento, nfe, modelo));
     EXPECT_EQ(serie, "1");
     EXPECT_EQ(documento, 1000091);
@@ -94,16 +95,16 @@ TEST_F(DocumentoEletronico, ProgressoRespostaECancelamentoNoBancoDoSat)
     EXPECT_EQ(xmlResposta, "<nfeProc/>");
 
     // The operator's cancel reaches the request where it lives.
-    EXPECT_TRUE(DMDados->CancelaProcessoDocumentoEletronico("C3"));
+    EXPECT_TRUE(DMNfce->CancelaProcessoDocumentoEletronico("C3"));
     EXPECT_EQ(Linha("C3")[0].toString(), "X");
-    EXPECT_FALSE(DMDados->ProcessaRespostaDocumentoEletronico(
+    EXPECT_FALSE(DMNfce->ProcessaRespostaDocumentoEletronico(
         "C3", serie, chave, xmlResposta, protocolo, documento, nfe, modelo));
 }
 
 TEST_F(DocumentoEletronico, JanelaDeEsperaCancelaAteAPrimeiraMensagemEConclui)
 {
     NovaNota(92, TnfTipoEmissao::teNormal).Assinar();
-    ASSERT_TRUE(DMDados->EnviaDocumentoEletronico("D4", 65, 0));
+    ASSERT_TRUE(DMNfce->EnviaDocumentoEletronico("D4", 65, 0));
     TfmMsgInterativa fm;
     fm.IdMsg = "D4";
     fm.Timer1Timer();
@@ -130,7 +131,7 @@ TEST_F(DocumentoEletronico, JanelaDeEsperaCancelaAteAPrimeiraMensagemEConclui)
 TEST_F(DocumentoEletronico, JanelaCanceladaMarcaOPedido)
 {
     NovaNota(93, TnfTipoEmissao::teNormal).Assinar();
-    ASSERT_TRUE(DMDados->EnviaDocumentoEletronico("E5", 65, 0));
+    ASSERT_TRUE(DMNfce->EnviaDocumentoEletronico("E5", 65, 0));
     TfmMsgInterativa fm;
     fm.IdMsg = "E5";
     fm.Timer1Timer();
@@ -144,7 +145,7 @@ TEST_F(DocumentoEletronico, JanelaCanceladaMarcaOPedido)
 TEST_F(DocumentoEletronico, EsperaLimitadaSempreComSaida)
 {
     NovaNota(94, TnfTipoEmissao::teNormal).Assinar();
-    ASSERT_TRUE(DMDados->EnviaDocumentoEletronico("F6", 65, 0));
+    ASSERT_TRUE(DMNfce->EnviaDocumentoEletronico("F6", 65, 0));
     Servico("F6", "Consultando SEFAZ", "F");
     TfmMsgInterativa fm;
     fm.IdMsg = "F6";
@@ -175,13 +176,13 @@ TEST_F(DocumentoEletronico, ConsultaNaSefazPorSerieENumeroEPorVenda)
 {
     const QString chave = AutorizaNaSefaz(99);
     const int cupom = InsereVenda(99, chave);
-    ASSERT_TRUE(DMDados->GravaDocNfc(cupom, chave, sefaz.NFeProc(chave), "C", "P", "", 1, 0));
+    ASSERT_TRUE(DMNfce->GravaDocNfc(cupom, chave, sefaz.NFeProc(chave), "C", "P", "", 1, 0));
     componente->NotasFiscais().Clear();
-    EXPECT_EQ(DMDados->ConsultaNotaSefaz(99, 1), 100);
-    EXPECT_EQ(DMDados->ConsultaNFC(cupom), 100);
-    EXPECT_EQ(DMDados->ConsultaNotaSefaz(98, 1), -1);
+    EXPECT_EQ(DMNfce->ConsultaNotaSefaz(99, 1), 100);
+    EXPECT_EQ(DMNfce->ConsultaNFC(cupom), 100);
+    EXPECT_EQ(DMNfce->ConsultaNotaSefaz(98, 1), -1);
     EXPECT_FALSE(operadorUi.Textos().filter("Nota não encontrada!").isEmpty());
-    EXPECT_EQ(DMDados->ConsultaNFC(1000098), -1);
+    EXPECT_EQ(DMNfce->ConsultaNFC(1000098), -1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // goes on.
 
 #include "tests/nfce/NumeracaoBancoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/TConfigEmail.h"
 #include "fiscal/model/TNFe.h"
@@ -23,6 +24,7 @@
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/ImpressaoQt.h"
+#include "nfce/TDMNfce.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +101,7 @@ protected:
 
 TEST_F(EmailNfc, NotaComXmlEDanfePdfSobTls)
 {
-    EXPECT_TRUE(DMDados->EnviaEmail("cliente@exemplo.test"));
+    EXPECT_TRUE(DMNfce->EnviaEmail("cliente@exemplo.test"));
     EXPECT_TRUE(operadorUi.Textos().isEmpty()) << operadorUi.Textos().join(" | ").toStdString();
     ASSERT_EQ(servidor.Mensagens().size(), 1);
     const TMensagemSmtpRecebida mensagem = servidor.Mensagens().first();
@@ -126,7 +128,7 @@ TEST_F(EmailNfc, SemDanfeEmPdfOFormularioEscreveOPdfDoEmail)
 {
     TVEZuNFe& componente = *DMDados->AcNFC;
     componente.DANFE = nullptr;
-    EXPECT_TRUE(DMDados->EnviaEmail("cliente@exemplo.test"));
+    EXPECT_TRUE(DMNfce->EnviaEmail("cliente@exemplo.test"));
     EXPECT_EQ(componente.DANFE, nullptr);
     ASSERT_EQ(servidor.Mensagens().size(), 1);
     const TMensagemSmtpRecebida mensagem = servidor.Mensagens().first();
@@ -158,7 +160,7 @@ TEST_F(EmailNfc, FalhaMostradaUmaVezESemSenha)
         TConfigEmail antes = *config->ConfigEmail;
         caso.Prepara(*config->ConfigEmail);
         operadorUi.Limpa();
-        EXPECT_FALSE(DMDados->EnviaEmail("cliente@exemplo.test"));
+        EXPECT_FALSE(DMNfce->EnviaEmail("cliente@exemplo.test"));
         ASSERT_EQ(operadorUi.Textos().size(), 1);
         EXPECT_TRUE(operadorUi.Textos().first().startsWith("Falha ao enviar email!\r"));
         EXPECT_FALSE(operadorUi.Textos().first().contains("smtp-secreta"));
@@ -187,7 +189,7 @@ TEST_F(EmailNfc, CupomSatComOExtratoDaPastaSat)
     const QByteArray antigo = LeArquivo(PastaFonte() + "tests/data/nfce/danfce-fixa.pdf");
     home.EscreveArquivo("#NFC_XML/SAT/ExtratoCFe.pdf", antigo);
 
-    EXPECT_TRUE(DMDados->EnviaEmail("cliente@exemplo.test"));
+    EXPECT_TRUE(DMNfce->EnviaEmail("cliente@exemplo.test"));
     ASSERT_EQ(servidor.Mensagens().size(), 1);
     const TMensagemSmtpRecebida mensagem = servidor.Mensagens().first();
     EXPECT_EQ(mensagem.Cabecalho("Subject"), "Cupom fiscal eletronico");
@@ -202,7 +204,7 @@ TEST_F(EmailNfc, CupomSatComOExtratoDaPastaSat)
     QDir(home.Caminho() + "#NFC_XML/SAT").removeRecursively();
     home.EscreveArquivo("#NFC_XML/SAT", "não é uma pasta");
     operadorUi.Limpa();
-    EXPECT_FALSE(DMDados->EnviaEmail("cliente@exemplo.test"));
+    EXPECT_FALSE(DMNfce->EnviaEmail("cliente@exemplo.test"));
     EXPECT_EQ(operadorUi.Textos().size(), 1);
     EXPECT_EQ(servidor.Mensagens().size(), 1);
     QFile::remove(home.Caminho() + "#NFC_XML/SAT");

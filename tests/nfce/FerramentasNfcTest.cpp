@@ -14,6 +14,7 @@
 #include "platform/os/PastaTerminal.h"
 #include "tests/fakes/smtp/TServidorSmtpTeste.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
+#include "nfce/TDMNfce.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -47,7 +48,7 @@ TEST_F(FerramentasNfc, ConsultaPorSerieENumeroOuCodigo)
 {
     const QString chave = AutorizaNaSefaz(95);
     const int cupom = InsereVenda(95, chave);
-    ASSERT_TRUE(DMDados->GravaDocNfc(cupom, chave, sefaz.NFeProc(chave), "C", "P", "", 1, 0));
+    ASSERT_TRUE(DMNfce->GravaDocNfc(cupom, chave, sefaz.NFeProc(chave), "C", "P", "", 1, 0));
     TfmNfcTools fm;
     EXPECT_EQ(fm.edSerie->text(), "1");
     for (const QString& digitado : { QStringLiteral("95"), QString::number(cupom) }) {
@@ -75,10 +76,10 @@ TEST_F(FerramentasNfc, ChaveReparadaDe539ReassinadaConferidaEGravada)
     off.Assinar();
     const QString xml9 = off.XMLAssinado();
     const QString chave9 = off.NumID();
-    ASSERT_EQ(TDMDados::ChaveNfeOfToChaveNfeOn(chave9), chave1);
+    ASSERT_EQ(TDMNfce::ChaveNfeOfToChaveNfeOn(chave9), chave1);
     componente->NotasFiscais().Clear();
     const int cupom = InsereVenda(97, chave9);
-    ASSERT_TRUE(DMDados->GravaDocNfc(cupom, chave9, xml9, "F", "", "", 9, 0));
+    ASSERT_TRUE(DMNfce->GravaDocNfc(cupom, chave9, xml9, "F", "", "", 9, 0));
 
     TfmNfcTools fm;
     fm.edNumero->setText("97");
@@ -180,12 +181,12 @@ protected:
                 + QString::number(i % 10);
             banco->Execute("INSERT INTO VND_NOTA (COD_VND_NOTA, NF_MODELO, DATA_EMISSAO) VALUES (:c, '65', :d)",
                 { "c", "d" }, { cupom, QDateTime(QDate(2026, 12, 3), QTime(9, 0)) });
-            ASSERT_TRUE(DMDados->GravaDocNfc(cupom, chave,
+            ASSERT_TRUE(DMNfce->GravaDocNfc(cupom, chave,
                 "<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe" + chave + "\" versao=\"4.00\"><ide><nNF>"
                     + QString::number(i) + "</nNF></ide>" + QString(3000, 'x') + "</infNFe></NFe><protNFe/></nfeProc>",
                 "C", "P", "", 1, 0));
         }
-        ASSERT_TRUE(DMDados->GravaDocNfcCancelada(1000001, 65, "35261211222333000181650010000000011100000011",
+        ASSERT_TRUE(DMNfce->GravaDocNfcCancelada(1000001, 65, "35261211222333000181650010000000011100000011",
             "<procEventoNFe versao=\"1.00\"/>", "135260000000001"));
     }
 

@@ -11,6 +11,7 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/net/TRequisicaoHttp.h"
 #include "tests/support/ImpressaoQt.h"
+#include "nfce/TDMNfce.h"
 
 namespace {
 
@@ -102,13 +103,13 @@ TEST_F(FilaNfc, LinhaDeResultadoIncertoEResolvida)
     AutorizaNaSefaz(conhecido);
     Grava(301, 1, conhecido, "?");
     Grava(302, 1, Documento(302, false), "?");
-    EXPECT_TRUE(DMDados->VerificaNFCPendente(100, false));
+    EXPECT_TRUE(DMNfce->VerificaNFCPendente(100, false));
     EXPECT_EQ(fiscal->QtdeNotasPendente(), 2);
     EXPECT_EQ(fiscal->EnviaNotasPendentes(0, QDateTime(), false), 0);
 
     EXPECT_EQ(Letras(301), (TLetras { { 1, "C" } }));
     EXPECT_EQ(Letras(302), (TLetras { { 1, "B" }, { 9, "C" } }));
-    EXPECT_FALSE(DMDados->VerificaNFCPendente(100, false));
+    EXPECT_FALSE(DMNfce->VerificaNFCPendente(100, false));
 }
 
 TEST_F(FilaNfc, DenegacaoFicaDenegadaENaoVaiParaOGemeo)
@@ -275,7 +276,7 @@ TEST_F(FilaNfc, CancelamentoAdiadoSoComMarcaExataEFalhaFicaPendente)
     EXPECT_EQ(fiscal->EnviaNotasPendentes(0, QDateTime(), false), 0);
     EXPECT_EQ(Coluna(1101, 1, "protocolo_canc").toString(), "CANC");
     EXPECT_EQ(Letras(1101), (TLetras { { 1, "C" } }));
-    EXPECT_TRUE(DMDados->VerificaNFCPendente(100, false));
+    EXPECT_TRUE(DMNfce->VerificaNFCPendente(100, false));
 
     falhas.Sorteio = nullptr;
     EXPECT_EQ(fiscal->EnviaNotasPendentes(0, QDateTime(), false), 0);

@@ -19,6 +19,7 @@
 #include "platform/db/TConexaoBanco.h"
 #include "tests/fakes/sefaz/TFalhasSefaz.h"
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
+#include "nfce/TDMNfce.h"
 
 #include <QMap>
 
@@ -81,7 +82,7 @@ protected:
     // Writes the row of the sale and mode with the store's writer.
     void Grava(int cupom, int modo, const QString& documento, const QString& letra, const QString& prot = QString())
     {
-        ASSERT_TRUE(DMDados->GravaDocNfc(cupom, QString(), documento, letra, prot, QString(), modo, 0));
+        ASSERT_TRUE(DMNfce->GravaDocNfc(cupom, QString(), documento, letra, prot, QString(), modo, 0));
     }
 
     // The document as the authority took it (sent by the issuing terminal); its nfeProc.

@@ -4,12 +4,15 @@
 // by regime and letter, the payments with the card data and the homologation rules.
 
 #include "tests/nfce/VendaNfceTeste.h"
+#include "core/TDMDados.h"
 
 #include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
 #include "nfce/TServicosCartaoNfce.h"
 #include "platform/db/TResultadoSql.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
+#include "printing/TDMImpressao.h"
+#include "nfce/TDMNfce.h"
 
 #include <QLineEdit>
 
@@ -27,8 +30,8 @@ TEST_F(GerarNfce, DemoSaleBecomesASignedDocumentWithoutConsumer)
     ParametrosSistema.MensagemFixa = QStringLiteral("Obrigado pela preferencia");
     SessaoVenda.nTribFed = 1.23;
     SessaoVenda.nTribEst = 2.34;
-    DMDados->CriaComponentesImpressao();
-    DMDados->AcNFC->DANFE = DMDados->DanfeEscPos;
+    DMImpressao->CriaComponentesImpressao();
+    DMDados->AcNFC->DANFE = DMImpressao->DanfeEscPos;
 
     const TNFe& nfe = Gera(QStringLiteral("nfce_venda_demo.xml"));
     EXPECT_TRUE(SessaoVenda.NFCE.GERADA);
@@ -49,10 +52,10 @@ TEST_F(GerarNfce, DemoSaleBecomesASignedDocumentWithoutConsumer)
     EXPECT_EQ(nfe.InfAdic.infCpl, ";Obrigado pela preferencia; CP:1000123 OP:000007; ID:ABC123");
     EXPECT_TRUE(xml.contains(QStringLiteral("<qrCode>")));
     // The receipt's DANFCe gets the change and the approximate taxes, printed apart.
-    EXPECT_EQ(DMDados->DanfeEscPos->vTroco, TCurrency(3.01));
-    EXPECT_EQ(DMDados->DanfeEscPos->ImprimeTributos, TImprimeTributos::trbSeparadamente);
-    EXPECT_EQ(DMDados->DanfeEscPos->vTribFed, TCurrency(1.23));
-    EXPECT_EQ(DMDados->DanfeEscPos->vTribEst, TCurrency(2.34));
+    EXPECT_EQ(DMImpressao->DanfeEscPos->vTroco, TCurrency(3.01));
+    EXPECT_EQ(DMImpressao->DanfeEscPos->ImprimeTributos, TImprimeTributos::trbSeparadamente);
+    EXPECT_EQ(DMImpressao->DanfeEscPos->vTribFed, TCurrency(1.23));
+    EXPECT_EQ(DMImpressao->DanfeEscPos->vTribEst, TCurrency(2.34));
 }
 
 } // namespace
@@ -465,7 +468,7 @@ TEST_F(GerarNfce, ASignatureThatFailsLeavesTheDocumentNotGenerated)
     Item(901, 1, 5.00);
     Venda({ { "VLR_TOTAL", 5.00 }, { "VLR_DINHEIRO", 5.00 } });
     config.Token_UF.clear(); // no CSC: no QR code can be made
-    DMDados->CarregaConfigNFC();
+    DMNfce->CarregaConfigNFC();
     EXPECT_ANY_THROW(janela->GerarNFCe(123));
     EXPECT_FALSE(SessaoVenda.NFCE.GERADA);
     ASSERT_EQ(DMDados->AcNFC->NotasFiscais().Count(), 1);

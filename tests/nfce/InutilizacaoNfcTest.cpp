@@ -3,6 +3,7 @@
 // that goes on past lines that are not numbers and past refusals.
 
 #include "tests/nfce/NumeracaoBancoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/CatalogoEstrutura.h"
 #include "fiscal/services/TNFeInutilizacao.h"
@@ -10,6 +11,7 @@
 #include "nfce/ComponenteNfc.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
+#include "nfce/TDMNfce.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ protected:
 
 TEST_F(InutilizacaoNfc, FaixaInutilizadaEGuardadaComSeuProtocolo)
 {
-    ASSERT_TRUE(DMDados->InutilizaNFCFaixa(10, 12, false));
+    ASSERT_TRUE(DMNfce->InutilizaNFCFaixa(10, 12, false));
     const TNFeInutilizacao& resposta = DMDados->AcNFC->WebServices().Inutilizacao();
     ASSERT_EQ(resposta.cStat, 102);
     ASSERT_EQ(resposta.Protocolo.size(), 15);
@@ -73,9 +75,9 @@ TEST_F(InutilizacaoNfc, FaixaInutilizadaEGuardadaComSeuProtocolo)
 
 TEST_F(InutilizacaoNfc, RecusaMostradaENadaGuardado)
 {
-    ASSERT_TRUE(DMDados->InutilizaNFCFaixa(10, 12, true));
+    ASSERT_TRUE(DMNfce->InutilizaNFCFaixa(10, 12, true));
     EXPECT_TRUE(operadorUi.Textos().isEmpty());
-    EXPECT_FALSE(DMDados->InutilizaNFCFaixa(12, 15, false));
+    EXPECT_FALSE(DMNfce->InutilizaNFCFaixa(12, 15, false));
     ASSERT_EQ(operadorUi.Textos().size(), 1);
     EXPECT_EQ(
         operadorUi.Textos().first(), "Rejeição: Já existe pedido de Inutilização com a mesma faixa de inutilização");
@@ -84,15 +86,15 @@ TEST_F(InutilizacaoNfc, RecusaMostradaENadaGuardado)
     // A store without a valid CNPJ: refused before anything is sent.
     config->Empresa->CNPJ = "11111111111111";
     sefaz.LimpaRecebidas();
-    EXPECT_FALSE(DMDados->InutilizaNFCFaixa(30, 30, true));
+    EXPECT_FALSE(DMNfce->InutilizaNFCFaixa(30, 30, true));
     EXPECT_EQ(sefaz.QuantidadeRecebida(), 0);
     EXPECT_EQ(Faixas().Linhas.size(), 1);
 }
 
 TEST_F(InutilizacaoNfc, ListaSegueDepoisDeLinhasInvalidasERecusas)
 {
-    ASSERT_TRUE(DMDados->InutilizaNFCFaixa(10, 12, true));
-    EXPECT_EQ(DMDados->InutilizaNFCLista({ "20", "vinte", "", "11", " 21 " }), 2);
+    ASSERT_TRUE(DMNfce->InutilizaNFCFaixa(10, 12, true));
+    EXPECT_EQ(DMNfce->InutilizaNFCLista({ "20", "vinte", "", "11", " 21 " }), 2);
     const auto linhas = Faixas().Linhas;
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(linhas[1].value(1).toInt(), 20);

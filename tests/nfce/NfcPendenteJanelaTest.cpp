@@ -3,6 +3,7 @@
 // reads the list again, and the time-outs of the fiscal components left as they were.
 
 #include "tests/nfce/FilaNfcTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/SessaoVenda.h"
 #include "fiscal/services/TConfiguracoesNFe.h"

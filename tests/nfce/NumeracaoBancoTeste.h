@@ -9,7 +9,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
 #include "core/TModulosSistema.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
@@ -19,6 +18,7 @@
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/AreasTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ protected:
     virtual TLinhasBancoTeste LinhasBanco() const { return TLinhasBancoTeste::Vazias; }
 
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TRelogioTeste relogio { QDateTime(QDate(2026, 12, 21), QTime(10, 0)) };
     TOperadorRoteirizado operadorUi;
     TConexaoBanco* banco = nullptr;

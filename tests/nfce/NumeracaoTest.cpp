@@ -1,7 +1,9 @@
 #include "tests/nfce/NumeracaoBancoTeste.h"
+#include "core/TDMDados.h"
 
 #include "fiscal/model/TNFe.h"
 #include "platform/db/TConsultaBanco.h"
+#include "nfce/TDMNfce.h"
 
 namespace {
 
@@ -24,13 +26,13 @@ protected:
 
 TEST_F(Numeracao, ProximoNumeroDaSerieDoModelo65)
 {
-    EXPECT_EQ(DMDados->ProximaNfc(2, false), 1);
+    EXPECT_EQ(DMNfce->ProximaNfc(2, false), 1);
     InsereNota(2000059, 2, 59, "65");
     InsereNota(2000060, 2, 60, "65");
     InsereNota(2000099, 2, 99, "59");
     InsereNota(3000080, 3, 80, "65");
-    EXPECT_EQ(DMDados->ProximaNfc(2, false), 61);
-    EXPECT_EQ(DMDados->ProximaNfc(4, true), 1);
+    EXPECT_EQ(DMNfce->ProximaNfc(2, false), 61);
+    EXPECT_EQ(DMNfce->ProximaNfc(4, true), 1);
 }
 
 struct TCasoAjuste {
@@ -47,7 +49,7 @@ TEST_P(AjusteNumeracao, CodigoDoCupomAbertoAlinhaONumero)
     InsereNota(2000060, 2, 60, "65");
     DefineUf(GetParam().Uf);
     AbreCupom(2000057);
-    EXPECT_EQ(DMDados->ProximaNfc(2, GetParam().Ajusta), GetParam().Esperado);
+    EXPECT_EQ(DMNfce->ProximaNfc(2, GetParam().Ajusta), GetParam().Esperado);
     EXPECT_EQ(operadorUi.Textos(), GetParam().Mensagem ? QStringList { "Ajustando numero da NFC" } : QStringList {});
 }
 
@@ -60,7 +62,7 @@ TEST_F(Numeracao, NumeroJaUsadoNuncaEDadoDeNovo)
     InsereNota(2000060, 2, 60, "65");
     InsereNota(2000057, 2, 57, "65"); // 57 went to the authority already
     AbreCupom(2000057);
-    EXPECT_EQ(DMDados->ProximaNfc(2, true), 61);
+    EXPECT_EQ(DMNfce->ProximaNfc(2, true), 61);
     EXPECT_TRUE(operadorUi.Textos().isEmpty());
 }
 
@@ -68,24 +70,24 @@ TEST_F(Numeracao, DataDaNota)
 {
     const QDateTime data(QDate(2026, 6, 30), QTime(23, 59));
     banco->Execute("INSERT INTO vnd_nota (COD_VND_NOTA, DATA_EMISSAO) VALUES (7, :d)", { "d" }, { data });
-    EXPECT_EQ(DMDados->AchaDataNota(7), data);
-    EXPECT_FALSE(DMDados->AchaDataNota(8).isValid());
+    EXPECT_EQ(DMNfce->AchaDataNota(7), data);
+    EXPECT_FALSE(DMNfce->AchaDataNota(8).isValid());
 }
 
 TEST_F(Numeracao, CupomDeCodigoCoerenteNaoAjusta)
 {
     AbreCupom(2000001);
-    EXPECT_EQ(DMDados->ProximaNfc(2, true), 1);
+    EXPECT_EQ(DMNfce->ProximaNfc(2, true), 1);
     EXPECT_TRUE(operadorUi.Pedidos().isEmpty());
 }
 
 TEST_F(Numeracao, ModeloDaNota)
 {
     InsereNota(2000059, 2, 59, "65");
-    EXPECT_EQ(DMDados->AchaModeloNota(2000059), 65);
-    EXPECT_EQ(DMDados->AchaModeloNota(1), 0);
+    EXPECT_EQ(DMNfce->AchaModeloNota(2000059), 65);
+    EXPECT_EQ(DMNfce->AchaModeloNota(1), 0);
     banco->Execute("DROP TABLE vnd_nota");
-    EXPECT_EQ(DMDados->AchaModeloNota(2000059), 0);
+    EXPECT_EQ(DMNfce->AchaModeloNota(2000059), 0);
 }
 
 TEST_F(Numeracao, PendentesDoSemestreAtualEDoAnterior)
@@ -103,19 +105,19 @@ TEST_F(Numeracao, PendentesDoSemestreAtualEDoAnterior)
             { "c", "d", "f", "m", "o" }, { cupom, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), flag, modelo, modo });
     };
     insere("BancoXML_2026_07", 2000001, "C", "65", 1);
-    EXPECT_FALSE(DMDados->VerificaNFCPendente(100, false));
+    EXPECT_FALSE(DMNfce->VerificaNFCPendente(100, false));
 
     insere("BancoXML_2026_07", 2000002, "F", "65", 1);
     insere("BancoXML_2026_07", 2000002, "R", "65", 9);
     insere("BancoXML_2026_07", 2000003, "F", "59", 1);
-    EXPECT_TRUE(DMDados->VerificaNFCPendente(100, false));
+    EXPECT_TRUE(DMNfce->VerificaNFCPendente(100, false));
     EXPECT_EQ(DMDados->qrNfcPendente->RecordCount(), 1); // one row per sale
     EXPECT_EQ(DMDados->qrNfcPendente->FieldByName("flg_enviada").AsString(), "F");
 
     xml->CriaBanco("BancoXML_2026_01");
     xml->Execute("CREATE TABLE BancoXML_2026_01.dbo.nfe_documento " + tabela);
     insere("BancoXML_2026_01", 2000000, "R", "65", 1);
-    EXPECT_TRUE(DMDados->VerificaNFCPendente(100, false));
+    EXPECT_TRUE(DMNfce->VerificaNFCPendente(100, false));
     EXPECT_EQ(DMDados->qrNfcPendente->RecordCount(), 2);
 }
 
@@ -140,7 +142,7 @@ TEST_P(ConciliacaoPagamento, FaltaSomadaAoPrimeiroPagamentoPositivo)
         pag.tPag = forma;
         pag.vPag = valor;
     }
-    TDMDados::VerificaPagNF(nfe);
+    TDMNfce::VerificaPagNF(nfe);
     for (size_t i = 0; i < caso.Esperados.size(); ++i)
         EXPECT_DOUBLE_EQ(nfe.pag[static_cast<int>(i)].vPag.ParaDouble(), caso.Esperados[i]) << i;
     EXPECT_EQ(nfe.pag[0].xPag, QString::fromUtf8(caso.PrimeiraDescricao));

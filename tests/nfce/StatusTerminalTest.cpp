@@ -6,6 +6,7 @@
 #include "core/RegistrosSistema.h"
 #include "nfce/TDMFiscal.h"
 #include "tests/nfce/CatalogoTeste.h"
+#include "nfce/TDMNfce.h"
 
 #include <QPlainTextEdit>
 
@@ -51,21 +52,21 @@ TEST_F(StatusTerminalNfc, CadaTerminalComSuaLinha)
 {
     Terminal("TERMINALA", 1, 7);
     StatusTerminal.ultima_nota_online = QDateTime(QDate(2026, 12, 21), QTime(9, 0));
-    DMDados->AtualizaStatusTerminal();
+    DMNfce->AtualizaStatusTerminal();
     Terminal("TERMINALB", 9, 20);
-    DMDados->AtualizaStatusTerminal();
+    DMNfce->AtualizaStatusTerminal();
     EXPECT_EQ(banco->Consulta("SELECT count(*) FROM nfe_terminal_status").Linhas.first().value(0).toInt(), 2);
-    EXPECT_FALSE(DMDados->VerificaNotaOnLine()); // B reads its own row, not A's
+    EXPECT_FALSE(DMNfce->VerificaNotaOnLine()); // B reads its own row, not A's
 
     Terminal("TERMINALA", 1, 8);
     StatusTerminal.ultima_nota_online = QDateTime(QDate(2026, 12, 20), QTime(18, 0)); // yesterday: kept
-    DMDados->AtualizaStatusTerminal();
-    EXPECT_FALSE(DMDados->VerificaNotaOnLine());
+    DMNfce->AtualizaStatusTerminal();
+    EXPECT_FALSE(DMNfce->VerificaNotaOnLine());
     EXPECT_EQ(Linha("TERMINALA").value(2).toDateTime(), QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
     StatusTerminal.ultimo_tempo_transmissao = 7;
     StatusTerminal.ultima_nota_online = QDateTime(QDate(2026, 12, 21), QTime(9, 59));
-    DMDados->AtualizaStatusTerminal();
-    EXPECT_TRUE(DMDados->VerificaNotaOnLine());
+    DMNfce->AtualizaStatusTerminal();
+    EXPECT_TRUE(DMNfce->VerificaNotaOnLine());
     EXPECT_EQ(Linha("TERMINALA").value(2).toDateTime(), QDateTime(QDate(2026, 12, 21), QTime(9, 59)));
     EXPECT_EQ(Linha("TERMINALB").value(0).toInt(), 9);
     EXPECT_TRUE(operadorUi.Textos().isEmpty());

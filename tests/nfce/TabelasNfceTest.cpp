@@ -8,6 +8,7 @@
 #include "nfce/CodigosNfce.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TTributo.h"
+#include "nfce/TDMNfce.h"
 
 namespace {
 
@@ -204,8 +205,8 @@ TEST_F(DadosCartaoVenda, IcmsOfTheSalesLiveTaxedItems)
         "INSERT INTO VND_ITEM (COD_VND_NOTA, VLR_ICMS, VLR_PRECO_TOTAL, VLR_RATEIO, CHK_EXCLUIDO, FLG_SITUACAO_TRIB) "
         "VALUES (7, 18, 100, -10, 'F', 'T'), (7, 12, 50, NULL, 'F', 'T'), (7, 18, 100, 0, 'T', 'T'), "
         "(7, 18, 100, 0, 'F', 'F'), (8, 18, 100, 0, 'F', 'T')"));
-    EXPECT_DOUBLE_EQ(DMDados->TotalIcmsCupom(7), 16.2 + 6.0);
-    EXPECT_DOUBLE_EQ(DMDados->TotalIcmsCupom(9), 0.0);
+    EXPECT_DOUBLE_EQ(DMNfce->TotalIcmsCupom(7), 16.2 + 6.0);
+    EXPECT_DOUBLE_EQ(DMNfce->TotalIcmsCupom(9), 0.0);
 }
 
 TEST(TotaisNfce, SumsOfTheItemsValuesRoundedOneByOne)
@@ -226,7 +227,7 @@ TEST(TotaisNfce, SumsOfTheItemsValuesRoundedOneByOne)
     }
     nfe.Total.ICMSTot.vFrete = 5;
     nfe.Total.ICMSTot.vST = 9; // not touched
-    TDMDados::RecalculaTributos(nfe);
+    TDMNfce::RecalculaTributos(nfe);
     const TICMSTot& t = nfe.Total.ICMSTot;
     EXPECT_EQ(t.vProd, TCurrency(20.00)); // 10.005 rounds to 10.00 (ABNT: to the even cent)
     EXPECT_EQ(t.vDesc, TCurrency(0.00));

@@ -10,6 +10,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "fiscal/model/TNFe.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
@@ -100,7 +101,7 @@ private:
     void MontaNota(int cupom, int numero, bool offline)
     {
         // As the building of the document numbers them.
-        DMDados->AtualizaNumeroItem(cupom);
+        DMVendas->AtualizaNumeroItem(cupom);
         Nota = TNFe();
         Nota.Ide.modelo = 65;
         Nota.Ide.serie = 2;

@@ -1,9 +1,11 @@
 #include "tests/nfce/NumeracaoBancoTeste.h"
+#include "core/TDMDados.h"
 
 #include "fiscal/model/TNFe.h"
 #include "nfce/CodigosTributarios.h"
 #include "platform/db/TConsultaBanco.h"
 #include "tests/nfce/CatalogoTeste.h"
+#include "nfce/TDMNfce.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ TEST_P(CfopCst, CodigosDoItem)
     QString cst = "???";
     int pis = 49;
     int cofins = 50;
-    DMDados->AchaCfopCstItem(10, 1, c.Letra, cfop, cst, pis, cofins);
+    DMNfce->AchaCfopCstItem(10, 1, c.Letra, cfop, cst, pis, cofins);
     EXPECT_EQ(cfop, c.Cfop);
     EXPECT_EQ(cst, c.Cst);
     EXPECT_EQ(pis, 49);
@@ -80,40 +82,40 @@ TEST_F(TributosItem, ProducaoPeloTipoOuPeloDepartamento)
 {
     banco->Execute("INSERT INTO PRODUTO (COD_PROD, CST, cod_tipo_prod) VALUES (1, NULL, 3), (2, NULL, 6), "
                    "(3, NULL, 7), (4, NULL, NULL)");
-    EXPECT_TRUE(DMDados->ProdutoProducao(1, 1));
-    EXPECT_TRUE(DMDados->ProdutoProducao(2, 1));
-    EXPECT_FALSE(DMDados->ProdutoProducao(3, 2)); // a type that can be read decides alone
-    EXPECT_FALSE(DMDados->ProdutoProducao(4, 2));
-    EXPECT_FALSE(DMDados->ProdutoProducao(99, 2));
+    EXPECT_TRUE(DMNfce->ProdutoProducao(1, 1));
+    EXPECT_TRUE(DMNfce->ProdutoProducao(2, 1));
+    EXPECT_FALSE(DMNfce->ProdutoProducao(3, 2)); // a type that can be read decides alone
+    EXPECT_FALSE(DMNfce->ProdutoProducao(4, 2));
+    EXPECT_FALSE(DMNfce->ProdutoProducao(99, 2));
     // A database without the product type: the department's flag.
     banco->Execute("ALTER TABLE PRODUTO DROP COLUMN cod_tipo_prod");
-    EXPECT_TRUE(DMDados->ProdutoProducao(1, 2));
-    EXPECT_FALSE(DMDados->ProdutoProducao(1, 1));
-    EXPECT_FALSE(DMDados->ProdutoProducao(1, 9));
+    EXPECT_TRUE(DMNfce->ProdutoProducao(1, 2));
+    EXPECT_FALSE(DMNfce->ProdutoProducao(1, 1));
+    EXPECT_FALSE(DMNfce->ProdutoProducao(1, 9));
 }
 
 TEST_F(TributosItem, ReducaoDaBaseDeCalculo)
 {
-    EXPECT_FALSE(DMDados->VerificaReducaoBaseCalculo(3, "T", 18, 17)); // exactly one point
-    EXPECT_TRUE(DMDados->VerificaReducaoBaseCalculo(3, "T", 18, 12));
-    EXPECT_FALSE(DMDados->VerificaReducaoBaseCalculo(1, "T", 18, 12));
-    EXPECT_FALSE(DMDados->VerificaReducaoBaseCalculo(3, "F", 18, 12));
-    EXPECT_FALSE(DMDados->VerificaReducaoBaseCalculo(3, "T", 0, -5));
+    EXPECT_FALSE(DMNfce->VerificaReducaoBaseCalculo(3, "T", 18, 17)); // exactly one point
+    EXPECT_TRUE(DMNfce->VerificaReducaoBaseCalculo(3, "T", 18, 12));
+    EXPECT_FALSE(DMNfce->VerificaReducaoBaseCalculo(1, "T", 18, 12));
+    EXPECT_FALSE(DMNfce->VerificaReducaoBaseCalculo(3, "F", 18, 12));
+    EXPECT_FALSE(DMNfce->VerificaReducaoBaseCalculo(3, "T", 0, -5));
 }
 
 TEST_F(TributosItem, CestDoMaiorPrefixoDoNcm)
 {
     banco->Execute("INSERT INTO produto_cest VALUES ('2203', '0302100'), ('22030000', '0302300'), ('19', '1700100')");
     QString cest = "velho";
-    DMDados->AchaCest("2203.00.00", cest);
+    DMNfce->AchaCest("2203.00.00", cest);
     EXPECT_EQ(cest, "0302300");
-    DMDados->AchaCest("22039999", cest);
+    DMNfce->AchaCest("22039999", cest);
     EXPECT_EQ(cest, "0302100");
-    DMDados->AchaCest("19012010", cest);
+    DMNfce->AchaCest("19012010", cest);
     EXPECT_EQ(cest, "1700100");
-    DMDados->AchaCest("84713012", cest);
+    DMNfce->AchaCest("84713012", cest);
     EXPECT_EQ(cest, "");
-    DMDados->AchaCest("1", cest);
+    DMNfce->AchaCest("1", cest);
     EXPECT_EQ(cest, "");
 }
 
@@ -160,7 +162,7 @@ TEST_F(TributosItem, BeneficioEIcmsDesonerado)
     item(TnfCSTIcms::cst20, 0.02, 18, 10); // 0.0004 still exempts one cent
     item(TnfCSTIcms::cst40, 81, 0, 0);
     item(TnfCSTIcms::cst00, 50, 18, 0);
-    DMDados->VerificaCSTBeneficio(nfe);
+    DMNfce->VerificaCSTBeneficio(nfe);
     EXPECT_EQ(nfe.Det[0].Prod.cBenef, "RS052001");
     EXPECT_DOUBLE_EQ(nfe.Det[0].Imposto.ICMS.vICMSDeson.ParaDouble(), 7.32);
     EXPECT_EQ(nfe.Det[0].Imposto.ICMS.motDesICMS, TnfMotivoDesoneracaoICMS::mdiOutros);
@@ -170,10 +172,10 @@ TEST_F(TributosItem, BeneficioEIcmsDesonerado)
 
     QString beneficio = "x";
     bool desonera = false;
-    DMDados->AchaCstBeneficio("020", beneficio, desonera);
+    DMNfce->AchaCstBeneficio("020", beneficio, desonera);
     EXPECT_EQ(beneficio, "RS052001");
     EXPECT_TRUE(desonera);
-    DMDados->AchaCstBeneficio("090", beneficio, desonera);
+    DMNfce->AchaCstBeneficio("090", beneficio, desonera);
     EXPECT_TRUE(beneficio.isEmpty());
 }
 
@@ -183,11 +185,11 @@ TEST_F(TributosItem, NcmSucessorEDoCadastro)
     banco->Execute("INSERT INTO ncm_list (ncm, vigencia_fin, ncm_pos_vigencia) VALUES ('22021000', :d, '22021090')",
         { "d" }, { QDateTime(QDate(2026, 1, 1), QTime(0, 0)) });
     QString ncm;
-    DMDados->VerificaNCMValido("1901.20.00", ncm);
+    DMNfce->VerificaNCMValido("1901.20.00", ncm);
     EXPECT_EQ(ncm, "19012010");
-    DMDados->VerificaNCMValido("22021000", ncm);
+    DMNfce->VerificaNCMValido("22021000", ncm);
     EXPECT_EQ(ncm, "22021090");
-    DMDados->VerificaNCMValido("22030000", ncm);
+    DMNfce->VerificaNCMValido("22030000", ncm);
     EXPECT_EQ(ncm, "22030000");
 
     banco->Execute("INSERT INTO PRODUTO (COD_PROD, COD_NCM, CODIGO_BARRAS, FLG_SITUACAO_TRIB, CST) VALUES "
@@ -200,17 +202,17 @@ TEST_F(TributosItem, NcmSucessorEDoCadastro)
     det.Imposto.ICMS.CST = TnfCSTIcms::cst10; // not issued by the terminal
     det.Imposto.ICMS.vBCEfet = -1;
     det.Imposto.ICMS.vICMSEfet = 3;
-    DMDados->VerificaNCMCadastro(nfe, true, true);
+    DMNfce->VerificaNCMCadastro(nfe, true, true);
     EXPECT_EQ(det.Prod.NCM, "22030000");
     EXPECT_EQ(det.Prod.cEAN, "7891000100103");
     EXPECT_EQ(det.Prod.cEANTrib, "7891000100103");
     EXPECT_EQ(det.Prod.CEST, "0302100");
-    DMDados->VerificaCSTCadastro(nfe);
+    DMNfce->VerificaCSTCadastro(nfe);
     EXPECT_EQ(det.Imposto.ICMS.CST, TnfCSTIcms::cst40); // by the letter I in regime normal
     EXPECT_DOUBLE_EQ(det.Imposto.ICMS.vBCEfet.ParaDouble(), 0);
     EXPECT_DOUBLE_EQ(det.Imposto.ICMS.vICMSEfet.ParaDouble(), 3);
     config->chk_cst_cadastro = "T";
-    DMDados->VerificaCSTCadastro(nfe);
+    DMNfce->VerificaCSTCadastro(nfe);
     EXPECT_EQ(det.Imposto.ICMS.CST, TnfCSTIcms::cst41); // the product's own
 }
 

@@ -12,6 +12,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "core/TModulosSistema.h"
@@ -28,6 +29,7 @@
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
 #include "tests/support/TerminalDemo.h"
+#include "tests/support/AreasTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +65,7 @@ protected:
         ParametrosSistema.NF_Config = &config;
         SessaoVenda.Empresa = config.Empresa.get();
         config.Empresa->RegimeTrib = 1;
-        DMDados->CarregaConfigFiscal();
+        DMNfce->CarregaConfigFiscal();
         TEmpresa& loja = *config.Empresa;
         loja.Razao = QStringLiteral("MERCADO DEMONSTRACAO LTDA");
         loja.Fantasia = QStringLiteral("MERCADO DEMO");
@@ -199,7 +201,7 @@ protected:
     TPastaTesteTerminal home;
     TRelogioTeste relogio { QDateTime::currentDateTime() };
     TOperadorRoteirizado operadorUi;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TConfigNFE config;
     TConexaoBanco* banco = nullptr;
     std::unique_ptr<TfmNfce> janela;

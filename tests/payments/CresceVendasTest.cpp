@@ -7,7 +7,6 @@
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
 #include "platform/db/TConexaoBanco.h"
 
 #include "core/LogDiario.h"

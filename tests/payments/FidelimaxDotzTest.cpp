@@ -8,7 +8,7 @@
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "platform/db/TConexaoBanco.h"
 
 #include "core/ArquivosIni.h"
@@ -128,9 +128,9 @@ TEST_F(Dotz, CadaConsultaDoOptinPedeSeuTokenComAsCredenciaisDoCliente)
 {
     ConfigDotz.ClientId = "cliente";
     ConfigDotz.ClientSecret = "segredo";
-    EXPECT_EQ(DMDados->VerificaOptin("52998224725"), 2);
+    EXPECT_EQ(DMPagamentos->VerificaOptin("52998224725"), 2);
     parceiros.OptinDotz(false);
-    EXPECT_EQ(DMDados->VerificaOptin("52998224725"), 1);
+    EXPECT_EQ(DMPagamentos->VerificaOptin("52998224725"), 1);
 
     const auto tokens = parceiros.Recebidas("/dotz/accounts/api/default/connect/token");
     ASSERT_EQ(tokens.size(), 2);
@@ -146,7 +146,7 @@ TEST_F(Dotz, CadaConsultaDoOptinPedeSeuTokenComAsCredenciaisDoCliente)
 
 TEST_F(Dotz, SemCredenciaisOOptinNaoEConsultado)
 {
-    EXPECT_EQ(DMDados->VerificaOptin("52998224725"), 0);
+    EXPECT_EQ(DMPagamentos->VerificaOptin("52998224725"), 0);
     EXPECT_TRUE(parceiros.Servidor.Recebidas().isEmpty());
 }
 

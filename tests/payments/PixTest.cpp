@@ -8,7 +8,7 @@
 #include "tests/support/CertificadosTeste.h"
 
 #include "core/TConexaoRest.h"
-#include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "core/TPenseConfig.h"
 #include "payments/TfmPix.h"
 #include "payments/tef/TServicosCartaoTef.h"
@@ -61,14 +61,14 @@ TEST_F(Pix, TaxaDoBancoComMinimoEMaximo)
         ConfigPense.Percentual = caso.Percentual;
         ConfigPense.TaxaMinima = caso.Minima;
         ConfigPense.TaxaMaxima = caso.Maxima;
-        EXPECT_DOUBLE_EQ(DMDados->CalculaTaxaPense(caso.Valor), caso.Taxa) << caso.Valor;
+        EXPECT_DOUBLE_EQ(DMPagamentos->CalculaTaxaPense(caso.Valor), caso.Taxa) << caso.Valor;
     }
 }
 
 TEST_F(Pix, UmaCobrancaCriadaLevaOQrCodeConferido)
 {
     Cobranca(BrCodeUmReal);
-    ASSERT_TRUE(DMDados->GeraZerudAvi(QStringLiteral("2000123123456"), 600, 1.00));
+    ASSERT_TRUE(DMPagamentos->GeraZerudAvi(QStringLiteral("2000123123456"), 600, 1.00));
     EXPECT_EQ(CobrancaPix.Hash, "H-9");
     EXPECT_EQ(CobrancaPix.QrCode, BrCodeUmReal);
     EXPECT_EQ(CobrancaPix.Cupom, 2000123);
@@ -93,7 +93,7 @@ TEST_F(Pix, UmaCobrancaCriadaLevaOQrCodeConferido)
         LimpaCobrancaPix();
         operador.Limpa();
         Cobranca(caso.Qr);
-        EXPECT_FALSE(DMDados->GeraZerudAvi(QStringLiteral("1"), 600, caso.Valor));
+        EXPECT_FALSE(DMPagamentos->GeraZerudAvi(QStringLiteral("1"), 600, caso.Valor));
         EXPECT_TRUE(CobrancaPix.Hash.isEmpty());
         EXPECT_TRUE(Mensagens().contains("QR Code do PIX inválido!\rTente novamente!"))
             << Mensagens().join(" / ").toStdString();
@@ -111,9 +111,9 @@ TEST_F(Pix, ConfiguracaoDaLojaMudaSoASuaLinha)
     cfg.percentual = 1.5;
     cfg.chk_ativo = QStringLiteral("T");
     cfg.token = QStringLiteral("segredo");
-    DMDados->AtualizaPenseConfig(cfg); // inserted
+    DMPagamentos->AtualizaPenseConfig(cfg); // inserted
     cfg.percentual = 0.8;
-    DMDados->AtualizaPenseConfig(cfg); // updated
+    DMPagamentos->AtualizaPenseConfig(cfg); // updated
     EXPECT_EQ(Linhas(QStringLiteral("SELECT id, cnpj, cod_cli, percentual FROM pse_config ORDER BY id")),
         QStringList({ "1|99888777000166|5|2", "2|11222333000181|9|0.8" }));
 }
@@ -153,7 +153,7 @@ TEST_F(Pix, ApelidosDeCobrancasNuncaSeRepetem)
     for (int cupom : { 2000123, 2000123, 2000123, 3000001 })
         for (int dia = 0; dia < 2; ++dia) {
             relogio.Define(QDateTime(QDate(2026, 12, 21 + dia), QTime(14, 5, 9)));
-            const QString alias = DMDados->AliasCobrancaPix(cupom);
+            const QString alias = DMPagamentos->AliasCobrancaPix(cupom);
             EXPECT_LE(alias.size(), 15);
             EXPECT_TRUE(alias.startsWith(QString::number(cupom))) << alias.toStdString();
             vistos.insert(alias);
@@ -173,40 +173,40 @@ TEST_F(Pix, CarteiraCobraEmCentavosEMarcaOPagamentoDaCarteira)
     TRespostaFalsa paga;
     paga.Corpo = "{\"status\":\"success\",\"response\":{\"hash\":\"M-1\",\"status\":\"pago\",\"id_transacao\":\"31\"}}";
     servidor.Responde(QStringLiteral("GET"), QStringLiteral("/wf/pagamento_consultarpagamento"), paga);
-    ASSERT_TRUE(DMDados->GeraMinaCash(QStringLiteral("7"), 600, 1.00));
+    ASSERT_TRUE(DMPagamentos->GeraMinaCash(QStringLiteral("7"), 600, 1.00));
     const TRequisicaoRecebida pedido = servidor.Ultima();
     EXPECT_TRUE(pedido.TokenPortador().isEmpty());
     EXPECT_EQ(pedido.Corpo,
         "{\"id_transacao\":\"7\",\"valor\":\"100\",\"expira_segundos\":\"600\",\"token\":\"token-carteira\"}");
     EXPECT_EQ(ConfigMinaCash.QrCode, BrCodeUmReal);
-    ASSERT_TRUE(DMDados->VerificaPagamentoMinaCash(CobrancaPix.Hash));
+    ASSERT_TRUE(DMPagamentos->VerificaPagamentoMinaCash(CobrancaPix.Hash));
     EXPECT_EQ(servidor.Ultima().Parametro(QStringLiteral("hash")), "M-1");
     EXPECT_TRUE(CobrancaPix.Pago);
     EXPECT_EQ(CobrancaPix.idPagamento, 31);
     EXPECT_DOUBLE_EQ(CobrancaPix.ValorPago, 1.00);
     // An amount of 12.34 goes as 1234 cents (its QR then refused: the reference code is of 1.00).
-    DMDados->GeraMinaCash(QStringLiteral("8"), 600, 12.34);
+    DMPagamentos->GeraMinaCash(QStringLiteral("8"), 600, 12.34);
     EXPECT_TRUE(servidor.Ultima().Corpo.contains("\"valor\":\"1234\""));
 }
 
 TEST_F(Pix, DevolucaoRecusadaNaoMarcaAVendaENotaSemPixNaoCarregaNada)
 {
-    EXPECT_TRUE(DMDados->GravaPagtoPix(2000123, "H-9", 77, "A", 1.0, 1.0, "T", "F", 0.01));
-    ASSERT_TRUE(DMDados->VerificaNotaComPIX(2000123));
+    EXPECT_TRUE(DMPagamentos->GravaPagtoPix(2000123, "H-9", 77, "A", 1.0, 1.0, "T", "F", 0.01));
+    ASSERT_TRUE(DMPagamentos->VerificaNotaComPIX(2000123));
     EXPECT_EQ(CobrancaPix.Hash, "H-9");
     TRespostaFalsa recusa;
     recusa.Corpo = "{\"success\":false,\"message\":\"fora do prazo\"}";
     servidor.Responde(QStringLiteral("POST"), QStringLiteral("/pix/ReturnPix/H-9"), recusa);
-    EXPECT_FALSE(DMDados->DevolveZerudAvi(QStringLiteral("H-9")));
+    EXPECT_FALSE(DMPagamentos->DevolveZerudAvi(QStringLiteral("H-9")));
     EXPECT_EQ(Linhas(QStringLiteral("SELECT chk_devolvido FROM pse_pix")), QStringList({ "F" }));
     TRespostaFalsa aceita;
     aceita.Corpo = "{\"success\":true,\"message\":\"devolvido\"}";
     servidor.Responde(QStringLiteral("POST"), QStringLiteral("/pix/ReturnPix/H-9"), aceita);
-    EXPECT_TRUE(DMDados->DevolveZerudAvi(QStringLiteral("H-9")));
+    EXPECT_TRUE(DMPagamentos->DevolveZerudAvi(QStringLiteral("H-9")));
     EXPECT_EQ(Linhas(QStringLiteral("SELECT chk_devolvido FROM pse_pix")), QStringList({ "T" }));
     EXPECT_EQ(servidor.Ultima().Corpo, "{\"returnReasonCode\":\"MD06\",\"hash\":\"H-9\"}");
 
-    EXPECT_FALSE(DMDados->VerificaNotaComPIX(2000999));
+    EXPECT_FALSE(DMPagamentos->VerificaNotaComPIX(2000999));
     EXPECT_EQ(CobrancaPix.Cupom, 0);
     EXPECT_TRUE(CobrancaPix.Hash.isEmpty());
 }

@@ -6,7 +6,7 @@
 
 #include "tests/fakes/prepago/TBibliotecaPrePagoFalsa.h"
 
-#include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/RecibosPrePago.h"
 #include "payments/TServicosFechamentoLoja.h"
 #include "payments/TfmAutorizaPrePago.h"
@@ -86,8 +86,8 @@ TEST_F(PrePagoVoucher, OExtratoPreencheALista)
 
 TEST_F(PrePagoVoucher, CadaRecargaLevaAoCaixaSeuProprioCodigo)
 {
-    ASSERT_TRUE(DMDados->GravaRecargasSuprimento(QStringLiteral("Recarga 1"), QStringLiteral("I"), 10, 0));
-    ASSERT_TRUE(DMDados->GravaRecargasSuprimento(QStringLiteral("Recarga 2"), QStringLiteral("I"), 20, 2));
+    ASSERT_TRUE(DMPagamentos->GravaRecargasSuprimento(QStringLiteral("Recarga 1"), QStringLiteral("I"), 10, 0));
+    ASSERT_TRUE(DMPagamentos->GravaRecargasSuprimento(QStringLiteral("Recarga 2"), QStringLiteral("I"), 20, 2));
     const QStringList linhas = Linhas(QStringLiteral(
         "SELECT Descricao, valor, Status, forma_pag, serie_ecf, gnf, coo FROM saida_caixa ORDER BY gnf"));
     ASSERT_EQ(linhas.size(), 2);

@@ -5,7 +5,7 @@
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
-#include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "printing/RecibosVenda.h"
@@ -130,7 +130,7 @@ TEST_F(Recibos, GavetaComPortaQueNaoAbre)
     portas.Recusa(QStringLiteral("COM3"));
     nfe.Impressora_Danfe = QStringLiteral("COM3");
     TOperadorRoteirizado operadorTela;
-    TDMDados dados;
+    TDMImpressao dados;
     ParametrosSistema.ModeloGaveta = QStringLiteral("EPSON");
     log.clear();
     dados.AbreGavetaImpressora();
@@ -143,7 +143,7 @@ TEST_F(Recibos, GavetaComPortaQueNaoAbre)
 
 TEST_F(Recibos, ImpressaoPendenteImpressaUmaVez)
 {
-    TDMDados dados;
+    TDMImpressao dados;
     dados.VerificaImpressaoPendente(12); // no file: nothing printed, nothing shown
     EXPECT_EQ(t.Escrito(), QByteArray());
 

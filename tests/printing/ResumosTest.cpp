@@ -5,6 +5,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "core/TEmpresa.h"
 #include "core/TModulosSistema.h"
 #include "printing/TImpressoraTexto.h"
@@ -19,6 +20,7 @@
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/AreasTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +93,7 @@ protected:
 
     TPastaTesteTerminal home;
     TRelogioTeste relogio { QDateTime(QDate(2026, 12, 27), QTime(9, 30, 15)) };
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TEmpresa empresa;
 };
 
@@ -119,20 +121,20 @@ TEST_F(Resumos, ResumoDoPeriodoIgualAoTextoDeReferencia)
     Item(4, 10, "T", 18, 100.0, 0.0);
     Nota(5, Em(30, 11, 23, 59), "F", { 9.0, 9.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0 });
 
-    const QStringList texto = DMDados->TextoResumoContabel(QDate(2026, 12, 1), QDate(2026, 12, 2));
+    const QStringList texto = DMImpressao->TextoResumoContabel(QDate(2026, 12, 1), QDate(2026, 12, 2));
     Artefato(QStringLiteral("resumo-vendas.txt"), texto);
     EXPECT_EQ(texto.join(u'\n').toStdString(), Golden(QStringLiteral("resumo-vendas.txt")).join(u'\n').toStdString());
 
     // With the bank Pix service the cheque line is the Pix line.
     ConfigPense.Ativo = true;
-    EXPECT_TRUE(DMDados->TextoResumoContabel(QDate(2026, 12, 1), QDate(2026, 12, 2))
+    EXPECT_TRUE(DMImpressao->TextoResumoContabel(QDate(2026, 12, 1), QDate(2026, 12, 2))
                     .contains(QStringLiteral("      PIX:       ") + QStringLiteral("10,00").rightJustified(14)));
     ConfigPense.Ativo = false;
 }
 
 TEST_F(Resumos, PeriodoSemVendas)
 {
-    const QStringList texto = DMDados->TextoResumoContabel(QDate(2026, 12, 1), QDate(2026, 12, 1));
+    const QStringList texto = DMImpressao->TextoResumoContabel(QDate(2026, 12, 1), QDate(2026, 12, 1));
     EXPECT_TRUE(texto.contains(QStringLiteral("Serie.....:           Qtde NFC-e: 0")));
     EXPECT_TRUE(texto.contains(QStringLiteral("NF Inicial:             NF Final: ")));
     EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL DO PERIODO: ") + QStringLiteral("0,00").rightJustified(12)));
@@ -142,9 +144,9 @@ TEST_F(Resumos, PeriodoSemVendas)
 TEST_F(Resumos, ResumoGravadoEmPdf)
 {
     EXPECT_EQ(
-        TDMDados::NomeArquivoResumo(QDate(2026, 12, 1), QDate(2026, 12, 31)), "ResumoVendas01122026_31122026.pdf");
-    EXPECT_EQ(TDMDados::ComExtensaoPdf(QStringLiteral("/tmp/resumo")), "/tmp/resumo.pdf");
-    EXPECT_EQ(TDMDados::ComExtensaoPdf(QStringLiteral("/tmp/RESUMO.PDF")), "/tmp/RESUMO.PDF");
+        TDMImpressao::NomeArquivoResumo(QDate(2026, 12, 1), QDate(2026, 12, 31)), "ResumoVendas01122026_31122026.pdf");
+    EXPECT_EQ(TDMImpressao::ComExtensaoPdf(QStringLiteral("/tmp/resumo")), "/tmp/resumo.pdf");
+    EXPECT_EQ(TDMImpressao::ComExtensaoPdf(QStringLiteral("/tmp/RESUMO.PDF")), "/tmp/RESUMO.PDF");
 
     // The operator's dialog gets the filter and the proposed name; the lines go to the PDF layer.
     struct TPdfGravado : TImpressoraTexto {
@@ -166,7 +168,7 @@ TEST_F(Resumos, ResumoGravadoEmPdf)
     });
     TOperadorRoteirizado operador;
     operador.Responde(mrOk, home.Caminho() + QStringLiteral("resumo"));
-    DMDados->ImprimeResumoContabel(true, QDate(2026, 12, 1), QDate(2026, 12, 2));
+    DMImpressao->ImprimeResumoContabel(true, QDate(2026, 12, 1), QDate(2026, 12, 2));
     ASSERT_EQ(operador.Pedidos().size(), 1);
     EXPECT_EQ(operador.Pedidos().first().Titulo, "Arquivos PDF|*.pdf");
     EXPECT_EQ(operador.Pedidos().first().Valor, "ResumoVendas01122026_02122026.pdf");
@@ -181,7 +183,7 @@ TEST_F(Resumos, ResumoGravadoEmPdf)
     // A cancelled dialog writes nothing.
     saida.clear();
     operador.Responde(mrCancel, QString());
-    DMDados->ImprimeResumoContabel(true, QDate(2026, 12, 1), QDate(2026, 12, 2));
+    DMImpressao->ImprimeResumoContabel(true, QDate(2026, 12, 1), QDate(2026, 12, 2));
     EXPECT_TRUE(saida.isEmpty());
     DefineFabricaPdfTexto(nullptr);
 }
@@ -196,7 +198,7 @@ TEST_F(Resumos, ResumoDeItensParaPreparo)
     Item(1, 8, "T", 18, 10.0, 0.0, "F", 1.5);
     Executa(QStringLiteral("INSERT INTO vnd_item_obs (cod_vnd_item, observacao) "
                            "SELECT MIN(COD_VND_ITEM), 'SEM CEBOLA' FROM VND_ITEM WHERE COD_PROD = 7"));
-    const QStringList texto = DMDados->TextoResumoItensSenha(1);
+    const QStringList texto = DMImpressao->TextoResumoItensSenha(1);
     Artefato(QStringLiteral("resumo-preparo.txt"), texto);
     EXPECT_EQ(texto.join(u'\n').toStdString(), Golden(QStringLiteral("resumo-preparo.txt")).join(u'\n').toStdString());
 }
@@ -216,7 +218,7 @@ TEST_F(Resumos, DadosDoPreparoSaemComoTexto)
     impressora.SetModelo(ppEscPosEpson);
     impressora.SetPorta(QStringLiteral("COM1"));
     impressora.Ativar();
-    impressora.Imprimir(DMDados->TextoResumoItensSenha(1).join(u'\n'));
+    impressora.Imprimir(DMImpressao->TextoResumoItensSenha(1).join(u'\n'));
     const TDecodificadorEscPos lido(portas.Escrito(QStringLiteral("COM1")));
     EXPECT_TRUE(lido.DoTipo("corte_total").isEmpty());
     EXPECT_TRUE(lido.DoTipo("gaveta").isEmpty());

@@ -5,7 +5,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
+#include "restaurant/TDMRestaurante.h"
 #include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -14,6 +14,7 @@
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/AreasTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
         ParametrosSistema.AgrupaItem = false;
         ASSERT_TRUE(CopiaBancoVendasTeste(home.Caminho(), TLinhasBancoTeste::Demo));
         modulos.CriaAte(TEtapaModulos::Dados);
-        DMDados->ChkSqlCart();
+        DMRestaurante->ChkSqlCart();
         CapturaLog(&log);
     }
     void TearDown() override
@@ -75,7 +76,7 @@ protected:
     }
 
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     QStringList log;

@@ -1,4 +1,5 @@
 #include "tests/restaurant/BancoComandasTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/RegistrosVenda.h"
 #include "platform/db/TCampoBanco.h"
@@ -11,6 +12,7 @@
 #include "restaurant/TfmObsEntrega.h"
 
 #include "tests/support/ImpressaoQt.h"
+#include "restaurant/TDMRestaurante.h"
 
 #include <QLineEdit>
 #include <QLabel>
@@ -25,7 +27,7 @@ TEST_F(Comandas, TransferenciaParaComandaSemDocumentoAbreUmComOsDadosDaOrigem)
     const int origem = Documento(101, QStringLiteral("T"));
     const int a = Item(origem, 101, 1, 1);
     const int b = Item(origem, 101, 2, 2);
-    DMDados->TransfereItemComanda(101, 102, a);
+    DMRestaurante->TransfereItemComanda(101, 102, a);
 
     const int novo = Valor(QStringLiteral("SELECT DOCUMENTO FROM CMD_NOTA WHERE NUM_COMANDA = 102")).toInt();
     ASSERT_GT(novo, origem);
@@ -42,7 +44,7 @@ TEST_F(Comandas, TransferenciaParaComandaSemDocumentoAbreUmComOsDadosDaOrigem)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COO FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { origem }).toInt(), 0);
 
     // The last item closes the source; a destination with an open document takes it.
-    DMDados->TransfereItemComanda(101, 102, b);
+    DMRestaurante->TransfereItemComanda(101, 102, b);
     EXPECT_EQ(
         Valor(QStringLiteral("SELECT CHK_BAIXA FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { origem }).toString(), "T");
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM CMD_NOTA WHERE NUM_COMANDA = 102")).toInt(), 1);
@@ -55,13 +57,13 @@ TEST_F(Comandas, TransferenciaDeTudoIncluiCanceladosEOrigemVaziaNadaMuda)
     Item(origem, 101, 1, 1);
     Item(origem, 101, 2, 1, 0, QStringLiteral("T"));
     const int destino = Documento(103);
-    DMDados->TransfereComanda(101, 103);
+    DMRestaurante->TransfereComanda(101, 103);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM CMD_ITEM WHERE DOCUMENTO = :p0"), { destino }).toInt(), 2);
     EXPECT_EQ(
         Valor(QStringLiteral("SELECT CHK_BAIXA FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { origem }).toString(), "T");
 
     const int documentos = Valor(QStringLiteral("SELECT COUNT(*) FROM CMD_NOTA")).toInt();
-    DMDados->TransfereComanda(555, 103);
+    DMRestaurante->TransfereComanda(555, 103);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM CMD_NOTA")).toInt(), documentos);
 }
 
@@ -74,7 +76,7 @@ TEST_F(Comandas, TransferenciaQueFalhaNaoDeixaNadaEscrito)
         if (sql.contains(QLatin1String("SET COO = 0")))
             throw std::runtime_error("falha do banco");
     };
-    EXPECT_ANY_THROW(DMDados->TransfereItemComanda(101, 104, a));
+    EXPECT_ANY_THROW(DMRestaurante->TransfereItemComanda(101, 104, a));
     Cmd().AntesDeExecutar = nullptr;
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM CMD_NOTA WHERE NUM_COMANDA = 104")).toInt(), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT DOCUMENTO FROM CMD_ITEM WHERE AUTONUM = :p0"), { a }).toInt(), origem);
@@ -89,7 +91,7 @@ TEST_F(Comandas, ItemDeOutraComandaDoGrupoSaiDoSeuDocumento)
     Cmd().Execute(QStringLiteral("UPDATE CMD_NOTA SET COD_VINCULO = :v WHERE DOCUMENTO = :d"),
         { QStringLiteral("v"), QStringLiteral("d") }, { d101, d101 });
     const int item = Item(d102, 102, 2, 1);
-    DMDados->TransfereItemComanda(101, 109, item);
+    DMRestaurante->TransfereItemComanda(101, 109, item);
     EXPECT_EQ(Valor(QStringLiteral("SELECT CHK_BAIXA FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { d102 }).toString(), "T");
     EXPECT_EQ(Valor(QStringLiteral("SELECT CHK_BAIXA FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { d101 }).toString(), "F");
     EXPECT_EQ(Valor(QStringLiteral("SELECT CMD_ORIGEM FROM CMD_ITEM WHERE AUTONUM = :p0"), { item }).toInt(), 102);
@@ -98,17 +100,17 @@ TEST_F(Comandas, ItemDeOutraComandaDoGrupoSaiDoSeuDocumento)
 TEST_F(Comandas, ConsultasDeComandaReferenciaEVinculo)
 {
     Cmd().Execute(QStringLiteral("INSERT INTO COMANDA (NUM_COMANDA, id_referencia) VALUES (55, 'CARTAO-00055')"));
-    EXPECT_EQ(DMDados->AchaComandaReferencia(QStringLiteral("CARTAO-00055")), 55);
-    EXPECT_EQ(DMDados->AchaComandaReferencia(QStringLiteral("x' OR '1'='1")), 0);
+    EXPECT_EQ(DMRestaurante->AchaComandaReferencia(QStringLiteral("CARTAO-00055")), 55);
+    EXPECT_EQ(DMRestaurante->AchaComandaReferencia(QStringLiteral("x' OR '1'='1")), 0);
     const int d = Documento(55);
-    EXPECT_TRUE(DMDados->AchaComanda(55));
-    EXPECT_FALSE(DMDados->AchaComanda(56));
+    EXPECT_TRUE(DMRestaurante->AchaComanda(55));
+    EXPECT_FALSE(DMRestaurante->AchaComanda(56));
     int documento = -1, vinculo = -1;
     Cmd().Execute(QStringLiteral("UPDATE CMD_NOTA SET COD_VINCULO = NULL"));
-    DMDados->AchaVinculoComanda(55, documento, vinculo);
+    DMRestaurante->AchaVinculoComanda(55, documento, vinculo);
     EXPECT_EQ(documento, d);
     EXPECT_EQ(vinculo, 0);
-    DMDados->AchaVinculoComanda(56, documento, vinculo);
+    DMRestaurante->AchaVinculoComanda(56, documento, vinculo);
     EXPECT_EQ(documento, 0);
 }
 
@@ -118,7 +120,7 @@ TEST_F(Comandas, StatusMesaDaGradeMostraOrigemECancelado)
     const int item = Item(d, 20, 1, 1, 0, QStringLiteral("T"));
     Cmd().Execute(
         QStringLiteral("UPDATE CMD_ITEM SET CMD_ORIGEM = 12 WHERE AUTONUM = :i"), { QStringLiteral("i") }, { item });
-    DMDados->AbreGradeComanda(20);
+    DMRestaurante->AbreGradeComanda(20);
     EXPECT_EQ(
         DMDados->qrGridMultiCmd->FieldByName(QStringLiteral("StatusMesa")).AsString(), "Transferencia (12)  Cancelado");
     DMDados->AtribuiParametros(DMDados->qrGridCmd, { QStringLiteral("psCart") }, { 20 });
@@ -129,8 +131,8 @@ TEST_F(Comandas, StatusMesaDaGradeMostraOrigemECancelado)
 
 TEST_F(Comandas, LiberacaoDuasVezesDeixaUmaLinha)
 {
-    DMDados->LiberaComanda(31);
-    DMDados->LiberaComanda(31);
+    DMRestaurante->LiberaComanda(31);
+    DMRestaurante->LiberaComanda(31);
     EXPECT_EQ(
         Valor(QStringLiteral("SELECT COUNT(*) FROM ctr_cmd WHERE num_comanda = 31 AND flg_status = 'L'")).toInt(), 1);
 }
@@ -141,16 +143,16 @@ TEST_F(Comandas, ServicoDaTaxaPeloPrecoAtualDoProduto)
                                                "DATA_PROM_FINAL = '2026-12-20 00:00:00' WHERE COD_PROD = 1"));
     const int d = Documento(40);
     const int item = Item(d, 40, 1, 2);
-    ASSERT_TRUE(DMDados->ServicoComandas(true, d, 0));
+    ASSERT_TRUE(DMRestaurante->ServicoComandas(true, d, 0));
     EXPECT_DOUBLE_EQ(
         Valor(QStringLiteral("SELECT ACRESCIMO FROM CMD_ITEM WHERE AUTONUM = :p0"), { item }).toDouble(), 2.5);
     // A running promotion: its price.
     DMConnect->DBVenda->Execute(
         QStringLiteral("UPDATE PRODUTO SET DATA_PROM_FINAL = '2026-12-31 00:00:00' WHERE COD_PROD = 1"));
-    ASSERT_TRUE(DMDados->ServicoComandas(true, d, 0));
+    ASSERT_TRUE(DMRestaurante->ServicoComandas(true, d, 0));
     EXPECT_DOUBLE_EQ(
         Valor(QStringLiteral("SELECT ACRESCIMO FROM CMD_ITEM WHERE AUTONUM = :p0"), { item }).toDouble(), 2.0);
-    ASSERT_TRUE(DMDados->ServicoComandas(false, d, 0));
+    ASSERT_TRUE(DMRestaurante->ServicoComandas(false, d, 0));
     EXPECT_DOUBLE_EQ(
         Valor(QStringLiteral("SELECT ACRESCIMO FROM CMD_ITEM WHERE AUTONUM = :p0"), { item }).toDouble(), 0.0);
 }
@@ -165,14 +167,14 @@ TEST_F(Comandas, RestauracaoDepoisDoCancelamentoDaVenda)
     DMConnect->DBVenda->Execute(
         QStringLiteral("INSERT INTO VND_ITEM (COD_VND_NOTA, COD_PROD, NUM_COMANDA) VALUES (1000001, 1, 60)"));
     QString mensagem;
-    DMDados->RestauraComandas(1000001, mensagem);
+    DMRestaurante->RestauraComandas(1000001, mensagem);
     EXPECT_EQ(mensagem, "A comanda 060 foi restaurada!");
     EXPECT_EQ(Valor(QStringLiteral("SELECT CUPOM FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { d }).toInt(), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM CMD_ITEM WHERE CHK_BAIXA = 'F'")).toInt(), 1);
     // Open again: nothing more is restored.
     Cmd().Execute(
         QStringLiteral("UPDATE CMD_NOTA SET CUPOM = 1000001 WHERE DOCUMENTO = :d"), { QStringLiteral("d") }, { d });
-    DMDados->RestauraComandas(1000001, mensagem);
+    DMRestaurante->RestauraComandas(1000001, mensagem);
     EXPECT_EQ(mensagem, QString::fromUtf8("A comanda 60 já foi reaberta.\rNenhuma comanda foi restaurada!"));
 }
 
@@ -182,19 +184,19 @@ TEST_F(Comandas, AgrupamentoPegaOMenorVinculoOuOPrimeiroDocumento)
     Item(d101, 101, 1, 1);
     const int d102 = Documento(102);
     Item(d102, 102, 1, 1);
-    DMDados->AgrupaComandas({ 101, 102 });
+    DMRestaurante->AgrupaComandas({ 101, 102 });
     const int vinculo
         = Valor(QStringLiteral("SELECT COD_VINCULO FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { d101 }).toInt();
     EXPECT_TRUE(vinculo == d101 || vinculo == d102);
     EXPECT_EQ(
         Valor(QStringLiteral("SELECT COD_VINCULO FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { d102 }).toInt(), vinculo);
-    EXPECT_EQ(DMDados->GruposComandas(), QStringList { QStringLiteral("02 - 0101 | 0102") });
-    EXPECT_TRUE(DMDados->ComandasSemGrupo().isEmpty());
+    EXPECT_EQ(DMRestaurante->GruposComandas(), QStringList { QStringLiteral("02 - 0101 | 0102") });
+    EXPECT_TRUE(DMRestaurante->ComandasSemGrupo().isEmpty());
 
     // A new comanda with a grouped one: its own document is the new link; the members left out keep theirs.
     const int d103 = Documento(103);
     Item(d103, 103, 2, 1);
-    DMDados->AgrupaComandas({ 101, 103 });
+    DMRestaurante->AgrupaComandas({ 101, 103 });
     EXPECT_EQ(Valor(QStringLiteral("SELECT COD_VINCULO FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { d103 }).toInt(), d103);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COD_VINCULO FROM CMD_NOTA WHERE DOCUMENTO = :p0"), { d101 }).toInt(), d103);
     EXPECT_EQ(
@@ -206,7 +208,7 @@ TEST_F(Comandas, RetirarUmaComandaDaSelecaoDesagrupaSoEla)
 {
     for (int c : { 101, 102, 103 })
         Item(Documento(c), c, 1, 1);
-    DMDados->AgrupaComandas({ 101, 102, 103 });
+    DMRestaurante->AgrupaComandas({ 101, 102, 103 });
     TfmAgrupaComanda janela;
     janela.Carrega();
     janela.CarregaGrupo(0);
@@ -214,9 +216,9 @@ TEST_F(Comandas, RetirarUmaComandaDaSelecaoDesagrupaSoEla)
     operador.DefineRespostaPadrao(mrYes);
     janela.Retira(0);
     int documento = 0, v101 = 0, v102 = 0, v103 = 0;
-    DMDados->AchaVinculoComanda(101, documento, v101);
-    DMDados->AchaVinculoComanda(102, documento, v102);
-    DMDados->AchaVinculoComanda(103, documento, v103);
+    DMRestaurante->AchaVinculoComanda(101, documento, v101);
+    DMRestaurante->AchaVinculoComanda(102, documento, v102);
+    DMRestaurante->AchaVinculoComanda(103, documento, v103);
     EXPECT_EQ(v101, 0);
     EXPECT_GT(v102, 0);
     EXPECT_EQ(v102, v103);

@@ -6,6 +6,7 @@
 
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
+#include "restaurant/TDMRestaurante.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(Conferencia, AgrupadaComServicoERateioConfereComOuro)
 {
-    const QList<TItemConferencia> itens = DMDados->ItensConferencia(false, documento, 0);
+    const QList<TItemConferencia> itens = DMRestaurante->ItensConferencia(false, documento, 0);
     ASSERT_EQ(itens.size(), 2); // the unit product summed, the KG item by itself, the cancelled one left out
     ConfereComOuro(
         LinhasConferencia(itens, false, QStringLiteral("101"), 3), QStringLiteral("conferencia-agrupada.txt"));
@@ -58,7 +59,7 @@ TEST_F(Conferencia, AgrupadaComServicoERateioConfereComOuro)
 TEST_F(Conferencia, AnaliticaSemRateioConfereComOuro)
 {
     ParametrosSistema.MensagemAdicionalConferencia = QStringLiteral(" Volte sempre | Wi-fi: demo ");
-    ConfereComOuro(LinhasConferencia(DMDados->ItensConferencia(true, documento, 0), true, QStringLiteral("101"), 0),
+    ConfereComOuro(LinhasConferencia(DMRestaurante->ItensConferencia(true, documento, 0), true, QStringLiteral("101"), 0),
         QStringLiteral("conferencia-analitica.txt"));
 }
 
@@ -97,7 +98,7 @@ TEST_F(Conferencia, OrcamentoSemVendedor)
     Cmd().Execute(
         QStringLiteral("UPDATE CMD_NOTA SET COD_FUNC = 0, FLG_TIPO_DOC = 'D', CONTATO = 'ANA' WHERE DOCUMENTO = :d"),
         { QStringLiteral("d") }, { documento });
-    const QStringList linhas = LinhasOrcamento(DMDados->CabecalhoOrcamento(documento), DMDados->ItensOrcamento(101));
+    const QStringList linhas = LinhasOrcamento(DMRestaurante->CabecalhoOrcamento(documento), DMRestaurante->ItensOrcamento(101));
     EXPECT_TRUE(linhas.contains(QStringLiteral("VENDEDOR: 000000-NAO INFORMADO")))
         << linhas.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("NOME: ANA"))) << linhas.join(QStringLiteral(" | ")).toStdString();

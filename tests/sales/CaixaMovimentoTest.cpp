@@ -9,6 +9,7 @@
 
 #include "core/SessaoVenda.h"
 #include "platform/db/TResultadoSql.h"
+#include "sales/TDMVendas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -275,7 +276,7 @@ TEST_F(CaixaMovimento, ValeDeFuncionario)
     EXPECT_TRUE(vale("100", "5"));
     // Every advance settled: the whole percentage of the salary.
     bool consultou = false;
-    EXPECT_DOUBLE_EQ(DMDados->SVR_ConsultaSaldoVales(7, &consultou), 240.0);
+    EXPECT_DOUBLE_EQ(DMVendas->SVR_ConsultaSaldoVales(7, &consultou), 240.0);
     EXPECT_TRUE(consultou);
     // A store server that cannot answer does not limit the advance.
     ParametrosSistema.StringSrv = "Provider=SQLOLEDB.1;User ID=sa;Initial Catalog=SemTabelas;Data Source=.\\Norva";
@@ -322,7 +323,7 @@ TEST_F(CaixaMovimento, ODinheiroDaGavetaNaoContaChequesNemSuasSangrias)
     Movimento("P", 3); // a bill paid in cash
     double dinheiro = 0;
     double vendas = 0;
-    DMDados->TotaisOperador(15, QDate(2026, 12, 21), dinheiro, vendas);
+    DMVendas->TotaisOperador(15, QDate(2026, 12, 21), dinheiro, vendas);
     EXPECT_DOUBLE_EQ(dinheiro, 50 + 20 - 5 - 3);
 }
 

@@ -12,6 +12,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "nfce/TfmNfce.h"
 #include "payments/TServicosFechamento.h"
 #include "platform/db/TConexaoBanco.h"
@@ -113,7 +114,7 @@ protected:
             tela->InsereNovoItem();
             ASSERT_TRUE(tela->GrvItem(0, quantidade, 0, 0, 0, 0, "F", 0));
         }
-        DMDados->AtualizaTotal();
+        DMVendas->AtualizaTotal();
         TConsultaBanco& nota = *DMDados->tbNota;
         if (nota.State() == dsBrowse)
             nota.Edit();

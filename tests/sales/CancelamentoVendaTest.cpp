@@ -13,6 +13,8 @@
 #include "sat/TServicosCancelamentoSat.h"
 #include "sat/TVEZuSAT.h"
 #include "tests/nfce/CatalogoTeste.h"
+#include "nfce/TDMNfce.h"
+#include "sales/TDMVendas.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,14 +56,14 @@ protected:
         InsereItem(cupom, 11, 1, "T");
         InsereItem(cupom, 12, 2, "F", 31);
         EXPECT_TRUE(
-            DMDados->GravaDocNfc(cupom, chave, sefaz.NFeProc(chave), "C", sefaz.ProtocoloAutorizacao(chave), "", 1, 0));
+            DMNfce->GravaDocNfc(cupom, chave, sefaz.NFeProc(chave), "C", sefaz.ProtocoloAutorizacao(chave), "", 1, 0));
         componente->NotasFiscais().Clear();
         return cupom;
     }
 
     std::unique_ptr<TfmExc> Janela(int cupom)
     {
-        EXPECT_TRUE(DMDados->AbreNotaExclusao(cupom));
+        EXPECT_TRUE(DMVendas->AbreNotaExclusao(cupom));
         auto fm = std::make_unique<TfmExc>();
         fm->tmIniciaTimer();
         return fm;
@@ -155,7 +157,7 @@ TEST_F(CancelamentoVenda, ContingenciaPendenteMostraOffENaoCancela)
     const QString xml9 = AssinadaSemEnvio(79, TnfTipoEmissao::teOffLine);
     const QString chave = xml9.mid(xml9.indexOf("Id=\"NFe") + 7, 44);
     const int cupom = InsereVenda(79, chave);
-    ASSERT_TRUE(DMDados->GravaDocNfc(cupom, chave, xml9, "F", "", "", 9, 0));
+    ASSERT_TRUE(DMNfce->GravaDocNfc(cupom, chave, xml9, "F", "", "", 9, 0));
     sefaz.LimpaRecebidas();
     auto fm = Janela(cupom);
     EXPECT_EQ(fm->edTipo->text(), "OFF");
@@ -174,7 +176,7 @@ TEST_F(CancelamentoVenda, JaCanceladaNaSefazCancelaSoAVendaComOProtocoloDaConsul
     const int cupom = VendaAutorizada(80);
     const QString chave = Valor("SELECT NF_CHAVE FROM VND_NOTA").toString();
     // Cancelled by another terminal: the authority answers 101 with the event.
-    ASSERT_TRUE(DMDados->CarregaXmlBco(cupom, true));
+    ASSERT_TRUE(DMNfce->CarregaXmlBco(cupom, true));
     TEventoNFe& lote = componente->EventoNFe();
     lote.Evento.Clear();
     TInfEvento& evento = lote.Evento.New().InfEvento;

@@ -12,6 +12,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "fiscal/services/TNFeW.h"
 #include "fiscal/model/TGerador.h"
 #include "nfce/TfmNfce.h"
@@ -373,7 +374,7 @@ TEST_F(ClienteDemo, CpfDoTerminalDoClienteChegaAoDestinatarioDaNfce)
     TServicosClienteVenda servicos;
     DefineServicosCliente(&servicos);
     Abre();
-    DMDados->EnviaComandoLM("C");
+    DMVendas->EnviaComandoLM("C");
     EXPECT_EQ(terminal.Recebido(), "27003");
     terminal.Responde("52998224725");
     QElapsedTimer tempo;
@@ -383,7 +384,7 @@ TEST_F(ClienteDemo, CpfDoTerminalDoClienteChegaAoDestinatarioDaNfce)
     ASSERT_TRUE(LeitorLM.FinLeitura);
 
     TConsultaBanco& nota = *DMDados->tbNota;
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     if (nota.State() == dsBrowse)
         nota.Edit();
     nota.FieldByName("VLR_TOTAL").SetValue(49.80);

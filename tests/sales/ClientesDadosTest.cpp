@@ -4,6 +4,7 @@
 // lookup on a loopback ViaCEP and the messaging interaction's answer.
 
 #include "tests/sales/CupomBancoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/RegistrosCliente.h"
 #include "core/SessaoApi.h"
@@ -13,6 +14,7 @@
 #include "sales/BiometriaDigital.h"
 #include "tests/fakes/biometria/TServicoBiometricoFalso.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
+#include "sales/TDMVendas.h"
 
 #include <QCoreApplication>
 
@@ -69,27 +71,27 @@ TEST_F(ClientesDados, QuemPagaPeloCartaoOuDocumento)
         { "99999999", 0, false, "" },
     };
     for (const TCaso& caso : casos) {
-        EXPECT_EQ(DMDados->AchaClienteDependente(caso.Doc), caso.Pagador) << caso.Doc;
+        EXPECT_EQ(DMVendas->AchaClienteDependente(caso.Doc), caso.Pagador) << caso.Doc;
         EXPECT_EQ(Dependente.VendaDependente, caso.Dependente) << caso.Doc;
         EXPECT_EQ(Dependente.Nome, caso.Nome) << caso.Doc;
     }
     // A card code is never compared with the documents, nor a document with the card codes.
     banco->Execute("UPDATE CLIENTE SET CNPJ_CPF = '60000007' WHERE COD_CLI = 7");
-    EXPECT_EQ(DMDados->AchaClienteDependente("60000007"), 7);
-    EXPECT_EQ(DMDados->AchaClienteDependente("060000007"), 0);
+    EXPECT_EQ(DMVendas->AchaClienteDependente("60000007"), 7);
+    EXPECT_EQ(DMVendas->AchaClienteDependente("060000007"), 0);
 }
 
 TEST_F(ClientesDados, DocumentoEPesquisaDeClientes)
 {
     QString nome = "antes";
-    EXPECT_EQ(DMDados->AchaCliCPF("11222333000181", nome), 7);
+    EXPECT_EQ(DMVendas->AchaCliCPF("11222333000181", nome), 7);
     EXPECT_EQ(nome, "CARLA SOUZA");
     nome = "antes";
-    EXPECT_EQ(DMDados->AchaCliCPF("00000000000", nome), 0);
+    EXPECT_EQ(DMVendas->AchaCliCPF("00000000000", nome), 0);
     EXPECT_EQ(nome, "antes");
 
     auto pesquisa = [](const QString& texto) {
-        DMDados->PesquisaClientes(texto);
+        DMVendas->PesquisaClientes(texto);
         QStringList nomes;
         for (DMDados->qrPesqCli->First(); !DMDados->qrPesqCli->Eof(); DMDados->qrPesqCli->Next())
             nomes << DMDados->qrPesqCli->FieldByName("nome").AsString();
@@ -104,7 +106,7 @@ TEST_F(ClientesDados, DocumentoEPesquisaDeClientes)
 TEST_F(ClientesDados, ClienteNovoGravaOQueFoiDigitadoComoEsta)
 {
     const QString hostil = "O'Brien'); DELETE FROM CLIENTE; --";
-    ASSERT_TRUE(DMDados->GravaClienteNovo(42, "60000422", "Rua d'Água, 10", "Centro", "Curitiba", "80010-000",
+    ASSERT_TRUE(DMVendas->GravaClienteNovo(42, "60000422", "Rua d'Água, 10", "Centro", "Curitiba", "80010-000",
         "4133334444", "PR", "12345678909", "1234567", "41999998888", "a@b.com.br", "nota; 'x'", "41", "apto 2", "10",
         "4106902", hostil, "RAZAO"));
     const TResultadoSql r = banco->Consulta(
@@ -126,7 +128,7 @@ TEST_F(ClientesDados, InteracaoSoDoProprioCaixa)
 {
     banco->Execute("INSERT INTO norva_interativo VALUES (3, '52998224725', 'ANA', 1, 2, 2000007), "
                    "(3, '11144477735', 'OUTRO CAIXA', 1, 2, 3000009), (0, '', '', 0, 0, 0)");
-    DMDados->IniciaInteracao(2000008);
+    DMVendas->IniciaInteracao(2000008);
     const TResultadoSql r
         = banco->Consulta("SELECT cod_status, cpf, nome, forma_pag, cod_vnd_nota FROM norva_interativo ORDER BY rowid");
     ASSERT_EQ(r.Linhas.size(), 3);
@@ -137,8 +139,8 @@ TEST_F(ClientesDados, InteracaoSoDoProprioCaixa)
 
 TEST_F(ClientesDados, ConsumidoresDaDigital)
 {
-    ASSERT_TRUE(DMDados->GravaTmpConsumidor("52998224725", "ANA", "ana@exemplo.com.br"));
-    ASSERT_TRUE(DMDados->GravaTmpConsumidor("11144477735", "O'NEIL", "neil@exemplo.com.br"));
+    ASSERT_TRUE(DMVendas->GravaTmpConsumidor("52998224725", "ANA", "ana@exemplo.com.br"));
+    ASSERT_TRUE(DMVendas->GravaTmpConsumidor("11144477735", "O'NEIL", "neil@exemplo.com.br"));
     const TResultadoSql tmp = banco->Consulta("SELECT id, handle, documento, nome FROM enroll_tmp");
     ASSERT_EQ(tmp.Linhas.size(), 1);
     EXPECT_EQ(tmp.Linhas[0].value(0).toInt(), 777);
@@ -148,15 +150,15 @@ TEST_F(ClientesDados, ConsumidoresDaDigital)
 
     banco->Execute("INSERT INTO enroll_consumidor VALUES (5, '52998224725', 'ANA', 'ana@exemplo.com.br')");
     QString documento, endereco, nome;
-    EXPECT_FALSE(DMDados->AchaConsumidor(6, documento, endereco, nome));
-    ASSERT_TRUE(DMDados->AtualizaConsumidor(5, "11144477735", "nova@exemplo.com.br", "ANA MARIA"));
-    ASSERT_TRUE(DMDados->AchaConsumidor(5, documento, endereco, nome));
+    EXPECT_FALSE(DMVendas->AchaConsumidor(6, documento, endereco, nome));
+    ASSERT_TRUE(DMVendas->AtualizaConsumidor(5, "11144477735", "nova@exemplo.com.br", "ANA MARIA"));
+    ASSERT_TRUE(DMVendas->AchaConsumidor(5, documento, endereco, nome));
     EXPECT_EQ(documento, "11144477735");
     EXPECT_EQ(endereco, "nova@exemplo.com.br");
     EXPECT_EQ(nome, "ANA MARIA");
 
     banco->Execute("DROP TABLE enroll_tmp");
-    EXPECT_FALSE(DMDados->GravaTmpConsumidor("52998224725", "ANA", ""));
+    EXPECT_FALSE(DMVendas->GravaTmpConsumidor("52998224725", "ANA", ""));
     ASSERT_FALSE(operadorUi.Textos().isEmpty());
     EXPECT_TRUE(operadorUi.Textos().last().startsWith("Erro ao gravar dados\r"));
 }
@@ -171,7 +173,7 @@ TEST_F(ClientesDados, DigitaisCarregadasSemAfastadosNemInativos)
                    "(0, 1, 'Y2xpMQ'), (0, 2, 'aW5hdGl2bw')");
     ASSERT_TRUE(Bio_Inicializa(1));
     ASSERT_TRUE(Bio_Inicializa(2));
-    DMDados->CarregaTemplate();
+    DMVendas->CarregaTemplate();
     EXPECT_EQ(servico.Indice(0), (QMap<int, QString> { { 1, "Zm9sYQ" } }));
     EXPECT_EQ(servico.Indice(1), (QMap<int, QString> { { 1, "Y2xpMQ" } }));
     // A finger of the employee's template is him; any other is nobody.
@@ -223,7 +225,7 @@ TEST_F(ClientesRede, EnderecoPorCepSoComUmEndereco)
     servidor.Responde("GET", "/ws/99999999/json/", Json(R"({"erro": "true"})"));
     config->WSCep = 10;
     TREnderecoCep endereco;
-    ASSERT_TRUE(DMDados->AchaEnderecoPorCep("80010-000", endereco));
+    ASSERT_TRUE(DMVendas->AchaEnderecoPorCep("80010-000", endereco));
     EXPECT_EQ(endereco.CEP, "80010-000");
     EXPECT_EQ(endereco.Logradouro, "Praça Tiradentes");
     EXPECT_EQ(endereco.Bairro, "Centro");
@@ -233,12 +235,12 @@ TEST_F(ClientesRede, EnderecoPorCepSoComUmEndereco)
     EXPECT_EQ(endereco.CodUF, "41");
     TREnderecoCep intocado;
     intocado.Logradouro = "antes";
-    EXPECT_FALSE(DMDados->AchaEnderecoPorCep("80020000", intocado));
-    EXPECT_FALSE(DMDados->AchaEnderecoPorCep("99999999", intocado));
+    EXPECT_FALSE(DMVendas->AchaEnderecoPorCep("80020000", intocado));
+    EXPECT_FALSE(DMVendas->AchaEnderecoPorCep("99999999", intocado));
     EXPECT_EQ(intocado.Logradouro, "antes");
     const int pedidos = servidor.QuantidadeRecebida();
     config->WSCep = 0;
-    EXPECT_FALSE(DMDados->AchaEnderecoPorCep("80010000", intocado));
+    EXPECT_FALSE(DMVendas->AchaEnderecoPorCep("80010000", intocado));
     EXPECT_EQ(servidor.QuantidadeRecebida(), pedidos);
 }
 
@@ -260,7 +262,7 @@ TEST_F(ClientesRede, InteracaoDaMensageria)
     for (const TCaso& caso : casos) {
         LimpaInteracao();
         servidor.Responde("POST", "/api/norva/getnorvainteracao", Json(caso.Resposta));
-        DMDados->VerificaRestIdentificacao(2000001);
+        DMVendas->VerificaRestIdentificacao(2000001);
         EXPECT_EQ(Interacao.documento, caso.Documento) << caso.Resposta.constData();
     }
     EXPECT_EQ(Interacao.nome, "ANA");

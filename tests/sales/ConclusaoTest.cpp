@@ -3,12 +3,14 @@
 // receipts in their order and the next receipt.
 
 #include "tests/sales/FechamentoTeste.h"
+#include "core/TDMDados.h"
 
 #include "nfce/TServicosDocumentos.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/TfmTef.h"
 #include "printing/TImpressao.h"
 #include "sales/TFechamentoVenda.h"
+#include "sales/TDMVendas.h"
 
 #include <stdexcept>
 
@@ -256,7 +258,7 @@ TEST_F(Conclusao, CustomerPricesGoIntoTheItemsOnceWhateverTheQuantity)
     banco->Execute("UPDATE VND_ITEM SET VLR_PRECO_CLI = 8, VLR_DESCONTO = 2, VLR_PRECO_UNIT = 8, VLR_PRECO_TOTAL = 24 "
                    "WHERE COD_PROD = 1");
     banco->Execute("UPDATE VND_ITEM SET VLR_PRECO_CLI = 7, VLR_DESCONTO = 0.5 WHERE COD_PROD = 2");
-    DMDados->AtualizaGridItens();
+    DMVendas->AtualizaGridItens();
     SessaoVenda.DescontoFidelidade = true;
     Cliente(7, 0);
     Paga({ { "VLR_DINHEIRO", 31.00 } });
@@ -273,7 +275,7 @@ TEST_F(Conclusao, ACustomerPriceThatCannotBePostedLeavesTheSaleOpenWithoutADocum
     ParametrosSistema.DescontoItemAItem = true;
     Registra("7891000100110");
     banco->Execute("UPDATE VND_ITEM SET VLR_PRECO_CLI = 7, VLR_DESCONTO = 0.5");
-    DMDados->AtualizaGridItens();
+    DMVendas->AtualizaGridItens();
     banco->Execute("CREATE TRIGGER falha BEFORE UPDATE ON VND_ITEM WHEN NEW.VLR_PRECO_UNIT = 7 "
                    "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
     // The operator gives up posting it.

@@ -1,6 +1,7 @@
 #include "tests/sales/CupomBancoTeste.h"
 
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 
@@ -30,16 +31,16 @@ TEST_F(CupomLinhas, EstoqueMoveFracoesSemPisoEReescreveSoOSeloValido)
     DMDados->AutenticaProduto(10);
     ASSERT_TRUE(DMDados->Chk_AutenticaProduto(10));
 
-    DMDados->AtualizaEstoqueProduto(10, 0.350, true);
+    DMVendas->AtualizaEstoqueProduto(10, 0.350, true);
     EXPECT_NEAR(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 10").toDouble(), 9.65, 1e-9);
     EXPECT_TRUE(DMDados->Chk_AutenticaProduto(10)); // the new last-sale date is stamped
     EXPECT_EQ(LeDataHoraBanco(Valor("SELECT DATA_ULT_SAIDA FROM PRODUTO WHERE COD_PROD = 10")),
         QDateTime(QDate(2026, 12, 21), QTime(0, 0)));
-    DMDados->AtualizaEstoqueProduto(10, 1.275, false);
+    DMVendas->AtualizaEstoqueProduto(10, 1.275, false);
     EXPECT_NEAR(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 10").toDouble(), 10.925, 1e-9);
 
     // A stamp already broken stays broken; the stock may go below zero without a word.
-    DMDados->AtualizaEstoqueProduto(11, 1, true);
+    DMVendas->AtualizaEstoqueProduto(11, 1, true);
     EXPECT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 11").toDouble(), -1.0);
     EXPECT_FALSE(DMDados->Chk_AutenticaProduto(11));
     EXPECT_TRUE(operadorUi.Pedidos().isEmpty());
@@ -50,7 +51,7 @@ TEST_F(CupomLinhas, FalhaDoEstoqueAvisaESegue)
     InsereProduto(*banco, ProdutoComum(10, "7891000100103", "ARROZ", 5.0));
     banco->Execute(
         "CREATE TRIGGER trava BEFORE UPDATE OF QTDE_ESTOQUE_LOJA ON PRODUTO BEGIN SELECT RAISE(ABORT, 'travado'); END");
-    DMDados->AtualizaEstoqueProduto(10, 2, true);
+    DMVendas->AtualizaEstoqueProduto(10, 2, true);
     ASSERT_EQ(operadorUi.Pedidos().size(), 1);
     EXPECT_TRUE(operadorUi.Textos().first().startsWith("Erro ao atualizar estoque do produto!\r"));
     EXPECT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 10").toDouble(), 10.0);
@@ -58,16 +59,16 @@ TEST_F(CupomLinhas, FalhaDoEstoqueAvisaESegue)
 
 TEST_F(CupomLinhas, ProximoCupDaSerieEColisoes)
 {
-    EXPECT_EQ(DMDados->ProximoCup(3), 3000001);
+    EXPECT_EQ(DMVendas->ProximoCup(3), 3000001);
     InsereNota(3000041, 3);
     InsereNota(2000007, 2);
-    EXPECT_EQ(DMDados->ProximoCup(3), 3000042);
+    EXPECT_EQ(DMVendas->ProximoCup(3), 3000042);
     // 3,000,042 taken by a row of another series: one more than the highest code of the block.
     InsereNota(3000042, 9);
     InsereNota(3000100, 9);
     InsereNota(4000001, 4);
-    EXPECT_EQ(DMDados->ProximoCup(3), 3000101);
-    EXPECT_EQ(DMDados->ProximoCup(2), 2000008);
+    EXPECT_EQ(DMVendas->ProximoCup(3), 3000101);
+    EXPECT_EQ(DMVendas->ProximoCup(2), 2000008);
 }
 
 TEST_F(CupomLinhas, NumerosFiscaisDosItensVivos)
@@ -78,17 +79,17 @@ TEST_F(CupomLinhas, NumerosFiscaisDosItensVivos)
     const int c = InsereItem(2000001, 12, QVariant()); // written without the flag: alive
     InsereItem(2000002, 12, "F");
     banco->Execute("UPDATE VND_ITEM SET NF_ITEM = 7 WHERE COD_VND_ITEM = :b", { "b" }, { b });
-    DMDados->AtualizaNumeroItem(2000001);
+    DMVendas->AtualizaNumeroItem(2000001);
     auto numero
         = [&](int item) { return Valor("SELECT NF_ITEM FROM VND_ITEM WHERE COD_VND_ITEM = :i", { "i" }, { item }); };
     EXPECT_EQ(numero(a).toInt(), 1);
     EXPECT_EQ(numero(b).toInt(), 7);
     EXPECT_EQ(numero(c).toInt(), 2);
 
-    EXPECT_EQ(DMDados->UltimoItemGravado(2000001), c);
-    EXPECT_EQ(DMDados->UltimoItemGravado(2000009), 0);
-    EXPECT_TRUE(DMDados->AchaItemCupom(2000001, 11)); // excluded rows count
-    EXPECT_FALSE(DMDados->AchaItemCupom(2000001, 99));
+    EXPECT_EQ(DMVendas->UltimoItemGravado(2000001), c);
+    EXPECT_EQ(DMVendas->UltimoItemGravado(2000009), 0);
+    EXPECT_TRUE(DMVendas->AchaItemCupom(2000001, 11)); // excluded rows count
+    EXPECT_FALSE(DMVendas->AchaItemCupom(2000001, 99));
 }
 
 TEST_F(CupomLinhas, TotalEGradeDaVendaAberta)
@@ -99,7 +100,7 @@ TEST_F(CupomLinhas, TotalEGradeDaVendaAberta)
     InsereItem(2000001, 10, "T", 1, 5.0);
     InsereItem(2000001, 10, QVariant(), 1, 5.0);
     SessaoVenda.iNota = 2000001;
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     EXPECT_DOUBLE_EQ(DMDados->qrTotal->FieldByName("Total").AsFloat(), 15.0);
     EXPECT_EQ(DMDados->qrTotal->FieldByName("Itens").AsInteger(), 2);
 
@@ -107,7 +108,7 @@ TEST_F(CupomLinhas, TotalEGradeDaVendaAberta)
     DMDados->cdsGroupItens->Append();
     DMDados->cdsGroupItens->FieldByName("Codigo").SetValue(77);
     DMDados->cdsGroupItens->Post();
-    DMDados->AtualizaGridItens();
+    DMVendas->AtualizaGridItens();
     ASSERT_EQ(DMDados->qrItem->RecordCount(), 3);
     EXPECT_EQ(DMDados->qrItem->FieldByName("DESCRICAO").AsString(), "ARROZ");
     DMDados->qrItem->Next();
@@ -116,7 +117,7 @@ TEST_F(CupomLinhas, TotalEGradeDaVendaAberta)
 
     ParametrosSistema.AtalhoAtivo = true;
     banco->Execute("INSERT INTO IMAGEM_DEPART VALUES (1, :b)", { "b" }, { QByteArray("BM\x01\x02", 4) });
-    DMDados->AtualizaGridItens();
+    DMVendas->AtualizaGridItens();
     ASSERT_EQ(DMDados->cdsGroupItens->RecordCount(), 1);
     EXPECT_EQ(DMDados->cdsGroupItens->FieldByName("Codigo").AsInteger(), 10);
     EXPECT_DOUBLE_EQ(DMDados->cdsGroupItens->FieldByName("Qtde").AsFloat(), 3.0);
@@ -128,28 +129,28 @@ TEST_F(CupomLinhas, KitsMarcamExatamenteOsItensDoKit)
 {
     InsereNota(2000001, 2);
     InsereItem(2000001, 10, "F");
-    const int ultimo = DMDados->UltimoItemGravado(2000001);
+    const int ultimo = DMVendas->UltimoItemGravado(2000001);
     InsereItem(2000001, 11, "F");
     InsereItem(2000001, 12, "F");
-    DMDados->GravaKIT(2000001, 5, 300, "CESTA D'AGUA; DROP TABLE KIT_VND", "C");
-    DMDados->GravaKitItem(2000001, 5, ultimo);
+    DMVendas->GravaKIT(2000001, 5, 300, "CESTA D'AGUA; DROP TABLE KIT_VND", "C");
+    DMVendas->GravaKitItem(2000001, 5, ultimo);
     EXPECT_EQ(Valor("SELECT NOME_KIT FROM KIT_VND WHERE ID_KIT = 5").toString(), "CESTA D'AGUA; DROP TABLE KIT_VND");
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM WHERE ID_KIT = 5").toInt(), 2);
     EXPECT_TRUE(Valor("SELECT ID_KIT FROM VND_ITEM WHERE COD_VND_ITEM = :u", { "u" }, { ultimo }).isNull());
 
     // A kit id already used: the statement is shown and the import goes on.
-    DMDados->GravaKIT(2000001, 5, 301, "OUTRA", "C");
+    DMVendas->GravaKIT(2000001, 5, 301, "OUTRA", "C");
     ASSERT_EQ(operadorUi.Pedidos().size(), 1);
     EXPECT_TRUE(operadorUi.Textos().first().startsWith("Erro ao gravar dados\rINSERT INTO KIT_VND"));
 }
 
 TEST_F(CupomLinhas, ObservacaoDoItemCriadaEAlterada)
 {
-    EXPECT_EQ(DMDados->VerificaObsItem(8), "");
-    DMDados->GravaObsItem(8, "sem cebola, 'bem' passado");
-    EXPECT_EQ(DMDados->VerificaObsItem(8), "sem cebola, 'bem' passado");
-    DMDados->GravaObsItem(8, "outra");
-    EXPECT_EQ(DMDados->VerificaObsItem(8), "outra");
+    EXPECT_EQ(DMVendas->VerificaObsItem(8), "");
+    DMVendas->GravaObsItem(8, "sem cebola, 'bem' passado");
+    EXPECT_EQ(DMVendas->VerificaObsItem(8), "sem cebola, 'bem' passado");
+    DMVendas->GravaObsItem(8, "outra");
+    EXPECT_EQ(DMVendas->VerificaObsItem(8), "outra");
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM vnd_item_obs").toInt(), 1);
 }
 
@@ -157,8 +158,8 @@ TEST_F(CupomLinhas, IdentificacaoDoConsumidor)
 {
     InsereNota(2000001, 2);
     SessaoVenda.iNota = 2000001;
-    DMDados->GravaIDCupom(2000001, "52998224725", "ANA");
-    DMDados->GravaIDCupom(2000001, "52998224725", "ANA PAULA");
+    DMVendas->GravaIDCupom(2000001, "52998224725", "ANA");
+    DMVendas->GravaIDCupom(2000001, "52998224725", "ANA PAULA");
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ID_CUPOM").toInt(), 1);
     EXPECT_EQ(Valor("SELECT NOME FROM ID_CUPOM").toString(), "ANA PAULA");
     EXPECT_EQ(Valor("SELECT COD_LOJA FROM ID_CUPOM").toInt(), 1);
@@ -169,9 +170,9 @@ TEST_F(CupomLinhas, IdentificacaoDoConsumidor)
         "INSERT INTO ID_CUPOM (CUPOM, DOCUMENTO, NOME, EMAIL) VALUES (2, '52998224725', 'RECENTE', 'r@x.com')");
     QString nome = "fica";
     QString email = "fica";
-    EXPECT_FALSE(DMDados->AchaIDCupom("11144477735", nome, email));
+    EXPECT_FALSE(DMVendas->AchaIDCupom("11144477735", nome, email));
     EXPECT_EQ(nome, "fica");
-    EXPECT_TRUE(DMDados->AchaIDCupom("52998224725", nome, email));
+    EXPECT_TRUE(DMVendas->AchaIDCupom("52998224725", nome, email));
     EXPECT_EQ(nome, "RECENTE");
     EXPECT_EQ(email, "r@x.com");
 }
@@ -187,7 +188,7 @@ TEST_F(CupomLinhas, AtualizaIdCupomComEnderecoEDocumentoVazio)
     endereco.Municipio = "CURITIBA";
     endereco.UF = "PR";
     endereco.CodUF = "41";
-    DMDados->AtualizaIdCupom("52998224725", "", "ANA", endereco);
+    DMVendas->AtualizaIdCupom("52998224725", "", "ANA", endereco);
     EXPECT_EQ(SessaoVenda.VClienteNF.Cidade, "CURITIBA");
     EXPECT_EQ(SessaoVenda.VClienteNF.Cod_Cidade, 4106902); // an empty CodMuni keeps the old code
     EXPECT_EQ(SessaoVenda.VClienteNF.Cod_Uf, 41);
@@ -196,7 +197,7 @@ TEST_F(CupomLinhas, AtualizaIdCupomComEnderecoEDocumentoVazio)
     EXPECT_TRUE(Valor("SELECT EMAIL FROM ID_CUPOM WHERE CUPOM = 2000001").isNull());
 
     // Validation off: the session loses the document, the row keeps it.
-    DMDados->AtualizaIdCupom("", "ana@x.com", "");
+    DMVendas->AtualizaIdCupom("", "ana@x.com", "");
     EXPECT_EQ(SessaoVenda.VClienteNF.Documento, "");
     EXPECT_TRUE(SessaoVenda.CpfNota);
     EXPECT_EQ(Valor("SELECT DOCUMENTO FROM ID_CUPOM WHERE CUPOM = 2000001").toString(), "52998224725");
@@ -204,7 +205,7 @@ TEST_F(CupomLinhas, AtualizaIdCupomComEnderecoEDocumentoVazio)
 
     // Validation on: the identification of the sale is removed.
     ParametrosSistema.ValidaDoc = true;
-    DMDados->AtualizaIdCupom("", "", "");
+    DMVendas->AtualizaIdCupom("", "", "");
     EXPECT_FALSE(SessaoVenda.CpfNota);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ID_CUPOM WHERE CUPOM = 2000001").toInt(), 0);
 }

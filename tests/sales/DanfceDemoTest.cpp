@@ -5,6 +5,7 @@
 #include "tests/sales/InicioCaixaTeste.h"
 
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/services/NotaFiscal.h"
@@ -49,7 +50,7 @@ protected:
         QFile arquivo(PastaReferencia() + "samples/nfce/nfce_ba_homolog_tpEmis9_signed.xml");
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
         TVEZuNFe& componente = GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
-        DMDados->AtualizaConfiguracaoDanfe();
+        DMImpressao->AtualizaConfiguracaoDanfe();
         componente.NotasFiscais().Clear();
         ASSERT_TRUE(componente.NotasFiscais().LoadFromString(QString::fromUtf8(arquivo.readAll())));
         if (autorizado) {

@@ -3,10 +3,12 @@
 // grants it.
 
 #include "tests/sales/TecladoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/Autentica.h"
 #include "core/SessaoVenda.h"
 #include "sales/TfmDescItem.h"
+#include "sales/TDMVendas.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +22,7 @@ protected:
         TTecladoTeste::SetUp();
         Digita("20", "3"); // FEIJAO, 10.00 x 3
         ASSERT_DOUBLE_EQ(DoItem(1, "VLR_PRECO_TOTAL").toDouble(), 30.0);
-        DMDados->AtualizaGridItens();
+        DMVendas->AtualizaGridItens();
         DMDados->qrItem->First();
     }
     std::unique_ptr<TfmDescItem> Abre(bool acrescimo)

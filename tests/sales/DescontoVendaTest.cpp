@@ -2,6 +2,7 @@
 // the total to pay, the percentage window, the voucher, and which field may take the focus.
 
 #include "tests/sales/TecladoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"

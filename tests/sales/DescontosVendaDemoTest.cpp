@@ -4,10 +4,12 @@
 // promotion partner's promotions refreshed through the cloud.
 
 #include "tests/sales/DescontosDemoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosVenda.h"
 #include "payments/TServicosFechamento.h"
+#include "sales/TDMVendas.h"
 
 #include <QLabel>
 
@@ -70,19 +72,19 @@ TEST_F(DescontosVendaDemo, PrecosDoClienteNosCasosDeBorda)
     Sql("UPDATE VND_ITEM SET VLR_PRECO_UNIT = 8.00, VLR_PRECO_TOTAL = 8.00 WHERE COD_PROD = 2");
     DMDados->tbNota->Edit();
     DMDados->tbNota->FieldByName("COD_CLI").SetValue(1);
-    EXPECT_NEAR(DMDados->DescontoClienteFidelidade('V', false), 1.24 + 2.10, 1e-9);
+    EXPECT_NEAR(DMVendas->DescontoClienteFidelidade('V', false), 1.24 + 2.10, 1e-9);
     // A weighed item whose differentiated price is 0 keeps a total of about one cent.
     EXPECT_EQ(Itens(), QStringList({ "1|1.24|23.66|1", "2|||", "6|2.1|0.08|D" }));
 
     // A customer without rules: the customer's price goes, the differentiated one stays.
     DMDados->tbNota->FieldByName("COD_CLI").SetValue(0);
-    EXPECT_NEAR(DMDados->DescontoClienteFidelidade('V', false), 0.0, 1e-9);
+    EXPECT_NEAR(DMVendas->DescontoClienteFidelidade('V', false), 0.0, 1e-9);
     EXPECT_EQ(Itens(), QStringList({ "1|0|0|", "2|||", "6|2.1|0.08|D" }));
 
     // Rules switched off change nothing.
     ParametrosSistema.NaoCalcularDesconto = true;
     DMDados->tbNota->FieldByName("COD_CLI").SetValue(1);
-    EXPECT_EQ(DMDados->DescontoClienteFidelidade('V', false), 0.0);
+    EXPECT_EQ(DMVendas->DescontoClienteFidelidade('V', false), 0.0);
     EXPECT_EQ(Itens(), QStringList({ "1|0|0|", "2|||", "6|2.1|0.08|D" }));
 }
 
@@ -93,7 +95,7 @@ TEST_F(DescontosVendaDemo, UmPrecoDiferenciadoAcimaSoSobeComOAcrescimoLigado)
     DMDados->tbNota->Edit();
     DMDados->tbNota->FieldByName("COD_CLI").SetValue(1);
     ParametrosSistema.AcrescimoPrecoDiferenciado = false;
-    EXPECT_EQ(DMDados->DescontoClienteFidelidade('V', false), 0.0);
+    EXPECT_EQ(DMVendas->DescontoClienteFidelidade('V', false), 0.0);
     EXPECT_EQ(Itens(), QStringList({ "2|||" }));
     ParametrosSistema.AcrescimoPrecoDiferenciado = true;
     DescontosVenda().ConsultaDescontoFidelidade('V');
@@ -106,7 +108,7 @@ TEST_F(DescontosVendaDemo, UmPrecoDiferenciadoAcimaSoSobeComOAcrescimoLigado)
 TEST_F(DescontosVendaDemo, ODescontoDoClienteNaVendaAPrazo)
 {
     Registra(Arroz);
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     TotaisDesconto.TotalDescontoPromocao = 1.00;
     TotaisDesconto.TotalDescontoFidelidade = 0.90;
     DMDados->tbNota->Edit();
@@ -136,7 +138,7 @@ TEST_F(DescontosVendaDemo, AsPromocoesDoParceiroSoSaoLidasQuandoOHashMuda)
         RespostaParceiro(R"({"promocaoitem":[{"id_promo":72,"codigo_barras":"7891000100110","perc_desconto":50}]})"));
     Sql("INSERT INTO promocao_qtde (id_promo, flg_tipo, chk_ativo, flg_origem) VALUES (70, 'S', 'T', 's')");
 
-    DMDados->CarregaScanntech();
+    DMVendas->CarregaScanntech();
     auto linhas = [this](const char* sql) {
         QStringList r;
         for (const auto& linha : DMConnect->DBVenda->Consulta(sql).Linhas) {
@@ -158,11 +160,11 @@ TEST_F(DescontosVendaDemo, AsPromocoesDoParceiroSoSaoLidasQuandoOHashMuda)
         QStringList({ "5000|72|2|50" }));
     EXPECT_EQ(
         linhas("SELECT descricao, seg FROM promocao_agenda WHERE id_agenda = 5000"), QStringList({ "Scanntech|T" }));
-    EXPECT_EQ(DMDados->HashPromocaoScannLocal(), "h2");
+    EXPECT_EQ(DMVendas->HashPromocaoScannLocal(), "h2");
 
     // The same hash again: nothing else is asked and no table changes.
     Sql("DELETE FROM promocao_qtde_presente");
-    DMDados->CarregaScanntech();
+    DMVendas->CarregaScanntech();
     EXPECT_EQ(falsos.Recebidas("/api/scanntech/getpromocao").size(), 1);
     EXPECT_EQ(falsos.Recebidas("/api/scanntech/carregapromocao").size(), 2);
     EXPECT_TRUE(linhas("SELECT id FROM promocao_qtde_presente").isEmpty());

@@ -2,6 +2,7 @@
 // service's status, the seller window with its lookups, the note window, and the calculator.
 
 #include "tests/sales/TecladoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
@@ -16,6 +17,7 @@
 #include "sales/TfmTeclas.h"
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/support/TPortaGravadora.h"
+#include "sales/TDMVendas.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -126,10 +128,10 @@ TEST_F(DialogosVendaBanco, ObservacaoSoSeGravaComEnter)
     EXPECT_TRUE(janela.edObs->hasFocus());
     QTest::keyClicks(janela.edObs, "SEM SAL");
     QTest::keyClick(janela.edObs, Qt::Key_Escape);
-    EXPECT_TRUE(DMDados->VerificaObsItem(item).isEmpty());
+    EXPECT_TRUE(DMVendas->VerificaObsItem(item).isEmpty());
     janela.show();
     QTest::keyClick(janela.edObs, Qt::Key_Return);
-    EXPECT_EQ(DMDados->VerificaObsItem(item), "SEM SAL");
+    EXPECT_EQ(DMVendas->VerificaObsItem(item), "SEM SAL");
 }
 
 TEST_F(DialogosVendaBanco, SenhaEletronicaNaImpressoraDaSenha)

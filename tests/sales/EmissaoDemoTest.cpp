@@ -3,6 +3,7 @@
 // keeps, and whether the sale is confirmed.
 
 #include "tests/sales/EmissaoDemoTeste.h"
+#include "core/TDMDados.h"
 
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/NotaFiscal.h"

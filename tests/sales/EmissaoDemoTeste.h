@@ -14,6 +14,7 @@
 #include "core/TUsuario.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
@@ -171,7 +172,7 @@ protected:
     // Pays the open sale in cash and closes it.
     void PagaEFecha(double dinheiro = 50.00)
     {
-        DMDados->AtualizaTotal();
+        DMVendas->AtualizaTotal();
         TConsultaBanco& nota = *DMDados->tbNota;
         if (nota.State() == dsBrowse)
             nota.Edit();

@@ -12,6 +12,7 @@
 #include "sales/TfmEntSai.h"
 #include "sales/TfmPeriodoDoc.h"
 #include "tests/support/CaminhosTeste.h"
+#include "sales/TDMVendas.h"
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
@@ -96,7 +97,7 @@ TEST_F(FechamentoCaixa, ResumoDoDiaDoOperadorIgualAoTexto)
 {
     VendasDoDia();
     TResumoVendas resumo;
-    ASSERT_TRUE(DMDados->ResumoVendasOperador(15, QDate(2026, 12, 21), resumo));
+    ASSERT_TRUE(DMVendas->ResumoVendasOperador(15, QDate(2026, 12, 21), resumo));
     const QStringList esperado = Golden("resumo-vendas.txt");
     EXPECT_EQ(MontaResumoVendas(resumo), esperado);
     ConfigPense.Ativo = true;
@@ -150,7 +151,7 @@ TEST_F(FechamentoCaixa, DiaSemVendaOuSoComCanceladas)
     Venda(2000001, 40, 0, 0, 0, 0, "T");
     banco->Execute("UPDATE VND_NOTA SET NF_NUMERO = 7, NF_SERIE = 2");
     TResumoVendas resumo;
-    ASSERT_TRUE(DMDados->ResumoVendasOperador(15, QDate(2026, 12, 21), resumo));
+    ASSERT_TRUE(DMVendas->ResumoVendasOperador(15, QDate(2026, 12, 21), resumo));
     EXPECT_EQ(resumo.Dinheiro, 0.0);
     EXPECT_DOUBLE_EQ(resumo.Cancelado, 40.0);
     EXPECT_EQ(resumo.Quantidade, 1);
@@ -230,11 +231,11 @@ TEST_F(FechamentoCaixa, TurnoEspecialDeOntem)
     venda(2000001, 15, hoje, QDateTime(hoje.date(), QTime(0, 0))); // today's sale on today's movement
     venda(2000002, 16, hoje, ontem); // after midnight on yesterday's movement
     venda(2000003, 17, QDateTime(QDate(2026, 12, 20), QTime(23, 0)), ontem); // emitted yesterday
-    EXPECT_FALSE(DMDados->TemMovimentoTurnoEspecial(15));
-    EXPECT_TRUE(DMDados->TemMovimentoTurnoEspecial(16));
-    EXPECT_FALSE(DMDados->TemMovimentoTurnoEspecial(17));
+    EXPECT_FALSE(DMVendas->TemMovimentoTurnoEspecial(15));
+    EXPECT_TRUE(DMVendas->TemMovimentoTurnoEspecial(16));
+    EXPECT_FALSE(DMVendas->TemMovimentoTurnoEspecial(17));
     banco->Execute("DROP TABLE VND_NOTA");
-    EXPECT_FALSE(DMDados->TemMovimentoTurnoEspecial(16)); // a failing query: no such sale
+    EXPECT_FALSE(DMVendas->TemMovimentoTurnoEspecial(16)); // a failing query: no such sale
 }
 
 } // namespace

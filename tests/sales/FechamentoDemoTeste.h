@@ -8,6 +8,7 @@
 
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConsultaBanco.h"
 #include "sales/TFVendas.h"
@@ -60,7 +61,7 @@ protected:
     // still due (negative: the change).
     void Paga(std::initializer_list<std::pair<const char*, double>> pagamentos)
     {
-        DMDados->AtualizaTotal();
+        DMVendas->AtualizaTotal();
         TConsultaBanco& nota = *DMDados->tbNota;
         if (nota.State() == dsBrowse)
             nota.Edit();

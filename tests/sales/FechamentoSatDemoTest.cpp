@@ -12,6 +12,9 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "sat/TDMSat.h"
+#include "nfce/TDMNfce.h"
+#include "sales/TDMVendas.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
@@ -75,7 +78,7 @@ protected:
         banco->Execute("INSERT INTO nfe_sat_cfg (cnpj, assinatura_ac, codigo_ativacao, numero_caixa, ip_sat, layout) "
                        "VALUES ('11222333000181', :a, '12345678', 1, '127.0.0.1', 0.08)",
             { "a" }, { QString(344, QLatin1Char('S')) });
-        DMDados->CarregaConfigSAT();
+        DMSat->CarregaConfigSAT();
         servico = std::make_unique<TServicoSatFalso>(home.Caminho(), ParametrosSistema.StringSatFiscal);
         servico->AcompanhaRelogio();
         operador.Limpa();
@@ -185,12 +188,12 @@ TEST_F(FechamentoSatDemo, ARepeatOfTheIssueFindsTheCFeAndIssuesNoOther)
     ASSERT_EQ(servico->Emissoes(), 1);
     // The same sale handed over again (a repeated confirmation, a second press of the key).
     operador.Limpa();
-    EXPECT_TRUE(DMDados->EnviarNotaSat("V", Cupom));
+    EXPECT_TRUE(DMSat->EnviarNotaSat("V", Cupom));
     EXPECT_EQ(Mensagens(), QStringList { "Documento já emitido!" });
     EXPECT_EQ(servico->Emissoes(), 1);
     EXPECT_EQ(SessaoVenda.NFCE.CHAVE, DaNota("NF_CHAVE").toString());
     DMFiscal->GravaFormaPagCFe(Cupom, AcSAT().CFe);
-    DMDados->AtualizaItensFiscalCF(Cupom, AcSAT().CFe);
+    DMNfce->AtualizaItensFiscalCF(Cupom, AcSAT().CFe);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM vnd_nota_forma_pag WHERE cod_vnd_nota = :c"), 1);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM vnd_item_imp_nf WHERE cod_vnd_nota = :c"), 2);
 }
@@ -236,15 +239,15 @@ TEST_F(FechamentoSatDemo, ACardOnAnMFeTerminalGetsItsKeyAndFiscalAnswer)
     banco->Execute("INSERT INTO CAD_POS (cod_pos, serial_pos, rede_pos, chk_ativo, codigo_estabelecimento) VALUES "
                    "(7, 'POS-0007', 'CIELO', 'T', '1020304050')");
     Vende();
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     const double total = DMDados->qrTotal->FieldByName("Total").AsFloat();
     Paga({ { "VLR_CARTAO", total } });
     // The TEF window's road for a card on a POS.
     RespostaPos.Serial = "11111";
     RespostaPos.Codigo_Estabelecimento = "11111";
-    DMDados->EnviarPagamentoSAT(Cupom, 7, total, "F");
+    DMSat->EnviarPagamentoSAT(Cupom, 7, total, "F");
     banco->Execute("UPDATE nfe_sat_pagamento SET id_pagamento = 501 WHERE cod_vnd_nota = :c", { "c" }, { Cupom });
-    DMDados->CarregaPagSat(Cupom);
+    DMSat->CarregaPagSat(Cupom);
     ASSERT_EQ(RespostaPos.IDPagamento, 501);
     Fecha();
     ASSERT_EQ(servico->Emissoes(), 1) << Mensagens().join(" / ").toStdString();
@@ -295,7 +298,7 @@ TEST_P(QuedaSatDemo, NeverTwoCFeNorASaleConfirmedWithoutOne)
         emitido.SetXMLString(servico->Emitidos.value(Cupom));
         EXPECT_EQ(DaNota("NF_CHAVE").toString(), emitido.infCFe.ID);
     }
-    DMDados->EnviarNotaSat("V", Cupom);
+    DMSat->EnviarNotaSat("V", Cupom);
     EXPECT_EQ(servico->Emissoes(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -73,7 +74,7 @@ TEST_F(FechamentoTerminalDemo, ACashSaleIsIssuedCompletedAndTheNextReceiptOpens)
 TEST_F(FechamentoTerminalDemo, DrinksWithTheirTaxPaidAheadTakeTheirCestFromTheListLoadedAtStartUp)
 {
     QString cest;
-    DMDados->AchaCest(QStringLiteral("22011000"), cest);
+    DMNfce->AchaCest(QStringLiteral("22011000"), cest);
     EXPECT_EQ(cest, "0300200");
     Registra("7891000100141"); // mineral water
     Registra("7891000100134"); // cola

@@ -4,6 +4,7 @@
 // without charging twice.
 
 #include "tests/sales/FechamentoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/RegistrosSistema.h"
 #include "payments/TServicosFechamento.h"

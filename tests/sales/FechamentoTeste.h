@@ -18,9 +18,10 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
-#include "nfce/TModulosFiscais.h"
+#include "sales/TModulosVenda.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/db/TConexaoBanco.h"
@@ -143,7 +144,7 @@ protected:
     void Paga(std::initializer_list<std::pair<const char*, double>> pagamentos)
     {
         TDMDados& dados = *DMDados;
-        dados.AtualizaTotal();
+        DMVendas->AtualizaTotal();
         TConsultaBanco& nota = *dados.tbNota;
         if (nota.State() == dsBrowse)
             nota.Edit();
@@ -216,7 +217,7 @@ protected:
     int confirmacao = mrYes;
 
 private:
-    TModulosFiscais fiscais_;
+    TModulosVenda fiscais_;
     bool fechaNaUltimaJanela_ = true;
     QTimer temporizadorTef_;
     std::function<void()> acaoTef_;

@@ -5,6 +5,7 @@
 // down leaves the sale going on without its discount.
 
 #include "tests/sales/DescontosDemoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"

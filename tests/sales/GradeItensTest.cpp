@@ -1,8 +1,10 @@
 #include "tests/sales/ItensTelaTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/ParametrosSistema.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
+#include "sales/TDMVendas.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ protected:
     {
         SCOPED_TRACE(passo);
         const TGrade antes = Grade();
-        DMDados->AtualizaGridItens();
+        DMVendas->AtualizaGridItens();
         const TGrade depois = Grade();
         EXPECT_EQ(antes.itens, depois.itens);
         EXPECT_EQ(antes.atual, depois.atual);
@@ -94,7 +96,7 @@ TEST_F(GradeItens, MudancaPorComandoLeTudoDeNovo)
     EXPECT_NE(Coluna(2, "DESCPROD"), "X");
 
     // The data module's own statements on the items: the next item reads the grid again in full.
-    DMDados->GravaKitItem(SessaoVenda.iNota, 7, 0);
+    DMVendas->GravaKitItem(SessaoVenda.iNota, 7, 0);
     ASSERT_TRUE(Registra("10"));
     EXPECT_EQ(Coluna(3, "DESCPROD"), "X");
     EXPECT_EQ(Coluna(3, "ID_KIT"), "7");

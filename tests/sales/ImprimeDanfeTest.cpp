@@ -3,6 +3,7 @@
 // the e-mail address check, the stored TEF receipts of a sale and the reprint form.
 
 #include "tests/nfce/NumeracaoBancoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/CatalogoEstrutura.h"
 #include "core/RegistrosVenda.h"
@@ -22,6 +23,7 @@
 #include "tests/support/ImpressaoQt.h"
 #include "platform/maker/NorvaFls.h"
 #include "tests/support/TJanelasReais.h"
+#include "nfce/TDMNfce.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -166,7 +168,7 @@ TEST_F(ImprimeDanfe, F3RegraDoNumeroDaNota)
     banco->Execute("INSERT INTO vnd_nota (COD_VND_NOTA, NF_SERIE, NF_NUMERO, NF_MODELO, DATA_EMISSAO) "
                    "VALUES (1000123, 1, 123, '65', :d)",
         { "d" }, { relogio.Agora() });
-    ASSERT_TRUE(DMDados->GravaDocNfc(1000123, ChaveAmostra, xml, "C", "135", "", 1, 0));
+    ASSERT_TRUE(DMNfce->GravaDocNfc(1000123, ChaveAmostra, xml, "C", "135", "", 1, 0));
 
     struct TCaso {
         QString Digitado;
@@ -254,7 +256,7 @@ TEST_F(ImprimeDanfe, ReimpressaoPelosServicosDoPrograma)
     banco->Execute("INSERT INTO vnd_nota (COD_VND_NOTA, NF_SERIE, NF_NUMERO, NF_MODELO, DATA_EMISSAO) "
                    "VALUES (1000123, 1, 123, '65', :d)",
         { "d" }, { relogio.Agora() });
-    ASSERT_TRUE(DMDados->GravaDocNfc(1000123, ChaveAmostra, XmlAmostra(), "C", "135", "", 1, 0));
+    ASSERT_TRUE(DMNfce->GravaDocNfc(1000123, ChaveAmostra, XmlAmostra(), "C", "135", "", 1, 0));
     TServicosDocumentosVenda servicos;
     EXPECT_TRUE(servicos.Ativo());
     operadorUi.DefineRegra([](const TPedidoOperador& pedido) {

@@ -12,6 +12,8 @@
 #include "core/TEndereco.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
+#include "restaurant/TDMRestaurante.h"
 #include "core/TfmIni.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -277,7 +279,7 @@ TEST_F(InicioCaixaTeste, InicioCompletoMostraATelaSemOSplash)
     EXPECT_TRUE(log.contains(QStringLiteral("Configurando comandas ...")));
     // The receipt printing goes through the data module's receipt printer, with the terminal's settings.
     ASSERT_NE(Impressao, nullptr);
-    EXPECT_EQ(Impressao->PosImpressora, DMDados->VEZuPosPrinter1);
+    EXPECT_EQ(Impressao->PosImpressora, DMImpressao->VEZuPosPrinter1);
     EXPECT_TRUE(Impressao->LeConfiguracao().Impressao_Esc_Pos);
     EXPECT_EQ(Impressao->LeConfiguracao().Impressora_Danfe, QStringLiteral("FILE:impressora.prn"));
     EXPECT_EQ(tela->lbDate->text(), QStringLiteral("SEG 21/12/2026"));
@@ -328,7 +330,7 @@ TEST_F(InicioCaixaTeste, ItensDaComandaAgrupadosPorProdutoVendidoPorUnidade)
     CriaModulos();
     auto abre = [](bool agrupa) {
         ParametrosSistema.AgrupaItem = agrupa;
-        DMDados->ChkSqlCart();
+        DMRestaurante->ChkSqlCart();
         DMDados->AtribuiParametros(DMDados->qrCart, { QStringLiteral("psCart") }, { 2 });
         DMDados->qrCart->Open();
     };

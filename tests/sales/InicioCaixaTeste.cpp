@@ -7,7 +7,7 @@
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
-#include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "core/TEmpresa.h"
 #include "core/TfmIni.h"
 #include "nfce/ConfiguracaoAdicional.h"
@@ -87,8 +87,8 @@ void InicioCaixaTeste::CriaModulos()
     config_ = std::make_unique<TConfigNFE>();
     ParametrosSistema.NF_Config = config_.get();
     Impressao = new TImpressao();
-    DMDados->CriaComponentesImpressao();
-    Impressao->IniciaComponente(DMDados->VEZuPosPrinter1);
+    DMImpressao->CriaComponentesImpressao();
+    Impressao->IniciaComponente(DMImpressao->VEZuPosPrinter1);
     tela = std::make_unique<TFVendas>(nullptr, false);
 }
 

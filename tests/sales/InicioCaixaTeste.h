@@ -3,7 +3,7 @@
 // a clock of the test, a scripted operator, the captured log and the splash; the modules are made
 // as the program entry makes them once the test has changed the home.
 
-#include "nfce/TModulosFiscais.h"
+#include "sales/TModulosVenda.h"
 
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
@@ -53,7 +53,7 @@ protected:
 private:
     class TGravadorSplash;
     std::unique_ptr<TGravadorSplash> gravador_;
-    TModulosFiscais fiscais_;
+    TModulosVenda fiscais_;
     TModulosSistema modulos_ { &fiscais_ };
     std::unique_ptr<TConfigNFE> config_;
     QStringList linhasSplash_;

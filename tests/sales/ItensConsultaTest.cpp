@@ -1,4 +1,5 @@
 #include "tests/sales/ItensTelaTeste.h"
+#include "core/TDMDados.h"
 
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"

@@ -1,4 +1,5 @@
 #include "tests/sales/ItensTelaTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/Autentica.h"
 #include "core/RotinasDocumento.h"

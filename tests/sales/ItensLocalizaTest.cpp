@@ -1,6 +1,8 @@
 #include "tests/sales/ItensTelaTeste.h"
+#include "core/TDMDados.h"
 
 #include "platform/db/TConsultaBanco.h"
+#include "sales/TDMVendas.h"
 
 #include <QLineEdit>
 
@@ -66,7 +68,7 @@ TEST_P(LocalizaClassifica, ClassificaEAcha)
         EXPECT_EQ(ProdutoAchado(), c.Produto);
         EXPECT_EQ(SessaoVenda.IsBarras, c.Barras);
         EXPECT_TRUE(operadorUi.Pedidos().isEmpty());
-        EXPECT_DOUBLE_EQ(DMDados->qrIcms->FieldByName("Percentual").AsFloat(), 18.0);
+        EXPECT_DOUBLE_EQ(DMVendas->qrIcms->FieldByName("Percentual").AsFloat(), 18.0);
     } else {
         EXPECT_EQ(operadorUi.Textos(), QStringList { QString::fromUtf8(c.Mensagem) });
         EXPECT_EQ(SessaoVenda.iQtde, 0);

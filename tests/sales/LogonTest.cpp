@@ -2,6 +2,7 @@
 // badge, the fingerprint, abandoning the till, F12, and a whole logon typed with keys.
 
 #include "sales/TfmLogon.h"
+#include "core/TDMDados.h"
 #include "sales/TFVendas.h"
 
 #include "core/AutorizacaoDigital.h"
@@ -10,6 +11,7 @@
 #include "platform/db/TConsultaBanco.h"
 
 #include "tests/core/AutorizacaoBanco.h"
+#include "sales/TDMVendas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -233,15 +235,15 @@ TEST_F(Logon, JanelaRealComTeclas)
 
 TEST_F(Logon, PerfilDoUsuario)
 {
-    DMDados->CarregaPerfilUsuario(5);
+    DMVendas->CarregaPerfilUsuario(5);
     EXPECT_EQ(DireitosUsuario.Codigo, 5);
     EXPECT_TRUE(DireitosUsuario.CancelaItem && DireitosUsuario.CancelaNota && DireitosUsuario.OperaCaixa
         && DireitosUsuario.CancelaRegistros && DireitosUsuario.SuprimentoSangria && DireitosUsuario.RotinasFiscais
         && DireitosUsuario.Descontos && DireitosUsuario.LimiteCliente && DireitosUsuario.Vendas);
-    DMDados->CarregaPerfilUsuario(7);
+    DMVendas->CarregaPerfilUsuario(7);
     EXPECT_TRUE(DireitosUsuario.OperaCaixa);
     EXPECT_FALSE(DireitosUsuario.CancelaItem || DireitosUsuario.SuprimentoSangria || DireitosUsuario.Vendas);
-    DMDados->CarregaPerfilUsuario(40); // a customer's row is not a user's
+    DMVendas->CarregaPerfilUsuario(40); // a customer's row is not a user's
     EXPECT_EQ(DireitosUsuario.Codigo, 40);
     EXPECT_FALSE(DireitosUsuario.OperaCaixa || DireitosUsuario.CancelaItem);
 }

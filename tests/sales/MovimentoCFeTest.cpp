@@ -5,7 +5,7 @@
 #include "tests/nfce/NumeracaoBancoTeste.h"
 #include "tests/sat/CFeTeste.h"
 
-#include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "sat/TCFe.h"
 #include "tests/support/ImpressaoQt.h"
 
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(MovimentoCFe, TheSaleAndItsItemComeFromTheCFe)
 {
-    DMDados->GeraMovimentoCFe(1000077, 5, 12, 1,
+    DMVendas->GeraMovimentoCFe(1000077, 5, 12, 1,
         Xml({ { TnfCodigoMP::mpDinheiro, 2.00 }, { TnfCodigoMP::mpCartaodeDebito, 1.70 } }, 0.30,
             "REFRIGERANTE 'COLA', 2L"));
     EXPECT_EQ(Nota("FLG_FORMA_PAG, VLR_DINHEIRO, VLR_CARTAO, VLR_PRAZO, VLR_TROCO, VLR_TOTAL, FLG_CONFIRMADA, "
@@ -57,7 +57,7 @@ TEST_F(MovimentoCFe, TheSaleAndItsItemComeFromTheCFe)
 
 TEST_F(MovimentoCFe, AStoreCreditMakesASaleOnAccount)
 {
-    DMDados->GeraMovimentoCFe(1000077, 5, 12, 1, Xml({ { TnfCodigoMP::mpCreditoLoja, 3.40 } }, 0, "ARROZ"));
+    DMVendas->GeraMovimentoCFe(1000077, 5, 12, 1, Xml({ { TnfCodigoMP::mpCreditoLoja, 3.40 } }, 0, "ARROZ"));
     EXPECT_EQ(Nota("FLG_FORMA_PAG, VLR_PRAZO, VLR_DINHEIRO"), (QVariantList { "P", 3.4, 0.0 }));
 }
 

@@ -2,6 +2,7 @@
 // completion, the operator's cash totals and the quantity check of an item.
 
 #include "tests/sales/MovimentoTeste.h"
+#include "core/TDMDados.h"
 
 #include "nfce/ConfiguracaoAdicional.h"
 #include "platform/db/TConsultaBanco.h"
@@ -10,6 +11,7 @@
 #include "core/ArquivosIni.h"
 #include "core/TConexaoRest.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "sales/TDMVendas.h"
 
 #include <QLabel>
 
@@ -138,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(SemDocumento, Completa, ::testing::Values(TCasoCompleta
 TEST_F(Movimento, CompletaComODinheiroQueFalta)
 {
     Venda(2000002, "F", 80, 20, 50, 0, 10);
-    ASSERT_TRUE(DMDados->AbreChkSts(2000002));
+    ASSERT_TRUE(DMVendas->AbreChkSts(2000002));
     tela->CompletaVenda();
     const auto linha = banco
                            ->Consulta("SELECT VLR_DINHEIRO, VLR_TROCO, CHK_EXPORTADO, AUTENTICA, FLG_CONFIRMADA "
@@ -251,14 +253,14 @@ TEST_F(Movimento, SairDoCaixaSoSemVendaEmAberto)
     // An item with a total: nothing is asked.
     banco->Execute(
         "INSERT INTO VND_ITEM (COD_VND_NOTA, ITEM, VLR_PRECO_TOTAL, CHK_EXCLUIDO) VALUES (2000001, 1, 5, 'F')");
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     SessaoVenda.iItem = 1;
     tela->AbandonaCaixa();
     EXPECT_TRUE(operadorUi.Pedidos().isEmpty());
 
     // The only item cancelled: the question, "Não" stays.
     banco->Execute("UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T'");
-    DMDados->AtualizaTotal();
+    DMVendas->AtualizaTotal();
     operadorUi.Responde(mrNo);
     tela->AbandonaCaixa();
     ASSERT_EQ(operadorUi.Pedidos().size(), 1);

@@ -6,7 +6,6 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
-#include "core/TDMDados.h"
 #include "payments/TServicosPagamento.h"
 #include "sales/TFVendas.h"
 #include "tests/fakes/les/TLeitorLesFalso.h"

@@ -3,6 +3,7 @@
 // the manager never takes it.
 
 #include "tests/sales/FechamentoTeste.h"
+#include "core/TDMDados.h"
 
 #include "payments/tef/ArquivosTef.h"
 

@@ -16,7 +16,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TConexaoRest.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
 #include "nfce/TfmNfce.h"
 #include "payments/BrCode.h"
 #include "payments/TServicosFechamentoLoja.h"

@@ -6,7 +6,6 @@
 #include "tests/fakes/clisitef/TCliSiTefFalso.h"
 #include "tests/sales/InicioCaixaTeste.h"
 
-#include "core/TDMDados.h"
 #include "nfce/TServicosPinpad.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TServicosPinpadTef.h"

@@ -1,7 +1,9 @@
 #include "tests/sales/CupomBancoTeste.h"
+#include "core/TDMDados.h"
 
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
+#include "sales/TDMVendas.h"
 
 namespace {
 
@@ -10,7 +12,7 @@ protected:
     void SetUp() override
     {
         TBancoVendasTeste::SetUp();
-        DMDados->PreparaConsultasProduto();
+        DMVendas->PreparaConsultasProduto();
     }
     // PrecoReal of a product read by code.
     double PrecoReal(int codigo)
@@ -75,7 +77,7 @@ TEST_F(ProdutoPrecos, ListaDeProdutosComSeusCamposCalculados)
     InsereProduto(*banco, inativo);
     banco->Execute("UPDATE PRODUTO SET QTDE_ESTOQUE_LOJA = -3 WHERE COD_PROD = 1");
 
-    DMDados->AtualizaListaProdutos();
+    DMVendas->AtualizaListaProdutos();
     TTabelaMemoria* cds = DMDados->cdsProd;
     ASSERT_EQ(cds->RecordCount(), 2);
     cds->SetIndexName("Descricao");
@@ -104,32 +106,32 @@ TEST_F(ProdutoPrecos, ConsultaBarrasPorCodigoBarrasOuVinculado)
     double preco = 0;
     bool vinc = true;
     QDateTime fim;
-    ASSERT_TRUE(DMDados->ConsultaBarras("123456", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
+    ASSERT_TRUE(DMVendas->ConsultaBarras("123456", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
     EXPECT_EQ(codigo, 123456);
     EXPECT_EQ(nomeDepart, "MERCEARIA");
     EXPECT_FALSE(vinc);
     EXPECT_DOUBLE_EQ(preco, 5.5);
     EXPECT_EQ(fim.date(), hoje.addDays(9));
     ASSERT_TRUE(
-        DMDados->ConsultaBarras("7899999999994", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
+        DMVendas->ConsultaBarras("7899999999994", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
     EXPECT_TRUE(vinc);
     EXPECT_EQ(descricao, "ARROZ");
-    EXPECT_FALSE(DMDados->ConsultaBarras("12ab", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
+    EXPECT_FALSE(DMVendas->ConsultaBarras("12ab", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
     EXPECT_FALSE(
-        DMDados->ConsultaBarras("7890000000000", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
+        DMVendas->ConsultaBarras("7890000000000", codigo, depart, descricao, nomeDepart, unidade, preco, vinc, fim));
 
-    EXPECT_EQ(DMDados->AchaCodigoProduto("7891000100103"), 123456);
-    EXPECT_EQ(DMDados->AchaCodigoProduto("7899999999994"), 123456);
-    EXPECT_EQ(DMDados->AchaCodigoProduto("' OR 1=1 --"), 0);
+    EXPECT_EQ(DMVendas->AchaCodigoProduto("7891000100103"), 123456);
+    EXPECT_EQ(DMVendas->AchaCodigoProduto("7899999999994"), 123456);
+    EXPECT_EQ(DMVendas->AchaCodigoProduto("' OR 1=1 --"), 0);
 }
 
 TEST_F(ProdutoPrecos, CustoNuncaNegativo)
 {
     InsereProduto(*banco, ProdutoComum(1, "7891000100103", "ARROZ", 6.0));
-    EXPECT_DOUBLE_EQ(DMDados->AchaCusto(1), 3.0);
+    EXPECT_DOUBLE_EQ(DMVendas->AchaCusto(1), 3.0);
     banco->Execute("UPDATE PRODUTO SET VLR_ULTIMO_CUSTO = -2");
-    EXPECT_DOUBLE_EQ(DMDados->AchaCusto(1), 0.0);
-    EXPECT_DOUBLE_EQ(DMDados->AchaCusto(99), 0.0);
+    EXPECT_DOUBLE_EQ(DMVendas->AchaCusto(1), 0.0);
+    EXPECT_DOUBLE_EQ(DMVendas->AchaCusto(99), 0.0);
 }
 
 struct TCasoCondicao {
@@ -148,7 +150,7 @@ TEST_P(CondicaoPreco, PrecoDaCondicaoDoCliente)
     banco->Execute("INSERT INTO CONDICAO_PRECO_DEPART (COD_CONDICAO_PRECO, COD_DEPART, COD_SUBDEPART, FLG_TIPO, "
                    "FLG_PRECO, PERC_VALOR) VALUES (1, 5, NULL, :t, :b, :p)",
         { "t", "b", "p" }, { GetParam().Tipo, GetParam().Base, GetParam().Percentual });
-    EXPECT_DOUBLE_EQ(DMDados->PrecoCondicao(10.0, 4.0, 42, 5, 3), GetParam().Esperado);
+    EXPECT_DOUBLE_EQ(DMVendas->PrecoCondicao(10.0, 4.0, 42, 5, 3), GetParam().Esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, CondicaoPreco,
@@ -164,9 +166,9 @@ TEST_F(ProdutoPrecos, CondicaoInativaOuDeOutroDepartamentoNaoVale)
     banco->Execute("INSERT INTO CONDICAO_PRECO_DEPART (COD_CONDICAO_PRECO, COD_DEPART, COD_SUBDEPART, FLG_TIPO, "
                    "FLG_PRECO, PERC_VALOR) VALUES (1, 5, 0, 'D', 'V', 10), (2, 6, 0, 'D', 'V', 10), "
                    "(2, 5, 4, 'D', 'V', 20)");
-    EXPECT_DOUBLE_EQ(DMDados->PrecoCondicao(10.0, 4.0, 42, 5, 3), 0.0);
-    EXPECT_DOUBLE_EQ(DMDados->PrecoCondicao(10.0, 4.0, 42, 5, 4), 8.0);
-    EXPECT_DOUBLE_EQ(DMDados->PrecoCondicao(10.0, 4.0, 7, 6, 0), 0.0);
+    EXPECT_DOUBLE_EQ(DMVendas->PrecoCondicao(10.0, 4.0, 42, 5, 3), 0.0);
+    EXPECT_DOUBLE_EQ(DMVendas->PrecoCondicao(10.0, 4.0, 42, 5, 4), 8.0);
+    EXPECT_DOUBLE_EQ(DMVendas->PrecoCondicao(10.0, 4.0, 7, 6, 0), 0.0);
 }
 
 } // namespace

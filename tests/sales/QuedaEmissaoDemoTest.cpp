@@ -6,6 +6,7 @@
 #include "tests/sales/EmissaoDemoTeste.h"
 
 #include "nfce/EtapaEmissao.h"
+#include "nfce/TDMNfce.h"
 
 #include <QSet>
 
@@ -42,7 +43,7 @@ protected:
             }
             QSet<QString> chaves;
             for (const TDocumento& d : docs)
-                chaves << d.Chave << DMDados->ChaveNfeOfToChaveNfeOn(d.Chave);
+                chaves << d.Chave << DMNfce->ChaveNfeOfToChaveNfeOn(d.Chave);
             int autorizadas = 0;
             for (const QString& chave : chaves)
                 autorizadas += sefaz && sefaz->Autorizada(chave);

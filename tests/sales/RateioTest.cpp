@@ -2,9 +2,11 @@
 // clearing of the items' customer prices, on the test sales database.
 
 #include "tests/sales/CupomBancoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/SessaoVenda.h"
 #include "platform/db/TConsultaBanco.h"
+#include "sales/TDMVendas.h"
 
 #include <QStringList>
 
@@ -38,7 +40,7 @@ protected:
         banco->Execute("INSERT INTO VND_NOTA (COD_VND_NOTA, VLR_TOTAL, VLR_DESCONTO, VLR_ACRESCIMO, VLR_TAXA_ENTREGA) "
                        "VALUES (:c, :t, :d, :a, :f)",
             { "c", "t", "d", "a", "f" }, { Cupom, total, desconto, acrescimo, taxa });
-        DMDados->PreparaConsultasVenda();
+        DMVendas->PreparaConsultasVenda();
         DMDados->AtribuiParametros(DMDados->tbNota, { "piNot" }, { Cupom });
         DMDados->tbNota->Open();
         DMDados->tbNota->Edit();
@@ -58,7 +60,7 @@ protected:
 TEST_F(Rateio, ADiscountOverThreeEqualItemsGivesTheLostCentToOneItemOfTheLargestGroup)
 {
     Venda({ { 10, "T", 18 }, { 10, "F", 0 }, { 10, "T", 18 } }, 10.00);
-    DMDados->GravaRateio();
+    DMVendas->GravaRateio();
     EXPECT_EQ(Partes(), (QStringList { "-3.34/-3.34", "-3.33/-3.33", "-3.33/-3.33" }));
     EXPECT_DOUBLE_EQ(Valor("SELECT ROUND(SUM(VLR_RATEIO), 2) FROM VND_ITEM").toDouble(), -10.00);
 }
@@ -66,14 +68,14 @@ TEST_F(Rateio, ADiscountOverThreeEqualItemsGivesTheLostCentToOneItemOfTheLargest
 TEST_F(Rateio, ATieBetweenGroupsGoesToTheLargerIcmsRate)
 {
     Venda({ { 30, "F", 0 }, { 30, "F", 0 }, { 60, "T", 18 } }, 1.00);
-    DMDados->GravaRateio();
+    DMVendas->GravaRateio();
     // 0.25 + 0.25 + 0.50 = 1.00: nothing is lost.
     EXPECT_EQ(Partes(), (QStringList { "-0.25/-0.25", "-0.25/-0.25", "-0.50/-0.50" }));
 
     banco->Execute("DELETE FROM VND_ITEM");
     banco->Execute("DELETE FROM VND_NOTA");
     Venda({ { 60, "F", 0 }, { 60, "T", 18 } }, 0.01);
-    DMDados->GravaRateio();
+    DMVendas->GravaRateio();
     // Each share truncates to 0.00; the cent goes to the 18 % group.
     EXPECT_EQ(Partes(), (QStringList { "0.00/0.00", "-0.01/-0.01" }));
 }
@@ -81,13 +83,13 @@ TEST_F(Rateio, ATieBetweenGroupsGoesToTheLargerIcmsRate)
 TEST_F(Rateio, SurchargeAndFeeArePositiveAndEqualSurchargeAndDiscountGiveNothing)
 {
     Venda({ { 20, "T", 18 }, { 10, "T", 18 } }, 0, 2.00, 1.00);
-    DMDados->GravaRateio();
+    DMVendas->GravaRateio();
     EXPECT_EQ(Partes(), (QStringList { "2.00/2.00", "1.00/1.00" }));
 
     banco->Execute("DELETE FROM VND_ITEM");
     banco->Execute("DELETE FROM VND_NOTA");
     Venda({ { 20, "T", 18 }, { 10, "T", 18 } }, 1.00, 1.00);
-    DMDados->GravaRateio();
+    DMVendas->GravaRateio();
     EXPECT_EQ(Partes(), (QStringList { "0.00/0.00", "0.00/0.00" }));
 }
 
@@ -95,14 +97,14 @@ TEST_F(Rateio, ExcludedItemsKeepTheirShareAndCustomerRepricingLeavesTheRealShare
 {
     SessaoVenda.DescontoFidelidade = true;
     Venda({ { 10, "T", 18 }, { 5, "T", 18, "T" }, { 10, "T", 18 } }, 1.00);
-    DMDados->GravaRateio();
+    DMVendas->GravaRateio();
     EXPECT_EQ(Partes(), (QStringList { "-0.50/9.00", "9.00/9.00", "-0.50/9.00" }));
 }
 
 TEST_F(Rateio, ASaleOfTotalZeroGivesTheWholeAdjustmentToOneItem)
 {
     Venda({ { 0, "T", 18 }, { 0, "F", 0 } }, 0, 0, 5.00);
-    DMDados->GravaRateio();
+    DMVendas->GravaRateio();
     EXPECT_EQ(Partes(), (QStringList { "5.00/5.00", "0.00/0.00" }));
 }
 
@@ -110,7 +112,7 @@ TEST_F(Rateio, ZeraDescontoItemClearsTheCustomerPricesOfTheSaleOnly)
 {
     banco->Execute("INSERT INTO VND_ITEM (COD_VND_NOTA, VLR_PRECO_CLI, VLR_VALOR_LIST, FLG_TIPO_PRECO) "
                    "VALUES (7, 8.5, 1.5, '1'), (8, 8.5, 1.5, 'D')");
-    DMDados->ZeraDescontoItem(7);
+    DMVendas->ZeraDescontoItem(7);
     QStringList linhas;
     for (const auto& linha :
         banco->Consulta("SELECT VLR_PRECO_CLI, VLR_VALOR_LIST, FLG_TIPO_PRECO FROM VND_ITEM ORDER BY COD_VND_NOTA")

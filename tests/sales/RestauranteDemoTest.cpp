@@ -10,6 +10,8 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "restaurant/TDMRestaurante.h"
+#include "sales/TDMVendas.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
@@ -121,7 +123,7 @@ protected:
     }
     void PagaEFecha(double dinheiro)
     {
-        DMDados->AtualizaTotal();
+        DMVendas->AtualizaTotal();
         TConsultaBanco& nota = *DMDados->tbNota;
         if (nota.State() == dsBrowse)
             nota.Edit();
@@ -252,7 +254,7 @@ protected:
 TEST_F(ImportacaoComanda, ItensPorUnidadeAgrupadosPorProdutoEBaixadosJuntos)
 {
     ParametrosSistema.AgrupaItem = true;
-    DMDados->ChkSqlCart();
+    DMRestaurante->ChkSqlCart();
     const int documento = Documento(7);
     for (int i = 0; i < 3; ++i)
         Item(documento, 7, 1, 1);
@@ -289,7 +291,7 @@ TEST_F(ImportacaoComanda, ComandaEmUsoNaoSeImporta)
 TEST_F(ImportacaoComanda, ComandaToDaCanceladaRegistraEExcluiCadaItem)
 {
     ParametrosSistema.AgrupaItem = false;
-    DMDados->ChkSqlCart();
+    DMRestaurante->ChkSqlCart();
     const int documento = Documento(8);
     Item(documento, 8, 1, 1, "T");
     Item(documento, 8, 2, 1, "T");

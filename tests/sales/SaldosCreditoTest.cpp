@@ -5,6 +5,7 @@
 #include "tests/sales/CupomBancoTeste.h"
 
 #include "core/TDMDados.h"
+#include "sales/TDMVendas.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/os/ConfigInstalacao.h"
@@ -34,7 +35,7 @@ protected:
         DMDados->qrTotal->SetSQL(QStringLiteral("SELECT %1 AS Total").arg(total));
         DMDados->qrTotal->Open();
         operadorUi.Limpa();
-        return DMDados->NewSaldoPrazo(status);
+        return DMVendas->NewSaldoPrazo(status);
     }
     void Debitos(const QByteArray& json, int status = 200)
     {

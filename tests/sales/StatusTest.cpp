@@ -2,9 +2,11 @@
 // seller, the withdrawal blink, the server file and the product picture.
 
 #include "tests/sales/MovimentoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/RegistrosSistema.h"
 #include "sales/TBarraStatus.h"
+#include "sales/TDMVendas.h"
 
 #include <QDir>
 #include <QImage>
@@ -61,7 +63,7 @@ TEST_F(Status, BarraDeStatusEVendedor)
     EXPECT_TRUE(texto.startsWith("Cxa: 03  Mem: ")) << texto.toStdString();
     EXPECT_TRUE(texto.endsWith("    Exp: 1-CP / 1-PK")) << texto.toStdString();
 
-    DMDados->PreparaConsultasVenda();
+    DMVendas->PreparaConsultasVenda();
     DMDados->AtribuiParametros(DMDados->tbNota, { "piNot" }, { 2000002 });
     DMDados->tbNota->Open();
     tela->AtualizaStatus();

@@ -7,7 +7,7 @@
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
-#include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
@@ -60,7 +60,7 @@ protected:
         const QString texto = TGerenciadorTefFalso::TextoResposta("CRT", 2000123, valor, roteiro, nsu);
         home.EscreveArquivo(pasta + "/Resp/Cupom.Pen0", ParaWindows1252(texto));
         home.EscreveArquivo(pasta + "/Cupom.Bkp0", ParaWindows1252(texto));
-        DMDados->GravaTEF(2000123, 0, 0, 10, 1, "VISA", "04", "C", nsu, "A", "Visa", "P", "", "", 1);
+        DMTef->GravaTEF(2000123, 0, 0, 10, 1, "VISA", "04", "C", nsu, "A", "Visa", "P", "", "", 1);
     }
     QStringList Status() { return Linhas("SELECT NSU, STS_TRANSACAO FROM Cad_TEF ORDER BY NSU"); }
     // A sale's payment of 30 + 70 through the window, document 2000123.
@@ -151,7 +151,7 @@ TEST_F(VendasTef, VendaComDoisCartoesDoCaixaAoComprovante)
 {
     GravaStsCupom(2000123);
     PagaVenda();
-    DMDados->GerarCadTEF();
+    DMTef->GerarCadTEF();
     EXPECT_EQ(Status(), QStringList({ "001001|P", "001002|P" }));
     FVendas->AtualizaGrideTEF();
     QTableWidget* grade = FVendas->sgTef;
@@ -185,7 +185,7 @@ TEST_F(VendasTef, VendaComDoisCartoesDoCaixaAoComprovante)
 TEST_F(VendasTef, ConfirmacaoNaoRecebidaTresVezesFicaPendente)
 {
     PagaVenda();
-    DMDados->GerarCadTEF();
+    DMTef->GerarCadTEF();
     gerenciador->IgnoraConfirmacoes(3); // the three tries of the first card
     FVendas->AtualizaGrideTEF();
     FVendas->ConfirmaTransacoesTEF();
@@ -209,7 +209,7 @@ TEST_F(VendasTef, ConfirmacaoNaoRecebidaTresVezesFicaPendente)
 TEST_F(VendasTef, ConfirmacaoRecebidaNaTerceiraTentativa)
 {
     PagaVenda();
-    DMDados->GerarCadTEF();
+    DMTef->GerarCadTEF();
     SessaoVenda.TEF->Itens.pop_back(); // the first card only
     gerenciador->IgnoraConfirmacoes(2);
     FVendas->AtualizaGrideTEF();
@@ -224,7 +224,7 @@ TEST_F(VendasTef, ConfirmacaoRecebidaNaTerceiraTentativa)
 TEST_F(VendasTef, VendaNaoConcluidaDesfazOsCartoes)
 {
     PagaVenda();
-    DMDados->GerarCadTEF();
+    DMTef->GerarCadTEF();
     FVendas->AtualizaGrideTEF();
     FVendas->CancelaTEF();
     EXPECT_EQ(gerenciador->Desfeitas(), QStringList({ "001001", "001002" }));

@@ -2,6 +2,7 @@
 // multiplier, Enter, the comanda card, and the function keys with and without an open receipt.
 
 #include "tests/sales/TecladoTeste.h"
+#include "core/TDMDados.h"
 
 #include "tests/sales/TFechamentoObservado.h"
 

@@ -8,7 +8,6 @@
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"

@@ -2,10 +2,12 @@
 // the discount and surcharge keys, the note and the seller, and how cancelled items are drawn.
 
 #include "tests/sales/TecladoTeste.h"
+#include "core/TDMDados.h"
 
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "sales/TfmAtendimento.h"
+#include "sales/TDMVendas.h"
 
 #include <QLabel>
 
@@ -26,7 +28,7 @@ protected:
     {
         banco->Execute(
             "UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T', COD_FUNC_CANCEL = 3 WHERE ITEM = :i", { "i" }, { item });
-        DMDados->AtualizaGridItens();
+        DMVendas->AtualizaGridItens();
         tela->dbgItem->Recarrega();
     }
 };
@@ -163,7 +165,7 @@ TEST_F(TecladoItens, DescontoOuAcrescimoUmaVezPorItem)
     Le("7891000200209");
     banco->Execute("UPDATE VND_ITEM SET VLR_DESCONTO = 1 WHERE ITEM = 1");
     banco->Execute("UPDATE VND_ITEM SET VLR_ACRESCIMO = 2 WHERE ITEM = 2");
-    DMDados->AtualizaGridItens();
+    DMVendas->AtualizaGridItens();
     tela->dbgItem->Recarrega();
     NoItem(1);
     Tecla(tela->dbgItem, Qt::Key_Plus);
@@ -201,14 +203,14 @@ TEST_F(TecladoItens, ObservacaoDoItemPeloAsteriscoDoTeclado)
     ASSERT_EQ(Janelas(), QStringList { "TfmObs" });
     EXPECT_EQ(operadorUi.Pedidos().first().Texto, "FEIJAO");
     const int codigo = DoItem(2, "COD_VND_ITEM").toInt();
-    EXPECT_EQ(DMDados->VerificaObsItem(codigo), "SEM CASCA");
+    EXPECT_EQ(DMVendas->VerificaObsItem(codigo), "SEM CASCA");
     // The window opens with the note stored; Esc leaves it.
     operadorUi.Limpa();
     operadorUi.Responde(mrCancel, "OUTRA");
     NoItem(2);
     Tecla(tela->dbgItem, Qt::Key_Asterisk, Qt::KeypadModifier);
     EXPECT_EQ(operadorUi.Pedidos().first().Valor, "SEM CASCA");
-    EXPECT_EQ(DMDados->VerificaObsItem(codigo), "SEM CASCA");
+    EXPECT_EQ(DMVendas->VerificaObsItem(codigo), "SEM CASCA");
 }
 
 TEST_F(TecladoItens, VendedorDoItemPorCodigoOuCracha)

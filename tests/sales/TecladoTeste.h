@@ -3,6 +3,7 @@
 // with the keyboard through Qt Test: a few products of every kind the keys meet, and the routines
 // of the areas that the keys open replaced by recorders.
 
+#include "core/TDMDados.h"
 #include "tests/core/AutorizacaoBanco.h"
 #include "tests/sales/ItensTelaTeste.h"
 

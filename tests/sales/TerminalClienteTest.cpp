@@ -7,6 +7,7 @@
 #include "core/RegistrosCliente.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "tests/fakes/lmcard/TTerminalLmFalso.h"
+#include "sales/TDMVendas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,33 +51,33 @@ TEST_F(TerminalCliente, QuadrosDosComandosEmAsciiPuro)
         { "G1234567890ABCDEFGH", "280331234567890ABCD" }, // at most 14 characters after the letter
     };
     for (const auto& [comando, quadro] : casos) {
-        DMDados->EnviaComandoLM(comando);
+        DMVendas->EnviaComandoLM(comando);
         EXPECT_EQ(terminal.Recebido(), quadro) << comando;
         EXPECT_EQ(LeitorLM.Comando, QChar::fromLatin1(comando[0]));
     }
     // The terminal is given two seconds once, when its port opens.
     EXPECT_EQ(relogio.Esperado(), 2000);
-    DMDados->EnviaComandoLM("X");
+    DMVendas->EnviaComandoLM("X");
     EXPECT_EQ(terminal.Recebido(100), QByteArray());
-    DMDados->EnviaComandoLM("");
+    DMVendas->EnviaComandoLM("");
     EXPECT_EQ(operadorUi.Textos(), QStringList({ "Comando inválido!" }));
 }
 
 TEST_F(TerminalCliente, RespostasGuardadasPeloUltimoComando)
 {
-    DMDados->EnviaComandoLM("S");
+    DMVendas->EnviaComandoLM("S");
     terminal.Responde("ab12cd34          250");
     ASSERT_TRUE(AguardaLeitura());
     EXPECT_EQ(LeitorLM.Serial, "AB12CD34");
     EXPECT_DOUBLE_EQ(LeitorLM.Saldo, 2.50);
 
-    DMDados->EnviaComandoLM("P");
+    DMVendas->EnviaComandoLM("P");
     terminal.Responde("x");
     ASSERT_TRUE(AguardaLeitura());
     EXPECT_EQ(LeitorLM.Pontos, -7777);
 
     // A frame in two pieces is joined; what came before its start byte is dropped.
-    DMDados->EnviaComandoLM("N");
+    DMVendas->EnviaComandoLM("N");
     terminal.Envia("lixo\x02"
                    "270MARIA ");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -89,7 +90,7 @@ TEST_F(TerminalCliente, RespostasGuardadasPeloUltimoComando)
 
 TEST_F(TerminalCliente, CpfDoTerminalIdentificaAVendaSoQuandoValido)
 {
-    DMDados->EnviaComandoLM("C");
+    DMVendas->EnviaComandoLM("C");
     terminal.Responde("12345678900");
     ASSERT_TRUE(AguardaLeitura());
     EXPECT_EQ(LeitorLM.Cpf, "12345678900");
@@ -97,7 +98,7 @@ TEST_F(TerminalCliente, CpfDoTerminalIdentificaAVendaSoQuandoValido)
     EXPECT_TRUE(SessaoVenda.VClienteNF.Documento.isEmpty());
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM ID_CUPOM").toInt(), 0);
 
-    DMDados->EnviaComandoLM("C");
+    DMVendas->EnviaComandoLM("C");
     terminal.Responde("52998224725");
     ASSERT_TRUE(AguardaLeitura());
     EXPECT_TRUE(SessaoVenda.CpfNota);
@@ -108,7 +109,7 @@ TEST_F(TerminalCliente, CpfDoTerminalIdentificaAVendaSoQuandoValido)
 TEST_F(TerminalCliente, PortaQueNaoAbreAvisaENadaEnvia)
 {
     GravaValorInstalacao("PORTAS", "COM7", home.Caminho() + "nenhuma");
-    DMDados->EnviaComandoLM("C");
+    DMVendas->EnviaComandoLM("C");
     ASSERT_EQ(operadorUi.Textos().size(), 1);
     EXPECT_TRUE(operadorUi.Textos().first().startsWith("Problemas ao ler LmCard!\r"));
     EXPECT_EQ(terminal.Recebido(100), QByteArray());

@@ -8,7 +8,7 @@
 
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
-#include "core/TDMDados.h"
+#include "sat/TDMSat.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Servicos.h"
@@ -23,7 +23,7 @@ class SatBanco : public TBancoSatTeste { };
 TEST_F(SatBanco, TheIssuedCFeComesBackWithItsKeyNumberVersionAndCancelProtocol)
 {
     const qint64 antes = relogio.Esperado();
-    ASSERT_TRUE(DMDados->EnviarNotaSat("V", kCupom));
+    ASSERT_TRUE(DMSat->EnviarNotaSat("V", kCupom));
     const TNFCE& nfce = SessaoVenda.NFCE;
     const TSatXml& doc = nfce.SAT_DOCUMENTO;
     ASSERT_EQ(nfce.CHAVE.size(), 44);
@@ -47,30 +47,30 @@ TEST_F(SatBanco, TheIssuedCFeComesBackWithItsKeyNumberVersionAndCancelProtocol)
 
 TEST_F(SatBanco, ARepeatShowsAlreadyIssuedLoadsTheAnswerAndWritesNothing)
 {
-    ASSERT_TRUE(DMDados->EnviarNotaSat("V", kCupom));
+    ASSERT_TRUE(DMSat->EnviarNotaSat("V", kCupom));
     const QString chave = SessaoVenda.NFCE.CHAVE;
     const QVariant emissao = Linha(kCupom).value(3);
     SessaoVenda.NFCE = TNFCE {};
-    EXPECT_TRUE(DMDados->EnviarNotaSat("V", kCupom));
+    EXPECT_TRUE(DMSat->EnviarNotaSat("V", kCupom));
     EXPECT_EQ(SessaoVenda.NFCE.CHAVE, chave);
     EXPECT_EQ(SessaoVenda.NFCE.SAT_DOCUMENTO.COD_RESPOSTA, 6000);
     EXPECT_EQ(operadorUi.Textos(), QStringList { "Documento já emitido!" });
     EXPECT_EQ(Linha(kCupom).value(3), emissao);
     EXPECT_EQ(servico->Emissoes(), 1);
-    EXPECT_TRUE(DMDados->VerificaNotaSat(kCupom));
-    EXPECT_FALSE(DMDados->VerificaNotaSat(kCupom + 1));
+    EXPECT_TRUE(DMSat->VerificaNotaSat(kCupom));
+    EXPECT_FALSE(DMSat->VerificaNotaSat(kCupom + 1));
 }
 
 TEST_F(SatBanco, ARefusalGivesTheServicesCodeAndTextWithoutAccents)
 {
     servico->Modo = TServicoSatFalso::TModo::Erro;
-    EXPECT_FALSE(DMDados->EnviarNotaSat("V", kCupom));
+    EXPECT_FALSE(DMSat->EnviarNotaSat("V", kCupom));
     EXPECT_EQ(SessaoVenda.NFCE.SAT_DOCUMENTO.COD_RESPOSTA, 1999);
     EXPECT_EQ(SessaoVenda.NFCE.SAT_DOCUMENTO.RESPOSTA, "Codigo de ativacao invalido");
     EXPECT_EQ(SessaoVenda.NFCE.SAT_DOCUMENTO.FLG_ENVIADA, "E");
     // A refused CF-e may be handed over again: the row is rewritten and this time issued.
     servico->Modo = TServicoSatFalso::TModo::Conclui;
-    EXPECT_TRUE(DMDados->EnviarNotaSat("V", kCupom));
+    EXPECT_TRUE(DMSat->EnviarNotaSat("V", kCupom));
     EXPECT_EQ(servico->Emissoes(), 1);
 }
 
@@ -78,7 +78,7 @@ TEST_F(SatBanco, NoAnswerIn75SecondsIsATimeOutAndTheRetryWaitsForTheSameRequest)
 {
     servico->Modo = TServicoSatFalso::TModo::Silencio;
     const qint64 antes = relogio.Esperado();
-    EXPECT_FALSE(DMDados->EnviarNotaSat("V", kCupom));
+    EXPECT_FALSE(DMSat->EnviarNotaSat("V", kCupom));
     EXPECT_EQ(relogio.Esperado() - antes, 75000);
     EXPECT_EQ(SessaoVenda.NFCE.SAT_DOCUMENTO.COD_RESPOSTA, -1);
     EXPECT_EQ(SessaoVenda.NFCE.SAT_DOCUMENTO.RESPOSTA, "Tempo esgotado aguardando resposta!");
@@ -89,52 +89,52 @@ TEST_F(SatBanco, NoAnswerIn75SecondsIsATimeOutAndTheRetryWaitsForTheSameRequest)
     // The service comes back: the operator's retry waits for the request already written (never a
     // second one with a new date), and the sale gets one CF-e.
     servico->Modo = TServicoSatFalso::TModo::Conclui;
-    EXPECT_TRUE(DMDados->EnviarNotaSat("V", kCupom));
+    EXPECT_TRUE(DMSat->EnviarNotaSat("V", kCupom));
     EXPECT_EQ(servico->Emissoes(), 1);
     EXPECT_EQ(servico->Atendidos, QStringList { "V:1000042" });
 }
 
 TEST_F(SatBanco, TheIssuedRecordSurvivesTheCardStepsSoARetriedIssueIsRefused)
 {
-    ASSERT_TRUE(DMDados->EnviarNotaSat("V", kCupom));
+    ASSERT_TRUE(DMSat->EnviarNotaSat("V", kCupom));
     const QString chave = SessaoVenda.NFCE.CHAVE;
     banco->Execute(
         "INSERT INTO nfe_sat_pagamento (cod_vnd_nota, valor_pagamento) VALUES (:c, 30)", { "c" }, { kCupom });
     servico->RespostaFiscal.clear();
-    DMDados->EnviarRespostaFiscalSAT(kCupom);
+    DMSat->EnviarRespostaFiscalSAT(kCupom);
     EXPECT_TRUE(RespostaPos.Resposta_Fiscal.isEmpty());
     EXPECT_EQ(Linha(kCupom).value(1).toString(), "3");
     // The operator presses the CF-e key again after "Erro Resposta Fiscal!".
     operadorUi.Limpa();
-    EXPECT_TRUE(DMDados->EnviarNotaSat("V", kCupom));
+    EXPECT_TRUE(DMSat->EnviarNotaSat("V", kCupom));
     EXPECT_EQ(operadorUi.Textos(), QStringList { "Documento já emitido!" });
     EXPECT_EQ(SessaoVenda.NFCE.CHAVE, chave);
     EXPECT_TRUE(SessaoVenda.NFCE.SAT_DOCUMENTO.DOCUMENTO_XML.contains(chave));
     EXPECT_EQ(servico->Emissoes(), 1);
-    EXPECT_TRUE(DMDados->VerificaNotaSat(kCupom));
+    EXPECT_TRUE(DMSat->VerificaNotaSat(kCupom));
 }
 
 TEST_F(SatBanco, ACardStepBeforeTheCFeDoesNotCountAsIssued)
 {
     banco->Execute(
         "INSERT INTO nfe_sat_pagamento (cod_vnd_nota, valor_pagamento) VALUES (:c, 30)", { "c" }, { kCupom });
-    DMDados->EnviarStatusPagamentoSAT(kCupom);
+    DMSat->EnviarStatusPagamentoSAT(kCupom);
     EXPECT_EQ(Linha(kCupom).value(1).toString(), "4");
-    EXPECT_FALSE(DMDados->VerificaNotaSat(kCupom));
-    EXPECT_TRUE(DMDados->EnviarNotaSat("V", kCupom));
+    EXPECT_FALSE(DMSat->VerificaNotaSat(kCupom));
+    EXPECT_TRUE(DMSat->EnviarNotaSat("V", kCupom));
     EXPECT_EQ(servico->Emissoes(), 1);
 }
 
 TEST_F(SatBanco, TheCancellationRewritesTheRowAndASecondOneIsRefused)
 {
-    ASSERT_TRUE(DMDados->EnviarNotaSat("V", kCupom));
+    ASSERT_TRUE(DMSat->EnviarNotaSat("V", kCupom));
     AcSAT().CFe.SetXMLString(SessaoVenda.NFCE.SAT_DOCUMENTO.DOCUMENTO_XML.toUtf8());
     AcSAT().CFe2CFeCanc();
-    ASSERT_TRUE(DMDados->EnviarNotaSat("X", kCupom));
+    ASSERT_TRUE(DMSat->EnviarNotaSat("X", kCupom));
     EXPECT_EQ(SessaoVenda.NFCE.SAT_DOCUMENTO.COD_RESPOSTA, 7000);
     EXPECT_EQ(Linha(kCupom).value(1).toString(), "X");
     EXPECT_TRUE(operadorUi.Textos().isEmpty());
-    EXPECT_TRUE(DMDados->EnviarNotaSat("X", kCupom));
+    EXPECT_TRUE(DMSat->EnviarNotaSat("X", kCupom));
     EXPECT_EQ(operadorUi.Textos(), QStringList { "Documento já emitido!" });
     EXPECT_EQ(servico->Atendidos, (QStringList { "V:1000042", "X:1000042" }));
 }
@@ -142,7 +142,7 @@ TEST_F(SatBanco, TheCancellationRewritesTheRowAndASecondOneIsRefused)
 TEST_F(SatBanco, AFailedWriteIsReportedToTheCaller)
 {
     banco->Execute("DROP TABLE nfe_sat_documento");
-    EXPECT_FALSE(DMDados->EnviarNotaSat("V", kCupom));
+    EXPECT_FALSE(DMSat->EnviarNotaSat("V", kCupom));
     EXPECT_EQ(SessaoVenda.NFCE.SAT_DOCUMENTO.COD_RESPOSTA, -1);
     EXPECT_EQ(SessaoVenda.NFCE.SAT_DOCUMENTO.RESPOSTA, "Erro ao gravar dados para o S@T Fiscal!");
     EXPECT_TRUE(operadorUi.Textos().isEmpty());
@@ -151,7 +151,7 @@ TEST_F(SatBanco, AFailedWriteIsReportedToTheCaller)
 TEST_F(SatBanco, TheStatusRequestIsAShortRowThatTheServiceAnswers)
 {
     banco->Execute("INSERT INTO nfe_sat_cfg (cnpj) VALUES ('14200166000166')");
-    DMDados->GeraSatDocumento(-777, 0, "S");
+    DMSat->GeraSatDocumento(-777, 0, "S");
     EXPECT_EQ(Linha(-777).value(0).toString(), "F");
     EXPECT_EQ(Linha(-777).value(1).toString(), "S");
     Espera(3000);
@@ -176,7 +176,7 @@ public:
 
 TEST_F(SatBanco, TheSettingsTheLocalServiceAndTheRemoteDatabase)
 {
-    DMDados->CarregaConfigSAT();
+    DMSat->CarregaConfigSAT();
     EXPECT_EQ(operadorUi.Textos(), QStringList { "Configuração S@T não encontrada!" });
 
     config->Empresa->IE = "111222333444";
@@ -185,7 +185,7 @@ TEST_F(SatBanco, TheSettingsTheLocalServiceAndTheRemoteDatabase)
     TServicosGravados servicos;
     DefineGerenciadorServicos(&servicos);
     const QString local = ParametrosSistema.StringSatFiscal;
-    DMDados->ConfiguraSat();
+    DMSat->ConfiguraSat();
     EXPECT_EQ(ConfigSat.Numero_Caixa, 3);
     EXPECT_EQ(ConfigSat.IpSat, "127.0.0.1");
     EXPECT_EQ(ConfigSat.Cnpj_Emit, "14200166000166");
@@ -201,7 +201,7 @@ TEST_F(SatBanco, TheSettingsTheLocalServiceAndTheRemoteDatabase)
     banco->Execute("UPDATE nfe_sat_cfg SET ip_sat = '10.0.0.5', layout = 0.08");
     QStringList log;
     CapturaLog(&log);
-    DMDados->ConfiguraSat();
+    DMSat->ConfiguraSat();
     CapturaLog(nullptr);
     DefineGerenciadorServicos(nullptr);
     EXPECT_DOUBLE_EQ(ConfigSat.LayOut, 0.08);
@@ -218,7 +218,7 @@ namespace {
 TEST_F(SatBanco, TheStoredCFeIsLoadedBackIntoTheSatHolder)
 {
     CriaDocumentosXml(DMConnect->dbXml);
-    EXPECT_FALSE(DMDados->CarregaXmlSat(kCupom));
+    EXPECT_FALSE(DMSat->CarregaXmlSat(kCupom));
     EXPECT_EQ(operadorUi.Textos(), QStringList { "Documento não encontrado!" });
     const QByteArray amostra = AmostraCFe(kVendaAutorizada);
     DMConnect->dbXml->Execute("INSERT INTO nfe_documento (cod_vnd_nota, nf_modelo, flg_enviada, documento_xml, "
@@ -226,7 +226,7 @@ TEST_F(SatBanco, TheStoredCFeIsLoadedBackIntoTheSatHolder)
         { "c", "x" }, { kCupom, DMConnect->dbXml->Dialeto().XmlParaBanco(QString::fromUtf8(amostra)) });
     AcSAT().CFe.Clear();
     SessaoVenda.NFCE.MODO = TTipoNFC::NFC;
-    ASSERT_TRUE(DMDados->CarregaXmlSat(kCupom));
+    ASSERT_TRUE(DMSat->CarregaXmlSat(kCupom));
     EXPECT_EQ(AcSAT().CFe.infCFe.ID, "35210814200166000166599000238700000482452078");
     EXPECT_EQ(SessaoVenda.NFCE.MODO, TTipoNFC::SAT);
     EXPECT_TRUE(SessaoVenda.NFCE.SAT_DOCUMENTO.DOCUMENTO_XML.contains("<CFe>"));

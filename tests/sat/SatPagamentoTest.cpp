@@ -6,6 +6,7 @@
 
 #include "core/RegistrosPagamento.h"
 #include "core/TDMDados.h"
+#include "sat/TDMSat.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "tests/support/ImpressaoQt.h"
@@ -42,7 +43,7 @@ private:
 
 TEST_F(SatPagamento, ThePosListHoldsTheActiveTerminalsAndTheUndefinedOne)
 {
-    DMDados->CarregaDadosPos(DMDados->cdsPos);
+    DMSat->CarregaDadosPos(DMDados->cdsPos);
     TTabelaMemoria& lista = *DMDados->cdsPos;
     QStringList redes;
     for (lista.First(); !lista.Eof(); lista.Next())
@@ -51,7 +52,7 @@ TEST_F(SatPagamento, ThePosListHoldsTheActiveTerminalsAndTheUndefinedOne)
     EXPECT_EQ(RespostaPos.Codigo, 7);
     EXPECT_EQ(RespostaPos.Serial, "POS-0007");
     EXPECT_EQ(RespostaPos.Codigo_Estabelecimento, "1020304050");
-    DMDados->CarregaRPos(99);
+    DMSat->CarregaRPos(99);
     EXPECT_EQ(RespostaPos.Codigo, 0);
     EXPECT_TRUE(RespostaPos.Serial.isEmpty());
 }
@@ -60,8 +61,8 @@ TEST_F(SatPagamento, ASecondPaymentRequestUpdatesTheSalesOneRow)
 {
     RespostaPos.Serial = "11111";
     RespostaPos.Codigo_Estabelecimento = "11111";
-    DMDados->EnviarPagamentoSAT(kCupom, 7, 30.0, "F");
-    DMDados->EnviarPagamentoSAT(kCupom, 7, 32.5, "F");
+    DMSat->EnviarPagamentoSAT(kCupom, 7, 30.0, "F");
+    DMSat->EnviarPagamentoSAT(kCupom, 7, 32.5, "F");
     EXPECT_EQ(LinhasPagamento(), 1);
     const QVariantList l = banco
                                ->Consulta("SELECT valor_pagamento, icms_base, serial_pos, chk_tef FROM "
@@ -78,43 +79,43 @@ TEST_F(SatPagamento, ASecondPaymentRequestUpdatesTheSalesOneRow)
 
 TEST_F(SatPagamento, TheCardAnswerIsReadBackAndALetteredAuthorisationCountsAsNone)
 {
-    DMDados->EnviarPagamentoSAT(kCupom, 7, 30.0, "F");
-    DMDados->GravarDadosPos(kCupom, "000123", "AB12", "VISA", "CIELO", "1000077");
+    DMSat->EnviarPagamentoSAT(kCupom, 7, 30.0, "F");
+    DMSat->GravarDadosPos(kCupom, "000123", "AB12", "VISA", "CIELO", "1000077");
     banco->Execute("UPDATE nfe_sat_pagamento SET id_pagamento = 55 WHERE cod_vnd_nota = :c", { "c" }, { kCupom });
-    DMDados->CarregaPagSat(kCupom);
+    DMSat->CarregaPagSat(kCupom);
     EXPECT_EQ(RespostaPos.IDPagamento, 55);
     EXPECT_EQ(RespostaPos.NSU, "000123");
     EXPECT_EQ(RespostaPos.Rede, "CIELO");
     EXPECT_EQ(RespostaPos.Codigo_Autorizacao, 0);
-    DMDados->GravarDadosPos(kCupom, "000123", "4711", "VISA", "CIELO", "1000077");
-    DMDados->CarregaPagSat(kCupom);
+    DMSat->GravarDadosPos(kCupom, "000123", "4711", "VISA", "CIELO", "1000077");
+    DMSat->CarregaPagSat(kCupom);
     EXPECT_EQ(RespostaPos.Codigo_Autorizacao, 4711);
-    DMDados->InicializaPagamentoPOS(kCupom);
+    DMSat->InicializaPagamentoPOS(kCupom);
     EXPECT_EQ(LinhasPagamento(), 0);
     EXPECT_EQ(RespostaPos.IDPagamento, 0);
 }
 
 TEST_F(SatPagamento, TheFiscalAnswerStepAndItsMissingPayment)
 {
-    DMDados->EnviarRespostaFiscalSAT(kCupom);
+    DMSat->EnviarRespostaFiscalSAT(kCupom);
     EXPECT_EQ(operadorUi.Textos(), QStringList { "Erro ao enviar Resposta Fiscal!" });
     EXPECT_TRUE(Linha(kCupom).isEmpty());
     operadorUi.Limpa();
-    DMDados->VerificarStatusPagamentoSAT(kCupom);
+    DMSat->VerificarStatusPagamentoSAT(kCupom);
     EXPECT_EQ(operadorUi.Textos(), QStringList { "Pagamento não encontrado!" });
 
-    DMDados->EnviarPagamentoSAT(kCupom, 7, 30.0, "F");
-    DMDados->VerificarStatusPagamentoSAT(kCupom);
+    DMSat->EnviarPagamentoSAT(kCupom, 7, 30.0, "F");
+    DMSat->VerificarStatusPagamentoSAT(kCupom);
     EXPECT_EQ(RespostaPos.IDPagamento, 501);
-    DMDados->GravarChavePos(kCupom, "35261214200166000166599000040190001011234567");
-    DMDados->EnviarRespostaFiscalSAT(kCupom);
+    DMSat->GravarChavePos(kCupom, "35261214200166000166599000040190001011234567");
+    DMSat->EnviarRespostaFiscalSAT(kCupom);
     EXPECT_EQ(RespostaPos.Resposta_Fiscal, "RESPFISCAL01");
     EXPECT_EQ(servico->Atendidos, (QStringList { "2:1000077", "3:1000077" }));
 }
 
 TEST_F(SatPagamento, TheStatusStepWithoutAPaymentRowStillAsksTheService)
 {
-    DMDados->EnviarStatusPagamentoSAT(kCupom);
+    DMSat->EnviarStatusPagamentoSAT(kCupom);
     EXPECT_EQ(Linha(kCupom).value(1).toString(), "4");
     EXPECT_EQ(Linha(kCupom).value(0).toString(), "C");
 }
@@ -122,16 +123,16 @@ TEST_F(SatPagamento, TheStatusStepWithoutAPaymentRowStillAsksTheService)
 TEST_F(SatPagamento, OnlyACardWithItsAnswerAndKeyButNoFiscalAnswerIsPending)
 {
     const QString chave = "35261214200166000166599000040190001011234567";
-    DMDados->EnviarPagamentoSAT(kCupom, 7, 30.0, "F");
+    DMSat->EnviarPagamentoSAT(kCupom, 7, 30.0, "F");
     // The card answer came back without an NSU: it is kept as one blank, which is no card answer.
-    DMDados->GravarDadosPos(kCupom, "", "4711", "VISA", "CIELO", "1000077");
-    DMDados->GravarChavePos(kCupom, chave);
+    DMSat->GravarDadosPos(kCupom, "", "4711", "VISA", "CIELO", "1000077");
+    DMSat->GravarChavePos(kCupom, chave);
     EXPECT_EQ(banco->Consulta("SELECT nsu FROM nfe_sat_pagamento").Linhas.value(0).value(0).toString(), " ");
-    EXPECT_FALSE(DMDados->VerificaCartaoSatPendente(10));
-    DMDados->GravarDadosPos(kCupom, "000123", "4711", "VISA", "CIELO", "1000077");
-    EXPECT_TRUE(DMDados->VerificaCartaoSatPendente(10));
+    EXPECT_FALSE(DMSat->VerificaCartaoSatPendente(10));
+    DMSat->GravarDadosPos(kCupom, "000123", "4711", "VISA", "CIELO", "1000077");
+    EXPECT_TRUE(DMSat->VerificaCartaoSatPendente(10));
     banco->Execute("UPDATE nfe_sat_pagamento SET resposta_fiscal = 'OK'");
-    EXPECT_FALSE(DMDados->VerificaCartaoSatPendente(10));
+    EXPECT_FALSE(DMSat->VerificaCartaoSatPendente(10));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/TEmpresa.h"
 #include "core/TModulosSistema.h"
 #include "tests/fakes/parceiros/TParceirosFalsos.h"
+#include "tests/support/AreasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
@@ -36,7 +37,7 @@ protected:
     static constexpr int Cupom = 1000001;
     TParceirosFalsos parceiros;
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     TConexaoRest rest;

@@ -5,7 +5,6 @@
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
 #include "core/TModulosSistema.h"
 #include "payments/tef/DialogosTef.h"
 #include "payments/tef/TTef.h"

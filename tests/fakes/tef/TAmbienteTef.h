@@ -10,6 +10,7 @@
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TPortaGravadora.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/AreasTeste.h"
 
 #include "core/TModulosSistema.h"
 
@@ -55,7 +56,7 @@ protected:
     TOperadorRoteirizado operador;
     TFabricaPortaTeste portas;
     QStringList log;
-    TModulosSistema modulos; // up to the data module, with IniciaBanco
+    TModulosSistema modulos { CriaAreasDoTeste }; // up to the data module, with IniciaBanco
     std::unique_ptr<TGerenciadorTefFalso> gerenciador;
     std::unique_ptr<TVEZuPosPrinter> impressora;
     std::unique_ptr<TImpressao> impressao;

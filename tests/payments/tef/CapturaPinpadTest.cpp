@@ -9,7 +9,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosSistema.h"
-#include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "nfce/TServicosPinpad.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TServicosPinpadTef.h"
@@ -42,7 +42,7 @@ protected:
     }
     bool ClienteIniciado() const
     {
-        return DMDados->VEZuTEFD1 && DMDados->VEZuTEFD1->TEFCliSiTef().API().Inicializada();
+        return DMTef->VEZuTEFD1 && DMTef->VEZuTEFD1->TEFCliSiTef().API().Inicializada();
     }
 };
 
@@ -50,28 +50,28 @@ TEST_F(CapturaPinpad, CpfDigitadoChegaComOnzeDigitos)
 {
     TCliSiTefFalso falso(home.Caminho());
     falso.DadoPinPad(0, "001152998224725");
-    EXPECT_EQ(DMDados->CapturaCpfPinpad("F"), "52998224725");
+    EXPECT_EQ(DMTef->CapturaCpfPinpad("F"), "52998224725");
     EXPECT_EQ(home.LeArquivo("CliSiTef.ini"), QByteArray("[PinPadCompartilhado]\r\nPorta=AUTO_USB\r\n"));
     EXPECT_EQ(falso.Chamadas("Configura"), QList<QStringList>({ { "localhost", "00000000", "SE000001", "0", "" } }));
     const QStringList leitura = falso.Chamadas("ObtemDado").value(0);
     EXPECT_EQ(leitura.value(0), "Q2hhdmVEZVRlc3Rl");
     EXPECT_EQ(leitura.value(1), "11.222.333/0001-81");
     EXPECT_TRUE(ClienteIniciado());
-    DMDados->DesiniciaTefInterativo();
+    DMTef->DesiniciaTefInterativo();
     EXPECT_FALSE(ClienteIniciado());
 
     // A second start configures the library again; an existing CliSiTef.ini is left alone.
     home.EscreveArquivo("CliSiTef.ini", "[PinPadCompartilhado]\r\nPorta=COM3\r\n");
     falso.DadoPinPad(0, "001151999887766");
-    EXPECT_EQ(DMDados->CapturaCpfPinpad("T"), "51999887766");
+    EXPECT_EQ(DMTef->CapturaCpfPinpad("T"), "51999887766");
     EXPECT_EQ(falso.Chamadas("Configura").size(), 2);
     EXPECT_EQ(home.LeArquivo("CliSiTef.ini"), QByteArray("[PinPadCompartilhado]\r\nPorta=COM3\r\n"));
 }
 
 TEST_F(CapturaPinpad, RespostasDoProgramaAosEventosDoComponente)
 {
-    DMDados->CriaComponenteTef();
-    TVEZuTEFD& tef = *DMDados->VEZuTEFD1;
+    DMTef->CriaComponenteTef();
+    TVEZuTEFD& tef = *DMTef->VEZuTEFD1;
     EXPECT_FALSE(tef.AutoFinalizarCupom());
     EXPECT_TRUE(tef.ConfirmarAntesDosComprovantes);
     EXPECT_EQ(tef.TEFCliSiTef().ArqLOG, "CliSiTef.log");
@@ -105,17 +105,17 @@ TEST_F(CapturaPinpad, RespostasDoProgramaAosEventosDoComponente)
 TEST_F(CapturaPinpad, InicioQueFalhaERegistradoEAvisado)
 {
     // No pinpad library on this terminal.
-    EXPECT_FALSE(DMDados->IniciaTefInterativo());
+    EXPECT_FALSE(DMTef->IniciaTefInterativo());
     ASSERT_FALSE(Mensagens().isEmpty());
     EXPECT_TRUE(Mensagens().last().startsWith("Pinpad não iniciado!\rErro ao carregar a função:"));
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& linha) {
         return linha.startsWith("IniciaTefInterativo: pinpad não iniciado: Erro ao carregar a função:");
     }));
-    EXPECT_EQ(DMDados->CapturaCpfPinpad("F"), "");
+    EXPECT_EQ(DMTef->CapturaCpfPinpad("F"), "");
     // Without the capture offered, only the log has it.
     operador.Limpa();
     ParametrosSistema.AtivaCpfPinpad = false;
-    EXPECT_FALSE(DMDados->IniciaTefInterativo());
+    EXPECT_FALSE(DMTef->IniciaTefInterativo());
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
@@ -156,7 +156,7 @@ TEST_F(CapturaPinpad, CapturaAdiadaDeixaOCpfNaMensagemInterativa)
     TCliSiTefFalso falso(home.Caminho());
     falso.DadoPinPad(0, "001152998224725");
     MensagemInterativa.Mensagem = "antiga";
-    DMDados->CapturaDadoPinPad("F");
+    DMTef->CapturaDadoPinPad("F");
     EXPECT_EQ(MensagemInterativa.Mensagem, "") << "reset before the read";
     EXPECT_TRUE(falso.Chamadas("ObtemDado").isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([] { return !MensagemInterativa.Resposta.isEmpty(); }, 2000));

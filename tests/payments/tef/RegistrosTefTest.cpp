@@ -9,7 +9,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
-#include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "core/TUsuario.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TTef.h"
@@ -79,24 +79,24 @@ TEST_F(RegistrosTef, LinhasDaVendaESeuStatus)
     TTef* tef = &GaranteTefVenda();
     Item(*tef, "000111", 30);
     Item(*tef, "000222", 70.5);
-    DMDados->GerarCadTEF();
+    DMTef->GerarCadTEF();
     EXPECT_EQ(Linhas("SELECT COD_VND_NOTA, TIPO_CARTAO, VLR_VALOR, REDE_CARTAO, COD_REDE, FLG_DC, NSU, AUTORIZACAO, "
                      "REDE_ADQUIRENTE, STS_TRANSACAO, CNPJ, NUM_CARTAO, PARCELAS FROM Cad_TEF ORDER BY NSU"),
         QStringList({ "2000123|10|30|MASTERCARD|05|C|000111|AUT1|D'Or Redecard|P|01425787000104|401178******1234|2",
             "2000123|10|70.5|MASTERCARD|05|C|000222|AUT1|D'Or Redecard|P|01425787000104|401178******1234|2" }));
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM Cad_TEF WHERE ID > 0"), QStringList({ "2" }));
 
-    DMDados->AtualizaStatusTEF(2000123, "C", "000111");
+    DMTef->AtualizaStatusTEF(2000123, "C", "000111");
     EXPECT_EQ(Linhas("SELECT NSU, STS_TRANSACAO FROM Cad_TEF ORDER BY NSU"), QStringList({ "000111|C", "000222|P" }));
-    DMDados->AtualizaStatusTEF(2000123, "N", "T");
+    DMTef->AtualizaStatusTEF(2000123, "N", "T");
     EXPECT_EQ(Linhas("SELECT NSU, STS_TRANSACAO FROM Cad_TEF ORDER BY NSU"), QStringList({ "000111|N", "000222|N" }));
-    EXPECT_EQ(DMDados->TipoTef(2000123), "C");
-    EXPECT_EQ(DMDados->TipoTef(2000124), "F");
+    EXPECT_EQ(DMTef->TipoTef(2000123), "C");
+    EXPECT_EQ(DMTef->TipoTef(2000124), "F");
 }
 
 TEST_F(RegistrosTef, ValoresAlemDaColunaSaoCortados)
 {
-    DMDados->GravaTEF(7, 0, 0, 99, 1, "PIX", "", "", QString(30, '9'), "AUTORIZACAO-LONGA", QString(40, 'A'), "T",
+    DMTef->GravaTEF(7, 0, 0, 99, 1, "PIX", "", "", QString(30, '9'), "AUTORIZACAO-LONGA", QString(40, 'A'), "T",
         "123456789012345678", "CARTEIRA-REFERENCIA-LONGA", 1);
     EXPECT_EQ(Linhas("SELECT NSU, AUTORIZACAO, REDE_ADQUIRENTE, CNPJ, NUM_CARTAO FROM Cad_TEF"),
         QStringList({ QString(25, '9') + "|AUTORIZACA|" + QString(30, 'A') + "|12345678901234|CARTEIRA-REFEREN" }));
@@ -106,7 +106,7 @@ TEST_F(RegistrosTef, ValoresAlemDaColunaSaoCortados)
 TEST_F(RegistrosTef, FalhaDeGravacaoMostraOComando)
 {
     DMConnect->DBVenda->Execute("DROP TABLE CAD_TEF_AVULSO");
-    DMDados->GravaTEFAvulso(10, "VISA", "Visa", "1", "C", "04", 10);
+    DMTef->GravaTEFAvulso(10, "VISA", "Visa", "1", "C", "04", 10);
     ASSERT_EQ(operador.Pedidos().size(), 1);
     EXPECT_EQ(operador.Pedidos().first().Janela, "MensagemEnter");
     EXPECT_TRUE(Mensagens().first().startsWith("Erro ao gravar dados\rINSERT INTO CAD_TEF_AVULSO"));
@@ -116,7 +116,7 @@ TEST_F(RegistrosTef, FalhaDeGravacaoMostraOComando)
 TEST_F(RegistrosTef, LinhaAvulsa)
 {
     relogio.Define(QDateTime(QDate(2026, 12, 21), QTime(15, 30, 5)));
-    DMDados->GravaTEFAvulso(20, " ELO ", "Cielo", "000333", "D", "AP", 25.9);
+    DMTef->GravaTEFAvulso(20, " ELO ", "Cielo", "000333", "D", "AP", 25.9);
     EXPECT_EQ(
         Linhas("SELECT COD_LOJA, COD_FUNC_LANCAMENTO, COD_FUNC_OPERACAO, VLR_VALOR, NSU, TIPO_CARTAO, REDE_CARTAO, "
                "COD_REDE, FLG_DC, REDE_ADQUIRENTE, CHK_EXPORTADO, ID FROM CAD_TEF_AVULSO"),
@@ -129,12 +129,12 @@ TEST_F(RegistrosTef, LinhaAvulsa)
 
 TEST_F(RegistrosTef, ImprimeAViaDaPastaEmDuasViasSemAspas)
 {
-    EXPECT_FALSE(DMDados->PrintTEF_NF(Pasta(), false, vTOTAL)); // no answer file: not printed
+    EXPECT_FALSE(DMTef->PrintTEF_NF(Pasta(), false, vTOTAL)); // no answer file: not printed
     EXPECT_TRUE(Impresso().isEmpty());
 
     GravaStsCupom(2000123);
     home.EscreveArquivo("Client/Resp/IntPos.001", ParaWindows1252(RespostaComVias(2000123, "000444")));
-    EXPECT_TRUE(DMDados->PrintTEF_NF(Pasta(), true, vTOTAL));
+    EXPECT_TRUE(DMTef->PrintTEF_NF(Pasta(), true, vTOTAL));
     const QStringList via = { "VIA CLIENTE", QString(42, 'C'), "<corte>", "VIA LOJA 000444" };
     EXPECT_EQ(Impresso(), via + via); // the second copy after an empty line
     EXPECT_FALSE(ExisteStsCupom());
@@ -145,7 +145,7 @@ TEST_F(RegistrosTef, ImpressoraQueFalhaNaoEConfirmada)
 {
     home.EscreveArquivo("Client/Resp/IntPos.001", ParaWindows1252(RespostaComVias(2000123, "000444")));
     portas.Recusa("COM1");
-    EXPECT_FALSE(DMDados->PrintTEF_NF(Pasta(), false, vTOTAL));
+    EXPECT_FALSE(DMTef->PrintTEF_NF(Pasta(), false, vTOTAL));
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_TRUE(Mensagens().first().startsWith("Erro ao iniciar a impressão!"));
 }
@@ -157,7 +157,7 @@ TEST_F(RegistrosTef, ImpressaoDaVendaEmSegundoPlanoESalvaOComprovante)
     for (int i = 0; i < 3; ++i)
         Item(*tef, QString("00055%1").arg(i), 10).DefineTexto(RespostaComVias(1234567, QString("00055%1").arg(i)));
     GravaStsCupom(1234567);
-    EXPECT_TRUE(DMDados->PrintTEF_NF_TK(0, Pasta(), vTOTAL));
+    EXPECT_TRUE(DMTef->PrintTEF_NF_TK(0, Pasta(), vTOTAL));
     EXPECT_TRUE(Impresso().isEmpty()); // later, on the GUI thread
     QCoreApplication::processEvents();
     EXPECT_EQ(Impresso(), QStringList({ "VIA CLIENTE", QString(42, 'C'), "VIA LOJA 000550" }));
@@ -165,13 +165,13 @@ TEST_F(RegistrosTef, ImpressaoDaVendaEmSegundoPlanoESalvaOComprovante)
 
     // The establishment copy only; the customer copy already printed inside the DANFCe.
     auto antes = Impresso().size();
-    DMDados->PrintTEF_NF_TK(2, Pasta(), vESTABELECIMENTO);
+    DMTef->PrintTEF_NF_TK(2, Pasta(), vESTABELECIMENTO);
     QCoreApplication::processEvents();
     EXPECT_EQ(Impresso().mid(antes), QStringList({ "VIA LOJA 000552" }));
     antes = Impresso().size();
     ViasTef.ImprimiuNoDanfe = true;
     config.NaoImprimirViaTefEstabelecimento = true;
-    DMDados->PrintTEF_NF_TK(1, Pasta(), vTOTAL);
+    DMTef->PrintTEF_NF_TK(1, Pasta(), vTOTAL);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Impresso().mid(antes).isEmpty());
 
@@ -188,9 +188,9 @@ TEST_F(RegistrosTef, ImpressaoDaVendaEmSegundoPlanoESalvaOComprovante)
 
 TEST_F(RegistrosTef, ComprovantesDeVendasDiferentesNaoSeSobrepoem)
 {
-    DMDados->SalvaComprovanteTef(1567, 0, { "A" }, { "B" });
-    DMDados->SalvaComprovanteTef(2567, 0, { "C" }, { "D" });
-    DMDados->SalvaComprovanteTef(45, 0, {}, {});
+    DMTef->SalvaComprovanteTef(1567, 0, { "A" }, { "B" });
+    DMTef->SalvaComprovanteTef(2567, 0, { "C" }, { "D" });
+    DMTef->SalvaComprovanteTef(45, 0, {}, {});
     EXPECT_TRUE(home.LeArquivo("LogTef/1567.cpv").contains("A"));
     EXPECT_TRUE(home.LeArquivo("LogTef/2567.cpv").contains("C"));
     EXPECT_TRUE(QFile::exists(home.Caminho() + "LogTef/45.cpv"));

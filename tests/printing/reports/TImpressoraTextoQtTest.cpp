@@ -1,4 +1,4 @@
-#include "core/TDMDados.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "printing/TImpressoraTexto.h"
 #include "printing/TVEZuPosPrinter.h"
@@ -84,7 +84,7 @@ TEST(ImpressoraDoSistema, TextoGravadoEmPdfPeloModuloDeDados)
 {
     TPastaTesteTerminal home;
     RegistraImpressoraTextoQt();
-    TDMDados dados;
+    TDMImpressao dados;
     const QString pdf = home.Caminho() + "ResumoVendas01122026_02122026.pdf";
     ASSERT_TRUE(dados.PrintTextoPDF(
         { "</c>" + QString(44, '='), "           Relatorio de vendas", "<n>TOTAL DO PERIODO:        73,00</n>" }, pdf,

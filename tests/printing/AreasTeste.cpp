@@ -1,0 +1,8 @@
+#include "tests/support/AreasTeste.h"
+
+#include "printing/TDMImpressao.h"
+
+void CriaAreasDoTeste(TModulosSistema& modulos)
+{
+    TDMImpressao::CriaAreas(modulos);
+}

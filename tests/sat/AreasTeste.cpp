@@ -1,0 +1,8 @@
+#include "tests/support/AreasTeste.h"
+
+#include "sat/TDMSat.h"
+
+void CriaAreasDoTeste(TModulosSistema& modulos)
+{
+    TDMSat::CriaAreas(modulos);
+}
