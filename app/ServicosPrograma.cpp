@@ -3,47 +3,49 @@
 #include "core/AutorizacaoDigital.h"
 #include "core/Mensagens.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
-#include "nfce/TDMNfce.h"
-#include "sales/TDMVendas.h"
 #include "core/TNumeracaoNfc.h"
 #include "core/TServicosConfiguracao.h"
 #include "nfce/ComponenteNfc.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TNotaComponente.h"
 #include "nfce/TServicosCartaoNfce.h"
-#include "nfce/TfmNfcTools.h"
 #include "nfce/TServicosDocumentos.h"
 #include "nfce/TServicosPinpad.h"
+#include "nfce/TfmNfcTools.h"
 #include "payments/TFidelidadeParceiros.h"
 #include "payments/TServicosCartao.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/TServicosFechamentoLoja.h"
 #include "payments/TServicosPagamento.h"
-#include "payments/tef/TServicosPinpadTef.h"
-#include "payments/tef/TfmRecPrazo.h"
 #include "payments/TServicosPagamentoLoja.h"
 #include "payments/TVisorCliente.h"
 #include "payments/TfmPrePago.h"
-#include "payments/tef/TServicosCartaoTef.h"
 #include "payments/tef/TServicosCartaoNfceTef.h"
+#include "payments/tef/TServicosCartaoTef.h"
+#include "payments/tef/TServicosPinpadTef.h"
 #include "payments/tef/TServicosSatTef.h"
+#include "payments/tef/TfmRecPrazo.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
 #include "restaurant/TServicosDeliveryLoja.h"
+#include "sales/JanelaModal.h"
+#include "sales/TDMVendas.h"
 #include "sales/TDescontosLoja.h"
+#include "sales/TLeitorDigitalVenda.h"
 #include "sales/TRecursosIdentificacaoVenda.h"
 #include "sales/TServicosCaixa.h"
-#include "sales/TLeitorDigitalVenda.h"
 #include "sales/TServicosCliente.h"
-#include "sales/TServicosDocumentosVenda.h"
 #include "sales/TServicosClienteVenda.h"
 #include "sales/TServicosComandasVenda.h"
+#include "sales/TServicosDocumentosVenda.h"
+#include "sales/TServicosInteracao.h"
 #include "sales/TServicosOperacoesCaixa.h"
 #include "sales/TfmConfigSistema.h"
-#include "sales/TfmEntSai.h"
-#include "sales/JanelaModal.h"
 #include "sales/TfmDisplay.h"
+#include "sales/TfmEntSai.h"
+#include "sat/TServicosCancelamentoSat.h"
 #include "sat/TServicosSat.h"
 
 #include <QCoreApplication>
@@ -56,7 +58,7 @@ namespace {
 class TNumeracaoNfcFiscal final : public TNumeracaoNfc {
 public:
     bool Ativo() const override { return true; }
-    int ProximaNfc(int serie, bool ajusta) override { return DMDados ? DMNfce->ProximaNfc(serie, ajusta) : -1; }
+    int ProximaNfc(int serie, bool ajusta) override { return DMNfce ? DMNfce->ProximaNfc(serie, ajusta) : -1; }
 };
 
 // The fiscal component of the data module, whose first document is the one the window issued.
@@ -102,7 +104,7 @@ public:
     }
     bool TemMovimentoTurnoEspecial(int funcionario) override
     {
-        return DMDados && DMVendas->TemMovimentoTurnoEspecial(funcionario);
+        return DMVendas && DMVendas->TemMovimentoTurnoEspecial(funcionario);
     }
 };
 
@@ -160,55 +162,86 @@ TServicosSatTef sat;
 TVisorClienteDisplay visor;
 TServicosDocumentosVenda documentos;
 
+// Every service of the program, in one table: its name, the routine that puts a service of its kind
+// in use (as its header names it), how the program puts its live one in place (none: it keeps its
+// "not active" default), how the default is put back, and whether the one in use is live.
+struct TRegistroServico {
+    const char* Nome;
+    const char* Definidor;
+    void (*Define)();
+    void (*Limpa)();
+    bool (*Ativo)();
+};
+
+const TRegistroServico Registro[] = {
+    { "Numeração da NFC-e", "DefineNumeracaoNfc", [] { DefineNumeracaoNfc(&numeracaoNfc); },
+        [] { DefineNumeracaoNfc(nullptr); }, [] { return NumeracaoNfc().Ativo(); } },
+    { "Configurações do sistema", "DefineServicosConfiguracao", [] { DefineServicosConfiguracao(&configuracao); },
+        [] { DefineServicosConfiguracao(nullptr); }, [] { return ServicosConfiguracao().Ativo(); } },
+    { "Leitor de digitais", "DefineLeitorDigital", [] { DefineLeitorDigital(&leitorDigital); },
+        [] { DefineLeitorDigital(nullptr); }, [] { return LeitorDigital().Ativo(); } },
+    { "Impressão", "DefineServicosImpressao", nullptr, [] { DefineServicosImpressao(nullptr); },
+        [] { return ServicosImpressao().Ativo(); } },
+    { "Componente fiscal", "DefineNotaComponente", [] { DefineNotaComponente(&notaComponente); },
+        [] { DefineNotaComponente(nullptr); }, [] { return NotaComponente().Ativo(); } },
+    { "Documentos fiscais", "DefineServicosDocumentos", [] { DefineServicosDocumentos(&documentos); },
+        [] { DefineServicosDocumentos(nullptr); }, [] { return ServicosDocumentos().Ativo(); } },
+    { "Pinpad", "DefineServicosPinpad", [] { DefineServicosPinpad(&pinpad); }, [] { DefineServicosPinpad(nullptr); },
+        [] { return ServicosPinpad().Ativo(); } },
+    { "Pagamento", "DefineServicosPagamento", [] { DefineServicosPagamento(&pagamento); },
+        [] { DefineServicosPagamento(nullptr); }, [] { return ServicosPagamento().Ativo(); } },
+    { "Fechamento", "DefineServicosFechamento", [] { DefineServicosFechamento(&fechamento); },
+        [] { DefineServicosFechamento(nullptr); }, [] { return ServicosFechamento().Ativo(); } },
+    { "Cartões dos pagamentos", "DefineServicosCartao", [] { DefineServicosCartao(&cartao); },
+        [] { DefineServicosCartao(nullptr); }, [] { return ServicosCartao().Ativo(); } },
+    { "Cartão do documento fiscal", "DefineServicosCartaoNfce", [] { DefineServicosCartaoNfce(&cartaoNfce); },
+        [] { DefineServicosCartaoNfce(nullptr); }, [] { return ServicosCartaoNfce().Ativo(); } },
+    { "Visor do cliente", "DefineVisorCliente", [] { DefineVisorCliente(&visor); }, [] { DefineVisorCliente(nullptr); },
+        [] { return VisorCliente().Ativo(); } },
+    { "Comandas", "DefineServicosComandas", [] { DefineServicosComandas(&servicosComandas); },
+        [] { DefineServicosComandas(nullptr); }, [] { return ServicosComandas().Ativo(); } },
+    { "Delivery", "DefineServicosDelivery", [] { DefineServicosDelivery(&servicosDelivery); },
+        [] { DefineServicosDelivery(nullptr); }, [] { return ServicosDelivery().Ativo(); } },
+    { "Descontos da venda", "DefineDescontosVenda", [] { DefineDescontosVenda(&descontos); },
+        [] { DefineDescontosVenda(nullptr); }, [] { return DescontosVenda().Ativo(); } },
+    { "Fidelidade", "DefineServicosFidelidade", [] { DefineServicosFidelidade(&fidelidade); },
+        [] { DefineServicosFidelidade(nullptr); }, [] { return ServicosFidelidade().Ativo(); } },
+    { "Caixa", "DefineServicosCaixa", [] { DefineServicosCaixa(&caixa); }, [] { DefineServicosCaixa(nullptr); },
+        [] { return ServicosCaixa().Ativo(); } },
+    { "Operações do caixa", "DefineServicosOperacoesCaixa", [] { DefineServicosOperacoesCaixa(&operacoesCaixa); },
+        [] { DefineServicosOperacoesCaixa(nullptr); }, [] { return ServicosOperacoesCaixa().Ativo(); } },
+    { "Atendimento ao cliente", "DefineServicosCliente", [] { DefineServicosCliente(&servicosCliente); },
+        [] { DefineServicosCliente(nullptr); }, [] { return ServicosCliente().Ativo(); } },
+    { "Interação com o cliente", "DefineServicosInteracao", nullptr, [] { DefineServicosInteracao(nullptr); },
+        [] { return ServicosInteracao().Ativo(); } },
+    { "Digital e pinpad da identificação", "DefineRecursosIdentificacao",
+        [] { DefineRecursosIdentificacao(&recursosIdentificacao); }, [] { DefineRecursosIdentificacao(nullptr); },
+        [] { return RecursosIdentificacao().Ativo(); } },
+    { "SAT", "DefineServicosSat", [] { DefineServicosSat(&sat); }, [] { DefineServicosSat(nullptr); },
+        [] { return ServicosSat().Ativo(); } },
+    { "Cancelamento do CF-e", "DefineServicosCancelamentoSat", nullptr, [] { DefineServicosCancelamentoSat(nullptr); },
+        [] { return ServicosCancelamentoSat().Ativo(); } },
+};
+
 } // namespace
 
 void DefineServicosPrograma()
 {
-    DefineNumeracaoNfc(&numeracaoNfc);
-    DefineNotaComponente(&notaComponente);
-    DefineServicosPinpad(&pinpad);
-    DefineDescontosVenda(&descontos);
-    DefineServicosFidelidade(&fidelidade);
-    DefineRecursosIdentificacao(&recursosIdentificacao);
-    DefineLeitorDigital(&leitorDigital);
-    DefineServicosCliente(&servicosCliente);
-    DefineServicosCaixa(&caixa);
-    DefineServicosOperacoesCaixa(&operacoesCaixa);
-    DefineServicosConfiguracao(&configuracao);
-    DefineServicosComandas(&servicosComandas);
-    DefineServicosDelivery(&servicosDelivery);
-    DefineServicosFechamento(&fechamento);
-    DefineServicosPagamento(&pagamento);
-    DefineServicosCartao(&cartao);
-    DefineServicosCartaoNfce(&cartaoNfce);
-    DefineVisorCliente(&visor);
-    DefineServicosDocumentos(&documentos);
-    DefineServicosSat(&sat);
+    for (const TRegistroServico& servico : Registro)
+        if (servico.Define)
+            servico.Define();
+}
+
+void LimpaServicosPrograma()
+{
+    for (const TRegistroServico& servico : Registro)
+        servico.Limpa();
 }
 
 QList<TServicoPrograma> ServicosPrograma()
 {
-    return {
-        { QStringLiteral("Numeração da NFC-e"), NumeracaoNfc().Ativo() },
-        { QStringLiteral("Configurações do sistema"), ServicosConfiguracao().Ativo() },
-        { QStringLiteral("Leitor de digitais"), LeitorDigital().Ativo() },
-        { QStringLiteral("Impressão"), ServicosImpressao().Ativo() },
-        { QStringLiteral("Componente fiscal"), NotaComponente().Ativo() },
-        { QStringLiteral("Documentos fiscais"), ServicosDocumentos().Ativo() },
-        { QStringLiteral("Pinpad"), ServicosPinpad().Ativo() },
-        { QStringLiteral("Pagamento"), ServicosPagamento().Ativo() },
-        { QStringLiteral("Fechamento"), ServicosFechamento().Ativo() },
-        { QStringLiteral("Cartões dos pagamentos"), ServicosCartao().Ativo() },
-        { QStringLiteral("Cartão do documento fiscal"), ServicosCartaoNfce().Ativo() },
-        { QStringLiteral("Visor do cliente"), VisorCliente().Ativo() },
-        { QStringLiteral("Comandas"), ServicosComandas().Ativo() },
-        { QStringLiteral("Delivery"), ServicosDelivery().Ativo() },
-        { QStringLiteral("Descontos da venda"), DescontosVenda().Ativo() },
-        { QStringLiteral("Fidelidade"), ServicosFidelidade().Ativo() },
-        { QStringLiteral("Caixa"), ServicosCaixa().Ativo() },
-        { QString::fromUtf8("Operações do caixa"), ServicosOperacoesCaixa().Ativo() },
-        { QStringLiteral("Atendimento ao cliente"), ServicosCliente().Ativo() },
-        { QStringLiteral("Digital e pinpad da identificação"), RecursosIdentificacao().Ativo() },
-        { QStringLiteral("SAT"), ServicosSat().Ativo() },
-    };
+    QList<TServicoPrograma> servicos;
+    for (const TRegistroServico& servico : Registro)
+        servicos.append({ QString::fromUtf8(servico.Nome), QString::fromLatin1(servico.Definidor), servico.Ativo() });
+    return servicos;
 }

@@ -20,11 +20,12 @@
 #include "core/TModulosSistema.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConexaoBanco.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
+
 #include "tests/sales/CupomTabelasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
-#include "sales/TDMVendas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,10 +7,10 @@
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "core/TModulosSistema.h"
+#include "sales/TDMVendas.h"
 
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
-#include "sales/TDMVendas.h"
 
 #include <QApplication>
 

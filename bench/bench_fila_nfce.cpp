@@ -11,15 +11,16 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
-#include "nfce/TDMNfce.h"
 #include "core/TModulosSistema.h"
 #include "fiscal/services/TArquivosConfNFe.h"
 #include "fiscal/services/TGeralConfNFe.h"
 #include "nfce/TDMFiscal.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
+#include "sales/TDMVendas.h"
+
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
-#include "sales/TDMVendas.h"
 
 #include <QApplication>
 

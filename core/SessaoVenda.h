@@ -215,7 +215,7 @@ struct TSessaoVenda {
         = false; // comanda mode, voucher message shown, language library present beside the program ("Language.dll")
     bool IsChangeDesc = false; // the discount was changed at closing
     std::array<QString, 20>
-        vIcms; // ICMS rate texts indexed by ICMS code, filled at till start-up by TDMDados.CarregaIcms
+        vIcms; // ICMS rate texts indexed by ICMS code, filled at till start-up by TDMNfce.CarregaIcms
     QString MD5APP; // digest of the program file (not set by this program)
     QString StatusNFE; // status line of the NFC-e service (not set by this program)
     int iCCF = 0;

@@ -94,10 +94,10 @@ public:
     // A function of the maker's data service; no array (null) on an error.
     nlohmann::ordered_json ExecutaRest(const QString& funcao, const nlohmann::ordered_json& parametros);
 
-// Row stamps (AUTENTICA) of the sales connection: sales, sale items, products and cash movements.
-// Each routine reads the row by its key, joins the texts of the stamped columns, and writes the
-// stamp back; the stamp is the answer, 0 when the row is missing or the update failed. An error
-// while reading the row reaches the caller; an error of the update is swallowed.
+    // Row stamps (AUTENTICA) of the sales connection: sales, sale items, products and cash movements.
+    // Each routine reads the row by its key, joins the texts of the stamped columns, and writes the
+    // stamp back; the stamp is the answer, 0 when the row is missing or the update failed. An error
+    // while reading the row reaches the caller; an error of the update is swallowed.
 public:
     // Stamps the VND_NOTA row; with `itens`, also every VND_ITEM row of the sale (cancelled ones too).
     int AutenticaCupom(int nota, bool itens);
@@ -107,22 +107,21 @@ public:
     bool Chk_AutenticaProduto(int produto);
     // Reads the first row of `select`, joins the texts of `colunas` in order and runs `update` with
     // the stamp's digits in place of its one "%s".
-    int AutenticaTable(const QString& tabela, const QString& select, const QStringList& colunas,
-                       const QString& update);
+    int AutenticaTable(const QString& tabela, const QString& select, const QStringList& colunas, const QString& update);
     int AutenticaSaida(int saida);
     // The sales connection (DMConnect->DBVenda); EErroBanco when there is none.
     static TConexaoBanco& ConexaoVenda();
 
-// The users' passwords and rights (table SENHA) as the logon and the authorization dialogs read
-// them, and the record of each supervisor authorization (table log_autoriza).
+    // The users' passwords and rights (table SENHA) as the logon and the authorization dialogs read
+    // them, and the record of each supervisor authorization (table log_autoriza).
 public:
     // One authorization as log_autoriza keeps it.
     struct TAutorizacao {
-        QString tipo;         // the kind, two letters ("CI", "DN", "VL", ...)
-        QString status;       // the outcome, two letters ("AS", "NS", "D", ...)
+        QString tipo; // the kind, two letters ("CI", "DN", "VL", ...)
+        QString status; // the outcome, two letters ("AS", "NS", "D", ...)
         double valor = 0.0;
         int cod_autoriza = 0; // who authorized; 0 when refused
-        int cod_func = 0;     // the logged operator
+        int cod_func = 0; // the logged operator
     };
 
     // Opens qrSenha on the employee (FLG_ORIGEM 'F') whose code or badge is the text; true when a
@@ -136,7 +135,7 @@ public:
     // Logs the authorization and writes its log_autoriza row; false when the row was not written.
     [[nodiscard]] bool GravaAutorizacao(int cod_vnd_nota, int item, const TAutorizacao& autorizacao);
 
-// The structure upgrade of the sales, XML, archive and comanda databases (included in TDMDados).
+    // The structure upgrade of the sales, XML, archive and comanda databases.
 public:
     // The whole upgrade, once per start before the configuration is read. Every step creates only what
     // is missing; a step that fails is logged or ignored and the next start tries it again.
@@ -166,8 +165,7 @@ private:
     void CopiaDocumentosLegados();
 
 public:
-
-// The tax reference tables of the sales database (included in TDMDados).
+    // The tax reference tables of the sales database.
 public:
     // Fills produto_cest from "NorvaCest.dll" beside the program when it is empty or cannot be read;
     // a missing or refused file raises.
@@ -184,9 +182,9 @@ public:
     // state; 0 when none has one or the state is not one of the 27.
     double AchaFcpNcm(const QString& ncm, const QString& uf);
 
-// The maker's cloud and the world around the till: the cloud API login and the status of its calls,
-// the terminal statistics, downloads, the DANFE sent to the customer by messaging, the version
-// check, the back-office integrator's status and the store server's stock.
+    // The maker's cloud and the world around the till: the cloud API login and the status of its calls,
+    // the terminal statistics, downloads, the DANFE sent to the customer by messaging, the version
+    // check, the back-office integrator's status and the store server's stock.
 public:
     // The bearer token of the cloud API: the one kept in SessaoApi while it is less than a day old,
     // otherwise a new login; empty when none could be had. An answer of the login that is no JSON

@@ -10,7 +10,7 @@ public:
     // False: the numbering in use is that of a program without the fiscal area.
     virtual bool Ativo() const;
 
-    // The next NFC-e number of the series (TDMDados.ProximaNfc); -1: not active.
+    // The next NFC-e number of the series (TDMNfce.ProximaNfc); -1: not active.
     virtual int ProximaNfc(int serie, bool ajusta);
 };
 

@@ -28,25 +28,29 @@ void Percorre(TVEZuXmlNode* no, int profundidade)
         Percorre(no->Childrens().GetItem(i), profundidade + 1);
 }
 
+// Reads the input one way into a document and walks it.
+template <class F> void Le(F le)
+{
+    TVEZuXmlDocument documento;
+    try {
+        le(documento);
+        Percorre(documento.Root(), 0);
+        (void)documento.Xml();
+    } catch (const EVEZuXmlException&) {
+        return; // Refused, as a malformed input should be: the harness looks for crashes, not refusals.
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
     QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
-    TVEZuXmlDocument documento;
-    try {
+    Le([&](TVEZuXmlDocument& documento) {
         QBuffer fonte(&bytes);
         fonte.open(QIODevice::ReadOnly);
         documento.LoadFromStream(fonte);
-        Percorre(documento.Root(), 0);
-        (void)documento.Xml();
-    } catch (const EVEZuXmlException&) {
-    }
-    TVEZuXmlDocument texto;
-    try {
-        texto.LoadFromXml(QString::fromUtf8(bytes));
-        Percorre(texto.Root(), 0);
-    } catch (const EVEZuXmlException&) {
-    }
+    });
+    Le([&](TVEZuXmlDocument& documento) { documento.LoadFromXml(QString::fromUtf8(bytes)); });
     return 0;
 }

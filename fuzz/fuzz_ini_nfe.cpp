@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     try {
         TNFeIni(nfe, conf).LerArqIni(texto);
     } catch (const EVEZuException&) {
+        return 0; // Refused, as a malformed input should be: the harness looks for crashes, not refusals.
     } catch (const EConvertError&) {
+        return 0; // Refused, as a malformed input should be: the harness looks for crashes, not refusals.
     }
     return 0;
 }

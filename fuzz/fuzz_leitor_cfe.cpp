@@ -19,7 +19,9 @@ template <class F> void Tenta(F f)
     try {
         f();
     } catch (const EVEZuXmlException&) {
+        return; // Refused, as a malformed input should be: the harness looks for crashes, not refusals.
     } catch (const EConvertError&) {
+        return; // Refused, as a malformed input should be: the harness looks for crashes, not refusals.
     }
 }
 

@@ -15,12 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
     const QByteArray texto(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
     TNFe nfe;
+    QString erro;
+    (void)ElementoNFe(QString::fromUtf8(texto), erro);
     try {
         nfe.SetXMLString(texto);
     } catch (const EVEZuException&) {
+        return 0; // Refused, as a malformed input should be: the harness looks for crashes, not refusals.
     } catch (const EConvertError&) {
+        return 0; // Refused, as a malformed input should be: the harness looks for crashes, not refusals.
     }
-    QString erro;
-    (void)ElementoNFe(QString::fromUtf8(texto), erro);
     return 0;
 }

@@ -25,6 +25,7 @@ template <class F> void Tenta(F f)
     try {
         f();
     } catch (const EConvertError&) {
+        return; // Refused, as a malformed input should be: the harness looks for crashes, not refusals.
     }
 }
 

@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         if (!conteudo.isEmpty())
             LeRespostas(conteudo);
     } catch (const EVEZuDFeException&) {
+        return 0; // Refused, as a malformed input should be: the harness looks for crashes, not refusals.
     }
     return 0;
 }

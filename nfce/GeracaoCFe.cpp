@@ -1,8 +1,5 @@
 #include "nfce/GeracaoCFe.h"
 
-#include "nfce/CodigosNfce.h"
-#include "nfce/TGeradorNfce.h"
-
 #include "core/FerramentasValores.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
@@ -12,10 +9,12 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/ConversaoImpostos.h"
+#include "nfce/CodigosNfce.h"
+#include "nfce/TDMNfce.h"
+#include "nfce/TGeradorNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"

@@ -2,15 +2,13 @@
 // a stored document, the readers of the authority's answers, the stored protocol and the deferred
 // cancellation of a sale.
 
-#include "nfce/TDMFiscal.h"
-
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasSefaz.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/RotinasEstrutura.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
-#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/TNFe.h"
@@ -23,6 +21,8 @@
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServices.h"
+#include "nfce/TDMFiscal.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -152,6 +152,7 @@ int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml,
         try {
             mudou = AjustaPagamentosContingencia() || mudou;
         } catch (const std::exception&) {
+            GravaErroIgnorado(QStringLiteral("Contingência: pagamentos do documento não ajustados"));
         }
         // A correction may leave the document as it was: then it is still sent as signed.
         if (CodRejeicao > 0 && !mudou) {
@@ -174,6 +175,8 @@ int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml,
                 try {
                     envio.Assinar();
                 } catch (const std::exception&) {
+                    // The validation below refuses a document left unsigned.
+                    GravaErroIgnorado(QStringLiteral("Contingência: documento não assinado de novo"));
                 }
             }
             envio.Validar();

@@ -25,9 +25,9 @@ public:
     // Makes, in `modulos`, the data objects of the areas below this one and then this one's.
     static void CriaAreas(TModulosSistema& modulos);
 
-// The fiscal data of an issued sale (declared inside TDMDados): the tax values of each item of the
-// document, the approximate taxes of the sale, whether the terminal is sending on line, and the
-// sale's document in the XML database of the half-year.
+    // The fiscal data of an issued sale: the tax values of each item of the
+    // document, the approximate taxes of the sale, whether the terminal is sending on line, and the
+    // sale's document in the XML database of the half-year.
 public:
     // Writes each item's tax values of the first document of the component into vnd_item_imp_nf
     // (updated when the document's row of the item exists, else inserted); a failed item is logged
@@ -65,9 +65,9 @@ public:
     // The sale's documents left in generation ('G') become to be sent ('F').
     void VerificaStatusDocumento(int Cupom);
 
-// The terminal's fiscal configuration (nfe_cfg, nfe_terminal, nfe_cfg_adicional), the ICMS codes
-// and the state rates that it reads, the state's contingency, the status service and the checks of
-// the tax tables that the till start-up runs.
+    // The terminal's fiscal configuration (nfe_cfg, nfe_terminal, nfe_cfg_adicional), the ICMS codes
+    // and the state rates that it reads, the state's contingency, the status service and the checks of
+    // the tax tables that the till start-up runs.
 public:
     // Loads nfe_cfg and the active model-65 nfe_terminal row into ParametrosSistema.NF_Config, with
     // the mail settings, the regime of the store and the state's ICMS and FCP rates.
@@ -112,9 +112,9 @@ public:
     // Fills cad_cst from NorvaCst.dll once, for the store's state; never raises.
     void AtualizaCstBeneficio();
 
-    TConsultaBanco* qrListaIcms = nullptr;  // ICMS codes 1 to 19, made on first use
+    TConsultaBanco* qrListaIcms = nullptr; // ICMS codes 1 to 19, made on first use
 
-// Numbering of the NFC-e sales and the pending documents (sales and XML connections).
+    // Numbering of the NFC-e sales and the pending documents (sales and XML connections).
 public:
     // The next NFC-e number of a series: the highest model-65 number of the series plus 1. With
     // `Ajusta`, outside SP and CE, a receipt being inserted whose code does not match series ×
@@ -141,121 +141,121 @@ public:
     // The two arguments do not change the query.
     bool VerificaNFCPendente(int NumNotas, bool MostraSemStatus);
 
-// The store of the sale's fiscal documents in the XML database of the sale's half-year: the
-// documents (nfe_documento, one row per sale and emission mode), the cancellations (nfe_cancelada)
-// and the voided numbers (nfe_Inutiliza), and loading a stored document into the fiscal component.
+    // The store of the sale's fiscal documents in the XML database of the sale's half-year: the
+    // documents (nfe_documento, one row per sale and emission mode), the cancellations (nfe_cancelada)
+    // and the voided numbers (nfe_Inutiliza), and loading a stored document into the fiscal component.
 public:
-// Inserts or rewrites the row (Cupom, iTipoEmis) in the database of the sale's half-year. The
-// key and the digest written are those of the XML stored (the ones given when the XML carries
-// none); the first date stays. False, with the error shown, when the row could not be written:
-// the caller does not go on as if the document were stored.
-[[nodiscard]] bool GravaDocNfc(int Cupom, const QString& sChave, const QString& sXml, const QString& Sts,
-    const QString& sProt, const QString& sDig, int iTipoEmis, int iTempoTransm);
-// digest_value of the row in the XML database of the sale's half-year; empty when none.
-QString AchaDigNfc(int Cupom, int TipoEmissao);
-// The text between "<DigestValue>" and "</DigestValue>"; empty when the XML has none.
-static QString AchaDigestValue(const QString& xml);
-// Sets flg_enviada of the row; false when the statement failed (logged).
-bool AlteraStatusDocNfc(int Cupom, int TipoEmissao, const QString& Status);
-// Records an error number on the row unless it already holds a time-out (12002).
-void GravaCodErroDocNfc(int Cupom, int TipoEmissao, int Erro);
-// The key into the sale's vnd_nota row, to be exported again.
-bool AtualizaChaveNFC(int Cupom, const QString& Chave);
-// The sale's stored document into the fiscal component: its authorised model-65 row, else the
-// row of the highest letter. "Documento não encontrado!" and false when there is none.
-bool CarregaXmlBco(int Cupom, bool IsDig);
-// The sale's stored document with ChaveOld replaced by ChaveNew and the emission type of the new
-// key, signed again, into the fiscal component (a document whose key changed carries a signature
-// of its own, never a digest copied from elsewhere). False when there is no document or it
-// could not be signed (shown).
-bool CarregaXmlBcoChave(int Cupom, const QString& ChaveOld, const QString& ChaveNew);
-// The key with its emission-type digit toggled (9 to 1, anything else to 9) and its check digit
-// worked out again.
-static QString ChaveNfeOfToChaveNfeOn(const QString& Chave);
-// Inserts or rewrites the sale's nfe_cancelada row; false, with the error shown, when it failed.
-[[nodiscard]] bool GravaDocNfcCancelada(
-    int Cupom, int Modelo, const QString& sChave, const QString& sXml, const QString& sProt);
-// Tipo 1: the cancellation protocol on every row of the sale; otherwise a mode-0 row holding it.
-bool GravaProtocoloCancNFE(int Cupom, const QString& Protocolo, int Tipo);
-// A nfe_Inutiliza row of the current half-year for the voided range of the terminal's series,
-// with the fiscal component's voiding answer (procInutNFe) and protocol; false, with the error
-// shown, when it failed.
-[[nodiscard]] bool GravaDocNfcInutilizada(int NfIni, int NfFin);
-// Voids the numbers NFCIni to NFCFin of the terminal's series (model 65, this year) at the
-// authority and records the range. A refusal is shown and nothing is recorded; outside list
-// mode the voided range, its reception and protocol are shown. True when voided and recorded.
-bool InutilizaNFCFaixa(int NFCIni, int NFCFin, bool Lista);
-// Voids each number of the list in order, one at a time; a line that is not a number is skipped
-// and a refusal does not stop the next line. The count of numbers voided and recorded.
-int InutilizaNFCLista(const QStringList& Lista);
-// The number of documents the send queue takes: the sales with a model-65 'F' or 'R' document in
-// the current half-year plus those of the previous one (when it exists); -1 on an error.
-int QtdeNfcPendente();
+    // Inserts or rewrites the row (Cupom, iTipoEmis) in the database of the sale's half-year. The
+    // key and the digest written are those of the XML stored (the ones given when the XML carries
+    // none); the first date stays. False, with the error shown, when the row could not be written:
+    // the caller does not go on as if the document were stored.
+    [[nodiscard]] bool GravaDocNfc(int Cupom, const QString& sChave, const QString& sXml, const QString& Sts,
+        const QString& sProt, const QString& sDig, int iTipoEmis, int iTempoTransm);
+    // digest_value of the row in the XML database of the sale's half-year; empty when none.
+    QString AchaDigNfc(int Cupom, int TipoEmissao);
+    // The text between "<DigestValue>" and "</DigestValue>"; empty when the XML has none.
+    static QString AchaDigestValue(const QString& xml);
+    // Sets flg_enviada of the row; false when the statement failed (logged).
+    bool AlteraStatusDocNfc(int Cupom, int TipoEmissao, const QString& Status);
+    // Records an error number on the row unless it already holds a time-out (12002).
+    void GravaCodErroDocNfc(int Cupom, int TipoEmissao, int Erro);
+    // The key into the sale's vnd_nota row, to be exported again.
+    bool AtualizaChaveNFC(int Cupom, const QString& Chave);
+    // The sale's stored document into the fiscal component: its authorised model-65 row, else the
+    // row of the highest letter. "Documento não encontrado!" and false when there is none.
+    bool CarregaXmlBco(int Cupom, bool IsDig);
+    // The sale's stored document with ChaveOld replaced by ChaveNew and the emission type of the new
+    // key, signed again, into the fiscal component (a document whose key changed carries a signature
+    // of its own, never a digest copied from elsewhere). False when there is no document or it
+    // could not be signed (shown).
+    bool CarregaXmlBcoChave(int Cupom, const QString& ChaveOld, const QString& ChaveNew);
+    // The key with its emission-type digit toggled (9 to 1, anything else to 9) and its check digit
+    // worked out again.
+    static QString ChaveNfeOfToChaveNfeOn(const QString& Chave);
+    // Inserts or rewrites the sale's nfe_cancelada row; false, with the error shown, when it failed.
+    [[nodiscard]] bool GravaDocNfcCancelada(
+        int Cupom, int Modelo, const QString& sChave, const QString& sXml, const QString& sProt);
+    // Tipo 1: the cancellation protocol on every row of the sale; otherwise a mode-0 row holding it.
+    bool GravaProtocoloCancNFE(int Cupom, const QString& Protocolo, int Tipo);
+    // A nfe_Inutiliza row of the current half-year for the voided range of the terminal's series,
+    // with the fiscal component's voiding answer (procInutNFe) and protocol; false, with the error
+    // shown, when it failed.
+    [[nodiscard]] bool GravaDocNfcInutilizada(int NfIni, int NfFin);
+    // Voids the numbers NFCIni to NFCFin of the terminal's series (model 65, this year) at the
+    // authority and records the range. A refusal is shown and nothing is recorded; outside list
+    // mode the voided range, its reception and protocol are shown. True when voided and recorded.
+    bool InutilizaNFCFaixa(int NFCIni, int NFCFin, bool Lista);
+    // Voids each number of the list in order, one at a time; a line that is not a number is skipped
+    // and a refusal does not stop the next line. The count of numbers voided and recorded.
+    int InutilizaNFCLista(const QStringList& Lista);
+    // The number of documents the send queue takes: the sales with a model-65 'F' or 'R' document in
+    // the current half-year plus those of the previous one (when it exists); -1 on an error.
+    int QtdeNfcPendente();
 
-// The hand-off of a fiscal document to the outside electronic-document service through its
-// request rows (nfe_documento_eletronico, on the SAT hand-off connection), and the protocol queries
-// of a stored NFC-e at the tax authority.
+    // The hand-off of a fiscal document to the outside electronic-document service through its
+    // request rows (nfe_documento_eletronico, on the SAT hand-off connection), and the protocol queries
+    // of a stored NFC-e at the tax authority.
 public:
-// Inserts the request `id` with the document XML: the first document of the fiscal component
-// for model 65, the CF-e of `Sat` for model 59. False when a request with that id exists, when
-// there is no document or when the insert failed (logged, nothing shown).
-bool EnviaDocumentoEletronico(const QString& id, int Modelo, int Cliente, class TVEZuSAT* Sat = nullptr);
-// The request's progress text; status := its finished flag ('T' when finished). An unknown id
-// (or a failed read) gives an empty text and leaves status as it was.
-QString StsDocumentoEletronico(const QString& sID, QString& status);
-// The answer of the request: true when it was issued ('C'); the outputs are filled from the row
-// whenever it exists.
-bool ProcessaRespostaDocumentoEletronico(const QString& Id, QString& Serie, QString& Chave, QString& Xml,
-    QString& Protocolo, int& Documento, int& Nfe, int& Modelo);
-// Marks the request cancelled by the operator ('X') on the connection where the request lives;
-// false when it could not be written.
-bool CancelaProcessoDocumentoEletronico(const QString& sId);
-// The cStat of the authority's protocol query of the stored NFC-e of that series and number; -1
-// when it is not stored ("Nota não encontrada!"), nothing could be asked or the query failed.
-int ConsultaNotaSefaz(int Nota, int Serie);
-// The same for the stored document of the sale iNot; -1 on any failure.
-int ConsultaNFC(int iNot);
-// The protocol query of the key with the fiscal component; its cStat, -1 when it has none.
-int ConsultaChaveSefaz(const QString& Chave);
+    // Inserts the request `id` with the document XML: the first document of the fiscal component
+    // for model 65, the CF-e of `Sat` for model 59. False when a request with that id exists, when
+    // there is no document or when the insert failed (logged, nothing shown).
+    bool EnviaDocumentoEletronico(const QString& id, int Modelo, int Cliente, class TVEZuSAT* Sat = nullptr);
+    // The request's progress text; status := its finished flag ('T' when finished). An unknown id
+    // (or a failed read) gives an empty text and leaves status as it was.
+    QString StsDocumentoEletronico(const QString& sID, QString& status);
+    // The answer of the request: true when it was issued ('C'); the outputs are filled from the row
+    // whenever it exists.
+    bool ProcessaRespostaDocumentoEletronico(const QString& Id, QString& Serie, QString& Chave, QString& Xml,
+        QString& Protocolo, int& Documento, int& Nfe, int& Modelo);
+    // Marks the request cancelled by the operator ('X') on the connection where the request lives;
+    // false when it could not be written.
+    bool CancelaProcessoDocumentoEletronico(const QString& sId);
+    // The cStat of the authority's protocol query of the stored NFC-e of that series and number; -1
+    // when it is not stored ("Nota não encontrada!"), nothing could be asked or the query failed.
+    int ConsultaNotaSefaz(int Nota, int Serie);
+    // The same for the stored document of the sale iNot; -1 on any failure.
+    int ConsultaNFC(int iNot);
+    // The protocol query of the key with the fiscal component; its cStat, -1 when it has none.
+    int ConsultaChaveSefaz(const QString& Chave);
 
-// What the lookup of a stored NFC-e shows: its row and the values read from its XML.
-struct TInfoNfc {
-    int Cupom = 0;
-    QString Status; // flg_enviada
-    int ModoEmissao = 0;
-    QString Xml; // as the fiscal component reads it
-    QDateTime DataEmissao;
-    QString serie, nNF, nProt, dhRecbto, cStat, xMotivo, Id, vNF;
-};
-// The sale's row in the XML database of its half-year, highest status letter first; false when
-// there is none (a failed read is logged).
-bool LeInfoNfc(int Cupom, TInfoNfc& Info);
+    // What the lookup of a stored NFC-e shows: its row and the values read from its XML.
+    struct TInfoNfc {
+        int Cupom = 0;
+        QString Status; // flg_enviada
+        int ModoEmissao = 0;
+        QString Xml; // as the fiscal component reads it
+        QDateTime DataEmissao;
+        QString serie, nNF, nProt, dhRecbto, cStat, xMotivo, Id, vNF;
+    };
+    // The sale's row in the XML database of its half-year, highest status letter first; false when
+    // there is none (a failed read is logged).
+    bool LeInfoNfc(int Cupom, TInfoNfc& Info);
 
-// The stored fiscal documents of a period for the export of the tools window: NFC-e, CF-e and
-// cancellations of the XML database of the period's half-year.
+    // The stored fiscal documents of a period for the export of the tools window: NFC-e, CF-e and
+    // cancellations of the XML database of the period's half-year.
 public:
-enum class TTipoXml { NFC, CFE, CNC, INU };
-struct TXmlExportado {
-    int Cupom = 0;
-    QDateTime Data; // emission, or cancellation for CNC
-    bool Cancelamento = false;
-    QString Id; // the file name without ".xml"
-    QString Xml;
-};
-// The documents of the kind whose date lies from Inicio to Fim (both days whole), in the database
-// of Inicio's half-year. NFC with ApenasComProtocolo keeps only the documents stored with their
-// protocol (nfeProc). A failed read is logged and gives what was read.
-QList<TXmlExportado> ListaXmlPeriodo(const QDate& Inicio, const QDate& Fim, TTipoXml Tipo, bool ApenasComProtocolo);
+    enum class TTipoXml { NFC, CFE, CNC, INU };
+    struct TXmlExportado {
+        int Cupom = 0;
+        QDateTime Data; // emission, or cancellation for CNC
+        bool Cancelamento = false;
+        QString Id; // the file name without ".xml"
+        QString Xml;
+    };
+    // The documents of the kind whose date lies from Inicio to Fim (both days whole), in the database
+    // of Inicio's half-year. NFC with ApenasComProtocolo keeps only the documents stored with their
+    // protocol (nfeProc). A failed read is logged and gives what was read.
+    QList<TXmlExportado> ListaXmlPeriodo(const QDate& Inicio, const QDate& Fim, TTipoXml Tipo, bool ApenasComProtocolo);
 
-// Tax codes of a sale item: CFOP, CST or CSOSN from the product's tax situation letter (T taxed,
-// F tax substitution, I exempt, N not taxed), the reduced-base test and the CEST of an NCM.
+    // Tax codes of a sale item: CFOP, CST or CSOSN from the product's tax situation letter (T taxed,
+    // F tax substitution, I exempt, N not taxed), the reduced-base test and the CEST of an NCM.
 public:
     // The CFOP ("5101" own production, "5102" resale, "5405" for letter F) and the CST (regime
     // normal) or CSOSN (Simples Nacional) of an item. With chk_cst_cadastro "T" a three-character CST
     // of the current qrProduto row wins. A letter outside T, F, I, N leaves `Cst` as it came; `iPis`
     // and `iCofins` are left as they came.
-    void AchaCfopCstItem(int Produto, int Depart, const QString& SitTrib, QString& Cfop, QString& Cst, int& iPis,
-                         int& iCofins);
+    void AchaCfopCstItem(
+        int Produto, int Depart, const QString& SitTrib, QString& Cfop, QString& Cst, int& iPis, int& iCofins);
     // True when the regime is not Simples Nacional (1), the letter is "T", the gross rate is above 0
     // and exceeds the normal rate by more than 1 point.
     bool VerificaReducaoBaseCalculo(int CRT, const QString& SitTrib, double nBruto, double nNormal);
@@ -294,17 +294,17 @@ public:
     void VerificaImpostosItens();
     void VerificaNCMCadastro(bool CorrigeNcm, bool CorrigeBarras);
 
-// The mail of the sale's fiscal document to the consumer (declared inside TDMDados).
+    // The mail of the sale's fiscal document to the consumer.
 public:
-// Applies NF_Config.ConfigEmail to the module's mail component (made on first use, the design
-// values until then) and links it to the fiscal component AcNFC and the SAT holder.
-void ConfiguraEmailFiscal();
-// Sends Email the document of the sale just issued: the NFC-e with its DANFE as PDF, or the
-// CF-e with its extract as PDF (#NFC_XML/SAT/ExtratoCFe.pdf beside the program). Any
-// failure ends in the message "Falha ao enviar email!" and false; the sale goes on.
-bool EnviaEmail(const QString& Email);
+    // Applies NF_Config.ConfigEmail to the module's mail component (made on first use, the design
+    // values until then) and links it to the fiscal component AcNFC and the SAT holder.
+    void ConfiguraEmailFiscal();
+    // Sends Email the document of the sale just issued: the NFC-e with its DANFE as PDF, or the
+    // CF-e with its extract as PDF (#NFC_XML/SAT/ExtratoCFe.pdf beside the program). Any
+    // failure ends in the message "Falha ao enviar email!" and false; the sale goes on.
+    bool EnviaEmail(const QString& Email);
 
-// Printing the sale's fiscal document in the background (declared inside TDMDados).
+    // Printing the sale's fiscal document in the background.
 public:
     // Queues the print of the loaded document and returns at once: model 59 the extract of the
     // CF-e, any other model the DANFCe of each document loaded in AcNFC through its linked DANFE.

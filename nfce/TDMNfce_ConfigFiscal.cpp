@@ -1,18 +1,16 @@
-#include "nfce/TDMNfce.h"
-
-#include "core/TDMDados.h"
-
 #include "core/ArquivosIni.h"
 #include "core/ErroIgnorado.h"
 #include "core/ParametrosSistema.h"
+#include "core/SegredosGuardados.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigEmail.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
-#include "core/SegredosGuardados.h"
 #include "core/TEndereco.h"
 #include "nfce/ConfigFiscalNfe.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
@@ -148,7 +146,7 @@ bool TDMNfce::GravaCfgImp()
     if (!config)
         return false;
     return DMDados->ExecutaComandoSql(QStringLiteral("update nfe_cfg set imp_forma = :piForma, imp_modelo = :piModelo, "
-                                            "imp_offline = :piOffline where cnpj = :psCnpj"),
+                                                     "imp_offline = :piOffline where cnpj = :psCnpj"),
         { QStringLiteral("piForma"), QStringLiteral("piModelo"), QStringLiteral("piOffline"),
             QStringLiteral("psCnpj") },
         { config->Imp_Forma, config->Imp_Modelo, config->Imp_Offline, config->Empresa->CNPJ }, true);

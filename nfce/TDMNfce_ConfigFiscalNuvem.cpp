@@ -1,9 +1,5 @@
-#include "nfce/TDMNfce.h"
-
 // The parts of the fiscal configuration that come from the maker's cloud: the additional settings,
 // the scheduled regime change, the state's contingency and the version of the NCM table file.
-
-#include "core/TDMDados.h"
 
 #include "core/ArquivosIni.h"
 #include "core/ConfigNuvem.h"
@@ -16,9 +12,11 @@
 #include "core/TConfig.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TTabela.h"
 #include "nfce/ConfiguracaoAdicional.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
@@ -106,12 +104,14 @@ void TDMNfce::AtualizaConfiguracoesAdicionais(const TConfig& cCfg, const QString
     existe.Open();
     // A failure is logged by the statement; the next refresh writes the settings again.
     if (!existe.IsEmpty())
-        (void)DMDados->ExecutaComandoSql(QStringLiteral("update nfe_cfg_adicional set cod_cli = :piCli, js_config = :psCfg, "
-                                               "js_tarefas = :psTrf where cnpj = :psCnpj"),
+        (void)DMDados->ExecutaComandoSql(
+            QStringLiteral("update nfe_cfg_adicional set cod_cli = :piCli, js_config = :psCfg, "
+                           "js_tarefas = :psTrf where cnpj = :psCnpj"),
             nomes, valores, false);
     else
-        (void)DMDados->ExecutaComandoSql(QStringLiteral("insert into nfe_cfg_adicional (cod_cli, cnpj, js_config, js_tarefas) "
-                                               "values (:piCli, :psCnpj, :psCfg, :psTrf)"),
+        (void)DMDados->ExecutaComandoSql(
+            QStringLiteral("insert into nfe_cfg_adicional (cod_cli, cnpj, js_config, js_tarefas) "
+                           "values (:piCli, :psCnpj, :psCfg, :psTrf)"),
             nomes, valores, false);
 }
 

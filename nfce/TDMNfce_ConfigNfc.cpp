@@ -1,13 +1,8 @@
-#include "nfce/TDMNfce.h"
-
-#include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
-#include "sat/TDMSat.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/RotinasTexto.h"
 #include "core/TConfigNFE.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/TiposConversao.h"
@@ -17,6 +12,9 @@
 #include "nfce/ComponenteNfc.h"
 #include "nfce/ConfigFiscalNfe.h"
 #include "nfce/TDMFiscal.h"
+#include "nfce/TDMNfce.h"
+#include "printing/TDMImpressao.h"
+#include "sat/TDMSat.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,4 @@
-#include "nfce/TDMNfce.h"
-
-#include "core/TDMDados.h"
-
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasEstrutura.h"
@@ -10,6 +7,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "core/TUsuario.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNFeConsulta.h"
@@ -17,6 +15,7 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServices.h"
 #include "nfce/ComponenteNfc.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TDialetoBanco.h"
@@ -88,11 +87,14 @@ void LeCamposXml(const QString& xml, TDMNfce::TInfoNfc& info)
 
 bool TDMNfce::EnviaDocumentoEletronico(const QString& id, int Modelo, int Cliente, TVEZuSAT* Sat)
 {
-    for (TConjuntoDados* d : { static_cast<TConjuntoDados*>(DMDados->tbNota), static_cast<TConjuntoDados*>(DMDados->tbItem) }) {
+    for (TConjuntoDados* d :
+        { static_cast<TConjuntoDados*>(DMDados->tbNota), static_cast<TConjuntoDados*>(DMDados->tbItem) }) {
         try {
             if (d && (d->State() == dsEdit || d->State() == dsInsert))
                 d->Cancel();
         } catch (const std::exception&) {
+            GravaErroIgnorado(QStringLiteral("EnviaDocumentoEletronico: edição de ") + d->objectName()
+                + QStringLiteral(" não cancelada"));
         }
     }
     try {

@@ -1,8 +1,3 @@
-#include "nfce/TDMNfce.h"
-
-#include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasEstrutura.h"
@@ -11,6 +6,7 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "fiscal/services/ChaveAcesso.h"
 #include "fiscal/services/TNFeInutilizacao.h"
 #include "fiscal/services/TNotasFiscais.h"
@@ -18,11 +14,13 @@
 #include "fiscal/services/TWebServices.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/StatusTerminalNfc.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
 
 #include <QRegularExpression>
@@ -40,7 +38,7 @@ TConexaoBanco& ConexaoXml()
 // has none).
 QString TabelaDoCupom(int Cupom, const QString& tabela)
 {
-    QDateTime data = DMDados ? DMNfce->AchaDataNota(Cupom) : QDateTime();
+    QDateTime data = DMNfce ? DMNfce->AchaDataNota(Cupom) : QDateTime();
     const QDate dia = data.isValid() ? data.date() : Hoje();
     return NomeBancoXml(dia) + QStringLiteral(".dbo.") + tabela;
 }
@@ -69,7 +67,7 @@ QString ModeloDoCupom(TConsultaBanco* tbNota, int Cupom)
         if (!modelo.isEmpty())
             return modelo;
     }
-    const int modelo = DMDados ? DMNfce->AchaModeloNota(Cupom) : 0;
+    const int modelo = DMNfce ? DMNfce->AchaModeloNota(Cupom) : 0;
     return modelo > 0 ? QString::number(modelo) : QStringLiteral("65");
 }
 
@@ -82,7 +80,7 @@ QString XmlDoBanco(const QString& texto)
 // A reloaded document is a reprint: the receipt DANFCe shows no change.
 void ZeraTrocoDanfe()
 {
-    if (DMDados && DMImpressao->DanfeEscPos)
+    if (DMImpressao && DMImpressao->DanfeEscPos)
         DMImpressao->DanfeEscPos->vTroco = TCurrency();
 }
 
@@ -167,7 +165,7 @@ QString TDMNfce::AchaDigestValue(const QString& xml)
 bool TDMNfce::AlteraStatusDocNfc(int Cupom, int TipoEmissao, const QString& Status)
 {
     return DMDados->ExecutaXmlComandoSql(QStringLiteral("update nfe_documento set flg_enviada = :psSts "
-                                               "where cod_vnd_nota = :piCup and modo_emissao = :piMod"),
+                                                        "where cod_vnd_nota = :piCup and modo_emissao = :piMod"),
         { QStringLiteral("psSts"), QStringLiteral("piCup"), QStringLiteral("piMod") }, { Status, Cupom, TipoEmissao },
         false);
 }
@@ -178,7 +176,7 @@ void TDMNfce::GravaCodErroDocNfc(int Cupom, int TipoEmissao, int Erro)
         return;
     // A failure is logged by the statement; the error number is only a hint for the send queue.
     (void)DMDados->ExecutaXmlComandoSql(QStringLiteral("update nfe_documento set cod_status = :piErr "
-                                              "where cod_vnd_nota = :piCup and modo_emissao = :piMod"),
+                                                       "where cod_vnd_nota = :piCup and modo_emissao = :piMod"),
         { QStringLiteral("piErr"), QStringLiteral("piCup"), QStringLiteral("piMod") }, { Erro, Cupom, TipoEmissao },
         false);
 }

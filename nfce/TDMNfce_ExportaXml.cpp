@@ -1,10 +1,8 @@
-#include "nfce/TDMNfce.h"
-
-
 #include "core/RotinasEstrutura.h"
 #include "core/RotinasTexto.h"
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"

@@ -1,20 +1,18 @@
-#include "nfce/TDMNfce.h"
-
-#include "core/TDMDados.h"
-#include "sat/TDMSat.h"
-
 #include "core/Mensagens.h"
 #include "core/RegistrosSistema.h"
 #include "core/RotinasEstrutura.h"
-#include "nfce/StatusTerminalNfc.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "fiscal/model/ConversaoImpostos.h"
 #include "fiscal/model/TNFe.h"
+#include "nfce/StatusTerminalNfc.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TNotaComponente.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/maker/NorvaFls.h"
+#include "sat/TDMSat.h"
 
 namespace {
 
@@ -132,7 +130,8 @@ void TDMNfce::AtualizaItensFiscal(int Cupom, const TNFe& NFe)
         const QVariantList chave = { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem };
         try {
             const bool existe = AchaItensFiscal(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem);
-            DMDados->ConexaoVenda().Execute(existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
+            DMDados->ConexaoVenda().Execute(
+                existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
         } catch (const std::exception& erro) {
             GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
         }

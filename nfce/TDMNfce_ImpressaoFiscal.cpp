@@ -1,12 +1,10 @@
-#include "nfce/TDMNfce.h"
-
-#include "core/TDMDados.h"
-
 #include "core/Mensagens.h"
+#include "core/TDMDados.h"
 #include "fiscal/services/EVEZuNFeException.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "nfce/TDMNfce.h"
 #include "platform/maker/NorvaFls.h"
 #include "sat/ComponenteSat.h"
 #include "sat/TVEZuSAT.h"

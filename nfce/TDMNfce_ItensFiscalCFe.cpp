@@ -1,14 +1,12 @@
-#include "nfce/TDMNfce.h"
-
 // The tax values of each item of an issued CF-e in vnd_item_imp_nf.
-
-#include "core/TDMDados.h"
 
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasEstrutura.h"
 #include "core/TConfigNFE.h"
+#include "core/TDMDados.h"
 #include "fiscal/model/ConversaoImpostos.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "sat/CodigosCFe.h"

@@ -1,21 +1,19 @@
-#include "nfce/TDMNfce.h"
-
-#include "core/TDMDados.h"
-
 #include "core/Mensagens.h"
+#include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
-#include "platform/db/TConexaoBanco.h"
-#include "platform/db/TConsultaBanco.h"
-#include "core/RotinasEstrutura.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/ComponenteNfc.h"
+#include "nfce/TDMNfce.h"
+#include "platform/db/TConexaoBanco.h"
+#include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 
@@ -83,9 +81,9 @@ int TDMNfce::AchaModeloNota(int Cupom)
 QDateTime TDMNfce::AchaDataNota(int Cupom)
 {
     try {
-        const TResultadoSql linha
-            = DMDados->ConexaoVenda().Consulta(QStringLiteral("select data_emissao from vnd_nota where cod_vnd_nota = :piCup"),
-                { QStringLiteral("piCup") }, { Cupom });
+        const TResultadoSql linha = DMDados->ConexaoVenda().Consulta(
+            QStringLiteral("select data_emissao from vnd_nota where cod_vnd_nota = :piCup"),
+            { QStringLiteral("piCup") }, { Cupom });
         return linha.Linhas.isEmpty() ? QDateTime() : linha.Linhas.first().value(0).toDateTime();
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("AchaDataNota: ") + MensagemErro(erro));

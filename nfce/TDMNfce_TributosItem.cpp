@@ -1,16 +1,14 @@
-#include "nfce/TDMNfce.h"
-
-#include "core/TDMDados.h"
-
 #include "core/ErroIgnorado.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "nfce/CodigosTributarios.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TDialetoBanco.h"
@@ -62,7 +60,8 @@ void TDMNfce::AchaCfopCstItem(int Produto, int Depart, const QString& SitTrib, Q
         Cfop = QStringLiteral("5405");
 
     QString cstProduto;
-    if (DMDados->qrProduto->Active() && !DMDados->qrProduto->IsEmpty() && DMDados->qrProduto->FindField(QStringLiteral("CST")))
+    if (DMDados->qrProduto->Active() && !DMDados->qrProduto->IsEmpty()
+        && DMDados->qrProduto->FindField(QStringLiteral("CST")))
         cstProduto = DMDados->qrProduto->FieldByName(QStringLiteral("CST")).AsString();
     if (config && config->chk_cst_cadastro == QLatin1String("T") && cstProduto.size() == 3) {
         Cst = cstProduto;

@@ -1,19 +1,17 @@
-#include "nfce/TDMNfce.h"
-
-#include "core/TDMDados.h"
-
 #include "core/ErroIgnorado.h"
 #include "core/FerramentasValores.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasEstrutura.h"
 #include "core/RotinasTexto.h"
 #include "core/TConfigNFE.h"
+#include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/CodigosTributarios.h"
 #include "nfce/ComponenteNfc.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -44,9 +42,9 @@ void ZeraBaseEfetivaNegativa(TICMS& icms, bool comValor)
 void TDMNfce::CstSitTrib(const QString& Produto, QString& Cst)
 {
     try {
-        const TResultadoSql linha
-            = DMDados->ConexaoVenda().Consulta(QStringLiteral("SELECT flg_situacao_trib FROM PRODUTO WHERE COD_PROD = :piPro"),
-                { QStringLiteral("piPro") }, { Produto.toInt() });
+        const TResultadoSql linha = DMDados->ConexaoVenda().Consulta(
+            QStringLiteral("SELECT flg_situacao_trib FROM PRODUTO WHERE COD_PROD = :piPro"),
+            { QStringLiteral("piPro") }, { Produto.toInt() });
         if (linha.Linhas.isEmpty())
             return;
         const QString codigo = CodigoDaLetra(linha.Linhas.first().value(0).toString().trimmed(), Simples());
@@ -77,7 +75,8 @@ void TDMNfce::AchaCstBeneficio(const QString& Cst, QString& Beneficio, bool& Des
 bool TDMNfce::VerificaReducaoBaseEfetiva()
 {
     if (!DMDados->qrProduto || !DMDados->tbItem || !DMDados->qrProduto->Active() || !DMDados->tbItem->Active()
-        || !DMDados->qrProduto->FindField(QStringLiteral("PERC_ICMS_BRUTO")) || !DMDados->tbItem->FindField(QStringLiteral("VLR_ICMS")))
+        || !DMDados->qrProduto->FindField(QStringLiteral("PERC_ICMS_BRUTO"))
+        || !DMDados->tbItem->FindField(QStringLiteral("VLR_ICMS")))
         return false;
     const double bruto = DMDados->qrProduto->FieldByName(QStringLiteral("PERC_ICMS_BRUTO")).AsFloat();
     const double item = DMDados->tbItem->FieldByName(QStringLiteral("VLR_ICMS")).AsFloat();

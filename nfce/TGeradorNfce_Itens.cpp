@@ -1,8 +1,6 @@
 // The items of the consumer document: product, the shares of the sale's discount, surcharge and
 // delivery fee, ICMS by regime and tax letter with its benefit and exempted amount, PIS and COFINS.
 
-#include "nfce/TGeradorNfce.h"
-
 #include "core/FerramentasValores.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
@@ -10,11 +8,12 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/TNFe.h"
 #include "nfce/CodigosNfce.h"
+#include "nfce/TDMNfce.h"
+#include "nfce/TGeradorNfce.h"
 #include "nfce/TTributo.h"
 #include "platform/db/TConexaoBanco.h"
 

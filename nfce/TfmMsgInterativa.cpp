@@ -1,5 +1,6 @@
 #include "nfce/TfmMsgInterativa.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/TDMDados.h"
 #include "nfce/TDMNfce.h"
@@ -68,7 +69,7 @@ void TfmMsgInterativa::Timer1Timer()
     Timer1->stop();
     QString status;
     try {
-        const QString msg = DMDados ? DMNfce->StsDocumentoEletronico(IdMsg, status) : QString();
+        const QString msg = DMNfce ? DMNfce->StsDocumentoEletronico(IdMsg, status) : QString();
         btCancel->setVisible(msg.isEmpty());
         lbStatus->setText(msg.isEmpty() ? QStringLiteral("Aguardando serviços...") : msg);
         if (status == QLatin1String("T")) {
@@ -85,6 +86,7 @@ void TfmMsgInterativa::Timer1Timer()
         }
         QApplication::processEvents();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("Mensagem interativa: status do serviço não lido"));
     }
     // Also after an error: the poll and the blinking go on until the service finished or the
     // wait ran out.
@@ -109,7 +111,7 @@ void TfmMsgInterativa::btCancelClick()
 {
     Timer1->stop();
     Timer2->stop();
-    if (DMDados && !DMNfce->CancelaProcessoDocumentoEletronico(IdMsg))
+    if (DMNfce && !DMNfce->CancelaProcessoDocumentoEletronico(IdMsg))
         MensagemEsc(QStringLiteral("Não foi possível cancelar o processo!"));
     else
         MensagemEnter(QStringLiteral("Processo cancelado!"));

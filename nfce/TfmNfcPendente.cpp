@@ -6,8 +6,8 @@
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
 #include "nfce/TDMFiscal.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TDialetoBanco.h"
@@ -173,7 +173,7 @@ void TfmNfcPendente::btNfcClick()
         }
     }
     btNfc->setEnabled(true);
-    const bool pendentes = DMDados && DMNfce->VerificaNFCPendente(100, false);
+    const bool pendentes = DMNfce && DMNfce->VerificaNFCPendente(100, false);
     CarregaLista();
     if (!pendentes) {
         MensagemEnter(QStringLiteral("Processo finalizado!"));
@@ -262,7 +262,7 @@ void TfmNfcPendente::SpeedButton2Click()
 
 void TfmNfcPendente::ckStatusClick()
 {
-    if (DMDados)
+    if (DMNfce)
         DMNfce->VerificaNFCPendente(100, false);
     CarregaLista();
 }
@@ -282,7 +282,7 @@ void TfmNfcPendente::Timer1Timer()
 {
     // During a pass only the list is read again: the grid's buttons stay as they are.
     if (ParametrosSistema.IsEnviandoPendente) {
-        if (DMDados)
+        if (DMNfce)
             DMNfce->VerificaNFCPendente(100, false);
         return;
     }

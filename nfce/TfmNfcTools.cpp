@@ -1,5 +1,4 @@
 #include "nfce/TfmNfcTools.h"
-#include "core/TDMDados.h"
 
 #include "core/ArquivosIni.h"
 #include "core/Autorizacao.h"
@@ -10,6 +9,7 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "fiscal/model/TProcNFe.h"
@@ -21,10 +21,10 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServices.h"
 #include "nfce/ComponenteNfc.h"
+#include "nfce/TDMNfce.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/InterfaceOperador.h"
-#include "nfce/TDMNfce.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,6 @@
 // The export page of the fiscal tools: the month's documents to folders, to zip archives in parts
 // and by e-mail, each part mailed and what was done reported as it was.
 
-#include "nfce/TfmNfcTools.h"
-
 #include "core/ArquivosIni.h"
 #include "core/Autorizacao.h"
 #include "core/Mensagens.h"
@@ -14,8 +12,9 @@
 #include "core/TConfigNFE.h"
 #include "fiscal/services/unNorvaEmail.h"
 #include "nfce/ArquivoZipPartes.h"
-#include "platform/maker/NorvaFls.h"
 #include "nfce/TDMNfce.h"
+#include "nfce/TfmNfcTools.h"
+#include "platform/maker/NorvaFls.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -13,13 +13,13 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
 #include "nfce/TDMNfce.h"
 #include "nfce/TServicosPinpad.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/net/TVEZuCEP.h"
 #include "platform/os/FormatoRegional.h"
+#include "printing/TDMImpressao.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -168,7 +168,7 @@ TfmNfce::TfmNfce(QWidget* parent)
     connect(tmDisplayMsg, &QTimer::timeout, this,
         [this] { lbTimeOut->setText(FormatFloat(QStringLiteral("00"), SessaoVenda.NFCE.TEMPO_PROCESSO)); });
 
-    if (DMDados) {
+    if (DMNfce) {
         DMNfce->LabelStatusNfc = lbStatus;
         DMNfce->CarregaConfigNFC();
     }
@@ -180,7 +180,7 @@ TfmNfce::TfmNfce(QWidget* parent)
 
 TfmNfce::~TfmNfce()
 {
-    if (DMDados && DMNfce->LabelStatusNfc == lbStatus)
+    if (DMNfce && DMNfce->LabelStatusNfc == lbStatus)
         DMNfce->LabelStatusNfc = nullptr;
 }
 
@@ -218,7 +218,7 @@ void TfmNfce::FormActivate()
     IsInicioDoProcesso = false;
     PageDados->setCurrentIndex(0);
     SessaoVenda.NFCE.GERADA = false;
-    if (DMDados && ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos)
+    if (DMImpressao && ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos)
         DMImpressao->AtualizaConfiguracaoDanfe();
     const int modo = ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Tela_Envio : 0;
     auto fechaDepois = [this](bool emitiu) {

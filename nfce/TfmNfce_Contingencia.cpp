@@ -3,14 +3,11 @@
 // that may have reached the authority is asked for, so that one sale never has two authorised
 // documents; and whatever fails, the window gives the operator its buttons back.
 
-#include "nfce/TfmNfce.h"
-
 #include "core/Mensagens.h"
 #include "core/RegistrosSistema.h"
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TSignature.h"
@@ -21,6 +18,8 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/EtapaEmissao.h"
+#include "nfce/TDMNfce.h"
+#include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"

@@ -1,19 +1,18 @@
 // The issuing window's document: the NFC-e of the open sale built from its rows and the consumer
 // fields, with the tax fields of the DANFCe, and signed.
 
-#include "nfce/TfmNfce.h"
-
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/TGeradorNfce.h"
+#include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TVEZuNFeDANFCEClass.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
 

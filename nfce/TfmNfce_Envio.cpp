@@ -3,8 +3,6 @@
 // connection). The authorised document is stored before the sale is marked confirmed, so that a
 // sale is never confirmed without its stored document.
 
-#include "nfce/TfmNfce.h"
-
 #include "core/FerramentasSefaz.h"
 #include "core/FerramentasTexto.h"
 #include "core/Mensagens.h"
@@ -16,7 +14,6 @@
 #include "core/TConfigEmail.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/TNFe.h"
@@ -32,6 +29,8 @@
 #include "fiscal/services/TWebServices.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/EtapaEmissao.h"
+#include "nfce/TDMNfce.h"
+#include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -334,8 +333,8 @@ int TfmNfce::ConsultaProtocoloOnLine(int cupom)
     }
     RegistraDocumento(nota);
     EtapaEmissao(TEtapaEmissao::GravaConsultada);
-    if (!DMNfce->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLOriginal(), QStringLiteral("C"),
-            consulta.Protocolo, QString(), 1, 0))
+    if (!DMNfce->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLOriginal(), QStringLiteral("C"), consulta.Protocolo,
+            QString(), 1, 0))
         return 0;
     SessaoVenda.NFCE.CONFIRMADA = true;
     SessaoVenda.NFCE.ULTIMO_ERRO = 0;
@@ -360,8 +359,8 @@ bool TfmNfce::TrataDuplicidade(int cupom, const QString& E, int consulta)
     MensagemEsc(E);
     RegistraDocumento(nota);
     EtapaEmissao(TEtapaEmissao::GravaConsultada);
-    if (!DMNfce->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLAssinado(), QStringLiteral("?"),
-            resposta.Protocolo, QString(), 1, 0))
+    if (!DMNfce->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLAssinado(), QStringLiteral("?"), resposta.Protocolo,
+            QString(), 1, 0))
         return false;
     SessaoVenda.NFCE.CONFIRMADA = true;
     return true;

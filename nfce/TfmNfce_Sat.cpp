@@ -1,8 +1,7 @@
 // The issuing window's CF-e: the sale's CF-e built into the SAT holder, handed to the SAT service
 // through the database, stored once issued, and the MF-e fiscal answer of a card paid on a POS.
 
-#include "nfce/TfmNfce.h"
-
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
@@ -11,15 +10,16 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
-#include "sat/TDMSat.h"
-#include "nfce/TDMNfce.h"
 #include "nfce/GeracaoCFe.h"
+#include "nfce/TDMNfce.h"
+#include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
+#include "printing/TDMImpressao.h"
 #include "sat/ComponenteSat.h"
+#include "sat/TDMSat.h"
 #include "sat/TVEZuSAT.h"
 
 #include <QLabel>
@@ -58,6 +58,7 @@ bool TfmNfce::EnviarNotaSat()
         DMImpressao->AbreGavetaImpressora();
     } catch (const std::exception&) {
         // The drawer does not hold the document back.
+        GravaErroIgnorado(QStringLiteral("Gaveta não aberta"));
     }
     nfce.MODO = TTipoNFC::SAT;
     StatusTerminal.modo_envio_atual = 2;

@@ -1,13 +1,10 @@
 // What the issuing window uses around the issue: the authority's status, the internet probe, the
 // cleaning of schema messages, the drawer rule and the e-mail of the authorised document.
 
-#include "nfce/TfmNfce.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasEstrutura.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNFeStatusServico.h"
 #include "fiscal/services/TNotasFiscais.h"
@@ -15,10 +12,12 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServices.h"
 #include "nfce/ComponenteNfc.h"
+#include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/PastaTerminal.h"
+#include "printing/TDMImpressao.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,11 +6,11 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
 #include "core/TUsuario.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "printing/TDMImpressao.h"
 
 #include <nlohmann/json.hpp>
 
@@ -141,7 +141,7 @@ QStringList ReciboExtratoPrePago(const QList<TLinhaExtrato>& linhas, const QDate
 
 bool ImprimeReciboPrePago(const QStringList& linhas)
 {
-    return DMDados && DMImpressao->PrintTexto_NF(linhas, 4, QString());
+    return DMImpressao && DMImpressao->PrintTexto_NF(linhas, 4, QString());
 }
 
 void GeraReciboCompra()

@@ -1,10 +1,5 @@
 #include "payments/TDMPagamentos.h"
 
-#include "core/TModulosSistema.h"
-#include "printing/TDMImpressao.h"
-
-#include "core/TDMDados.h"
-
 #include "core/ConfigNuvem.h"
 #include "core/ErroIgnorado.h"
 #include "core/ParametrosSistema.h"
@@ -13,11 +8,14 @@
 #include "core/SessaoVenda.h"
 #include "core/TConexaoRest.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
+#include "core/TModulosSistema.h"
 #include "core/TPenseConfig.h"
 #include "payments/ProvedoresPix.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "printing/TDMImpressao.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-
 class TModulosSistema;
 
 class TDMPagamentos : public QObject {
@@ -20,8 +19,8 @@ public:
     // Makes, in `modulos`, the data objects of the areas below this one and then this one's.
     static void CriaAreas(TModulosSistema& modulos);
 
-// The settings of the payment partners that the till start-up loads: the automatic voucher, the
-// bank's Pix provider and the points partner.
+    // The settings of the payment partners that the till start-up loads: the automatic voucher, the
+    // bank's Pix provider and the points partner.
 public:
     // The first adm_voucher_auto row into VoucherAuto; errors ignored.
     void CarregaConfigVoucherAuto();
@@ -32,9 +31,8 @@ public:
     // With AtivaDotz, the first dotz_cfg row into ConfigDotz; errors reach the caller.
     void CarregaDotz();
 
-// The points partner (Dotz) of the data module: its OAuth2 token and the consumer's opt-in (declared
-// inside TDMDados). The client credentials are those that CarregaDotz read; the address is an
-// installation setting (payments/ConfigParceiros.h).
+    // The points partner (Dotz): its OAuth2 token and the consumer's opt-in. The client credentials are those that
+    // CarregaDotz read; the address is an installation setting (payments/ConfigParceiros.h).
 public:
     // Asks the partner for an access token (client credentials); `token` stays empty when none came.
     // A request that fails is shown; an answer that cannot be read raises "Erro ao obter Token: ...".
@@ -46,40 +44,40 @@ public:
     // failure raises "Erro ao obter optin: ...".
     bool EnviaOptin(const QString& CPF, const QString& Telefone);
 
-// The two Pix providers of a sale (the bank's, Pense Bank, and the wallet, MinaCash): the fee, the
-// charges made, checked and refunded, and the records of paid charges (pse_pix, mch_pix). Every
-// charge's QR text is a BR Code checked here before anyone sees it.
+    // The two Pix providers of a sale (the bank's, Pense Bank, and the wallet, MinaCash): the fee, the
+    // charges made, checked and refunded, and the records of paid charges (pse_pix, mch_pix). Every
+    // charge's QR text is a BR Code checked here before anyone sees it.
 public:
-// The bank's fee of a charge: the percent rounded by ABNT, then the minimum, then the maximum.
-double CalculaTaxaPense(double Valor);
-// A new bank charge of `Valor` with the alias `Id`, alive `Tempo` seconds; fills CobrancaPix.
-bool GeraZerudAvi(const QString& Id, int Tempo, double Valor);
-// True when the charge is paid (CobrancaPix then holds the payment); an answer that cannot be
-// read raises.
-bool VerificaPagamentoZerudAvi(const QString& sHash);
-// Refunds a paid bank charge; on success marks the sale's pse_pix rows refunded.
-bool DevolveZerudAvi(const QString& sHash);
-// The sale's pse_pix row into CobrancaPix (reset first).
-void CarregaZerudAvi(int cupom);
-bool VerificaNotaComPIX(int cupom);
-// One pse_pix row; false (the error shown) when it was not written.
-[[nodiscard]] bool GravaPagtoPix(int cod_vnd_nota, const QString& hash, int id_pagamento, const QString& alias,
-    double valor, double valor_pago, const QString& chk_pago, const QString& chk_devolvido, double tarifa_sh);
-// A new wallet payment request; fills ConfigMinaCash.QrCode and CobrancaPix.
-bool GeraMinaCash(const QString& Id, int Tempo, double Valor);
-bool VerificaPagamentoMinaCash(const QString& sHash);
-// One mch_pix row; false (the error shown) when it was not written.
-[[nodiscard]] bool GravaPagtoCart(
-    int cod_vnd_nota, const QString& hash, int id_pagamento, double valor, const QString& pago);
-// Always 0: no amount of approved Pix is looked up when a closing starts.
-double VerificaPixAprovado(int cupom);
-// The alias of a new charge of the sale (at most 15 characters): the sale code (unique over the
-// tills, whose codes carry their series) and the seconds since 2020, never the same twice in a run.
-QString AliasCobrancaPix(int cupom);
+    // The bank's fee of a charge: the percent rounded by ABNT, then the minimum, then the maximum.
+    double CalculaTaxaPense(double Valor);
+    // A new bank charge of `Valor` with the alias `Id`, alive `Tempo` seconds; fills CobrancaPix.
+    bool GeraZerudAvi(const QString& Id, int Tempo, double Valor);
+    // True when the charge is paid (CobrancaPix then holds the payment); an answer that cannot be
+    // read raises.
+    bool VerificaPagamentoZerudAvi(const QString& sHash);
+    // Refunds a paid bank charge; on success marks the sale's pse_pix rows refunded.
+    bool DevolveZerudAvi(const QString& sHash);
+    // The sale's pse_pix row into CobrancaPix (reset first).
+    void CarregaZerudAvi(int cupom);
+    bool VerificaNotaComPIX(int cupom);
+    // One pse_pix row; false (the error shown) when it was not written.
+    [[nodiscard]] bool GravaPagtoPix(int cod_vnd_nota, const QString& hash, int id_pagamento, const QString& alias,
+        double valor, double valor_pago, const QString& chk_pago, const QString& chk_devolvido, double tarifa_sh);
+    // A new wallet payment request; fills ConfigMinaCash.QrCode and CobrancaPix.
+    bool GeraMinaCash(const QString& Id, int Tempo, double Valor);
+    bool VerificaPagamentoMinaCash(const QString& sHash);
+    // One mch_pix row; false (the error shown) when it was not written.
+    [[nodiscard]] bool GravaPagtoCart(
+        int cod_vnd_nota, const QString& hash, int id_pagamento, double valor, const QString& pago);
+    // Always 0: no amount of approved Pix is looked up when a closing starts.
+    double VerificaPixAprovado(int cupom);
+    // The alias of a new charge of the sale (at most 15 characters): the sale code (unique over the
+    // tills, whose codes carry their series) and the seconds since 2020, never the same twice in a run.
+    QString AliasCobrancaPix(int cupom);
 
-// The prepaid cards' side of the data module: the pick lists of the prepaid and POS windows, the
-// local table of prepaid product discounts, the prepaid discount of an item and of the open sale,
-// and the records of card movements and of the cash a top-up brings into the till.
+    // The prepaid cards' side of the data module: the pick lists of the prepaid and POS windows, the
+    // local table of prepaid product discounts, the prepaid discount of an item and of the open sale,
+    // and the records of card movements and of the cash a top-up brings into the till.
 public:
     // Refreshes cpp_produto_desconto from the service; false when the service had no list.
     bool AtualizaTabelaDescontoPrePago();
@@ -98,13 +96,12 @@ public:
     // One cpp_movimentacao row; a top-up ("C") also records its cash in the till. False when a row
     // was not written (the error shown).
     bool GravaMovimentoPrePago(const QString& hash, const QString& num_cartao, const QString& identificacao,
-        const QString& forma_pag, const QDateTime& data, double valor, int cod_usuario, int doc_venda,
-        int doc_credito);
+        const QString& forma_pag, const QDateTime& data, double valor, int cod_usuario, int doc_venda, int doc_credito);
     // One saida_caixa row: its code taken once, on insert, and used as its gnf and coo. False when
     // it was not written.
     bool GravaRecargasSuprimento(const QString& descricao, const QString& status, double valor, int cod_pag);
 
-// The vouchers of the open sale (the automatic courtesy voucher) and the change donation's hand-off.
+    // The vouchers of the open sale (the automatic courtesy voucher) and the change donation's hand-off.
 public:
     // The courtesy voucher of the open sale under VoucherAuto; 0 below the minimum.
     double ValorVoucherAuto();

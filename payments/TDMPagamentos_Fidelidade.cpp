@@ -1,6 +1,3 @@
-#include "payments/TDMPagamentos.h"
-
-
 #include "core/Mensagens.h"
 #include "core/MontagemRest.h"
 #include "core/RegistrosPagamento.h"
@@ -8,6 +5,7 @@
 #include "core/RotinasTexto.h"
 #include "core/TConexaoRest.h"
 #include "payments/ConfigParceiros.h"
+#include "payments/TDMPagamentos.h"
 #include "platform/maker/NorvaFls.h"
 
 #include <nlohmann/json.hpp>

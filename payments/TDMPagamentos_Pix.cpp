@@ -1,15 +1,13 @@
-#include "payments/TDMPagamentos.h"
-
-#include "core/TDMDados.h"
-
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "core/TObjetoJson.h"
 #include "core/TPixResult.h"
 #include "payments/BrCode.h"
 #include "payments/ProvedoresPix.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TMinaResult.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -152,8 +150,8 @@ bool TDMPagamentos::DevolveZerudAvi(const QString& sHash)
     nlohmann::ordered_json corpo;
     corpo["returnReasonCode"] = "MD06";
     corpo["hash"] = sHash.toStdString();
-    const QString resposta
-        = LimpaRespostaPix(DMDados->ExecutaApiRest(ConfigPense.Servidor + QStringLiteral("ReturnPix/") + Segmento(sHash),
+    const QString resposta = LimpaRespostaPix(
+        DMDados->ExecutaApiRest(ConfigPense.Servidor + QStringLiteral("ReturnPix/") + Segmento(sHash),
             QStringLiteral("P"), ConfigPense.Token, Corpo(corpo)));
     if (resposta.trimmed().isEmpty())
         return false;
@@ -165,7 +163,8 @@ bool TDMPagamentos::DevolveZerudAvi(const QString& sHash)
         return false;
     }
     if (resultado.success
-        && !DMDados->ExecutaComandoSql(QStringLiteral("UPDATE pse_pix SET chk_devolvido = 'T' WHERE cod_vnd_nota = :piCupom"),
+        && !DMDados->ExecutaComandoSql(
+            QStringLiteral("UPDATE pse_pix SET chk_devolvido = 'T' WHERE cod_vnd_nota = :piCupom"),
             { QStringLiteral("piCupom") }, { CobrancaPix.Cupom }, true))
         GravaLog(QStringLiteral("Devolução Pix não registrada na venda ") + QString::number(CobrancaPix.Cupom));
     return resultado.success;
@@ -243,9 +242,9 @@ bool TDMPagamentos::GeraMinaCash(const QString& Id, int Tempo, double Valor)
 
 bool TDMPagamentos::VerificaPagamentoMinaCash(const QString& sHash)
 {
-    const QString resposta = LimpaRespostaPix(
-        DMDados->ExecutaApiRest(ConfigMinaCash.Servidor + QStringLiteral("pagamento_consultarpagamento?hash=") + Segmento(sHash),
-            QStringLiteral("G"), QString(), QStringLiteral("{}")));
+    const QString resposta = LimpaRespostaPix(DMDados->ExecutaApiRest(
+        ConfigMinaCash.Servidor + QStringLiteral("pagamento_consultarpagamento?hash=") + Segmento(sHash),
+        QStringLiteral("G"), QString(), QStringLiteral("{}")));
     if (resposta.trimmed().isEmpty())
         return false;
     const TMinaResult resultado = JsonParaObjeto<TMinaResult>(resposta);

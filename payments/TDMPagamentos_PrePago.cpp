@@ -1,18 +1,16 @@
-#include "payments/TDMPagamentos.h"
-
-#include "core/TDMDados.h"
-
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
+#include "core/TDMDados.h"
 #include "core/TEntidades.h"
 #include "core/TObjetoJson.h"
 #include "core/TProdutosDescontoPrepago.h"
 #include "core/TUsuario.h"
 #include "core/TValorRecarga.h"
+#include "payments/TDMPagamentos.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -55,7 +53,7 @@ bool TDMPagamentos::AtualizaTabelaDescontoPrePago()
         return false;
     for (const TProdutoDescontoPrePago& item : lista.Items)
         (void)DMDados->ExecutaComandoSql(QStringLiteral("INSERT INTO cpp_produto_desconto (cod_prod, perc_desconto, "
-                                               "dia_semana) VALUES (:piProd, :pnPerc, :piDia)"),
+                                                        "dia_semana) VALUES (:piProd, :pnPerc, :piDia)"),
             { QStringLiteral("piProd"), QStringLiteral("pnPerc"), QStringLiteral("piDia") },
             { item.cod_produto, item.desconto, item.dia_semana }, true);
     return true;

@@ -1,10 +1,8 @@
-#include "payments/TDMPagamentos.h"
-
-#include "core/TDMDados.h"
-
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
+#include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"

@@ -14,7 +14,7 @@ public:
     // False: the services in use are those of a terminal without them.
     virtual bool Ativo() const;
 
-    // One Cad_TEF row of the sale (TDMDados.GravaTEF); false when it was not written. Not active:
+    // One Cad_TEF row of the sale (TDMTef.GravaTEF); false when it was not written. Not active:
     // false.
     virtual bool GravaTEF(int Cupom, int TipoCartao, double Valor, const QString& Rede, const QString& CodRede,
         const QString& DebCre, const QString& Nsu, const QString& Aut, const QString& Adquirente, const QString& status,

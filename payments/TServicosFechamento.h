@@ -15,16 +15,16 @@ public:
     // False: the services in use are those of a store without them.
     virtual bool Ativo() const;
 
-    // The prepaid programme's discount of the open sale's items (TDMDados.DescontoPrepago).
+    // The prepaid programme's discount of the open sale's items (TDMPagamentos.DescontoPrepago).
     virtual double DescontoPrepago();
-    // The prepaid programme's discount percent of a product today (TDMDados.DescontoItemPrepago).
+    // The prepaid programme's discount percent of a product today (TDMPagamentos.DescontoItemPrepago).
     // Not active: 0.
     virtual double DescontoItemPrepago(int cod_prod);
     // Debits the prepaid card (DebitoPrePago of the prepaid library): an answer beginning with
     // "777" authorises, with the keys "hash" and "autentica"; any other answer is the refusal that
     // the operator sees. Not active: a refusal.
     virtual QString DebitoPrePago(const QString& cartao, double valor, int operador, int venda, const QString& cnpj);
-    // Records a movement of a prepaid card (TDMDados.GravaMovimentoPrePago).
+    // Records a movement of a prepaid card (TDMPagamentos.GravaMovimentoPrePago).
     virtual void GravaMovimentoPrePago(const QString& hash, const QString& num_cartao, const QString& identificacao,
         const QString& forma_pag, const QDateTime& data, double valor, int cod_usuario, int doc_venda, int doc_credito);
     // Prints the store copy of the prepaid purchase (TfmPrePago.GeraReciboCompra).
@@ -52,7 +52,7 @@ public:
     virtual void LeRespostaVoucher(const QString& resposta);
     // Prints the voucher held in Voucher (ImprimeVoucher).
     virtual void ImprimeVoucher();
-    // The automatic voucher of the open sale under VoucherAuto (TDMDados.ValorVoucherAuto).
+    // The automatic voucher of the open sale under VoucherAuto (TDMPagamentos.ValorVoucherAuto).
     virtual double ValorVoucherAuto();
     // The voucher window on its loose-voucher page for the sale's total and the voucher's value.
     virtual void MostraVoucherAvulso(double total, double valor);

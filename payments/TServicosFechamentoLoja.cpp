@@ -1,12 +1,12 @@
 #include "payments/TServicosFechamentoLoja.h"
 
-#include "core/RegistrosPagamento.h"
 #include "core/Mensagens.h"
+#include "core/RegistrosPagamento.h"
 #include "core/TDMDados.h"
-#include "payments/TDMPagamentos.h"
 #include "payments/FuncQueltoFidelidade.h"
 #include "payments/JanelaPagamento.h"
 #include "payments/RecibosPrePago.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TfmPix.h"
 #include "payments/TfmTrocoSolidario.h"
 #include "payments/TfmVoucher.h"
@@ -37,12 +37,12 @@ void VoucherNaoBaixado(const QString& id, const QString& motivo)
 
 double TServicosFechamentoLoja::DescontoPrepago()
 {
-    return DMDados ? DMPagamentos->DescontoPrepago() : 0.0;
+    return DMPagamentos ? DMPagamentos->DescontoPrepago() : 0.0;
 }
 
 double TServicosFechamentoLoja::DescontoItemPrepago(int cod_prod)
 {
-    return DMDados ? DMPagamentos->DescontoItemPrepago(cod_prod) : 0.0;
+    return DMPagamentos ? DMPagamentos->DescontoItemPrepago(cod_prod) : 0.0;
 }
 
 QString TServicosFechamentoLoja::DebitoPrePago(
@@ -55,7 +55,7 @@ void TServicosFechamentoLoja::GravaMovimentoPrePago(const QString& hash, const Q
     const QString& identificacao, const QString& forma_pag, const QDateTime& data, double valor, int cod_usuario,
     int doc_venda, int doc_credito)
 {
-    if (DMDados)
+    if (DMPagamentos)
         DMPagamentos->GravaMovimentoPrePago(
             hash, num_cartao, identificacao, forma_pag, data, valor, cod_usuario, doc_venda, doc_credito);
 }
@@ -120,7 +120,7 @@ void TServicosFechamentoLoja::ImprimeVoucher()
 
 double TServicosFechamentoLoja::ValorVoucherAuto()
 {
-    return DMDados ? DMPagamentos->ValorVoucherAuto() : 0.0;
+    return DMPagamentos ? DMPagamentos->ValorVoucherAuto() : 0.0;
 }
 
 void TServicosFechamentoLoja::MostraVoucherAvulso(double total, double valor)

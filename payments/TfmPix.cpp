@@ -6,12 +6,12 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "payments/TDMPagamentos.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "payments/BrCode.h"
 #include "payments/ImagemQrCode.h"
 #include "payments/ProvedoresPix.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TServicosCartao.h"
 #include "payments/TVisorCliente.h"
 #include "platform/maker/NorvaFls.h"
@@ -227,7 +227,7 @@ bool TfmPix::GerarMinaCash(double Valor)
 bool TfmPix::Gera(bool carteira, double valor)
 {
     AtualizaStatus(QStringLiteral("Gerando QrCode ..."));
-    const QString alias = DMDados ? DMPagamentos->AliasCobrancaPix(SessaoVenda.iNota) : QString();
+    const QString alias = DMPagamentos ? DMPagamentos->AliasCobrancaPix(SessaoVenda.iNota) : QString();
     const bool gerada = DMDados
         && (carteira ? DMPagamentos->GeraMinaCash(alias, VidaCobranca, valor)
                      : DMPagamentos->GeraZerudAvi(alias, VidaCobranca, valor));
@@ -317,15 +317,15 @@ void TfmPix::tmPagtoTimer()
 
 bool TfmPix::RegistraPagamento(bool carteira)
 {
-    if (!DMDados)
+    if (!DMPagamentos)
         return false;
     auto sn = [](bool valor) { return valor ? QStringLiteral("T") : QStringLiteral("F"); };
     if (!pixGravado_)
-        pixGravado_ = carteira ? DMPagamentos->GravaPagtoCart(CobrancaPix.Cupom, CobrancaPix.Hash, CobrancaPix.idPagamento,
-                          CobrancaPix.Valor, sn(CobrancaPix.Pago))
-                               : DMPagamentos->GravaPagtoPix(CobrancaPix.Cupom, CobrancaPix.Hash, CobrancaPix.idPagamento,
-                                   CobrancaPix.Alias, CobrancaPix.Valor, CobrancaPix.ValorPago, sn(CobrancaPix.Pago),
-                                   sn(CobrancaPix.Devolvido), CobrancaPix.TarifaSh);
+        pixGravado_ = carteira ? DMPagamentos->GravaPagtoCart(CobrancaPix.Cupom, CobrancaPix.Hash,
+                          CobrancaPix.idPagamento, CobrancaPix.Valor, sn(CobrancaPix.Pago))
+                               : DMPagamentos->GravaPagtoPix(CobrancaPix.Cupom, CobrancaPix.Hash,
+                                   CobrancaPix.idPagamento, CobrancaPix.Alias, CobrancaPix.Valor, CobrancaPix.ValorPago,
+                                   sn(CobrancaPix.Pago), sn(CobrancaPix.Devolvido), CobrancaPix.TarifaSh);
     if (pixGravado_ && !cartaoGravado_)
         cartaoGravado_ = ServicosCartao().GravaTEF(CobrancaPix.Cupom, -77, CobrancaPix.ValorPago, QStringLiteral("PIX"),
             QStringLiteral("PX"), QStringLiteral("D"), QString::number(CobrancaPix.idPagamento), CobrancaPix.Alias,

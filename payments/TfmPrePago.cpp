@@ -8,9 +8,9 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "payments/TDMPagamentos.h"
 #include "core/TEmpresa.h"
 #include "payments/JanelaPagamento.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TfmAutorizaPrePago.h"
 #include "platform/maker/Qelprepago.h"
 #include "platform/os/FormatoRegional.h"
@@ -256,7 +256,7 @@ void TfmPrePago::FormCreate()
         SessaoPrePago.CNPJ_Master = LeChaveValor(QStringLiteral("cnpj_master"), GetCfgCpp(CnpjLoja()));
         IniciaPrePago(SessaoPrePago.CNPJ_Master);
     }
-    if (!DMDados)
+    if (!DMPagamentos)
         return;
     QStringList valores;
     DMPagamentos->CarregaRecargas(valores);
@@ -396,7 +396,7 @@ void TfmPrePago::GeraTokenAutomacao(int Documento, const QString& texto, int Val
 void TfmPrePago::btConfirmarPagamentoClick()
 {
     const double devido = total_;
-    SessaoPrePago.ValorDesconto = DMDados ? DMPagamentos->DescontoPrepago() : 0.0;
+    SessaoPrePago.ValorDesconto = DMPagamentos ? DMPagamentos->DescontoPrepago() : 0.0;
     if (devido - SessaoPrePago.ValorDesconto - SessaoPrePago.Saldo > 0.005) {
         MensagemEsc(QStringLiteral("Saldo Insuficiente!\r") + Moeda(SessaoPrePago.Saldo));
         return;

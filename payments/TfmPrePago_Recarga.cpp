@@ -1,8 +1,6 @@
 // The prepaid window: the top-up of a card (in cash, on a stand-alone terminal or by TEF, the
 // virtual card made at a holder's first top-up) and the registration of a new holder.
 
-#include "payments/TfmPrePago.h"
-
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RotinasCodigo.h"
@@ -10,11 +8,12 @@
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "payments/TDMPagamentos.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "payments/RecibosPrePago.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TServicosCartao.h"
+#include "payments/TfmPrePago.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/maker/Qelprepago.h"
 #include "platform/os/FormatoRegional.h"
@@ -151,7 +150,7 @@ void TfmPrePago::btExecutarClick()
         bool numero = false;
         const double saldo = LeChaveValor(QStringLiteral("saldo"), resposta).toDouble(&numero);
         SessaoPrePago.Saldo = numero ? saldo / 100.0 : 0.0;
-        if (DMDados)
+        if (DMPagamentos)
             DMPagamentos->GravaMovimentoPrePago(SessaoPrePago.Hash, SessaoPrePago.Cartao, QStringLiteral("C"),
                 QString::number(forma), Agora(), valor, Operador(), 0, recarga);
         MensagemEnter(QStringLiteral("Operação realizada com sucesso!\rTecle enter para imprimir o comprovante."));

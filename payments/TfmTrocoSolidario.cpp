@@ -55,7 +55,8 @@ void TfmTrocoSolidario::btConfirmaClick()
         return;
     }
     TrocoSolidario.ValorDoado = doado;
-    TrocoSolidario.Enviado = doado <= 0 || (DMDados && DMPagamentos->EnviaTrocoSolidario(TrocoSolidario.Cupom, doado));
+    TrocoSolidario.Enviado
+        = doado <= 0 || (DMPagamentos && DMPagamentos->EnviaTrocoSolidario(TrocoSolidario.Cupom, doado));
     if (!TrocoSolidario.Enviado) {
         // Nothing is kept that was not handed on: the customer gets the whole change.
         TrocoSolidario.ValorDoado = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // "Troco solidário": the customer is asked whether to donate the change of a cash sale (the cents
 // of it, proposed) to the charity of the store's campaign. A donation is handed on
-// (TDMDados.EnviaTrocoSolidario) before the window closes; one that could not be handed on is told to
+// (TDMPagamentos.EnviaTrocoSolidario) before the window closes; one that could not be handed on is told to
 // the operator and not taken, so the customer gets the whole change. The outcome is
 // TrocoSolidario.ValorDoado and Enviado.
 

@@ -6,12 +6,12 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "printing/TDMImpressao.h"
 
 #include <nlohmann/json.hpp>
 
@@ -117,6 +117,6 @@ QStringList LinhasVoucher()
 void ImprimeVoucher()
 {
     GravaLog(QStringLiteral("Imprimindo Voucher..."));
-    if (!DMDados || !DMImpressao->PrintTexto_NF(LinhasVoucher(), 4, QString()))
+    if (!DMImpressao || !DMImpressao->PrintTexto_NF(LinhasVoucher(), 4, QString()))
         GravaLog(QStringLiteral("Voucher não impresso: ") + Voucher.Id);
 }

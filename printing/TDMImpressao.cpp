@@ -1,18 +1,16 @@
 #include "printing/TDMImpressao.h"
 
-#include "core/TModulosSistema.h"
-
-#include "core/TDMDados.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/TConfigNFE.h"
-#include "printing/TComponentesImpressao.h"
-#include "printing/TImpressao.h"
+#include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
+#include "fiscal/services/TVEZuNFe.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/PastaTerminal.h"
-#include "fiscal/services/TVEZuNFe.h"
+#include "printing/TComponentesImpressao.h"
+#include "printing/TImpressao.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "printing/TVEZuPosPrinter.h"
 

@@ -20,7 +20,7 @@ public:
     // Makes, in `modulos`, the data objects of the areas below this one and then this one's.
     static void CriaAreas(TModulosSistema& modulos);
 
-// The receipt-printer components of the data module and the printing settings applied to them.
+    // The receipt-printer components of the data module and the printing settings applied to them.
 public:
     // The receipt printer and the printer through which the drawer state is read; made by
     // CriaComponentesImpressao, owned by the module.

@@ -1,13 +1,10 @@
-#include "printing/TDMImpressao.h"
-
 // The data module's text reports: the sales summary of a period and the preparation summary of
 // one sale.
-
-#include "core/TDMDados.h"
 
 #include "core/FerramentasValores.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TextoImpressao.h"
 #include "platform/db/TConexaoBanco.h"
@@ -15,6 +12,7 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/DialogoSalvarArquivo.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "printing/TImpressoraTexto.h"
 

@@ -17,7 +17,7 @@ public:
 
     // The order-printing status of the sale's items (TDMDados.GravaStatusImpressao).
     virtual void GravaStatusImpressao(int cupom, const QString& status);
-    // The kitchen's item summary with the order number (TDMDados.ImprimeResumoItensSenha).
+    // The kitchen's item summary with the order number (TDMImpressao.ImprimeResumoItensSenha).
     virtual void ImprimeResumoItensSenha(int cupom);
     // The PDF of the DANFE of the document just issued (TDMDados.GeraDanfeNfcPdf); true when made.
     virtual bool GeraDanfeNfcPdf();

@@ -75,6 +75,8 @@ QString Login(const QString& url, const TJson& corpo)
     try {
         token = ValorJson(resposta, QStringLiteral("token"));
     } catch (const std::exception&) {
+        // No token read: the connection failure is raised below.
+        token.clear();
     }
     if (token.isEmpty())
         throw std::runtime_error(FalhaConexao.toStdString());

@@ -1,20 +1,18 @@
-#include "restaurant/TDMRestaurante.h"
-
-#include "core/TModulosSistema.h"
-#include "printing/TDMImpressao.h"
-
 // The comanda queries of the data module and the look-ups and single writes on a comanda.
 
-#include "core/TDMDados.h"
+#include "restaurant/TDMRestaurante.h"
 
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
+#include "printing/TDMImpressao.h"
 #include "restaurant/ComandasSql.h"
 
 TDMRestaurante* DMRestaurante = nullptr;
@@ -144,12 +142,14 @@ void TDMRestaurante::ChkSqlCart()
     if (DMDados->TextNaoAgrupa->SQL().isEmpty())
         DMDados->TextNaoAgrupa->SetSQL(TextoNaoAgrupado());
     if (DMDados->qrStsCart->SQL().isEmpty()) {
-        DMDados->qrStsCart->SetSQL(QStringLiteral("SELECT STS_TERMINAL, BLOQUEADA FROM COMANDA WHERE NUM_COMANDA = :psNum"));
+        DMDados->qrStsCart->SetSQL(
+            QStringLiteral("SELECT STS_TERMINAL, BLOQUEADA FROM COMANDA WHERE NUM_COMANDA = :psNum"));
         DMDados->qrBxItCrt->SetSQL(
             QStringLiteral("UPDATE CMD_ITEM SET CHK_BAIXA = 'T' WHERE DOCUMENTO = :piDoc AND COD_PROD = :piProd"));
         DMDados->qrChkCrt->SetSQL(QStringLiteral("SELECT COUNT(*) AS EmAberto FROM CMD_ITEM WHERE DOCUMENTO = :piDoc "
-                                        "AND ISNULL(CHK_BAIXA, 'F') = 'F'"));
-        DMDados->qrNotaCMD->SetSQL(QStringLiteral("SELECT DOCUMENTO, CUPOM, CHK_BAIXA FROM CMD_NOTA WHERE DOCUMENTO = :piDoc"));
+                                                 "AND ISNULL(CHK_BAIXA, 'F') = 'F'"));
+        DMDados->qrNotaCMD->SetSQL(
+            QStringLiteral("SELECT DOCUMENTO, CUPOM, CHK_BAIXA FROM CMD_NOTA WHERE DOCUMENTO = :piDoc"));
         DMDados->qrNotaCMD->DefineTabela(QStringLiteral("CMD_NOTA"));
         DMDados->qrNotaCMD->DefineChave({ QStringLiteral("DOCUMENTO") });
         DMDados->qrGridCmd->SetSQL(TextoGrade(QString(), QStringLiteral("CMD_NOTA.NUM_COMANDA = :psCart"),

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-
 class TModulosSistema;
 
 class TDMRestaurante : public QObject {
@@ -19,10 +18,10 @@ public:
     // Makes, in `modulos`, the data objects of the areas below this one and then this one's.
     static void CriaAreas(TModulosSistema& modulos);
 
-// The comanda database (DMConnect->DBComanda): the queries that the sales screen imports comandas
-// with, the look-ups of a comanda or card, the transfers between comandas, the groups, the service
-// charge, the settling and restoring of imported comandas and the exit release. Every number and
-// text reaches SQL only as a parameter; a transfer is written whole or not at all.
+    // The comanda database (DMConnect->DBComanda): the queries that the sales screen imports comandas
+    // with, the look-ups of a comanda or card, the transfers between comandas, the groups, the service
+    // charge, the settling and restoring of imported comandas and the exit release. Every number and
+    // text reaches SQL only as a parameter; a transfer is written whole or not at all.
 public:
     // Once, the texts of the comanda queries (qrStsCart, qrBxItCrt, qrChkCrt, qrNotaCMD, qrGridCmd,
     // qrTotalCmd, qrGridMultiCmd); then qrCart takes the text of TextAgrupa (items sold by unit

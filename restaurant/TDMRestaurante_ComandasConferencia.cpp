@@ -1,7 +1,4 @@
-#include "restaurant/TDMRestaurante.h"
-
 // The items and the header that the conference and budget of a comanda print.
-
 
 #include "core/TDMConnect.h"
 #include "platform/db/EErroBanco.h"
@@ -10,6 +7,7 @@
 #include "platform/os/Relogio.h"
 #include "restaurant/ComandasSql.h"
 #include "restaurant/ItensConferencia.h"
+#include "restaurant/TDMRestaurante.h"
 
 namespace {
 

@@ -1,12 +1,9 @@
-#include "restaurant/TDMRestaurante.h"
-
 // What the management and grouping windows read and write: the grid of a comanda or group, its
 // totals, the service charge and the group links.
 
-#include "core/TDMDados.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -14,6 +11,7 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "restaurant/ComandasSql.h"
+#include "restaurant/TDMRestaurante.h"
 
 namespace {
 
@@ -61,7 +59,8 @@ void TDMRestaurante::AbreTotalComanda(int Documento)
 {
     if (DMDados->qrStsCart->SQL().isEmpty())
         ChkSqlCart();
-    DMDados->AtribuiParametros(DMDados->qrTotalCmd, { QStringLiteral("psDoc"), QStringLiteral("pdAgora") }, { Documento, Agora() });
+    DMDados->AtribuiParametros(
+        DMDados->qrTotalCmd, { QStringLiteral("psDoc"), QStringLiteral("pdAgora") }, { Documento, Agora() });
     DMDados->qrTotalCmd->Open();
 }
 

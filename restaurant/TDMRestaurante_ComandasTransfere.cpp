@@ -1,18 +1,16 @@
-#include "restaurant/TDMRestaurante.h"
-
 // Items moving between comandas, cancelled, settled after the sale's document and reopened after
 // its cancellation.
 
-#include "core/TDMDados.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "restaurant/ComandasSql.h"
+#include "restaurant/TDMRestaurante.h"
 
 #include <QList>
 

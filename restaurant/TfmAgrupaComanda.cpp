@@ -1,9 +1,9 @@
 #include "restaurant/TfmAgrupaComanda.h"
 
 #include "core/Mensagens.h"
-#include "restaurant/TDMRestaurante.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "restaurant/TDMRestaurante.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "restaurant/TfmDivideConta.h"
 
 #include "core/TDMDados.h"
-#include "restaurant/TDMRestaurante.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "restaurant/TDMRestaurante.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -39,7 +39,7 @@ void TfmDivideConta::btConfirmaClick()
 {
     if (edPag->value() == 0)
         edPag->setValue(-1);
-    if (DMDados)
+    if (DMRestaurante)
         DMRestaurante->GravaOcupantes(documento_, edOcupantes->value());
     accept();
 }

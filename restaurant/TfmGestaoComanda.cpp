@@ -6,7 +6,6 @@
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "restaurant/TDMRestaurante.h"
 #include "core/TUsuario.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -16,6 +15,7 @@
 #include "printing/TImpressao.h"
 #include "restaurant/ConferenciaComanda.h"
 #include "restaurant/ItensConferencia.h"
+#include "restaurant/TDMRestaurante.h"
 #include "restaurant/TfmAgrupaComanda.h"
 #include "restaurant/TfmDivideConta.h"
 #include "restaurant/TfmImprimeConferencia.h"
@@ -460,8 +460,8 @@ void TfmGestaoComanda::ImprimeConferenciaMultiComandas()
             numeros << FormatFloat(QStringLiteral("000"), c);
         comandas = numeros.join(QStringLiteral(" | "));
     }
-    const QStringList linhas
-        = LinhasConferencia(DMRestaurante->ItensConferencia(analitico, documento, vinculo), analitico, comandas, pagantes);
+    const QStringList linhas = LinhasConferencia(
+        DMRestaurante->ItensConferencia(analitico, documento, vinculo), analitico, comandas, pagantes);
     if (Impressao)
         Impressao->PrintTextoNF_TK(linhas, 0, 4, QString());
 }
@@ -470,8 +470,8 @@ void TfmGestaoComanda::ImprimeOrcamento()
 {
     int comanda = 0;
     ComandaDigitada(comanda);
-    const QStringList linhas
-        = LinhasOrcamento(DMRestaurante->CabecalhoOrcamento(Valor("DOCUMENTO").toInt()), DMRestaurante->ItensOrcamento(comanda));
+    const QStringList linhas = LinhasOrcamento(
+        DMRestaurante->CabecalhoOrcamento(Valor("DOCUMENTO").toInt()), DMRestaurante->ItensOrcamento(comanda));
     if (Impressao)
         Impressao->PrintTextoNF_TK(linhas, 0, 4, QString());
     MensagemInfo(QString::fromUtf8("Orçamento Impresso!"));

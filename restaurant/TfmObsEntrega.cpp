@@ -2,12 +2,12 @@
 
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
 #include "core/TEmpresa.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "printing/TDMImpressao.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -87,7 +87,7 @@ QStringList TfmObsEntrega::Linhas() const
 
 void TfmObsEntrega::BitBtn1Click()
 {
-    if (DMDados && !DMImpressao->PrintTexto_NF(Linhas(), 4, QString()))
+    if (DMImpressao && !DMImpressao->PrintTexto_NF(Linhas(), 4, QString()))
         GravaLog(QString::fromUtf8("Observações de entrega não impressas"));
     accept();
 }

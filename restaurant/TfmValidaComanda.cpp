@@ -1,8 +1,8 @@
 #include "restaurant/TfmValidaComanda.h"
 
 #include "core/TDMDados.h"
-#include "restaurant/TDMRestaurante.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "restaurant/TDMRestaurante.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +31,7 @@ TfmValidaComanda::TfmValidaComanda(int comanda, const QString& digitada, QWidget
 
 void TfmValidaComanda::btLiberarClick()
 {
-    if (DMDados)
+    if (DMRestaurante)
         DMRestaurante->LiberaComanda(ComandaLiberar);
     accept();
 }

@@ -2,16 +2,16 @@
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosVenda.h"
-#include "printing/TDMImpressao.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "core/TextoImpressao.h"
-#include "sales/TFVendas.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "printing/TDMImpressao.h"
+#include "sales/TFVendas.h"
 
 namespace {
 

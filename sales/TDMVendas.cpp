@@ -1,15 +1,12 @@
 #include "sales/TDMVendas.h"
 
-#include "core/TModulosSistema.h"
-#include "payments/tef/TDMTef.h"
-#include "restaurant/TDMRestaurante.h"
-
-#include "core/TDMDados.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
+#include "payments/tef/TDMTef.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -17,6 +14,7 @@
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
+#include "restaurant/TDMRestaurante.h"
 
 TDMVendas* DMVendas = nullptr;
 
@@ -145,9 +143,10 @@ void TDMVendas::AtualizaEstoqueProduto(int Produto, double Qtde, bool Baixa)
     }
     try {
         const QString sinal = Baixa ? QStringLiteral("-") : QStringLiteral("+");
-        DMDados->ConexaoVenda().Execute(QStringLiteral("UPDATE PRODUTO SET QTDE_ESTOQUE_LOJA = QTDE_ESTOQUE_LOJA %1 :pnQtd, "
-                                              "DATA_ULT_SAIDA = :pdDat WHERE COD_PROD = :piPro")
-                                   .arg(sinal),
+        DMDados->ConexaoVenda().Execute(
+            QStringLiteral("UPDATE PRODUTO SET QTDE_ESTOQUE_LOJA = QTDE_ESTOQUE_LOJA %1 :pnQtd, "
+                           "DATA_ULT_SAIDA = :pdDat WHERE COD_PROD = :piPro")
+                .arg(sinal),
             { QStringLiteral("pnQtd"), QStringLiteral("pdDat"), QStringLiteral("piPro") },
             { Qtde, QDateTime(Hoje(), QTime(0, 0)), Produto });
     } catch (const std::exception& erro) {
@@ -177,8 +176,8 @@ void TDMVendas::AtualizaGridItens()
     qrGroupItens->ParamByName(QStringLiteral("piCup")).Value = cupom;
     qrGroupItens->Open();
     if (DMDados->cdsGroupItens->FieldCount() == 0)
-        DMDados->cdsGroupItens->CreateDataSet({ QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Qtde"),
-            QStringLiteral("Total"), QStringLiteral("Icone"), QStringLiteral("Indice") });
+        DMDados->cdsGroupItens->CreateDataSet({ QStringLiteral("Codigo"), QStringLiteral("Descricao"),
+            QStringLiteral("Qtde"), QStringLiteral("Total"), QStringLiteral("Icone"), QStringLiteral("Indice") });
     DMDados->cdsGroupItens->EmptyDataSet();
     for (qrGroupItens->First(); !qrGroupItens->Eof(); qrGroupItens->Next()) {
         const TLinhaDados linha = LinhaGrupoGrade(*qrGroupItens);
@@ -350,7 +349,8 @@ void TDMVendas::AtualizaNumeroItem(int Cupom)
     int numero = 0;
     for (const auto& item : itens.Linhas) {
         // A failure is logged by the statement.
-        (void)DMDados->ExecutaComandoSql(QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
+        (void)DMDados->ExecutaComandoSql(
+            QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
             { QStringLiteral("piNum"), QStringLiteral("piIte") }, { ++numero, item.value(0) }, false);
     }
     cupomGrade_ = 0;

@@ -25,12 +25,12 @@ public:
     // Makes, in `modulos`, the data objects of the areas below this one and then this one's.
     static void CriaAreas(TModulosSistema& modulos);
 
-// The rows of the open sale (sales connection): its receipt and item queries, the stock of the
-// products sold, the item grid and the total, the code of a new sale, the fiscal item numbers, the
-// consumer identification row, the kits and the item observations.
+    // The rows of the open sale (sales connection): its receipt and item queries, the stock of the
+    // products sold, the item grid and the total, the code of a new sale, the fiscal item numbers, the
+    // consumer identification row, the kits and the item observations.
 public:
-    TConsultaBanco* qrGroupItens = nullptr;  // the sale's items grouped by product (piCup)
-    TConsultaBanco* qrIdentCli = nullptr;    // the identification row of the open sale (piCup)
+    TConsultaBanco* qrGroupItens = nullptr; // the sale's items grouped by product (piCup)
+    TConsultaBanco* qrIdentCli = nullptr; // the identification row of the open sale (piCup)
     // Gives the sale queries their texts (once): tbNota and tbItem (piNot), qrItem (iCupom),
     // qrTotal (prNota), qrIdCupom, qrGroupItens and qrIdentCli (piCup).
     void PreparaConsultasVenda();
@@ -57,8 +57,8 @@ public:
 
     void GravaIDCupom(int Cupom, const QString& Doc, const QString& Nome);
     bool AchaIDCupom(const QString& cnpj, QString& sNom, QString& sEm);
-    void AtualizaIdCupom(const QString& Cpf, const QString& Email, const QString& Nome,
-                         const struct TREnderecoCep& Endereco);
+    void AtualizaIdCupom(
+        const QString& Cpf, const QString& Email, const QString& Nome, const struct TREnderecoCep& Endereco);
     void AtualizaIdCupom(const QString& Cpf, const QString& Email, const QString& Nome);
     // The consumer identification of the sale cleared: qrIdentCli and qrFunPag closed, every code,
     // text and the delivery fee of SessaoVenda.VClienteNF emptied, SessaoVenda.CpfNota off.
@@ -73,36 +73,37 @@ public:
 private:
     QVariantList LinhaGrupoGrade(TConsultaBanco& grupos); // a row of cdsGroupItens
     bool PoeItemNaGrade(int cupom, int item);
-    TConsultaBanco* qrItemGrade = nullptr;  // one row of the item grid (piIte)
+    TConsultaBanco* qrItemGrade = nullptr; // one row of the item grid (piIte)
     TConsultaBanco* qrGrupoGrade = nullptr; // one product's group (piCup, piPro)
-    int cupomGrade_ = 0;                    // the sale the item grid was read for; 0: to be read again
-    int cupomGrupos_ = 0;                   // the same for the grouped items
-    void GravaIdentificacao(const QString& Cpf, const QString& Email, const QString& Nome,
-                            const struct TREnderecoCep* Endereco);
+    int cupomGrade_ = 0; // the sale the item grid was read for; 0: to be read again
+    int cupomGrupos_ = 0; // the same for the grouped items
+    void GravaIdentificacao(
+        const QString& Cpf, const QString& Email, const QString& Nome, const struct TREnderecoCep* Endereco);
+
 public:
     // The sale rows of an issued CF-e (its XML): the VND_NOTA row, confirmed, with the CF-e's
     // number, key, series and payments, and one VND_ITEM row per item. A failed row is shown and
     // the next one follows; no stock moves.
     void GeraMovimentoCFe(int Cupom, int cod_fun, int cod_cli, int nf_serie, const QString& Xml);
 
-// The rows of a cancelled sale (declared inside TDMDados): the sale and its items marked cancelled,
-// the stock given back, the till's running totals and a credit sale's balance taken back.
+    // The rows of a cancelled sale: the sale and its items marked cancelled,
+    // the stock given back, the till's running totals and a credit sale's balance taken back.
 public:
-// Opens qrNotEx on the sale (its VND_NOTA row) and qrIteEx on its items not excluded, with the
-// product's description; true when the sale exists.
-bool AbreNotaExclusao(int Cupom);
-void AbreItensExclusao(int Cupom);
-// The sale on which qrNotEx stands becomes cancelled: the sale and its items not yet excluded
-// are marked, the stock of each item comes back, the sale's total leaves the till's running
-// totals and, for a credit sale ("P") of a customer, the customer's balance. IsComanda tells
-// whether an item came from a comanda. The fiscal side is the caller's.
-void GrvExc(bool& IsComanda);
+    // Opens qrNotEx on the sale (its VND_NOTA row) and qrIteEx on its items not excluded, with the
+    // product's description; true when the sale exists.
+    bool AbreNotaExclusao(int Cupom);
+    void AbreItensExclusao(int Cupom);
+    // The sale on which qrNotEx stands becomes cancelled: the sale and its items not yet excluded
+    // are marked, the stock of each item comes back, the sale's total leaves the till's running
+    // totals and, for a credit sale ("P") of a customer, the customer's balance. IsComanda tells
+    // whether an item came from a comanda. The fiscal side is the caller's.
+    void GrvExc(bool& IsComanda);
 
-TConsultaBanco* qrNotEx = nullptr; // the sale to cancel (:piCup), made on first use
-TConsultaBanco* qrIteEx = nullptr; // its items not excluded (:piCup), made on first use
+    TConsultaBanco* qrNotEx = nullptr; // the sale to cancel (:piCup), made on first use
+    TConsultaBanco* qrIteEx = nullptr; // its items not excluded (:piCup), made on first use
 
-// Apportionment of the sale-level discount, surcharge and delivery fee over the items (declared
-// inside TDMDados), and the clearing of the items' customer prices.
+    // Apportionment of the sale-level discount, surcharge and delivery fee over the items, and the
+    // clearing of the items' customer prices.
 public:
     // Spreads VLR_ACRESCIMO − VLR_DESCONTO + VLR_TAXA_ENTREGA of the sale of tbNota over its live
     // items by their share of VLR_TOTAL into VLR_RATEIO (and VLR_RATEIO_REAL, unless customer
@@ -114,21 +115,21 @@ public:
     // only logged.
     void ZeraDescontoItem(int Cupom);
 
-// The payment of the open sale (included in the class body of TDMDados): the sum of the service fees
-// of its items, which the closing proposes as the sale's surcharge.
+    // The payment of the open sale: the sum of the service fees
+    // of its items, which the closing proposes as the sale's surcharge.
 public:
-    TConsultaBanco* qrTaxaCrt = nullptr;  // SomaDeTaxas of the sale's live items (piCup)
+    TConsultaBanco* qrTaxaCrt = nullptr; // SomaDeTaxas of the sale's live items (piCup)
     // Opens qrTaxaCrt for the sale (the query is made at the first call).
     void AbreTaxaCrt(int Cupom);
 
-// Products and prices of the sales connection: the effective price (regular, or promotional inside
-// its date window), the product list of the consultation, barcode resolution, the production test,
-// customer price conditions and the last cost.
+    // Products and prices of the sales connection: the effective price (regular, or promotional inside
+    // its date window), the product list of the consultation, barcode resolution, the production test,
+    // customer price conditions and the last cost.
 public:
     // Queries of the product lookup that the module makes on first use.
-    TConsultaBanco* qrEmb = nullptr;       // products by package barcode (psBar)
-    TConsultaBanco* qrIcms = nullptr;      // the ICMS rate of a code (piCod)
-    TConsultaBanco* qrDepImage = nullptr;  // departments with their icon
+    TConsultaBanco* qrEmb = nullptr; // products by package barcode (psBar)
+    TConsultaBanco* qrIcms = nullptr; // the ICMS rate of a code (piCod)
+    TConsultaBanco* qrDepImage = nullptr; // departments with their icon
     // Gives the product queries their texts and calculated fields (once).
     void PreparaConsultasProduto();
     // The price of a product row: the promotional price from DATA_PROM_INICIAL to DATA_PROM_FINAL
@@ -147,19 +148,19 @@ public:
     int AchaCodigoProduto(const QString& Barras);
     // The product of a code (under 7 characters) or a barcode (own or linked: `vinc`), found even
     // when inactive; the promotion end date only when the promotion applies.
-    bool ConsultaBarras(const QString& Barras, int& cod_prod, int& cod_depart, QString& descricao,
-                        QString& nome_depart, QString& unidade, double& preco, bool& vinc, QDateTime& Promocao);
+    bool ConsultaBarras(const QString& Barras, int& cod_prod, int& cod_depart, QString& descricao, QString& nome_depart,
+        QString& unidade, double& preco, bool& vinc, QDateTime& Promocao);
     // The price of the customer's first applicable price condition for the department and
     // sub-department (at least 0.01); 0 when none applies.
     double PrecoCondicao(double PrecoVenda, double PrecoCusto, int codcli, int coddepart, int codsubdepart);
     // The product's last cost; 0 when negative or when the product is missing.
     double AchaCusto(int cod_prod);
 
-// The operator's rights (table SENHA) and the data of the movement start: the state of a sale,
-// the operator's cash and sales of a day, and the departments that forbid selling below zero stock.
+    // The operator's rights (table SENHA) and the data of the movement start: the state of a sale,
+    // the operator's cash and sales of a day, and the departments that forbid selling below zero stock.
 public:
-    TConsultaBanco* qrChkSts = nullptr;  // one sale's payments and state (piNot); made on first use
-    TConsultaBanco* qrEstNeg = nullptr;  // one department's stock rule (piDep); made on first use
+    TConsultaBanco* qrChkSts = nullptr; // one sale's payments and state (piNot); made on first use
+    TConsultaBanco* qrEstNeg = nullptr; // one department's stock rule (piDep); made on first use
 
     // Fills DireitosUsuario with the rights of the employee `User`; all false when there is no row.
     void CarregaPerfilUsuario(int User);
@@ -171,9 +172,9 @@ public:
     // supplies, minus the movements paid in cash) and net sales, through qrSan and qrSan2 (left open).
     void TotaisOperador(int funcionario, const QDate& dia, double& sangria, double& vendas);
 
-// The till's cash movements: supplies, withdrawals, bills paid and employees' advances (SAIDA_CAIXA
-// and VALE), the balances that limit a withdrawal, the payment groups and the special shift of the
-// movement date.
+    // The till's cash movements: supplies, withdrawals, bills paid and employees' advances (SAIDA_CAIXA
+    // and VALE), the balances that limit a withdrawal, the payment groups and the special shift of the
+    // movement date.
 public:
     // "000-GERAL" and then one item per payment group: its code in three digits, "-" and its
     // description, by description.
@@ -203,9 +204,9 @@ public:
     // document number.
     bool ResumoVendasOperador(int operador, const QDate& Dia, struct TResumoVendas& Resumo);
 
-// The balances of the till's credit: whether the sale's customer may buy on credit (through the
-// maker's credit-sales library, or the store's server that knows the debts in every store), and
-// what an employee may still take as an advance (the store server's database).
+    // The balances of the till's credit: whether the sale's customer may buy on credit (through the
+    // maker's credit-sales library, or the store's server that knows the debts in every store), and
+    // what an employee may still take as an advance (the store server's database).
 public:
     // The credit check for the customer open in qrCli and the sale total of qrTotal; fills
     // SessaoVenda.nTotalDebito and dDataPrimeiroCupom. `Status` goes to the library.
@@ -221,56 +222,57 @@ public:
     // `consultou` false.
     double SVR_ConsultaSaldoVales(int Funcionario, bool* consultou = nullptr);
 
-// The customers, dependants and consumers of the sale (sales connection): the customer by code,
-// card code or document, the customer search, a customer registered on the store server, the
-// consumers and templates of the fingerprint readers, the postal-code lookup and the messaging
-// interaction of a receipt. Every value typed or read from outside reaches SQL as a parameter.
+    // The customers, dependants and consumers of the sale (sales connection): the customer by code,
+    // card code or document, the customer search, a customer registered on the store server, the
+    // consumers and templates of the fingerprint readers, the postal-code lookup and the messaging
+    // interaction of a receipt. Every value typed or read from outside reaches SQL as a parameter.
 public:
-// Gives qrCli (piCli, psCli), qrFunPag (piCod, psBar) and qrPesqCli (psDado) their texts.
-void PreparaConsultasCliente();
-// COD_CLI and NOME of the customer whose CNPJ_CPF is the document; 0 (name untouched) when none.
-int AchaCliCPF(const QString& Doc, QString& nome);
-// The consumer enrolled by fingerprint under that id; false when there is none.
-bool AchaConsumidor(int Id, QString& Documento, QString& Endereco, QString& Nome);
-// The one enroll_tmp row (id 777) with this program's handle and the consumer to enrol.
-[[nodiscard]] bool GravaTmpConsumidor(const QString& sDoc, const QString& sNom, const QString& sEnd);
-[[nodiscard]] bool AtualizaConsumidor(int Id, const QString& Documento, const QString& Endereco, const QString& Nome);
-// Reloads the fingerprint indexes: 1 the employees not on leave, 2 the active customers.
-void CarregaTemplate();
-// The address of the postal code by the lookup of the terminal's settings; true only when
-// exactly one address was found.
-bool AchaEnderecoPorCep(const QString& cep, struct TREnderecoCep& Endereco);
-// The messaging interaction row of this till follows the new receipt.
-void IniciaInteracao(int cupom);
-// The paying customer of a card code (up to 8 characters) or document: an active customer, else
-// an active dependant (Dependente filled); 0 when neither.
-int AchaClienteDependente(const QString& Doc);
-// Opens qrPesqCli with the text (the caller adds the wildcards).
-void PesquisaClientes(const QString& Text);
-[[nodiscard]] bool GravaClienteNovo(int cod_cli, const QString& codigo_barras, const QString& endereco,
-    const QString& bairro, const QString& cidade, const QString& cep, const QString& telefone, const QString& uf,
-    const QString& cnpj_cpf, const QString& rg_ie, const QString& celular, const QString& email, const QString& obs,
-    const QString& cod_uf, const QString& complemento, const QString& numero, const QString& cod_cidade,
-    const QString& nome, const QString& razao_social);
-// The consumer that the messaging service identified for the receipt, into Interacao.
-void VerificaRestIdentificacao(int cupom);
+    // Gives qrCli (piCli, psCli), qrFunPag (piCod, psBar) and qrPesqCli (psDado) their texts.
+    void PreparaConsultasCliente();
+    // COD_CLI and NOME of the customer whose CNPJ_CPF is the document; 0 (name untouched) when none.
+    int AchaCliCPF(const QString& Doc, QString& nome);
+    // The consumer enrolled by fingerprint under that id; false when there is none.
+    bool AchaConsumidor(int Id, QString& Documento, QString& Endereco, QString& Nome);
+    // The one enroll_tmp row (id 777) with this program's handle and the consumer to enrol.
+    [[nodiscard]] bool GravaTmpConsumidor(const QString& sDoc, const QString& sNom, const QString& sEnd);
+    [[nodiscard]] bool AtualizaConsumidor(
+        int Id, const QString& Documento, const QString& Endereco, const QString& Nome);
+    // Reloads the fingerprint indexes: 1 the employees not on leave, 2 the active customers.
+    void CarregaTemplate();
+    // The address of the postal code by the lookup of the terminal's settings; true only when
+    // exactly one address was found.
+    bool AchaEnderecoPorCep(const QString& cep, struct TREnderecoCep& Endereco);
+    // The messaging interaction row of this till follows the new receipt.
+    void IniciaInteracao(int cupom);
+    // The paying customer of a card code (up to 8 characters) or document: an active customer, else
+    // an active dependant (Dependente filled); 0 when neither.
+    int AchaClienteDependente(const QString& Doc);
+    // Opens qrPesqCli with the text (the caller adds the wildcards).
+    void PesquisaClientes(const QString& Text);
+    [[nodiscard]] bool GravaClienteNovo(int cod_cli, const QString& codigo_barras, const QString& endereco,
+        const QString& bairro, const QString& cidade, const QString& cep, const QString& telefone, const QString& uf,
+        const QString& cnpj_cpf, const QString& rg_ie, const QString& celular, const QString& email, const QString& obs,
+        const QString& cod_uf, const QString& complemento, const QString& numero, const QString& cod_cidade,
+        const QString& nome, const QString& razao_social);
+    // The consumer that the messaging service identified for the receipt, into Interacao.
+    void VerificaRestIdentificacao(int cupom);
 
-// The serial customer terminal (the LmCard reader): the commands sent to it and the answer frames
-// that it sends back, collected into LeitorLM. A CPF that the consumer typed there identifies the
-// sale's consumer.
+    // The serial customer terminal (the LmCard reader): the commands sent to it and the answer frames
+    // that it sends back, collected into LeitorLM. A CPF that the consumer typed there identifies the
+    // sale's consumer.
 public:
-// Sends the command of its first letter (F, C, E, N, S, P, G); the port is opened at the first
-// command, on LeitorLM.Porta, and the terminal given two seconds.
-void EnviaComandoLM(const QString& TipoComando);
-// The bytes that arrived on the port, read and handled one by one.
-void cPortLMRxChar(int Count);
-// The port of the terminal; made at the first command and closed with the module.
-class TPortaSerialAssincrona* cPortLM = nullptr;
+    // Sends the command of its first letter (F, C, E, N, S, P, G); the port is opened at the first
+    // command, on LeitorLM.Porta, and the terminal given two seconds.
+    void EnviaComandoLM(const QString& TipoComando);
+    // The bytes that arrived on the port, read and handled one by one.
+    void cPortLMRxChar(int Count);
+    // The port of the terminal; made at the first command and closed with the module.
+    class TPortaSerialAssincrona* cPortLM = nullptr;
 
-// The promotions and the customer's prices of the open sale (declared inside TDMDados): the promotion
-// partner's promotions refreshed through the maker's cloud, the evaluation of each promotion kind over
-// the sale's items, the item columns they write (vlr_valor_list, vlr_preco_cli, flg_tipo_preco) and
-// the customer's price rules that may replace them.
+    // The promotions and the customer's prices of the open sale: the promotion
+    // partner's promotions refreshed through the maker's cloud, the evaluation of each promotion kind over
+    // the sale's items, the item columns they write (vlr_valor_list, vlr_preco_cli, flg_tipo_preco) and
+    // the customer's price rules that may replace them.
 public:
     // With AtivaScanntech: asks the cloud for the hash of the partner's promotions and, when it is not
     // the stored one, reads the promotions, their items and their gifts and stores them. Any failure

@@ -1,17 +1,15 @@
-#include "sales/TDMVendas.h"
-
-#include "core/TDMDados.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "core/TUsuario.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "sales/RelatoriosCaixa.h"
+#include "sales/TDMVendas.h"
 #include "sales/TSaidaCaixa.h"
 
 #include <QDate>
@@ -124,33 +122,37 @@ int TDMVendas::GravaSaidaCaixa(const TSaidaCaixa& Saida)
     const int operador = SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Codigo : 0;
     const QDateTime hoje = InicioDoDia(Hoje());
     int codigo = 0;
-    const bool gravou = DMDados->GravaComTentativas(QStringLiteral("tbPgto"), QStringLiteral("Sangria/Suprimento"), [&] {
-        TConexaoBanco& venda = Venda();
-        venda.Execute(
-            QStringLiteral("INSERT INTO SAIDA_CAIXA (COD_LOJA, DATA, MOVIMENTO, HORA, COD_FUNC, VALOR, DESCRICAO, "
-                           "STATUS, FUNC_AUTORIZADO, SERIE_ECF, FORMA_PAG, GRUPO_PAG) VALUES (:piLoja, :pdData, "
-                           ":pdMov, :pdHora, :piFun, :pnValor, :psDesc, :psSts, :piAut, :psSerie, :piForma, :piGrupo)"),
-            { QStringLiteral("piLoja"), QStringLiteral("pdData"), QStringLiteral("pdMov"), QStringLiteral("pdHora"),
-                QStringLiteral("piFun"), QStringLiteral("pnValor"), QStringLiteral("psDesc"), QStringLiteral("psSts"),
-                QStringLiteral("piAut"), QStringLiteral("psSerie"), QStringLiteral("piForma"),
-                QStringLiteral("piGrupo") },
-            { ParametrosSistema.Loja, hoje, SessaoVenda.dDataMov, Agora(), operador, Saida.Valor,
-                Saida.Descricao.left(35).toUpper(), StatusSaidaCaixa(Saida.Operacao), SessaoVenda.Codigo_Autorizacao,
-                serieEcf, Saida.FormaPag > 0 ? QVariant(Saida.FormaPag) : QVariant(),
-                Saida.GrupoPag >= 0 ? QVariant(Saida.GrupoPag) : QVariant() });
-        codigo = venda.UltimoId().toInt();
-        venda.Execute(QStringLiteral("UPDATE SAIDA_CAIXA SET COO = :piCoo, GNF = :piCoo WHERE COD_SCAI = :piCoo"),
-            { QStringLiteral("piCoo") }, { codigo });
-        if (Saida.Operacao == QLatin1String("VAL"))
-            venda.Execute(QStringLiteral("INSERT INTO VALE (COD_LOJA, COD_FUNC, DESCRICAO, DATA, VENCIMENTO, VALOR, "
-                                         "RESPONSAVEL, SERIEECF, COO) VALUES (:piLoja, :piFun, :psDesc, :pdData, "
-                                         ":pdData, :pnValor, :psResp, :psSerie, :piCoo)"),
-                { QStringLiteral("piLoja"), QStringLiteral("piFun"), QStringLiteral("psDesc"), QStringLiteral("pdData"),
-                    QStringLiteral("pnValor"), QStringLiteral("psResp"), QStringLiteral("psSerie"),
-                    QStringLiteral("piCoo") },
-                { ParametrosSistema.Loja, Saida.Funcionario, QStringLiteral("Vale Realizado no Caixa"), hoje,
-                    Saida.Valor, QString::number(SessaoVenda.Codigo_Autorizacao), serieEcf, codigo });
-    });
+    const bool gravou
+        = DMDados->GravaComTentativas(QStringLiteral("tbPgto"), QStringLiteral("Sangria/Suprimento"), [&] {
+              TConexaoBanco& venda = Venda();
+              venda.Execute(
+                  QStringLiteral(
+                      "INSERT INTO SAIDA_CAIXA (COD_LOJA, DATA, MOVIMENTO, HORA, COD_FUNC, VALOR, DESCRICAO, "
+                      "STATUS, FUNC_AUTORIZADO, SERIE_ECF, FORMA_PAG, GRUPO_PAG) VALUES (:piLoja, :pdData, "
+                      ":pdMov, :pdHora, :piFun, :pnValor, :psDesc, :psSts, :piAut, :psSerie, :piForma, :piGrupo)"),
+                  { QStringLiteral("piLoja"), QStringLiteral("pdData"), QStringLiteral("pdMov"),
+                      QStringLiteral("pdHora"), QStringLiteral("piFun"), QStringLiteral("pnValor"),
+                      QStringLiteral("psDesc"), QStringLiteral("psSts"), QStringLiteral("piAut"),
+                      QStringLiteral("psSerie"), QStringLiteral("piForma"), QStringLiteral("piGrupo") },
+                  { ParametrosSistema.Loja, hoje, SessaoVenda.dDataMov, Agora(), operador, Saida.Valor,
+                      Saida.Descricao.left(35).toUpper(), StatusSaidaCaixa(Saida.Operacao),
+                      SessaoVenda.Codigo_Autorizacao, serieEcf,
+                      Saida.FormaPag > 0 ? QVariant(Saida.FormaPag) : QVariant(),
+                      Saida.GrupoPag >= 0 ? QVariant(Saida.GrupoPag) : QVariant() });
+              codigo = venda.UltimoId().toInt();
+              venda.Execute(QStringLiteral("UPDATE SAIDA_CAIXA SET COO = :piCoo, GNF = :piCoo WHERE COD_SCAI = :piCoo"),
+                  { QStringLiteral("piCoo") }, { codigo });
+              if (Saida.Operacao == QLatin1String("VAL"))
+                  venda.Execute(
+                      QStringLiteral("INSERT INTO VALE (COD_LOJA, COD_FUNC, DESCRICAO, DATA, VENCIMENTO, VALOR, "
+                                     "RESPONSAVEL, SERIEECF, COO) VALUES (:piLoja, :piFun, :psDesc, :pdData, "
+                                     ":pdData, :pnValor, :psResp, :psSerie, :piCoo)"),
+                      { QStringLiteral("piLoja"), QStringLiteral("piFun"), QStringLiteral("psDesc"),
+                          QStringLiteral("pdData"), QStringLiteral("pnValor"), QStringLiteral("psResp"),
+                          QStringLiteral("psSerie"), QStringLiteral("piCoo") },
+                      { ParametrosSistema.Loja, Saida.Funcionario, QStringLiteral("Vale Realizado no Caixa"), hoje,
+                          Saida.Valor, QString::number(SessaoVenda.Codigo_Autorizacao), serieEcf, codigo });
+          });
     if (!gravou)
         return 0;
     DMDados->AutenticaSaida(codigo);

@@ -1,12 +1,10 @@
-#include "sales/TDMVendas.h"
-
-#include "core/TDMDados.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/Relogio.h"
+#include "sales/TDMVendas.h"
 
 namespace {
 

@@ -1,16 +1,13 @@
-#include "sales/TDMVendas.h"
-
-#include "core/TDMDados.h"
-
 #include "core/ConfigNuvem.h"
 #include "core/Mensagens.h"
 #include "core/MontagemRest.h"
+#include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
 #include "core/SessaoVenda.h"
 #include "core/TConexaoRest.h"
 #include "core/TConfigNFE.h"
+#include "core/TDMDados.h"
 #include "core/TZapAutomacao.h"
-#include "core/ParametrosSistema.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -18,6 +15,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/net/TVEZuCEP.h"
 #include "sales/BiometriaDigital.h"
+#include "sales/TDMVendas.h"
 
 #include <QCoreApplication>
 
@@ -123,8 +121,9 @@ bool TDMVendas::GravaTmpConsumidor(const QString& sDoc, const QString& sNom, con
 bool TDMVendas::AtualizaConsumidor(int Id, const QString& Documento, const QString& Endereco, const QString& Nome)
 {
     try {
-        DMDados->ConexaoVenda().Execute(QStringLiteral("UPDATE enroll_consumidor SET documento = :psDoc, endereco = :psEnd, "
-                                              "nome = :psNom WHERE id = :piId"),
+        DMDados->ConexaoVenda().Execute(
+            QStringLiteral("UPDATE enroll_consumidor SET documento = :psDoc, endereco = :psEnd, "
+                           "nome = :psNom WHERE id = :piId"),
             { QStringLiteral("psDoc"), QStringLiteral("psEnd"), QStringLiteral("psNom"), QStringLiteral("piId") },
             { Documento, Endereco, Nome, Id });
         return true;

@@ -1,14 +1,13 @@
-#include "sales/TDMVendas.h"
-
 // The sale rows made from an issued CF-e (a delivery order issued as a CF-e from its window): one
 // VND_NOTA row and one VND_ITEM row per item, so that the sale is part of the till's movement.
 
-#include "core/TDMDados.h"
-
+#include "core/ErroIgnorado.h"
 #include "core/RegistrosSistema.h"
+#include "core/TDMDados.h"
 #include "fiscal/model/ConversaoImpostos.h"
 #include "nfce/CodigosTributarios.h"
 #include "platform/db/TConsultaBanco.h"
+#include "sales/TDMVendas.h"
 #include "sat/TCFe.h"
 
 #include <QRegularExpression>
@@ -28,6 +27,8 @@ void CancelaEdicao(TConsultaBanco* dados)
         if (dados && (dados->State() == dsEdit || dados->State() == dsInsert))
             dados->Cancel();
     } catch (const std::exception&) {
+        GravaErroIgnorado(
+            QStringLiteral("GeraMovimentoCFe: edição de ") + dados->objectName() + QStringLiteral(" não cancelada"));
     }
 }
 

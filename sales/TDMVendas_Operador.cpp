@@ -1,10 +1,8 @@
-#include "sales/TDMVendas.h"
-
-#include "core/TDMDados.h"
-
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
+#include "sales/TDMVendas.h"
 
 #include <QDate>
 
@@ -106,6 +104,7 @@ void TDMVendas::TotaisOperador(int funcionario, const QDate& dia, double& sangri
         const double valor = DMDados->qrSan2->FieldByName(QStringLiteral("SomaDeVALOR")).AsFloat();
         // A supply ("I") puts money in; every other movement takes it out, but a withdrawal of cheques
         // or card slips, which the drawer's cash never held.
-        sangria += DMDados->qrSan2->FieldByName(QStringLiteral("STATUS")).AsString() == QLatin1String("I") ? valor : -valor;
+        sangria
+            += DMDados->qrSan2->FieldByName(QStringLiteral("STATUS")).AsString() == QLatin1String("I") ? valor : -valor;
     }
 }

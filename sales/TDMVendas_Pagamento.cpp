@@ -1,8 +1,6 @@
-#include "sales/TDMVendas.h"
-
-
 #include "core/TDMConnect.h"
 #include "platform/db/TConsultaBanco.h"
+#include "sales/TDMVendas.h"
 
 void TDMVendas::AbreTaxaCrt(int Cupom)
 {

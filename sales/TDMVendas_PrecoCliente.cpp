@@ -1,18 +1,16 @@
-#include "sales/TDMVendas.h"
-
 // The customer's price rules over the open sale's items: class discount, surcharge over cost, price
 // conditions and differentiated prices, written in the item columns that promotions use.
-
-#include "core/TDMDados.h"
 
 #include "core/ErroIgnorado.h"
 #include "core/FerramentasValores.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosVenda.h"
+#include "core/TDMDados.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
+#include "sales/TDMVendas.h"
 
 #include <cmath>
 
@@ -89,7 +87,8 @@ double TDMVendas::DescontoClienteFidelidade(QChar FormaPag, bool IsPost)
         DMDados->qrProduto->Open();
         if (DMDados->qrProduto->IsEmpty())
             continue;
-        auto produto = [this](const char* campo) { return DMDados->qrProduto->FieldByName(QLatin1String(campo)).AsFloat(); };
+        auto produto
+            = [this](const char* campo) { return DMDados->qrProduto->FieldByName(QLatin1String(campo)).AsFloat(); };
         const double precoReal = produto("PrecoReal");
         // An item whose price was changed keeps it.
         if (std::abs(u - precoReal) >= 0.005)

@@ -1,17 +1,15 @@
-#include "sales/TDMVendas.h"
-
-#include "core/TDMDados.h"
-
 #include "core/FerramentasValores.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "sales/TDMVendas.h"
 
 #include <QHash>
 
@@ -112,7 +110,7 @@ void TDMVendas::PreparaConsultasProduto()
             "LEFT JOIN DEPARTAMENTO ON DEPARTAMENTO.COD_DEPART = PRODUTO.COD_DEPART "
             "WHERE PRODUTO.CHK_ATIVO = 'T' AND PRODUTO.FLG_TIPO_PRODUTO = 'V' ORDER BY PRODUTO.DESCRICAO"));
     DMDados->cdsProd->DefineCamposCalculados({ QStringLiteral("PrecoVenda"), QStringLiteral("Observacao"),
-                                        QStringLiteral("Estoque"), QStringLiteral("SitTrib") },
+                                                 QStringLiteral("Estoque"), QStringLiteral("SitTrib") },
         [this](const TConjuntoDados& d, TLinhaDados& l) { cdsProdCalcFields(d, l); });
     DMDados->cdsProd->AddIndex(QStringLiteral("Descricao"), QStringLiteral("DESCRICAO"));
     DMDados->cdsProd->AddIndex(QStringLiteral("Codigo_Barras"), QStringLiteral("CODIGO_BARRAS"));
@@ -287,9 +285,9 @@ double TDMVendas::PrecoCondicao(double PrecoVenda, double PrecoCusto, int codcli
 
 double TDMVendas::AchaCusto(int cod_prod)
 {
-    const TResultadoSql r
-        = DMDados->ConexaoVenda().Consulta(QStringLiteral("SELECT VLR_ULTIMO_CUSTO FROM PRODUTO WHERE COD_PROD = :piPro"),
-            { QStringLiteral("piPro") }, { cod_prod });
+    const TResultadoSql r = DMDados->ConexaoVenda().Consulta(
+        QStringLiteral("SELECT VLR_ULTIMO_CUSTO FROM PRODUTO WHERE COD_PROD = :piPro"), { QStringLiteral("piPro") },
+        { cod_prod });
     if (r.Linhas.isEmpty())
         return 0.0;
     return std::max(0.0, r.Linhas.first().value(0).toDouble());

@@ -1,16 +1,14 @@
-#include "sales/TDMVendas.h"
-
 // The evaluation of the quantity and price promotions over the open sale's items.
-
-#include "core/TDMDados.h"
 
 #include "core/ErroIgnorado.h"
 #include "core/FerramentasValores.h"
 #include "core/RotinasValores.h"
+#include "core/TDMDados.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/os/Relogio.h"
+#include "sales/TDMVendas.h"
 
 #include <QDateTime>
 
@@ -294,7 +292,7 @@ void TDMVendas::GravaPromocaoItem(int Item, double Desconto, double Preco, const
     // A failure is logged by the statement; the item keeps its former discount.
     cupomGrade_ = 0;
     (void)DMDados->ExecutaComandoSql(QStringLiteral("UPDATE VND_ITEM SET vlr_valor_list = :pnDesconto, vlr_preco_cli = "
-                                           ":pnPreco, flg_tipo_preco = :psTipo WHERE cod_vnd_item = :piItem"),
+                                                    ":pnPreco, flg_tipo_preco = :psTipo WHERE cod_vnd_item = :piItem"),
         { QStringLiteral("pnDesconto"), QStringLiteral("pnPreco"), QStringLiteral("psTipo"), QStringLiteral("piItem") },
         { Desconto, Preco, Tipo.isNull() ? QString(QLatin1String("")) : Tipo, Item }, false);
 }

@@ -1,9 +1,5 @@
-#include "sales/TDMVendas.h"
-
 // The promotions of the promotion partner (Scanntech), read through the maker's cloud API and kept in
 // the promotion tables with their origin "s".
-
-#include "core/TDMDados.h"
 
 #include "core/ConfigNuvem.h"
 #include "core/ErroIgnorado.h"
@@ -11,6 +7,7 @@
 #include "core/RotinasJson.h"
 #include "core/SessaoVenda.h"
 #include "core/TConexaoRest.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TObjetoJson.h"
 #include "core/TSct_promocaoItens.h"
@@ -18,6 +15,7 @@
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/db/TResultadoSql.h"
+#include "sales/TDMVendas.h"
 
 #include <QDateTime>
 
@@ -183,9 +181,9 @@ void TDMVendas::LimpaPromocao(const QString& Origem)
 void TDMVendas::CriaAgendaTodoDia()
 {
     try {
-        const TResultadoSql r
-            = DMDados->ConexaoVenda().Consulta(QStringLiteral("SELECT id_agenda FROM promocao_agenda WHERE id_agenda = :piId"),
-                { QStringLiteral("piId") }, { AgendaParceiro });
+        const TResultadoSql r = DMDados->ConexaoVenda().Consulta(
+            QStringLiteral("SELECT id_agenda FROM promocao_agenda WHERE id_agenda = :piId"), { QStringLiteral("piId") },
+            { AgendaParceiro });
         if (!r.Linhas.isEmpty())
             return;
         (void)DMDados->ExecutaComandoSql(

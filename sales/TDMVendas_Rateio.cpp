@@ -1,13 +1,11 @@
-#include "sales/TDMVendas.h"
-
-#include "core/TDMDados.h"
-
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/maker/NorvaFls.h"
+#include "sales/TDMVendas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +116,7 @@ void TDMVendas::ZeraDescontoItem(int Cupom)
     cupomGrade_ = 0;
     try {
         DMDados->ConexaoVenda().Execute(QStringLiteral("UPDATE VND_ITEM SET VLR_PRECO_CLI = 0, VLR_VALOR_LIST = 0, "
-                                              "FLG_TIPO_PRECO = NULL WHERE COD_VND_NOTA = :piCup"),
+                                                       "FLG_TIPO_PRECO = NULL WHERE COD_VND_NOTA = :piCup"),
             { QStringLiteral("piCup") }, { Cupom });
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));

@@ -1,12 +1,9 @@
-#include "sales/TDMVendas.h"
-
-#include "core/TDMDados.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasTexto.h"
 #include "core/ServidorDataSnap.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
@@ -16,6 +13,7 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "sales/DebitoCliente.h"
+#include "sales/TDMVendas.h"
 #include "sales/ValoresDigitados.h"
 
 #include <nlohmann/json.hpp>
@@ -75,7 +73,8 @@ nlohmann::ordered_json Membro(const nlohmann::ordered_json& objeto, const char* 
 
 bool TDMVendas::NewSaldoPrazo(bool Status)
 {
-    const int cliente = DMDados->qrCli->Active() ? DMDados->qrCli->FieldByName(QStringLiteral("COD_CLI")).AsInteger() : 0;
+    const int cliente
+        = DMDados->qrCli->Active() ? DMDados->qrCli->FieldByName(QStringLiteral("COD_CLI")).AsInteger() : 0;
     LimpaDebitoCliente();
     DebitoCliente.Cliente = cliente;
     SessaoVenda.nTotalDebito = 0.0;
@@ -132,12 +131,14 @@ void TDMVendas::CarregaDebitosRest(int Cliente)
         DebitoCliente.Cliente = Cliente;
         DebitoCliente.DataDebito = QDateTime();
         DebitoCliente.ValorDebito = 0.0;
-        DMDados->cdsDeb->CreateDataSet({ QStringLiteral("Loja"), QStringLiteral("MenorData"), QStringLiteral("SomaDeTotal") });
+        DMDados->cdsDeb->CreateDataSet(
+            { QStringLiteral("Loja"), QStringLiteral("MenorData"), QStringLiteral("SomaDeTotal") });
         for (const auto& loja : lojas) {
             const double total = Numero(Membro(loja, "SomaDeTotal"));
             const QDateTime menor = Data(Membro(loja, "MenorData"));
             DMDados->cdsDeb->Append();
-            DMDados->cdsDeb->FieldByName(QStringLiteral("Loja")).SetValue(static_cast<int>(Numero(Membro(loja, "Loja"))));
+            DMDados->cdsDeb->FieldByName(QStringLiteral("Loja"))
+                .SetValue(static_cast<int>(Numero(Membro(loja, "Loja"))));
             DMDados->cdsDeb->FieldByName(QStringLiteral("MenorData")).SetValue(menor);
             DMDados->cdsDeb->FieldByName(QStringLiteral("SomaDeTotal")).SetValue(total);
             DMDados->cdsDeb->Post();

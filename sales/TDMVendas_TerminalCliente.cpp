@@ -1,6 +1,3 @@
-#include "sales/TDMVendas.h"
-
-
 #include "core/Mensagens.h"
 #include "core/RegistrosCliente.h"
 #include "core/RotinasDocumento.h"
@@ -8,6 +5,7 @@
 #include "platform/devices/TPortaSerialAssincrona.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
+#include "sales/TDMVendas.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "payments/TServicosFechamento.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "sales/PagamentoNota.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
 
 #include <QLabel>

@@ -34,7 +34,7 @@ public:
     // The prepaid programme's discount carried into the items (TFVendas.ExecutaDescontoPrepago).
     // Not active: nothing carried, logged.
     virtual void ExecutaDescontoPrepago();
-    // Loads the promotion partner's table at the till's start (TDMDados.CarregaScanntech); it may
+    // Loads the promotion partner's table at the till's start (TDMVendas.CarregaScanntech); it may
     // raise. Not active: nothing loaded.
     virtual void CarregaScanntech();
 };

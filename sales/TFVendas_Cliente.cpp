@@ -1,9 +1,6 @@
 // The customer fields of the sales screen: the customer of a credit sale chosen by code, card code
 // or document on the payment panel, and the consumer of the fiscal document typed on its tab.
 
-#include "sales/TFVendas.h"
-#include "core/TDMDados.h"
-
 #include "core/Autorizacao.h"
 #include "core/FerramentasTela.h"
 #include "core/Mensagens.h"
@@ -11,13 +8,15 @@
 #include "core/RegistrosCliente.h"
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "core/TfmConsultaTabela.h"
 #include "platform/maker/NorvaFls.h"
 #include "sales/JanelaModal.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TBarraStatus.h"
-#include "sales/TfmIdentifica.h"
 #include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
+#include "sales/TfmIdentifica.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -1,7 +1,5 @@
 // The comanda page of the sales screen and the import of a comanda into the sale.
 
-#include "sales/TFVendas.h"
-
 #include "core/Autorizacao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -12,8 +10,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "restaurant/TDMRestaurante.h"
-#include "sales/TDMVendas.h"
 #include "core/TUsuario.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -21,7 +17,10 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "printing/TServicosImpressao.h"
+#include "restaurant/TDMRestaurante.h"
 #include "restaurant/TfmGestaoComanda.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,6 @@
 // The terminal configuration: Norva.ini, NorvaTef.ini and the till's row of CONFIGURACAO, with the
 // defaults set before any file is read and the steps that follow the reading.
 
-#include "sales/TFVendas.h"
-
 #include "core/ArquivosIni.h"
 #include "core/FerramentasSistema.h"
 #include "core/Mensagens.h"
@@ -12,12 +10,11 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
-#include "nfce/TDMNfce.h"
-#include "payments/TDMPagamentos.h"
 #include "core/TfmIni.h"
 #include "core/VersaoArquivo.h"
 #include "fiscal/model/EConvertError.h"
+#include "nfce/TDMNfce.h"
+#include "payments/TDMPagamentos.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/MotorBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -26,7 +23,9 @@
 #include "platform/os/ArquivosPrivados.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/TIniFile.h"
+#include "printing/TDMImpressao.h"
 #include "sales/ConfiguracaoNorvaIni.h"
+#include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
 
 #include <QDir>

@@ -1,14 +1,11 @@
 // Delivery orders and baskets into the sale.
 
-#include "sales/TFVendas.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosVenda.h"
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "nfce/ConfiguracaoAdicional.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -20,6 +17,8 @@
 #include "restaurant/TItemDelivery.h"
 #include "restaurant/TenderecoDelivery.h"
 #include "restaurant/TfmPedidoDelivery.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
 
 namespace {
 

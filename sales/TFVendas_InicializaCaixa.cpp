@@ -2,8 +2,6 @@
 // structure, the configuration, the connections, the store and its fiscal settings, the cloud
 // settings and checks, the partners and the outside programs.
 
-#include "sales/TFVendas.h"
-
 #include "core/AutorizacaoDigital.h"
 #include "core/ErroIgnorado.h"
 #include "core/FerramentasSistema.h"
@@ -17,15 +15,14 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
-#include "payments/TDMPagamentos.h"
-#include "payments/tef/TDMTef.h"
-#include "sales/TDMVendas.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "core/TfmIni.h"
 #include "nfce/ConfiguracaoAdicional.h"
 #include "nfce/TDMFiscal.h"
+#include "nfce/TDMNfce.h"
+#include "payments/TDMPagamentos.h"
+#include "payments/tef/TDMTef.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -37,8 +34,11 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "sales/TBarraStatus.h"
+#include "sales/TDMVendas.h"
 #include "sales/TDescontosVenda.h"
+#include "sales/TFVendas.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosInteracao.h"
 #include "sat/TServicosSat.h"
 
 #include <QFile>
@@ -200,6 +200,7 @@ bool TFVendas::InicializaCaixa()
         try {
             DescontosVenda().CarregaScanntech();
         } catch (const std::exception&) {
+            GravaErroIgnorado(QStringLiteral("CarregaScanntech: promoções não carregadas"));
         }
         try {
             DMPagamentos->CarregaDotz();
@@ -247,7 +248,7 @@ bool TFVendas::InicializaCaixa()
     StatusTerminal.uf = SessaoVenda.Empresa->Endereco->UF;
     GravaLog(QStringLiteral("Term:") + textoMac_);
     if (ParametrosSistema.ZapInteracao) {
-        ServicosCliente().CriaInteracao();
+        ServicosInteracao().CriaInteracao();
         GravaLog(QStringLiteral("ZapInteracao"));
     }
     if (!SessaoVenda.UF_CFe)

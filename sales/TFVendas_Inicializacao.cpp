@@ -1,8 +1,6 @@
 // The creation and destruction of the sales screen, its form events and the small checks of the
 // start-up that other areas call.
 
-#include "sales/TFVendas.h"
-
 #include "core/ArquivosIni.h"
 #include "core/AutorizacaoDigital.h"
 #include "core/ErroIgnorado.h"
@@ -15,12 +13,9 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
-#include "restaurant/TDMRestaurante.h"
-#include "sales/TDMVendas.h"
 #include "core/TEmpresa.h"
-#include "core/TServicosConfiguracao.h"
 #include "core/TModulosSistema.h"
+#include "core/TServicosConfiguracao.h"
 #include "core/TUsuario.h"
 #include "core/TfmIni.h"
 #include "payments/tef/TTef.h"
@@ -33,10 +28,14 @@
 #include "platform/os/Relogio.h"
 #include "platform/os/Servicos.h"
 #include "platform/ui/CorWindows.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "printing/reports/TImpressoraTextoQt.h"
+#include "restaurant/TDMRestaurante.h"
 #include "restaurant/TServicosDelivery.h"
 #include "sales/TBarraStatus.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
 #include "sales/TTrackBar.h"
 
@@ -81,7 +80,7 @@ void TFVendas::FormCreate()
     delete Impressao;
     Impressao = new TImpressao();
     Impressao->LeConfiguracao = ConfiguracaoImpressao;
-    if (DMDados) {
+    if (DMImpressao) {
         DMImpressao->CriaComponentesImpressao();
         Impressao->IniciaComponente(DMImpressao->VEZuPosPrinter1);
     }

@@ -1,7 +1,5 @@
 // The receipt row of the next sale and the recording of its items.
 
-#include "sales/TFVendas.h"
-
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -13,10 +11,9 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
-#include "sales/TDMVendas.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TServicosDocumentos.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
@@ -24,6 +21,8 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 #include "printing/TServicosImpressao.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
 #include "sales/TServicosCliente.h"
 
 #include <QApplication>
@@ -197,8 +196,9 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         doItem("VLR_PRECO_CUSTO").SetValue(doProduto("VLR_ULTIMO_CUSTO").Value());
         doItem("HORA_SAIDA").SetValue(HoraAtual());
         doItem("FLG_SITUACAO_TRIB").SetValue(situacao);
-        const double icms
-            = situacao == QLatin1String("T") ? DMVendas->qrIcms->FieldByName(QStringLiteral("Percentual")).AsFloat() : 0.0;
+        const double icms = situacao == QLatin1String("T")
+            ? DMVendas->qrIcms->FieldByName(QStringLiteral("Percentual")).AsFloat()
+            : 0.0;
         doItem("VLR_ICMS").SetValue(icms);
         doItem("COD_DESCRICAO").SetValue(doProduto("COD_DESCRICAO").Value());
         doItem("NF_CFOP").SetValue(cfop);

@@ -2,19 +2,18 @@
 // barcode or anywhere in the description, with price checks of barcodes, scale labels and linked
 // barcodes, and the choice of a product for the sale.
 
-#include "sales/TFVendas.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "sales/TBarraStatus.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
 #include "sales/TfmConsultaBarras.h"
 

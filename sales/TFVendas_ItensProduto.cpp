@@ -1,7 +1,5 @@
 // The product lookup of a typed or scanned code and the fiscal checks of a product.
 
-#include "sales/TFVendas.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasDocumento.h"
@@ -10,11 +8,12 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "nfce/TDMNfce.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
 #include "sales/TfmRefer.h"
 
 #include <QLineEdit>
@@ -191,7 +190,8 @@ bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
     if (RemoveAcentos(descricao).remove(QLatin1Char(' ')).isEmpty())
         return RecusaProduto(QStringLiteral("Produto Inválido!"));
     DMVendas->qrIcms->Close();
-    DMVendas->qrIcms->ParamByName(QStringLiteral("piCod")).Value = produto->FieldByName(QStringLiteral("COD_ICMS")).Value();
+    DMVendas->qrIcms->ParamByName(QStringLiteral("piCod")).Value
+        = produto->FieldByName(QStringLiteral("COD_ICMS")).Value();
     DMVendas->qrIcms->Open();
     if (produto->FieldByName(QStringLiteral("PrecoReal")).AsFloat() <= 0.001)
         return RecusaProduto(QStringLiteral("Preço Inválido!"));

@@ -1,22 +1,21 @@
 // The start of the operator's movement: the movement date, the cash totals, the till's last sale
 // (recovered as the open receipt, or completed), and the quantity check of an item.
 
-#include "sales/TFVendas.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
-#include "sales/TDMVendas.h"
 #include "core/TUsuario.h"
 #include "nfce/ConfiguracaoAdicional.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
 #include "sales/TServicosCaixa.h"
 
 #include <QLabel>

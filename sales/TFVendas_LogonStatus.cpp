@@ -1,8 +1,6 @@
 // The state of the till around the sale: the status bar, the pending documents, the withdrawal
 // alarm, the product picture, the consumer mark and the delivery fee; and the scale.
 
-#include "sales/TFVendas.h"
-
 #include "core/ErroIgnorado.h"
 #include "core/FerramentasSistema.h"
 #include "core/Mensagens.h"
@@ -10,13 +8,14 @@
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
+#include "nfce/TServicosDocumentos.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaApi.h"
 #include "platform/maker/NorvaBal.h"
 #include "platform/os/FormatoRegional.h"
 #include "sales/TBarraStatus.h"
-#include "nfce/TServicosDocumentos.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
 #include "sales/TfmDisplay.h"
 
 #include <QApplication>

@@ -1,9 +1,6 @@
 // The start of the closing and the payment panel: the sale's total with its discounts and fees, the
 // order of the payment fields, the panel's pages, and the entering and leaving of its controls.
 
-#include "sales/TFVendas.h"
-#include "core/TDMDados.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
@@ -11,16 +8,18 @@
 #include "core/RegistrosVenda.h"
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "payments/TServicosFidelidade.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TBarraStatus.h"
+#include "sales/TDMVendas.h"
 #include "sales/TDescontosVenda.h"
 #include "sales/TEstadoPagamento.h"
+#include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
-#include "sales/TDMVendas.h"
 
 #include <QApplication>
 #include <QCheckBox>

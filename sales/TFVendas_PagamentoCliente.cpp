@@ -1,17 +1,16 @@
 // The customer page of the payment panel: a credit sale on the customer's account ("Prazo"), checked
 // against the customer's credit, or a cash sale with the customer's discount ("Vista").
 
-#include "sales/TFVendas.h"
-#include "core/TDMDados.h"
-
 #include "core/Autorizacao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "platform/os/FormatoRegional.h"
 #include "sales/PagamentoNota.h"
-#include "sales/TDescontosVenda.h"
 #include "sales/TDMVendas.h"
+#include "sales/TDescontosVenda.h"
+#include "sales/TFVendas.h"
 
 #include <QApplication>
 #include <QCheckBox>

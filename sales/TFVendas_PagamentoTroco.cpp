@@ -1,17 +1,16 @@
 // What is still due, leaving the payment panel and the quick close.
 
-#include "sales/TFVendas.h"
-#include "core/TDMDados.h"
-
 #include "core/FerramentasTela.h"
 #include "core/FerramentasValores.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "platform/db/TCampoBanco.h"
 #include "sales/PagamentoNota.h"
-#include "sales/TEstadoPagamento.h"
 #include "sales/TDMVendas.h"
+#include "sales/TEstadoPagamento.h"
+#include "sales/TFVendas.h"
 
 #include <QLabel>
 

@@ -1,23 +1,22 @@
 // The code field: what the operator types or scans, Enter that rings it up or starts the closing,
 // "*" for a quantity multiplier, "-" for the comandas, and the function keys F1 to F12.
 
-#include "sales/TFVendas.h"
-
+#include "core/Autorizacao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "core/TServicosConfiguracao.h"
 #include "nfce/TServicosDocumentos.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "restaurant/TServicosComandas.h"
-#include "sales/TServicosCaixa.h"
-#include "core/Autorizacao.h"
 #include "sales/TCalculadora.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
+#include "sales/TServicosCaixa.h"
 #include "sales/TfmTeclas.h"
 #include "sales/ValoresDigitados.h"
 

@@ -1,16 +1,15 @@
 // The item grid of the sales screen: back to the code field, the seller, the note, the
 // cancellation of an item under a supervisor's authorization, and the item discount and surcharge.
 
-#include "sales/TFVendas.h"
-
 #include "core/Autorizacao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
 #include "sales/TfmAtendimento.h"
 #include "sales/TfmDescItem.h"

@@ -1,5 +1,3 @@
-#include "sales/TFVendas.h"
-
 #include "core/FerramentasSistema.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -7,10 +5,10 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "payments/tef/TDMTef.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/DialogosTef.h"
 #include "payments/tef/PendenciaTef.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
 #include "payments/tef/TrocaTef.h"
@@ -19,6 +17,7 @@
 #include "platform/os/Relogio.h"
 #include "platform/ui/CorWindows.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "sales/TFVendas.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -91,13 +90,13 @@ void TFVendas::ChecarPendenciaTef()
         const int resposta = ResolvePendenciaTef(opcao, config.Path, config.Gerenciador, cupom, 255, lista);
         switch (resposta) {
         case 1:
-            if (DMDados)
+            if (DMTef)
                 DMTef->AtualizaStatusTEF(cupom, QStringLiteral("C"), QStringLiteral("T"));
             MensagemEsc(QStringLiteral("As transaçõe abaixo foram confirmadas:\r") + lista
                 + QStringLiteral("\r\rFAVOR REIMPRIMIR OS CUPONS!"));
             break;
         case 2:
-            if (DMDados)
+            if (DMTef)
                 DMTef->AtualizaStatusTEF(cupom, QStringLiteral("N"), QStringLiteral("T"));
             MensagemEsc(QStringLiteral("As transaçõe abaixo foram canceladas:\r") + lista
                 + QStringLiteral("\r\rFAVOR RETER OS CUPONS!"));
@@ -141,7 +140,7 @@ void TFVendas::ExecutaTefADM()
         MensagemEnter(fmTef->lbStatus->text());
         return;
     }
-    bool impresso = DMDados && DMTef->PrintTEF_NF(tef.PathTEF, tef.CupomTef2V, vTOTAL);
+    bool impresso = DMTef && DMTef->PrintTEF_NF(tef.PathTEF, tef.CupomTef2V, vTOTAL);
     while (!impresso && DMDados
         && MensagemBox(QStringLiteral("ERRO NO CUPOM TEF, Tenta novamente?"), QStringLiteral("TEF"), MB_YESNO) == IDYES)
         impresso = DMTef->PrintTEF_NF(tef.PathTEF, tef.CupomTef2V, vTOTAL);
@@ -189,7 +188,7 @@ void TFVendas::CancelaTEF()
     for (size_t i = 0; i < tef.Itens.size(); ++i) {
         const TItemTEF& item = *tef.Itens[i];
         EnviaConfirmacaoTef(item.ID, QStringLiteral("N"), item.Path, true, item.Texto());
-        if (DMDados)
+        if (DMTef)
             DMTef->AtualizaStatusTEF(item.ID, QStringLiteral("N"), item.NSU);
         SessaoVenda.ColorTef = CorVermelha;
         EscreveCelula(grade, static_cast<int>(i), ColunaStatus, QStringLiteral("Cancelada"));
@@ -212,7 +211,7 @@ void TFVendas::ImprimeTransacoesTEF()
         CarregaRespostaItemTef(item);
         EscreveCelula(grade, static_cast<int>(i), ColunaImpressao, QStringLiteral(">>>"));
         grade->repaint();
-        if (DMDados)
+        if (DMTef)
             DMTef->PrintTEF_NF_TK(static_cast<int>(i), tef.PathTEF, soEstabelecimento ? vESTABELECIMENTO : vTOTAL);
         GravaLog(QStringLiteral("TEF:") + item.NSU + QStringLiteral(" impresso"));
         grade->repaint();
@@ -239,7 +238,7 @@ void TFVendas::ConfirmaTransacoesTEF()
         if (confirmado) {
             GravaLog(QStringLiteral("TEF:") + item.NSU + QStringLiteral(" confirmou o recebimento do CNF"));
             ApagaPendenciaTef(item.Path, static_cast<int>(i));
-            if (DMDados)
+            if (DMTef)
                 DMTef->AtualizaStatusTEF(item.ID, QStringLiteral("C"), item.NSU);
         } else {
             // Left pending: its card row and its pending answer stay for the settlement at the next

@@ -10,7 +10,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "core/TfmConfirmaVenda.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/TfmGrvTit.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/InterfaceOperador.h"
 #include "restaurant/TServicosComandas.h"
 #include "sales/PagamentoNota.h"
+#include "sales/TDMVendas.h"
 #include "sales/TTelaFechamento.h"
 #include "sales/TfmFicha.h"
 

@@ -2,8 +2,6 @@
 // the fiscal item data and payments of the document, vouchers, card payments, the delivery order,
 // change returned as a voucher, totals, the customer, the apportionment and the loyalty partners.
 
-#include "sales/TFechamentoVenda.h"
-
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
@@ -13,15 +11,13 @@
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
-#include "payments/tef/TDMTef.h"
-#include "restaurant/TDMRestaurante.h"
-#include "sales/TDMVendas.h"
 #include "core/TUsuario.h"
 #include "nfce/TDMFiscal.h"
+#include "nfce/TDMNfce.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/TServicosFidelidade.h"
 #include "payments/tef/ArquivosTef.h"
+#include "payments/tef/TDMTef.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -29,12 +25,15 @@
 #include "platform/os/Relogio.h"
 #include "printing/RecibosVenda.h"
 #include "printing/TServicosImpressao.h"
+#include "restaurant/TDMRestaurante.h"
 #include "restaurant/TServicosDelivery.h"
-#include "sat/ComponenteSat.h"
-#include "sat/TVEZuSAT.h"
 #include "sales/PagamentoNota.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFechamentoVenda.h"
 #include "sales/TServicosCliente.h"
 #include "sales/TTelaFechamento.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TVEZuSAT.h"
 
 #include <QFrame>
 #include <QLabel>

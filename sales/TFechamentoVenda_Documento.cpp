@@ -2,8 +2,6 @@
 // the sale row posted unconfirmed, the issuing window and the sale left open when no document was
 // issued.
 
-#include "sales/TFechamentoVenda.h"
-
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -13,7 +11,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "nfce/TDMNfce.h"
-#include "sales/TDMVendas.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TItemTEF.h"
 #include "payments/tef/TTef.h"
@@ -21,7 +18,9 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "sales/PagamentoNota.h"
+#include "sales/TDMVendas.h"
 #include "sales/TDescontosVenda.h"
+#include "sales/TFechamentoVenda.h"
 #include "sales/TTelaFechamento.h"
 
 #include <QLabel>

@@ -1,7 +1,5 @@
 // The completion of an issued sale: its receipts, in order, and the next receipt.
 
-#include "sales/TFechamentoVenda.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"
@@ -10,7 +8,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "nfce/TServicosDocumentos.h"
 #include "payments/TServicosFechamento.h"
 #include "platform/db/TCampoBanco.h"
@@ -24,6 +21,8 @@
 #include "printing/TServicosImpressao.h"
 #include "restaurant/TServicosDelivery.h"
 #include "sales/PagamentoNota.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFechamentoVenda.h"
 #include "sales/TTelaFechamento.h"
 #include "sales/TfmPromo.h"
 

@@ -1,7 +1,5 @@
 // The closing of the sale: the payment means that act at once, before the fiscal document.
 
-#include "sales/TFechamentoVenda.h"
-
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -11,11 +9,11 @@
 #include "core/RotinasTexto.h"
 #include "core/RotinasValores.h"
 #include "core/SessaoVenda.h"
-#include "payments/tef/TDMTef.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/ArquivosTef.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/db/TCampoBanco.h"
@@ -25,7 +23,9 @@
 #include "platform/ui/InterfaceOperador.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TDescontosVenda.h"
+#include "sales/TFechamentoVenda.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosInteracao.h"
 #include "sales/TTelaFechamento.h"
 
 #include <QLabel>
@@ -174,6 +174,6 @@ bool TFechamentoVenda::PagaPixFechamento()
     }
     Etapa(TEtapaFechamento::ExibeQrCodeInteracao);
     if (ParametrosSistema.ZapInteracao)
-        ServicosCliente().ExibeQrCode(SessaoVenda.iNota);
+        ServicosInteracao().ExibeQrCode(SessaoVenda.iNota);
     return true;
 }

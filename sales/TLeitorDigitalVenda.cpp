@@ -1,9 +1,9 @@
 #include "sales/TLeitorDigitalVenda.h"
 
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "platform/maker/NorvaFls.h"
 #include "sales/BiometriaDigital.h"
+#include "sales/TDMVendas.h"
 
 bool TLeitorDigitalVenda::Inicializa()
 {
@@ -12,7 +12,7 @@ bool TLeitorDigitalVenda::Inicializa()
         return false;
     if (!Bio_Inicializa(2) || !Bio_Inicializa(3))
         GravaLog(QStringLiteral("Biometria: contextos de clientes não iniciados"));
-    if (DMDados)
+    if (DMVendas)
         DMVendas->CarregaTemplate();
     return true;
 }

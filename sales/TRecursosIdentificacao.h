@@ -26,17 +26,17 @@ public:
         std::function<void(int id, int qualidade)> identificacao, std::function<void(const QString&)> mensagem);
     virtual void FechaLeitor();
     virtual void GravaDigital();
-    // The stored consumer of the biometric id (TDMDados.AchaConsumidor); false when none.
+    // The stored consumer of the biometric id (TDMVendas.AchaConsumidor); false when none.
     virtual bool AchaConsumidor(int id, QString& documento, QString& nome, QString& email);
-    // The enrolment request of a new finger (TDMDados.GravaTmpConsumidor); true when written.
+    // The enrolment request of a new finger (TDMVendas.GravaTmpConsumidor); true when written.
     virtual bool GravaTmpConsumidor(const QString& documento, const QString& nome, const QString& email);
-    // The recognised consumer updated (TDMDados.AtualizaConsumidor).
+    // The recognised consumer updated (TDMVendas.AtualizaConsumidor).
     virtual void AtualizaConsumidor(int id, const QString& documento, const QString& email, const QString& nome);
 
     // The value the consumer typed on the pinpad: "F" the CPF, "T" the telephone
-    // (TDMDados.CapturaCpfPinpad); empty when nothing was captured.
+    // (TDMTef.CapturaCpfPinpad); empty when nothing was captured.
     virtual QString CapturaCpfPinpad(const QString& tipo);
-    // Ends the pinpad's interactive mode (TDMDados.DesiniciaTefInterativo).
+    // Ends the pinpad's interactive mode (TDMTef.DesiniciaTefInterativo).
     virtual void DesiniciaTefInterativo();
 };
 

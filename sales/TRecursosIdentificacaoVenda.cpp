@@ -1,9 +1,9 @@
 #include "sales/TRecursosIdentificacaoVenda.h"
 
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "platform/devices/TVorelFinger.h"
 #include "platform/maker/NorvaFls.h"
+#include "sales/TDMVendas.h"
 
 TRecursosIdentificacaoVenda::TRecursosIdentificacaoVenda() = default;
 
@@ -55,18 +55,18 @@ void TRecursosIdentificacaoVenda::GravaDigital()
 
 bool TRecursosIdentificacaoVenda::AchaConsumidor(int id, QString& documento, QString& nome, QString& email)
 {
-    return DMDados && DMVendas->AchaConsumidor(id, documento, email, nome);
+    return DMVendas && DMVendas->AchaConsumidor(id, documento, email, nome);
 }
 
 bool TRecursosIdentificacaoVenda::GravaTmpConsumidor(
     const QString& documento, const QString& nome, const QString& email)
 {
-    return DMDados && DMVendas->GravaTmpConsumidor(documento, nome, email);
+    return DMVendas && DMVendas->GravaTmpConsumidor(documento, nome, email);
 }
 
 void TRecursosIdentificacaoVenda::AtualizaConsumidor(
     int id, const QString& documento, const QString& email, const QString& nome)
 {
-    if (!DMDados || !DMVendas->AtualizaConsumidor(id, documento, email, nome))
+    if (!DMVendas || !DMVendas->AtualizaConsumidor(id, documento, email, nome))
         GravaLog(QStringLiteral("Consumidor da digital não atualizado: %1").arg(id));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The identification's resources as the sales area carries them: the product family's biometric
 // program on its consumers' index (TVorelFinger, every answer signalled, those of nobody too) and
-// the consumers stored for the fingerprint readers (TDMDados). The pinpad's capture of a CPF or
+// the consumers stored for the fingerprint readers (TDMVendas). The pinpad's capture of a CPF or
 // telephone keeps the default one: nothing is captured.
 
 #include "sales/TRecursosIdentificacao.h"

@@ -15,7 +15,7 @@ public:
     // The cash-movement window: supplies, withdrawals, payments, advances and the drawer enabled
     // by the first flag, the summary by the second; shown modally.
     virtual void MovimentoCaixa(bool suprimentoSangria, bool rotinasFiscais);
-    // Whether the employee works a special shift today (TDMDados.TemMovimentoTurnoEspecial).
+    // Whether the employee works a special shift today (TDMVendas.TemMovimentoTurnoEspecial).
     virtual bool TemMovimentoTurnoEspecial(int funcionario);
 };
 

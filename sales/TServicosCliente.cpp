@@ -19,14 +19,7 @@ void TServicosCliente::EnviaComandoLM(const QString&)
     GravaLog(QStringLiteral("Fechamento: EnviaComandoLM não disponível"));
 }
 
-void TServicosCliente::CriaInteracao() { }
-
 void TServicosCliente::IniciaInteracao(int) { }
-
-void TServicosCliente::ExibeQrCode(int)
-{
-    GravaLog(QStringLiteral("Fechamento: ExibeQrCode não disponível"));
-}
 
 void TServicosCliente::VerificaRestIdentificacao(int) { }
 

@@ -5,18 +5,18 @@
 
 void TServicosClienteVenda::EnviaComandoLM(const QString& comando)
 {
-    if (DMDados)
+    if (DMVendas)
         DMVendas->EnviaComandoLM(comando);
 }
 
 void TServicosClienteVenda::IniciaInteracao(int cupom)
 {
-    if (DMDados)
+    if (DMVendas)
         DMVendas->IniciaInteracao(cupom);
 }
 
 void TServicosClienteVenda::VerificaRestIdentificacao(int cupom)
 {
-    if (DMDados)
+    if (DMVendas)
         DMVendas->VerificaRestIdentificacao(cupom);
 }

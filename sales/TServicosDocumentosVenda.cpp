@@ -3,10 +3,10 @@
 #include "core/Mensagens.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "sat/TDMSat.h"
 #include "nfce/TDMNfce.h"
 #include "sales/TfmExc.h"
 #include "sales/TfmImprimeDanfe.h"
+#include "sat/TDMSat.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ bool TServicosDocumentosVenda::Ativo() const
 
 void TServicosDocumentosVenda::ReimprimeDocumento(int venda)
 {
-    if (!DMDados)
+    if (!DMNfce || !DMSat)
         return;
     const bool carregou
         = DMNfce->AchaModeloNota(venda) == 59 ? DMSat->CarregaXmlSat(venda) : DMNfce->CarregaXmlBco(venda, false);

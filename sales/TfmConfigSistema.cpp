@@ -7,12 +7,12 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigEmail.h"
 #include "core/TConfigNFE.h"
-#include "printing/TDMImpressao.h"
-#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
+#include "nfce/TDMNfce.h"
 #include "platform/devices/ListaDispositivos.h"
 #include "platform/os/FormatoRegional.h"
+#include "printing/TDMImpressao.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

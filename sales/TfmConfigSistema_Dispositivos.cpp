@@ -2,22 +2,21 @@
 // speed), the printer's port list, and the DANFE logo (the picture beside the program and in the
 // printer's memory).
 
-#include "sales/TfmConfigSistema.h"
-
 #include "core/ArquivosIni.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasTexto.h"
 #include "core/TConfigNFE.h"
-#include "printing/TDMImpressao.h"
 #include "platform/devices/ListaDispositivos.h"
 #include "platform/maker/NorvaBal.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
 #include "printing/TVEZuPosPrinterClass.h"
+#include "sales/TfmConfigSistema.h"
 
 #include <QApplication>
 #include <QBuffer>

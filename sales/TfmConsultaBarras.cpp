@@ -1,8 +1,8 @@
 #include "sales/TfmConsultaBarras.h"
 
-#include "sales/TDMVendas.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
 
 #include <QFormLayout>
@@ -117,7 +117,8 @@ void TfmConsultaBarras::Consulta()
     double preco = 0.0;
     bool vinculado = false;
     QDateTime fimPromocao;
-    if (DMVendas->ConsultaBarras(texto, codigo, depart, descricao, nomeDepart, unidade, preco, vinculado, fimPromocao)) {
+    if (DMVendas->ConsultaBarras(
+            texto, codigo, depart, descricao, nomeDepart, unidade, preco, vinculado, fimPromocao)) {
         edDesc->setText(descricao);
         edDepto->setText(QString::number(depart) + QLatin1Char('-') + nomeDepart);
         edUni->setText(unidade);

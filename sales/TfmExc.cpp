@@ -1,7 +1,5 @@
 #include "sales/TfmExc.h"
 
-#include "sales/JanelaModal.h"
-
 #include "core/Autorizacao.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -10,10 +8,6 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
-#include "payments/TDMPagamentos.h"
-#include "restaurant/TDMRestaurante.h"
-#include "sales/TDMVendas.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/services/NotaFiscal.h"
@@ -23,6 +17,8 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServices.h"
 #include "nfce/ComponenteNfc.h"
+#include "nfce/TDMNfce.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TServicosFidelidade.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -31,6 +27,9 @@
 #include "platform/ui/InterfaceOperador.h"
 #include "printing/RecibosVenda.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
+#include "restaurant/TDMRestaurante.h"
+#include "sales/JanelaModal.h"
+#include "sales/TDMVendas.h"
 #include "sat/TServicosCancelamentoSat.h"
 #include "sat/TVEZuSAT.h"
 
@@ -143,7 +142,7 @@ TfmExc::TfmExc(QWidget* parent)
 
     AcSAT = std::make_unique<TVEZuSAT>();
     // FormCreate
-    TConsultaBanco* nota = DMDados ? DMVendas->qrNotEx : nullptr;
+    TConsultaBanco* nota = DMVendas ? DMVendas->qrNotEx : nullptr;
     pnCancelado->setVisible(
         nota && nota->Active() && nota->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).AsString() == "T");
     tmInicia = new QTimer(this);
@@ -157,7 +156,7 @@ TfmExc::~TfmExc() = default;
 
 int TfmExc::Cupom() const
 {
-    TConsultaBanco* nota = DMDados ? DMVendas->qrNotEx : nullptr;
+    TConsultaBanco* nota = DMVendas ? DMVendas->qrNotEx : nullptr;
     if (!nota || !nota->Active() || nota->IsEmpty())
         return 0;
     return nota->FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger();
@@ -446,8 +445,8 @@ void TfmExc::CarregaNotaEspecifica()
     if (codigo < 1000000)
         codigo = (ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Serie_NF : 0) * 1000000 + codigo;
     const bool existe = DMVendas->AbreNotaExclusao(codigo);
-    pnCancelado->setVisible(
-        existe && DMVendas->qrNotEx->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).AsString() == QLatin1String("T"));
+    pnCancelado->setVisible(existe
+        && DMVendas->qrNotEx->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).AsString() == QLatin1String("T"));
     if (DMVendas->qrIteEx)
         DMVendas->qrIteEx->Close();
     if (!existe) {
@@ -519,7 +518,7 @@ void TfmExc::keyPressEvent(QKeyEvent* evento)
 
 void MostraCancelamentoVenda(int cupom)
 {
-    if (!DMDados)
+    if (!DMVendas)
         return;
     DMVendas->AbreNotaExclusao(cupom);
     TfmExc janela;

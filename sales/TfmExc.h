@@ -3,7 +3,7 @@
 // document (an authorised NFC-e by the cancellation event, a CF-e through the SAT hand-off, or only
 // the sale when the authority already has the NFC-e cancelled), records the cancellation, cancels
 // the purchase at the discount partner, offers to reopen the sale's comandas and refunds its bank
-// Pix charge. The caller opens TDMDados::qrNotEx on the sale (AbreNotaExclusao) before making it;
+// Pix charge. The caller opens TDMVendas::qrNotEx on the sale (AbreNotaExclusao) before making it;
 // F3 loads another sale. A cancellation needs a supervisor's authorisation with the right to cancel
 // sales, always through the authorisation dialog.
 

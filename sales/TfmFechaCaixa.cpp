@@ -4,15 +4,15 @@
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
-#include "printing/TDMImpressao.h"
-#include "sales/TDMVendas.h"
 #include "core/TUsuario.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "platform/ui/TAplicacaoTerminal.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "printing/reports/TfmReport.h"
 #include "sales/RelatoriosCaixa.h"
+#include "sales/TDMVendas.h"
 #include "sales/ValoresDigitados.h"
 
 #include <QDateTimeEdit>

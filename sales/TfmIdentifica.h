@@ -5,7 +5,7 @@
 // a search, or a new customer registered on the store server on the spot. The sales screen makes
 // it, shows it modally (MostraJanelaModal) and frees it.
 //
-// What it gives is kept in the consumer identification of the sale (TDMDados.AtualizaIdCupom), in
+// What it gives is kept in the consumer identification of the sale (TDMVendas.AtualizaIdCupom), in
 // the sale row (COD_CLI, VENDEDOR of tbNota) and in EnderecoConsumidor and the delivery fee.
 
 #include "core/SessaoVenda.h"

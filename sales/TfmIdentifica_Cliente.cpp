@@ -2,17 +2,14 @@
 // chosen identifying the sale, and a new customer registered on the store server and then in the
 // CLIENTE table.
 
-#include "sales/TfmIdentifica.h"
-
-#include "core/Mensagens.h"
 #include "core/ConfigNuvem.h"
+#include "core/Mensagens.h"
+#include "core/MontagemRest.h"
 #include "core/ParametrosSistema.h"
 #include "core/RotinasDocumento.h"
 #include "core/RotinasJson.h"
 #include "core/RotinasTexto.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
-#include "core/MontagemRest.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
@@ -21,8 +18,10 @@
 #include "platform/net/TTransporteHttp.h"
 #include "platform/net/TVEZuCEP.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "sales/TDMVendas.h"
 #include "sales/TDataSource.h"
 #include "sales/TGradeDados.h"
+#include "sales/TfmIdentifica.h"
 
 #include <QApplication>
 #include <QFormLayout>

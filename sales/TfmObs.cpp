@@ -1,8 +1,8 @@
 #include "sales/TfmObs.h"
 
-#include "sales/TDMVendas.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "platform/ui/TAplicacaoTerminal.h"
+#include "sales/TDMVendas.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,13 +1,9 @@
-#include "sat/TDMSat.h"
-
-#include "core/TModulosSistema.h"
-#include "printing/TDMImpressao.h"
-
 // The CF-e hand-off to the SAT service through nfe_sat_documento, the SAT settings and the loading
 // of an issued CF-e.
 
-#include "printing/TDMImpressao.h"
+#include "sat/TDMSat.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
@@ -18,12 +14,14 @@
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
 #include "core/TEmpresa.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/Relogio.h"
 #include "platform/os/Servicos.h"
+#include "printing/TDMImpressao.h"
 #include "sat/ComponenteSat.h"
 #include "sat/TVEZuSAT.h"
 #include "sat/TVEZuSATExtratoESCPOS.h"
@@ -222,6 +220,7 @@ bool TDMSat::AguardaRespostaSat(int Cupom, int Vezes, bool CopiaCancelamento)
                     doc.COD_VERSAO_SAT = v.Linhas.first().value(0).toInt();
             } catch (const std::exception&) {
                 // A service of an older version has no such column: the version stays.
+                GravaErroIgnorado(QStringLiteral("COD_VERSAO_SAT não lido"));
             }
         }
         return doc.FLG_ENVIADA == QLatin1String("C");

@@ -20,11 +20,11 @@ public:
     // Makes, in `modulos`, the data objects of the areas below this one and then this one's.
     static void CriaAreas(TModulosSistema& modulos);
 
-// The SAT hand-off through the database (declared inside TDMDados): the terminal never talks to
-// the SAT itself. It writes a request row into nfe_sat_documento on DBSatFiscal (a CF-e, its
-// cancellation, a status request or a step of a card paid on an MF-e payment terminal), the SAT
-// hand-off service carries it out and answers in the same row, and the terminal polls the row. The
-// SAT settings come from nfe_sat_cfg; the card payments of the MF-e travel in nfe_sat_pagamento.
+    // The SAT hand-off through the database: the terminal never talks to
+    // the SAT itself. It writes a request row into nfe_sat_documento on DBSatFiscal (a CF-e, its
+    // cancellation, a status request or a step of a card paid on an MF-e payment terminal), the SAT
+    // hand-off service carries it out and answers in the same row, and the terminal polls the row. The
+    // SAT settings come from nfe_sat_cfg; the card payments of the MF-e travel in nfe_sat_pagamento.
 public:
     // Loads the first nfe_sat_cfg row into ConfigSat; "Configuração S@T não encontrada!" and
     // nothing changed when there is none.

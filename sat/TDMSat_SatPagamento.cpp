@@ -1,21 +1,19 @@
-#include "sat/TDMSat.h"
-
 // The card payments of an MF-e: the payment row of the sale in nfe_sat_pagamento, the POS terminals
 // of cad_pos and the card steps "2", "3" and "4" handed to the SAT service.
-
-#include "core/TDMDados.h"
 
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
 #include "sat/ComponenteSat.h"
+#include "sat/TDMSat.h"
 #include "sat/TServicosSat.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include "sat/TVEZuSAT.h"
 
+#include "core/ErroIgnorado.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/Relogio.h"
-#include "platform/security/ValidacaoSchema.h"
 #include "platform/security/VEZuValidador.h"
+#include "platform/security/ValidacaoSchema.h"
 #include "sat/EVEZuSATErro.h"
 #include "sat/TVEZuSATDinamico.h"
 #include "sat/TVEZuSATMFe.h"
@@ -292,6 +293,8 @@ template <typename F> QString TVEZuSAT::Executa(const QString& textoLog, F chama
         try {
             FinalizaComando(QByteArray());
         } catch (...) {
+            // The device's own failure, raised below, is the one the caller is told.
+            GravaErroIgnorado(QStringLiteral("SAT: sessão do comando não encerrada"));
         }
         throw;
     }

@@ -3,10 +3,10 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "sat/TDMSat.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/Relogio.h"
+#include "sat/TDMSat.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

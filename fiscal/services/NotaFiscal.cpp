@@ -21,11 +21,12 @@
 #include "fiscal/services/TVEZuDFeDANFeReport.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 #include "platform/security/EVEZuDFeException.h"
 #include "platform/security/TCertificadoA1.h"
-#include "platform/security/ValidacaoSchema.h"
 #include "platform/security/VEZuValidador.h"
+#include "platform/security/ValidacaoSchema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -206,8 +207,9 @@ void NotaFiscal::Assinar()
     std::unique_ptr<TValidacaoEmPartes> validacao;
     try {
         validacao = std::make_unique<TValidacaoEmPartes>(ArquivoSchema());
-    } catch (const EVEZuDFeException&) {
+    } catch (const EVEZuDFeException& erro) {
         // No schema to check against: Validar says so when it is called.
+        GravaLog(QStringLiteral("Assinar: validação não começada: ") + erro.Mensagem());
     }
     if (validacao) {
         // The element validated is the written one after the UTF-8 declaration put before it below.

@@ -29,7 +29,7 @@ void ExecutaAposTeclaNaThreadPrincipal(std::function<void()> corpo)
 void CapturaPinpadAdiada(const QString& tipo, std::function<void(const QString&)> reacao)
 {
     ExecutaAposTeclaNaThreadPrincipal([tipo, reacao = std::move(reacao)] {
-        const QString lido = DMDados ? DMTef->CapturaCpfPinpad(tipo) : QString();
+        const QString lido = DMTef ? DMTef->CapturaCpfPinpad(tipo) : QString();
         reacao(lido);
     });
 }

@@ -1,13 +1,7 @@
-#include "payments/tef/TDMTef.h"
-
-#include "core/TModulosSistema.h"
-#include "nfce/TDMNfce.h"
-#include "payments/TDMPagamentos.h"
-
 // The card rows of a sale (Cad_TEF) and of payments outside a sale (CAD_TEF_AVULSO), and the
 // printing and saving of TEF receipts.
 
-#include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -18,7 +12,11 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "core/TextoImpressao.h"
+#include "nfce/TDMNfce.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/IdentidadeTef.h"
 #include "payments/tef/TTef.h"

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-
 class TModulosSistema;
 
 class TDMTef : public QObject {
@@ -18,24 +17,23 @@ public:
     // Makes, in `modulos`, the data objects of the areas below this one and then this one's.
     static void CriaAreas(TModulosSistema& modulos);
 
-// The card rows and the TEF receipts of the shared data module (declared inside TDMDados).
-//
-// Every value of a card row, above all those of a TEF answer, travels as a statement parameter.
+    // The card rows and the TEF receipts of the shared data module.
+    //
+    // Every value of a card row, above all those of a TEF answer, travels as a statement parameter.
 
 public:
     // Inserts one Cad_TEF row; a failure shows "Erro ao gravar dados" and the statement, and gives
     // false.
     bool GravaTEF(int Cupom, int Ccd, int Grg, int TipoCartao, double Valor, const QString& Rede,
-                  const QString& CodRede, const QString& DebCre, const QString& Nsu, const QString& Aut,
-                  const QString& Adquirente, const QString& status, const QString& cnpj, const QString& numcartao,
-                  int Parcelas);
+        const QString& CodRede, const QString& DebCre, const QString& Nsu, const QString& Aut,
+        const QString& Adquirente, const QString& status, const QString& cnpj, const QString& numcartao, int Parcelas);
     // One "P" row per card of SessaoVenda.TEF, right after the TEF window returned paid.
     void GerarCadTEF();
     // Sets the status of the sale's card rows: the row of that NSU, or every row when Nsu is "T".
     void AtualizaStatusTEF(int Cupom, const QString& Sts, const QString& Nsu);
     // Inserts one CAD_TEF_AVULSO row, a card payment that belongs to no sale.
     void GravaTEFAvulso(int TipoCartao, const QString& Rede, const QString& Adquirente, const QString& Nsu,
-                        const QString& DebCre, const QString& CodRede, double Valor);
+        const QString& DebCre, const QString& CodRede, double Valor);
     // The card kind letter of the sale's first card row; "F" when it has none.
     QString TipoTef(int Cupom);
     // Prints the receipt of the folder's answer now, the copies wanted (a TViaTEF) twice when asked.

@@ -1,8 +1,5 @@
-#include "payments/tef/TDMTef.h"
-
 // The data module's TEF component and the pinpad capture of a consumer document: start, stop, the
 // read, the read after a key press, and this program's answers to the component's events.
-
 
 #include "core/FerramentasSistema.h"
 #include "core/Mensagens.h"
@@ -11,6 +8,7 @@
 #include "core/RegistrosSistema.h"
 #include "payments/tef/CapturaPinpadAdiada.h"
 #include "payments/tef/EVEZuTEFErro.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/TVEZuTEFD.h"
 #include "payments/tef/TVEZuTEFDCliSiTef.h"
 #include "platform/maker/NorvaFls.h"

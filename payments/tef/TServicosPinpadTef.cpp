@@ -1,8 +1,8 @@
 #include "payments/tef/TServicosPinpadTef.h"
 
 #include "core/TDMDados.h"
-#include "payments/tef/TDMTef.h"
 #include "payments/tef/CapturaPinpadAdiada.h"
+#include "payments/tef/TDMTef.h"
 
 void TServicosPinpadTef::CapturaAdiada(const QString& tipo, std::function<void(const QString&)> reacao)
 {
@@ -11,6 +11,6 @@ void TServicosPinpadTef::CapturaAdiada(const QString& tipo, std::function<void(c
 
 void TServicosPinpadTef::DesiniciaTefInterativo()
 {
-    if (DMDados)
+    if (DMTef)
         DMTef->DesiniciaTefInterativo();
 }

@@ -3,10 +3,10 @@
 // A file that keeps failing is tried TVEZuTEFD::MaximoTentativas times, then kept for the next start
 // and the operator is told.
 
-#include "payments/tef/TVEZuTEFDClass.h"
-
+#include "core/ErroIgnorado.h"
 #include "payments/tef/EVEZuTEFErro.h"
 #include "payments/tef/TVEZuTEFD.h"
+#include "payments/tef/TVEZuTEFDClass.h"
 #include "payments/tef/TVEZuTEFDRespTXT.h"
 
 #include <QFile>
@@ -100,7 +100,10 @@ void TVEZuTEFDClass::CancelarTransacoesPendentesClass()
             resp_->LeArquivo(arquivo);
             primeiro
                 = (!resp_->Header.isEmpty() && QStringLiteral("CNC,ADM").contains(resp_->Header)) || !resp_->CNFEnviado;
-        } catch (const EVEZuTEFErro&) {
+        } catch (const EVEZuTEFErro& erro) {
+            // An answer that cannot be read goes first, with the ones to settle before the others.
+            GravaLog(nome_ + QStringLiteral(" resposta pendente não lida: ") + arquivo + QStringLiteral(": ")
+                + erro.Mensagem());
         }
         (primeiro ? primeiros : demais) << arquivo;
     }
@@ -127,6 +130,8 @@ void TVEZuTEFDClass::CancelarTransacoesPendentesClass()
                     try {
                         Dono().OnAntesCancelarTransacao(*copia);
                     } catch (const std::exception&) {
+                        // The transaction is cancelled all the same.
+                        GravaErroIgnorado(nome_ + QStringLiteral(" OnAntesCancelarTransacao"));
                     }
                 }
                 bool cancelada = true;

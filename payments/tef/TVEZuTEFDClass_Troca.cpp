@@ -1,10 +1,9 @@
 // The file exchange of an interface with its TEF manager, and the processing of the answers:
 // printing their receipts, keeping their backups and registering their payments.
 
-#include "payments/tef/TVEZuTEFDClass.h"
-
 #include "payments/tef/EVEZuTEFErro.h"
 #include "payments/tef/TVEZuTEFD.h"
+#include "payments/tef/TVEZuTEFDClass.h"
 #include "payments/tef/TVEZuTEFDRespTXT.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
@@ -200,7 +199,9 @@ bool TVEZuTEFDClass::ProcessarRespostaPagamento(const QString& indiceFPG_ECF, do
                 != 6) {
             try {
                 Dono().ComandarECF(opeCancelaCupom);
-            } catch (const EVEZuTEFDErro&) {
+            } catch (const EVEZuTEFDErro& erro) {
+                // The pending transactions are cancelled all the same.
+                GravaLog(nome_ + QStringLiteral(" cupom não cancelado: ") + erro.Mensagem());
             }
             Dono().CancelarTransacoesPendentes();
         }
@@ -238,7 +239,8 @@ void TVEZuTEFDClass::RegistraPagamentoAprovado(const QString& indiceFPG_ECF, dou
                     != 6) {
                     try {
                         Dono().ComandarECF(opeCancelaCupom);
-                    } catch (const EVEZuTEFDErro&) {
+                    } catch (const EVEZuTEFDErro& erro) {
+                        GravaLog(nome_ + QStringLiteral(" cupom não cancelado: ") + erro.Mensagem());
                     }
                     break;
                 }
@@ -328,7 +330,9 @@ void TVEZuTEFDClass::ImprimirRelatorio()
                     CNF();
                 else
                     NCN();
-            } catch (const EVEZuTEFDErro&) {
+            } catch (const EVEZuTEFDErro& erro) {
+                // The answer stays pending for the settlement at the next start.
+                GravaLog(nome_ + QStringLiteral(" resposta não confirmada nem desfeita: ") + erro.Mensagem());
             }
         }
         QFile::remove(backup);

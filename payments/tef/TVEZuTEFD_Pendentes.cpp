@@ -2,9 +2,8 @@
 // cancelling and removing them, grouping them by payment, finishing the receipt and printing their
 // receipts.
 
-#include "payments/tef/TVEZuTEFD.h"
-
 #include "payments/tef/EVEZuTEFErro.h"
+#include "payments/tef/TVEZuTEFD.h"
 #include "payments/tef/TVEZuTEFDClass.h"
 #include "platform/os/Relogio.h"
 
@@ -207,7 +206,8 @@ void TVEZuTEFD::FinalizarCupom(bool desbloquearMouseTecladoNoTermino)
             if (DoExibeMsg(opmYesNo, PerguntaImpressao) != 6) {
                 try {
                     ComandarECF(opeCancelaCupom);
-                } catch (const EVEZuTEFDErro&) {
+                } catch (const EVEZuTEFDErro& erro) {
+                    GravaLog(QStringLiteral("Cupom não cancelado: ") + erro.Mensagem());
                 }
                 desistiu = true;
                 break;
@@ -361,7 +361,9 @@ void TVEZuTEFD::ImprimirTransacoesPendentes()
     else {
         try {
             ComandarECF(opeCancelaCupom);
-        } catch (const EVEZuTEFDErro&) {
+        } catch (const EVEZuTEFDErro& erro) {
+            // The pending transactions are cancelled all the same.
+            GravaLog(QStringLiteral("Cupom não cancelado: ") + erro.Mensagem());
         }
         CancelarTransacoesPendentes();
     }

@@ -1,5 +1,6 @@
 #include "payments/tef/TfmRecPrazo.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/TDMConnect.h"
@@ -229,6 +230,7 @@ void TfmRecPrazo::edClienteExit()
         MostraValores();
     } catch (const std::exception&) {
         // The values read before stay.
+        GravaErroIgnorado(QStringLiteral("Recebimento: valores do cliente não lidos"));
     }
     EscondeInfo();
     if (ValorFatura + ValorCupons <= 0) {

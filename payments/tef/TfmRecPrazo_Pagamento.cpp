@@ -1,19 +1,18 @@
 // The payment of the credit-sale receiving: cash or card, the settlement of the debts and the
 // receipt; and the statement of the open receipts.
 
-#include "payments/tef/TfmRecPrazo.h"
-
 #include "core/Mensagens.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
 #include "core/TUsuario.h"
 #include "payments/tef/DocumentoTefAvulso.h"
+#include "payments/tef/TfmRecPrazo.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/maker/NorvaPzo.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "printing/TDMImpressao.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -31,7 +30,7 @@ QString Moeda(double valor)
 
 void Imprime(const QStringList& linhas)
 {
-    if (!DMDados || !DMImpressao->PrintTexto_NF(linhas, 4, QString()))
+    if (!DMImpressao || !DMImpressao->PrintTexto_NF(linhas, 4, QString()))
         GravaLog(QStringLiteral("Recebimento de convênio: impressão não concluída"));
 }
 

@@ -1,15 +1,14 @@
 // The self-contained card payment of the windows outside a sale (top-ups, free-standing receipts):
 // the TEF window, the receipt of every card, then the confirmation or the undo.
 
-#include "payments/tef/TfmTef.h"
-
 #include "core/Mensagens.h"
 #include "core/RespostaTef.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "payments/tef/TDMTef.h"
 #include "payments/tef/ArquivosTef.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/TTef.h"
+#include "payments/tef/TfmTef.h"
 #include "payments/tef/TrocaTef.h"
 #include "platform/ui/InterfaceOperador.h"
 
@@ -24,7 +23,7 @@ bool ImprimeCartao(TItemTEF& item)
     // approved with.
     CarregaRespostaItemTef(item);
     for (;;) {
-        if (DMDados && DMTef->PrintTEF_NF_Texto(item.Texto(), item.CupomTef2V, vTOTAL)) {
+        if (DMTef && DMTef->PrintTEF_NF_Texto(item.Texto(), item.CupomTef2V, vTOTAL)) {
             ApagaArquivoTef(CaminhoPastaTef(SessaoVenda.TEF->PathTEF) + QStringLiteral("Resp/IntPos.sts"));
             return true;
         }
@@ -68,7 +67,7 @@ bool TfmTef::GeraTEF(int documento, const QString& operacao, double valor, const
     if (impressos) {
         for (const auto& item : tef.Itens) {
             EnviaConfirmacaoTef(item->ID, QStringLiteral("S"), item->Path, true, item->Texto());
-            if (DMDados)
+            if (DMTef)
                 DMTef->GravaTEFAvulso(
                     item->TipoCartao, item->Rede, item->Adquirente, item->NSU, item->DC, item->CodRede, item->Valor);
         }

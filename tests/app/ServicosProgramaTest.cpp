@@ -1,71 +1,86 @@
 // The services through which the lower areas reach the upper ones or those not built yet, as the
-// program composes them: which are live and which keep their "not active" default.
+// program composes them: every service of the program is in its one table, and each is live there
+// but for those that the list below says keep their "not active" default, and why.
 
 #include "app/ServicosPrograma.h"
-
-#include "core/AutorizacaoDigital.h"
 #include "core/TNumeracaoNfc.h"
-#include "core/TServicosConfiguracao.h"
-#include "nfce/TServicosCartaoNfce.h"
-#include "nfce/TServicosPinpad.h"
-#include "sales/TServicosCaixa.h"
-#include "payments/TServicosFidelidade.h"
-#include "sales/TDescontosVenda.h"
-#include "sales/TRecursosIdentificacao.h"
-#include "restaurant/TServicosComandas.h"
-#include "restaurant/TServicosDelivery.h"
-#include "payments/TServicosCartao.h"
-#include "payments/TServicosFechamento.h"
-#include "payments/TServicosPagamento.h"
-#include "payments/TVisorCliente.h"
-#include "nfce/TNotaComponente.h"
-#include "sales/TServicosCliente.h"
-#include "sales/TServicosOperacoesCaixa.h"
 
-#include "nfce/TServicosDocumentos.h"
+#include "tests/support/CaminhosTeste.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
-#include "sat/TServicosSat.h"
-
 namespace {
 
-TEST(ServicosPrograma, ListaOsServicosAtivosEOsInativosDoProgramaComposto)
+// The services that the program leaves at their "not active" default, each with the reason.
+const QMap<QString, QString> InativosEsperados = {
+    { QStringLiteral("Impressão"), QStringLiteral("not wired yet: issue #57") },
+    { QString::fromUtf8("Interação com o cliente"), QStringLiteral("not wired yet: issue #57") },
+    { QStringLiteral("Cancelamento do CF-e"), QStringLiteral("not wired yet: issue #58") },
+};
+
+// The routines that put a service in use, as the program's headers declare them: a class with a
+// live flag (`virtual bool Ativo() const`) and its `void Define...(T...*)`.
+QSet<QString> DefinidoresDasFontes()
+{
+    QSet<QString> definidores;
+    const QRegularExpression definidor(
+        QStringLiteral(R"(^void (Define\w+)\(T\w+\* \w+\);)"), QRegularExpression::MultilineOption);
+    const QStringList pastas = { "core", "fiscal", "nfce", "payments", "printing", "restaurant", "sales", "sat" };
+    for (const QString& pasta : pastas) {
+        QDirIterator it(PastaFonte() + pasta, { QStringLiteral("*.h") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile arquivo(it.next());
+            if (!arquivo.open(QIODevice::ReadOnly))
+                continue;
+            const QString texto = QString::fromUtf8(arquivo.readAll());
+            if (!texto.contains(QStringLiteral("virtual bool Ativo() const")))
+                continue;
+            for (auto m = definidor.globalMatch(texto); m.hasNext();)
+                definidores.insert(m.next().captured(1));
+        }
+    }
+    return definidores;
+}
+
+TEST(ServicosPrograma, CadaServicoDoProgramaEstaVivoSalvoOsDaListaDeInativos)
 {
     DefineServicosPrograma();
-    QStringList ativos;
-    QStringList inativos;
-    for (const TServicoPrograma& servico : ServicosPrograma())
-        (servico.Ativo ? ativos : inativos) << servico.Nome;
-    EXPECT_EQ(ativos,
-        QStringList({ "Numeração da NFC-e", "Configurações do sistema", "Leitor de digitais", "Componente fiscal",
-            "Documentos fiscais", "Pinpad", "Pagamento", "Fechamento", "Cartões dos pagamentos",
-            "Cartão do documento fiscal", "Visor do cliente", "Comandas", "Delivery", "Descontos da venda",
-            "Fidelidade", "Caixa", "Operações do caixa", "Atendimento ao cliente", "Digital e pinpad da identificação",
-            "SAT" }));
-    EXPECT_EQ(inativos, QStringList({ "Impressão" }));
+    QSet<QString> nomes;
+    for (const TServicoPrograma& servico : ServicosPrograma()) {
+        nomes.insert(servico.Nome);
+        if (InativosEsperados.contains(servico.Nome))
+            EXPECT_FALSE(servico.Ativo) << servico.Nome.toStdString()
+                                        << ": live now, take it off the list of inactive services";
+        else
+            EXPECT_TRUE(servico.Ativo) << servico.Nome.toStdString()
+                                       << " keeps its \"not active\" default in the program";
+    }
+    for (auto it = InativosEsperados.cbegin(); it != InativosEsperados.cend(); ++it)
+        EXPECT_TRUE(nomes.contains(it.key())) << it.key().toStdString() << " is no service of the program";
     // Without the data module the live numbering has no number to give.
     EXPECT_EQ(NumeracaoNfc().ProximaNfc(1, false), -1);
-    DefineNumeracaoNfc(nullptr);
-    DefineNotaComponente(nullptr);
-    DefineServicosPinpad(nullptr);
-    DefineServicosCartaoNfce(nullptr);
-    DefineLeitorDigital(nullptr);
-    DefineServicosCliente(nullptr);
-    DefineServicosCaixa(nullptr);
-    DefineServicosOperacoesCaixa(nullptr);
-    DefineServicosConfiguracao(nullptr);
-    DefineDescontosVenda(nullptr);
-    DefineServicosFidelidade(nullptr);
-    DefineRecursosIdentificacao(nullptr);
-    DefineServicosComandas(nullptr);
-    DefineServicosDelivery(nullptr);
-    DefineServicosFechamento(nullptr);
-    DefineServicosPagamento(nullptr);
-    DefineServicosCartao(nullptr);
-    DefineVisorCliente(nullptr);
-    DefineServicosDocumentos(nullptr);
-    DefineServicosSat(nullptr);
+    LimpaServicosPrograma();
+    for (const TServicoPrograma& servico : ServicosPrograma())
+        EXPECT_FALSE(servico.Ativo) << servico.Nome.toStdString();
+}
+
+TEST(ServicosPrograma, ATabelaTemCadaServicoQueAsFontesDeclaram)
+{
+    const QSet<QString> fontes = DefinidoresDasFontes();
+    ASSERT_GT(fontes.size(), 10);
+    QSet<QString> tabela;
+    for (const TServicoPrograma& servico : ServicosPrograma())
+        tabela.insert(servico.Definidor);
+    for (const QString& definidor : fontes)
+        EXPECT_TRUE(tabela.contains(definidor)) << definidor.toStdString() << " is no service in the program's table";
+    for (const QString& definidor : tabela)
+        EXPECT_TRUE(fontes.contains(definidor)) << definidor.toStdString() << " is declared by no service's header";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/TfmConsultaTabela.h"
 #include "core/TDMDados.h"
+#include "core/TfmConsultaTabela.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 

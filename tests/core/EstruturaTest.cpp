@@ -2,8 +2,8 @@
 // leaves alone, and the repairs.
 
 #include "core/RotinasEstrutura.h"
-#include "core/TDMDados.h"
 #include "core/TDMBancoXml.h"
+#include "core/TDMDados.h"
 #include "platform/db/CatalogosSqlite.h"
 
 #include "tests/core/EstruturaTeste.h"

@@ -1,8 +1,8 @@
-#include "tests/core/NuvemTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/EFalhaTransferencia.h"
 #include "core/ServicosNuvem.h"
+#include "core/TDMDados.h"
+
+#include "tests/core/NuvemTeste.h"
 #include "tests/fakes/ftp/TServidorFtpTeste.h"
 #include "tests/support/CertificadosTeste.h"
 

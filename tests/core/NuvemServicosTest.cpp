@@ -1,14 +1,14 @@
-#include "tests/core/NuvemTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/EFalhaTransferencia.h"
 #include "core/ServicosNuvem.h"
 #include "core/TConfigNFE.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TNumeracaoNfc.h"
 #include "platform/net/TRequisicaoHttp.h"
 #include "platform/net/TRespostaHttp.h"
 #include "platform/net/TTransporteHttp.h"
+
+#include "tests/core/NuvemTeste.h"
 
 #include <QFile>
 

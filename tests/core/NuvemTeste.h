@@ -13,6 +13,7 @@
 #include "core/TModulosSistema.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
+
 #include "tests/fakes/http/TServidorHttpTeste.h"
 #include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"

@@ -1,8 +1,8 @@
 // The tax reference tables: the built-in rates, their lookups and the data files beside the program.
 
 #include "core/CargaTabela.h"
-#include "core/TDMDados.h"
 #include "core/CatalogoEstrutura.h"
+#include "core/TDMDados.h"
 #include "platform/db/AnaliseSql.h"
 #include "platform/os/CodePage.h"
 

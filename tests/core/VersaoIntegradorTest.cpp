@@ -1,10 +1,10 @@
-#include "tests/core/NuvemTeste.h"
 #include "core/TDMDados.h"
-
 #include "core/TfmProgresso.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
+
+#include "tests/core/NuvemTeste.h"
 
 #include <QApplication>
 #include <QLabel>

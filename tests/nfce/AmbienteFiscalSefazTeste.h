@@ -3,16 +3,16 @@
 // component pointed at the fake tax authority: what the fiscal windows of a terminal need. A sale
 // is authorised at the fake and stored as the issuing window stores it.
 
-#include "core/TDMDados.h"
-#include "tests/fiscal/services/AmbienteSefazTeste.h"
-#include "tests/nfce/CatalogoTeste.h"
-#include "tests/nfce/NumeracaoBancoTeste.h"
-
-#include "core/TDMBancoXml.h"
 #include "core/CatalogoEstrutura.h"
+#include "core/TDMBancoXml.h"
+#include "core/TDMDados.h"
 #include "core/TUsuario.h"
 #include "fiscal/services/TWebServices.h"
 #include "nfce/ComponenteNfc.h"
+
+#include "tests/fiscal/services/AmbienteSefazTeste.h"
+#include "tests/nfce/CatalogoTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
 
 class TAmbienteFiscalSefaz : public TBancoTerminalTeste {
 protected:

@@ -12,10 +12,9 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
-#include "core/TModulosSistema.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
+#include "core/TModulosSistema.h"
 #include "fiscal/services/TArquivosConfNFe.h"
 #include "fiscal/services/TCertificadosConf.h"
 #include "fiscal/services/TConfiguracoesNFe.h"
@@ -25,7 +24,7 @@
 #include "nfce/ConfigFiscalNfe.h"
 #include "nfce/ConfiguracaoAdicional.h"
 #include "nfce/TDMFiscal.h"
-#include "sat/TVEZuSAT.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/net/TRequisicaoHttp.h"
 #include "platform/net/TRespostaHttp.h"
@@ -33,13 +32,16 @@
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/Processos.h"
 #include "platform/os/Servicos.h"
+#include "sat/TVEZuSAT.h"
+
 #include "tests/fakes/http/TServidorHttpTeste.h"
 #include "tests/nfce/CatalogoTeste.h"
+#include "tests/support/AreasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/TServicosFalsos.h"
 #include "tests/support/TerminalDemo.h"
-#include "tests/support/AreasTeste.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -246,20 +248,6 @@ TEST_F(ConfigFiscal, ContingenciaDoEstadoPelaNuvem)
 }
 
 namespace {
-
-class TServicosFalsos final : public TGerenciadorServicos {
-public:
-    int Estado(const QString& unidade) override { return estados.value(unidade, -1); }
-    bool Inicia(const QString& unidade) override
-    {
-        iniciados << unidade;
-        estados[unidade] = 4;
-        return true;
-    }
-    bool Para(const QString&) override { return true; }
-    QHash<QString, int> estados;
-    QStringList iniciados;
-};
 
 class TProcessosFalsos final : public TGerenciadorProcessos {
 public:

@@ -1,19 +1,19 @@
 // The fiscal data of an issued sale: the item tax rows and the payment rows of the document, the
 // approximate taxes of the sale, the terminal's on-line status and the issuing window's fields.
 
-#include "tests/nfce/CatalogoTeste.h"
-#include "core/TDMDados.h"
-#include "tests/nfce/NumeracaoBancoTeste.h"
-#include "tests/nfce/TNotaComponenteFixa.h"
-
-#include "fiscal/model/TNFe.h"
-#include "nfce/TNotaComponente.h"
-#include "nfce/TDMFiscal.h"
-#include "nfce/TfmNfce.h"
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
-#include "platform/db/TConexaoBanco.h"
+#include "core/TDMDados.h"
+#include "fiscal/model/TNFe.h"
+#include "nfce/TDMFiscal.h"
 #include "nfce/TDMNfce.h"
+#include "nfce/TNotaComponente.h"
+#include "nfce/TfmNfce.h"
+#include "platform/db/TConexaoBanco.h"
+
+#include "tests/nfce/CatalogoTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
+#include "tests/nfce/TNotaComponenteFixa.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -3,11 +3,11 @@
 // the insert and a repeated id, the progress and the answer, the cancel mark where the request
 // lives, the states of the window and its bounded wait.
 
-#include "tests/nfce/AmbienteFiscalSefazTeste.h"
-
+#include "nfce/TDMNfce.h"
 #include "nfce/TfmMsgInterativa.h"
 #include "platform/db/TConexaoBanco.h"
-#include "nfce/TDMNfce.h"
+
+#include "tests/nfce/AmbienteFiscalSefazTeste.h"
 
 #include <QApplication>
 #include <QKeyEvent>

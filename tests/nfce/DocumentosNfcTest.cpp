@@ -3,22 +3,22 @@
 // rewrite keeps, which row is loaded, the emission-type toggle of the key, the time-out that stays,
 // the pending documents of two half-years and a write that fails.
 
-#include "tests/nfce/NumeracaoBancoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/TDMBancoXml.h"
+#include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/ChaveAcesso.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
-#include "printing/TVEZuNFeDANFeESCPOS.h"
-#include "tests/nfce/CatalogoTeste.h"
-#include "tests/support/CaminhosTeste.h"
 #include "printing/TDMImpressao.h"
-#include "nfce/TDMNfce.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
+
+#include "tests/nfce/CatalogoTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
+#include "tests/support/CaminhosTeste.h"
 
 #include <QFile>
 

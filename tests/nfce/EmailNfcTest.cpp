@@ -2,10 +2,8 @@
 // the DANFE PDF attached, the settings of the store; a mail that fails is shown once and the caller
 // goes on.
 
-#include "tests/nfce/NumeracaoBancoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/TConfigEmail.h"
+#include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/services/NotaFiscal.h"
@@ -15,16 +13,18 @@
 #include "fiscal/services/TVEZuDFeDANFeReport.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/ComponenteNfc.h"
-#include "sat/ComponenteSat.h"
-#include "sat/TVEZuSAT.h"
+#include "nfce/TDMNfce.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/PastaTerminal.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TVEZuSAT.h"
+
 #include "tests/fakes/smtp/TServidorSmtpTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/ImpressaoQt.h"
-#include "nfce/TDMNfce.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,17 +4,17 @@
 // then 563 for the same range) behind its authorisation, and the month's export in zip parts, each
 // part mailed, with the entries of each part listed by unzip.
 
-#include "tests/nfce/AmbienteFiscalSefazTeste.h"
-
 #include "core/TConfigEmail.h"
 #include "nfce/ArquivoZipPartes.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TfmNfcTools.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/PastaTerminal.h"
+
 #include "tests/fakes/smtp/TServidorSmtpTeste.h"
+#include "tests/nfce/AmbienteFiscalSefazTeste.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
-#include "nfce/TDMNfce.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -6,10 +6,10 @@
 // denied, recorded as such in its rows; every number used once; no sale left pending. The number
 // of sales is NORVA_VENDAS_ALEATORIAS (10,000 by default; fewer under the sanitizers).
 
-#include "tests/nfce/FilaNfcTeste.h"
-
 #include "fiscal/model/TProcNFe.h"
 #include "platform/net/TRequisicaoHttp.h"
+
+#include "tests/nfce/FilaNfcTeste.h"
 
 #include <QHash>
 #include <QSet>
@@ -151,6 +151,8 @@ TEST_P(FilaAleatoria, CadaVendaTerminaComUmDocumentoSo)
             emissor.WebServices().Envia(QString::number(cupom), true);
             respondeu = true;
         } catch (const std::exception&) {
+            // No answer, one of the outcomes drawn: the document stays to be sent.
+            respondeu = false;
         }
         const NotaFiscal& enviada = emissor.NotasFiscais().Items(0);
         if (respondeu && enviada.Confirmada() && !enviada.Denegada()) {

@@ -4,14 +4,14 @@
 // left unanswered, the stop after three failures, Esc, the single-sale pass of the previous
 // half-year and the deferred cancellation.
 
-#include "tests/nfce/FilaNfcTeste.h"
-
 #include "core/RegistrosSistema.h"
 #include "fiscal/services/TNFeRecepcao.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/net/TRequisicaoHttp.h"
+
+#include "tests/nfce/FilaNfcTeste.h"
 #include "tests/support/ImpressaoQt.h"
-#include "nfce/TDMNfce.h"
 
 namespace {
 

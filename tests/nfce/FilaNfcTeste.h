@@ -4,10 +4,6 @@
 // pointed at the fake, and the rows of a sale written with the store's own writer from documents
 // signed with the store's certificate (on line, or the off-line twin of the same sale).
 
-#include "tests/fiscal/services/AmbienteSefazTeste.h"
-#include "tests/nfce/CatalogoTeste.h"
-#include "tests/nfce/NumeracaoBancoTeste.h"
-
 #include "core/CatalogoEstrutura.h"
 #include "core/TDMBancoXml.h"
 #include "fiscal/model/TNFe.h"
@@ -16,10 +12,14 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServices.h"
 #include "nfce/TDMFiscal.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
+
 #include "tests/fakes/sefaz/TFalhasSefaz.h"
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
-#include "nfce/TDMNfce.h"
+#include "tests/fiscal/services/AmbienteSefazTeste.h"
+#include "tests/nfce/CatalogoTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
 
 #include <QMap>
 

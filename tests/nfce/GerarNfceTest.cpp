@@ -3,16 +3,16 @@
 // and without an address, the shares of the sale's discount, surcharge and delivery fee, the taxes
 // by regime and letter, the payments with the card data and the homologation rules.
 
-#include "tests/nfce/VendaNfceTeste.h"
 #include "core/TDMDados.h"
-
 #include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TServicosCartaoNfce.h"
 #include "platform/db/TResultadoSql.h"
-#include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "printing/TDMImpressao.h"
-#include "nfce/TDMNfce.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
+
+#include "tests/nfce/VendaNfceTeste.h"
 
 #include <QLineEdit>
 

@@ -2,16 +2,16 @@
 // real TLS: the range recorded with its proof, a refusal that records nothing, and the list mode
 // that goes on past lines that are not numbers and past refusals.
 
-#include "tests/nfce/NumeracaoBancoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/CatalogoEstrutura.h"
+#include "core/TDMDados.h"
 #include "fiscal/services/TNFeInutilizacao.h"
 #include "fiscal/services/TWebServices.h"
 #include "nfce/ComponenteNfc.h"
-#include "platform/os/ConfigInstalacao.h"
-#include "tests/fiscal/services/AmbienteSefazTeste.h"
 #include "nfce/TDMNfce.h"
+#include "platform/os/ConfigInstalacao.h"
+
+#include "tests/fiscal/services/AmbienteSefazTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // end message, a pass of one row, Esc during a pass and outside it, the deferral, the timer that
 // reads the list again, and the time-outs of the fiscal components left as they were.
 
-#include "tests/nfce/FilaNfcTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/TServicosNfcPendentes.h"
 #include "nfce/TfmNfcPendente.h"
 #include "platform/net/TRequisicaoHttp.h"
+
+#include "tests/nfce/FilaNfcTeste.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,16 +9,16 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
-#include "core/TModulosSistema.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
 
+#include "tests/support/AreasTeste.h"
 #include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
-#include "tests/support/AreasTeste.h"
 
 #include <gtest/gtest.h>
 

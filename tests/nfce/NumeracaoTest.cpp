@@ -1,9 +1,9 @@
-#include "tests/nfce/NumeracaoBancoTeste.h"
 #include "core/TDMDados.h"
-
 #include "fiscal/model/TNFe.h"
-#include "platform/db/TConsultaBanco.h"
 #include "nfce/TDMNfce.h"
+#include "platform/db/TConsultaBanco.h"
+
+#include "tests/nfce/NumeracaoBancoTeste.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The terminal's sending status row, one per terminal, and the fiscal data module's own routines:
 // the pending count it publishes, its visible log and its statements.
 
-#include "tests/nfce/NumeracaoBancoTeste.h"
-
 #include "core/RegistrosSistema.h"
 #include "nfce/TDMFiscal.h"
-#include "tests/nfce/CatalogoTeste.h"
 #include "nfce/TDMNfce.h"
+
+#include "tests/nfce/CatalogoTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
 
 #include <QPlainTextEdit>
 

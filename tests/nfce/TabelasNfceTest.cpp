@@ -2,13 +2,13 @@
 // the PIS and COFINS situations, the registry's codes, card brands, bar codes, benefit codes and
 // state registrations, a sale's card data with its acquirer, and the totals of a document.
 
-#include "tests/nfce/NumeracaoBancoTeste.h"
-
 #include "fiscal/model/TNFe.h"
 #include "nfce/CodigosNfce.h"
 #include "nfce/TDMFiscal.h"
-#include "nfce/TTributo.h"
 #include "nfce/TDMNfce.h"
+#include "nfce/TTributo.h"
+
+#include "tests/nfce/NumeracaoBancoTeste.h"
 
 namespace {
 

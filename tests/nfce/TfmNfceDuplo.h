@@ -10,13 +10,14 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "fiscal/model/TNFe.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "sales/TDMVendas.h"
+
 #include "tests/nfce/TNotaComponenteFixa.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
-#include "tests/nfce/NumeracaoBancoTeste.h"
 #include "core/TDMDados.h"
-
 #include "fiscal/model/TNFe.h"
 #include "nfce/CodigosTributarios.h"
-#include "platform/db/TConsultaBanco.h"
-#include "tests/nfce/CatalogoTeste.h"
 #include "nfce/TDMNfce.h"
+#include "platform/db/TConsultaBanco.h"
+
+#include "tests/nfce/CatalogoTeste.h"
+#include "tests/nfce/NumeracaoBancoTeste.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "nfce/TDMNfce.h"
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "core/TModulosSistema.h"
@@ -20,16 +19,18 @@
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/security/ValidacaoSchema.h"
+
 #include "tests/nfce/CatalogoTeste.h"
+#include "tests/support/AreasTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
 #include "tests/support/TerminalDemo.h"
-#include "tests/support/AreasTeste.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "tests/support/AreasTeste.h"
-
 #include "payments/tef/TDMTef.h"
+
+#include "tests/support/AreasTeste.h"
 
 void CriaAreasDoTeste(TModulosSistema& modulos)
 {

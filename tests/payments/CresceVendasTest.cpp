@@ -2,16 +2,15 @@
 // the discounts written onto the sale's items, the purchase registration with its payments and the
 // cancellation, the barcode check and the demo mode.
 
-#include "tests/fakes/parceiros/TAmbienteParceiros.h"
-
+#include "core/LogDiario.h"
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"
 #include "core/TDMConnect.h"
-#include "platform/db/TConexaoBanco.h"
-
-#include "core/LogDiario.h"
 #include "payments/CresceVendas.h"
+#include "platform/db/TConexaoBanco.h"
 #include "platform/os/ConfigInstalacao.h"
+
+#include "tests/fakes/parceiros/TAmbienteParceiros.h"
 
 #include <QFile>
 

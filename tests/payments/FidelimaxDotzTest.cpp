@@ -2,22 +2,21 @@
 // HTTPS: the store's key and key kind from the cloud, the four consumer calls, the OAuth2 token,
 // the opt-in status and request and the SMS opt-in window.
 
-#include "tests/fakes/parceiros/TAmbienteParceiros.h"
-
+#include "core/ArquivosIni.h"
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
-#include "payments/TDMPagamentos.h"
-#include "platform/db/TConexaoBanco.h"
-
-#include "core/ArquivosIni.h"
 #include "core/Tmax_consumidor.h"
 #include "core/Tmax_resposta.h"
 #include "payments/Fidelimax.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TfmOptin.h"
+#include "platform/db/TConexaoBanco.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/TIniFile.h"
+
+#include "tests/fakes/parceiros/TAmbienteParceiros.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -2,16 +2,15 @@
 // is checked before anyone sees it, the settings row of the store, the records of a payment and
 // the aliases of charges.
 
-#include "tests/payments/PagamentosTeste.h"
-
-#include "tests/fakes/http/TServidorHttpTeste.h"
-#include "tests/support/CertificadosTeste.h"
-
 #include "core/TConexaoRest.h"
-#include "payments/TDMPagamentos.h"
 #include "core/TPenseConfig.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TfmPix.h"
 #include "payments/tef/TServicosCartaoTef.h"
+
+#include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/payments/PagamentosTeste.h"
+#include "tests/support/CertificadosTeste.h"
 
 #include <QLabel>
 #include <QSet>

@@ -2,17 +2,16 @@
 // supply of a top-up, the authorisation request), the voucher receipt's bar code, the change
 // donation and a fidelity voucher that could not be redeemed, with the fake prepaid library.
 
-#include "tests/payments/PagamentosTeste.h"
-
-#include "tests/fakes/prepago/TBibliotecaPrePagoFalsa.h"
-
-#include "payments/TDMPagamentos.h"
 #include "payments/RecibosPrePago.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TServicosFechamentoLoja.h"
 #include "payments/TfmAutorizaPrePago.h"
 #include "payments/TfmPrePago.h"
 #include "payments/TfmTrocoSolidario.h"
 #include "payments/Vouchers.h"
+
+#include "tests/fakes/prepago/TBibliotecaPrePagoFalsa.h"
+#include "tests/payments/PagamentosTeste.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,22 +5,21 @@
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
 #include "core/TEmpresa.h"
 #include "core/TModulosSistema.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressoraTexto.h"
 #include "printing/TVEZuPosPrinter.h"
 
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
-#include "tests/support/TPortaGravadora.h"
-
+#include "tests/support/AreasTeste.h"
 #include "tests/support/BancoVendasTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
+#include "tests/support/TPortaGravadora.h"
 #include "tests/support/TRelogioTeste.h"
-#include "tests/support/AreasTeste.h"
 
 #include <QDir>
 #include <QFile>

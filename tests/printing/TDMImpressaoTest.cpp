@@ -2,12 +2,13 @@
 
 #include "core/ParametrosSistema.h"
 #include "core/TConfigNFE.h"
-#include "printing/TDMImpressao.h"
 #include "core/TDMDados.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "platform/maker/NorvaFls.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "printing/TVEZuPosPrinter.h"
-#include "platform/maker/NorvaFls.h"
+
 #include "tests/support/TPortaGravadora.h"
 
 #include <gtest/gtest.h>

@@ -5,16 +5,16 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/TDMConnect.h"
-#include "restaurant/TDMRestaurante.h"
 #include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/maker/NorvaFls.h"
+#include "restaurant/TDMRestaurante.h"
 
+#include "tests/support/AreasTeste.h"
 #include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
-#include "tests/support/AreasTeste.h"
 
 #include <gtest/gtest.h>
 

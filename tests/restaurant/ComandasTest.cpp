@@ -1,18 +1,17 @@
-#include "tests/restaurant/BancoComandasTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/RegistrosVenda.h"
+#include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
+#include "core/TEmpresa.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
-#include "core/SessaoVenda.h"
-#include "core/TEmpresa.h"
+#include "restaurant/TDMRestaurante.h"
 #include "restaurant/TfmAgrupaComanda.h"
 #include "restaurant/TfmDivideConta.h"
 #include "restaurant/TfmGestaoComanda.h"
 #include "restaurant/TfmObsEntrega.h"
 
+#include "tests/restaurant/BancoComandasTeste.h"
 #include "tests/support/ImpressaoQt.h"
-#include "restaurant/TDMRestaurante.h"
 
 #include <QLineEdit>
 #include <QLabel>

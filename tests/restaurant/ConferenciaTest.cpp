@@ -1,12 +1,11 @@
-#include "tests/restaurant/BancoComandasTeste.h"
-
 #include "core/RegistrosSistema.h"
 #include "restaurant/ConferenciaComanda.h"
 #include "restaurant/ItensConferencia.h"
+#include "restaurant/TDMRestaurante.h"
 
+#include "tests/restaurant/BancoComandasTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
-#include "restaurant/TDMRestaurante.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +58,8 @@ TEST_F(Conferencia, AgrupadaComServicoERateioConfereComOuro)
 TEST_F(Conferencia, AnaliticaSemRateioConfereComOuro)
 {
     ParametrosSistema.MensagemAdicionalConferencia = QStringLiteral(" Volte sempre | Wi-fi: demo ");
-    ConfereComOuro(LinhasConferencia(DMRestaurante->ItensConferencia(true, documento, 0), true, QStringLiteral("101"), 0),
+    ConfereComOuro(
+        LinhasConferencia(DMRestaurante->ItensConferencia(true, documento, 0), true, QStringLiteral("101"), 0),
         QStringLiteral("conferencia-analitica.txt"));
 }
 
@@ -98,7 +98,8 @@ TEST_F(Conferencia, OrcamentoSemVendedor)
     Cmd().Execute(
         QStringLiteral("UPDATE CMD_NOTA SET COD_FUNC = 0, FLG_TIPO_DOC = 'D', CONTATO = 'ANA' WHERE DOCUMENTO = :d"),
         { QStringLiteral("d") }, { documento });
-    const QStringList linhas = LinhasOrcamento(DMRestaurante->CabecalhoOrcamento(documento), DMRestaurante->ItensOrcamento(101));
+    const QStringList linhas
+        = LinhasOrcamento(DMRestaurante->CabecalhoOrcamento(documento), DMRestaurante->ItensOrcamento(101));
     EXPECT_TRUE(linhas.contains(QStringLiteral("VENDEDOR: 000000-NAO INFORMADO")))
         << linhas.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("NOME: ANA"))) << linhas.join(QStringLiteral(" | ")).toStdString();

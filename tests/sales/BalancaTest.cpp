@@ -1,10 +1,10 @@
 // Reading the scale into the quantity field of the sales screen, with a scale of the test.
 
-#include "tests/sales/MovimentoTeste.h"
 #include "core/TDMDados.h"
-
 #include "platform/maker/NorvaBal.h"
 #include "sales/TBarraStatus.h"
+
+#include "tests/sales/MovimentoTeste.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,13 +3,12 @@
 // the refusals of the data typed, the employee's advance and the drawer's cash that each movement
 // leaves.
 
-#include "tests/sales/CaixaTeste.h"
-
-#include "sales/TfmEntSai.h"
-
 #include "core/SessaoVenda.h"
 #include "platform/db/TResultadoSql.h"
 #include "sales/TDMVendas.h"
+#include "sales/TfmEntSai.h"
+
+#include "tests/sales/CaixaTeste.h"
 
 #include <QApplication>
 #include <QComboBox>

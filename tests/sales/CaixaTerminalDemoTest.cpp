@@ -4,25 +4,25 @@
 // printer, and the till pre-closing printing the count receipt and the operator's summary, equal to
 // their golden texts.
 
-#include "tests/nfce/TfmNfceDuplo.h"
-#include "tests/sales/InicioCaixaTeste.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "nfce/TfmNfce.h"
 #include "payments/TServicosFechamento.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
 #include "sales/TServicosCaixa.h"
 #include "sales/TfmEntSai.h"
 #include "sales/TfmFechaCaixa.h"
+
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/nfce/TfmNfceDuplo.h"
+#include "tests/sales/InicioCaixaTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 #include "tests/support/TPortaGravadora.h"

@@ -3,18 +3,18 @@
 // customer balance given back), a sale whose document is not stored, an off-line document still
 // pending, a document the authority already has cancelled, and the authorisation it needs.
 
-#include "tests/nfce/AmbienteFiscalSefazTeste.h"
-
+#include "core/RegistrosPagamento.h"
 #include "fiscal/services/TEventoNFe.h"
 #include "fiscal/services/TNFeConsulta.h"
+#include "nfce/TDMNfce.h"
 #include "platform/os/Relogio.h"
-#include "core/RegistrosPagamento.h"
+#include "sales/TDMVendas.h"
 #include "sales/TfmExc.h"
 #include "sat/TServicosCancelamentoSat.h"
 #include "sat/TVEZuSAT.h"
+
+#include "tests/nfce/AmbienteFiscalSefazTeste.h"
 #include "tests/nfce/CatalogoTeste.h"
-#include "nfce/TDMNfce.h"
-#include "sales/TDMVendas.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,29 +3,29 @@
 // seller, search and a new customer registered on a loopback store server over https) and a CPF
 // typed on the serial customer terminal that reaches the document's recipient.
 
-#include "tests/nfce/TfmNfceDuplo.h"
-#include "tests/sales/InicioCaixaTeste.h"
-#include "tests/sales/TFechamentoObservado.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
-#include "fiscal/services/TNFeW.h"
 #include "fiscal/model/TGerador.h"
+#include "fiscal/services/TNFeW.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
 #include "sales/TServicosClienteVenda.h"
 #include "sales/TfmIdentifica.h"
+
 #include "tests/fakes/http/TServidorHttpTeste.h"
 #include "tests/fakes/lmcard/TTerminalLmFalso.h"
+#include "tests/nfce/TfmNfceDuplo.h"
+#include "tests/sales/InicioCaixaTeste.h"
+#include "tests/sales/TFechamentoObservado.h"
 #include "tests/support/CertificadosTeste.h"
 
 #include <QApplication>

@@ -3,18 +3,18 @@
 // the interaction row of this till only, the fingerprint consumers and templates, the postal-code
 // lookup on a loopback ViaCEP and the messaging interaction's answer.
 
-#include "tests/sales/CupomBancoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/RegistrosCliente.h"
 #include "core/SessaoApi.h"
 #include "core/TConexaoRest.h"
+#include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "sales/BiometriaDigital.h"
+#include "sales/TDMVendas.h"
+
 #include "tests/fakes/biometria/TServicoBiometricoFalso.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
-#include "sales/TDMVendas.h"
+#include "tests/sales/CupomBancoTeste.h"
 
 #include <QCoreApplication>
 

@@ -2,15 +2,15 @@
 // the document's item tax rows and payments, totals, the customer's balance, the apportionment, the
 // receipts in their order and the next receipt.
 
-#include "tests/sales/FechamentoTeste.h"
 #include "core/TDMDados.h"
-
 #include "nfce/TServicosDocumentos.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/TfmTef.h"
 #include "printing/TImpressao.h"
-#include "sales/TFechamentoVenda.h"
 #include "sales/TDMVendas.h"
+#include "sales/TFechamentoVenda.h"
+
+#include "tests/sales/FechamentoTeste.h"
 
 #include <stdexcept>
 

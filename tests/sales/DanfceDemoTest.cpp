@@ -2,10 +2,7 @@
 // automatic print sends the document loaded in the fiscal component to the demo's receipt
 // printer, a file in the home folder, for an authorised document and for an off-line one.
 
-#include "tests/sales/InicioCaixaTeste.h"
-
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/services/NotaFiscal.h"
@@ -13,9 +10,12 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/TServicosDocumentos.h"
+#include "printing/TDMImpressao.h"
 #include "sales/TFVendas.h"
 #include "sales/TServicosDocumentosVenda.h"
+
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/sales/InicioCaixaTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 #include "tests/support/TJanelasReais.h"

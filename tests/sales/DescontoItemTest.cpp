@@ -2,13 +2,13 @@
 // with the keyboard, the bounds of the amount in both modes, and what is written once a supervisor
 // grants it.
 
-#include "tests/sales/TecladoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/Autentica.h"
 #include "core/SessaoVenda.h"
-#include "sales/TfmDescItem.h"
+#include "core/TDMDados.h"
 #include "sales/TDMVendas.h"
+#include "sales/TfmDescItem.h"
+
+#include "tests/sales/TecladoTeste.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 // The surcharge and the discount of the whole sale on the payment panel: the bounds of the amount,
 // the total to pay, the percentage window, the voucher, and which field may take the focus.
 
-#include "tests/sales/TecladoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "sales/TBarraStatus.h"
+
+#include "tests/sales/TecladoTeste.h"
 
 namespace {
 

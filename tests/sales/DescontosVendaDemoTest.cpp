@@ -3,13 +3,13 @@
 // customer's price rules in their edge cases, the loyalty discount applied to the receipt, and the
 // promotion partner's promotions refreshed through the cloud.
 
-#include "tests/sales/DescontosDemoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosVenda.h"
+#include "core/TDMDados.h"
 #include "payments/TServicosFechamento.h"
 #include "sales/TDMVendas.h"
+
+#include "tests/sales/DescontosDemoTeste.h"
 
 #include <QLabel>
 

@@ -1,23 +1,23 @@
 // The small windows of a sale over the test database: the key help with the integration
 // service's status, the seller window with its lookups, the note window, and the calculator.
 
-#include "tests/sales/TecladoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "platform/maker/NorvaFls.h"
 #include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
 #include "sales/SenhaEletronica.h"
 #include "sales/TCalculadora.h"
+#include "sales/TDMVendas.h"
 #include "sales/TfmAtendimento.h"
 #include "sales/TfmObs.h"
 #include "sales/TfmTeclas.h"
+
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/sales/TecladoTeste.h"
 #include "tests/support/TPortaGravadora.h"
-#include "sales/TDMVendas.h"
 
 #include <QLabel>
 #include <QListWidget>

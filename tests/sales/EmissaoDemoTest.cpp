@@ -2,13 +2,13 @@
 // against the fake tax authority over TLS: each outcome of the authority, what the document store
 // keeps, and whether the sale is confirmed.
 
-#include "tests/sales/EmissaoDemoTeste.h"
 #include "core/TDMDados.h"
-
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TWebServicesConf.h"
+
+#include "tests/sales/EmissaoDemoTeste.h"
 
 #include <QFile>
 

@@ -5,17 +5,18 @@
 // whose services table points the state's homologation services at it. A driver acts on the issuing
 // window whenever it waits for the operator (a key, a change of the authority's scenario), in order.
 
-#include "tests/sales/InicioCaixaTeste.h"
-
 #include "core/Mensagens.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
-#include "core/TEmpresa.h"
-#include "core/TUsuario.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
+#include "core/TEmpresa.h"
+#include "core/TUsuario.h"
+#include "fiscal/model/TNFe.h"
+#include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TConfiguracoesNFe.h"
+#include "fiscal/services/TGeralConfNFe.h"
+#include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
 #include "nfce/ComponenteNfc.h"
@@ -26,14 +27,13 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/security/ValidacaoSchema.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
+
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
+#include "tests/sales/InicioCaixaTeste.h"
 #include "tests/support/CaminhosTeste.h"
-#include "fiscal/model/TNFe.h"
-#include "fiscal/services/NotaFiscal.h"
-#include "fiscal/services/TGeralConfNFe.h"
-#include "fiscal/services/TNotasFiscais.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,17 +2,17 @@
 // texts (with cheque or Pix), printed or previewed; a day without sales; the period dialog of the
 // reports; and the special shift that keeps a night's sales on yesterday's movement.
 
-#include "tests/sales/CaixaTeste.h"
-
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosSistema.h"
 #include "sales/RelatoriosCaixa.h"
-#include "sales/TfmFechaCaixa.h"
+#include "sales/TDMVendas.h"
 #include "sales/TServicosOperacoesCaixa.h"
 #include "sales/TfmEntSai.h"
+#include "sales/TfmFechaCaixa.h"
 #include "sales/TfmPeriodoDoc.h"
+
+#include "tests/sales/CaixaTeste.h"
 #include "tests/support/CaminhosTeste.h"
-#include "sales/TDMVendas.h"
 
 #include <QDateEdit>
 #include <QDateTimeEdit>

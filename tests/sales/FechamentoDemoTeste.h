@@ -3,15 +3,15 @@
 // supervisor, authorises), items are rung up by barcode, the payment is typed as the panel leaves it
 // and the sale is closed with the issuing window of the tests.
 
-#include "tests/nfce/TfmNfceDuplo.h"
-#include "tests/sales/InicioCaixaTeste.h"
-
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConsultaBanco.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
+
+#include "tests/nfce/TfmNfceDuplo.h"
+#include "tests/sales/InicioCaixaTeste.h"
 
 #include <QCoreApplication>
 

@@ -3,28 +3,28 @@
 // confirms the sale with the CF-e's key and number. The repeat that finds the CF-e issued, the
 // refusal, the time-out of 75 s on the test clock and a card paid on an MF-e payment terminal.
 
-#include "tests/fakes/sat/TServicoSatFalso.h"
-#include "tests/sales/FechamentoDemoTeste.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "sat/TDMSat.h"
-#include "nfce/TDMNfce.h"
-#include "sales/TDMVendas.h"
 #include "nfce/TDMFiscal.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/os/Servicos.h"
-#include "sales/EtapaFechamento.h"
-#include "sat/ComponenteSat.h"
-#include "sat/TVEZuSAT.h"
 #include "printing/TVEZuPosPrinter.h"
+#include "sales/EtapaFechamento.h"
+#include "sales/TDMVendas.h"
+#include "sat/ComponenteSat.h"
+#include "sat/TDMSat.h"
+#include "sat/TVEZuSAT.h"
 #include "sat/TVEZuSATExtratoESCPOS.h"
+
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/fakes/sat/TServicoSatFalso.h"
+#include "tests/sales/FechamentoDemoTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 #include "tests/support/TPortaGravadora.h"
@@ -286,7 +286,9 @@ TEST_P(QuedaSatDemo, NeverTwoCFeNorASaleConfirmedWithoutOne)
     });
     try {
         Fecha();
-    } catch (const TQuedaFechamento&) {
+    } catch (const TQuedaFechamento& queda) {
+        // The closing ended at the step that the watcher stopped it at.
+        EXPECT_EQ(queda.Etapa, etapa);
     }
     DefineObservadorFechamento(nullptr);
     if (!etapas.contains(etapa))

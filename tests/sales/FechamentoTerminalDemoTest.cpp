@@ -3,8 +3,6 @@
 // window of the tests: paid in cash, with a discount a supervisor authorises, and with a document
 // that is not issued the first time.
 
-#include "tests/sales/FechamentoDemoTeste.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
@@ -15,6 +13,8 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "sales/TFVendas.h"
+
+#include "tests/sales/FechamentoDemoTeste.h"
 
 #include <QCoreApplication>
 #include <QFrame>

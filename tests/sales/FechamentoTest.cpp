@@ -3,15 +3,15 @@
 // unconfirmed with its payments, and the sale left open when no document is issued, tried again
 // without charging twice.
 
-#include "tests/sales/FechamentoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/RegistrosSistema.h"
+#include "core/TDMDados.h"
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "restaurant/TServicosComandas.h"
+
+#include "tests/sales/FechamentoTeste.h"
 
 #include <QFrame>
 

@@ -5,11 +5,6 @@
 // by setting the payment columns as the payment panel does; the records the closing touches are
 // given back as they were.
 
-#include "tests/fakes/tef/TAmbienteTef.h"
-#include "tests/nfce/CatalogoTeste.h"
-#include "tests/nfce/TfmNfceDuplo.h"
-#include "tests/sales/CupomTabelasTeste.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"
@@ -18,16 +13,21 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
-#include "sales/TModulosVenda.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
+#include "sales/TModulosVenda.h"
+
+#include "tests/fakes/tef/TAmbienteTef.h"
+#include "tests/nfce/CatalogoTeste.h"
+#include "tests/nfce/TfmNfceDuplo.h"
+#include "tests/sales/CupomTabelasTeste.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,12 +4,12 @@
 // partner when the sale is issued, the loyalty partner credits the points, and a partner that is
 // down leaves the sale going on without its discount.
 
-#include "tests/sales/DescontosDemoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RegistrosVenda.h"
+#include "core/TDMDados.h"
+
+#include "tests/sales/DescontosDemoTeste.h"
 
 #include <QLabel>
 

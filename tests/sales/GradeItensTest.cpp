@@ -1,10 +1,10 @@
-#include "tests/sales/ItensTelaTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/ParametrosSistema.h"
+#include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "sales/TDMVendas.h"
+
+#include "tests/sales/ItensTelaTeste.h"
 
 namespace {
 

@@ -2,11 +2,9 @@
 // automatic print 100 ms after it shows, the preview locked by SenhaReimprime, the F3 number rule,
 // the e-mail address check, the stored TEF receipts of a sale and the reprint form.
 
-#include "tests/nfce/NumeracaoBancoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/CatalogoEstrutura.h"
 #include "core/RegistrosVenda.h"
+#include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/services/NotaFiscal.h"
@@ -14,16 +12,18 @@
 #include "fiscal/services/TVEZuDFeDANFeReport.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/ComponenteNfc.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TServicosDocumentos.h"
+#include "platform/maker/NorvaFls.h"
 #include "sales/TServicosDocumentosVenda.h"
+#include "sales/TfmImprimeDanfe.h"
 #include "sat/ComponenteSat.h"
 #include "sat/TVEZuSAT.h"
-#include "sales/TfmImprimeDanfe.h"
+
+#include "tests/nfce/NumeracaoBancoTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
-#include "platform/maker/NorvaFls.h"
 #include "tests/support/TJanelasReais.h"
-#include "nfce/TDMNfce.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,26 +2,26 @@
 // step that fails, whether the program entry is told not to open the other windows, and the lines
 // of the splash in order.
 
-#include "tests/sales/InicioCaixaTeste.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
-#include "core/TEmpresa.h"
-#include "core/TEndereco.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "printing/TDMImpressao.h"
-#include "restaurant/TDMRestaurante.h"
+#include "core/TEmpresa.h"
+#include "core/TEndereco.h"
 #include "core/TfmIni.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
-#include "printing/TImpressao.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "printing/TDMImpressao.h"
+#include "printing/TImpressao.h"
+#include "restaurant/TDMRestaurante.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TFVendas.h"
+
 #include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/sales/InicioCaixaTeste.h"
 #include "tests/support/CaminhosTeste.h"
 
 #include <QApplication>

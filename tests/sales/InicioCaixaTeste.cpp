@@ -7,15 +7,16 @@
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
-#include "printing/TDMImpressao.h"
 #include "core/TEmpresa.h"
 #include "core/TfmIni.h"
 #include "nfce/ConfiguracaoAdicional.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/TIniFile.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "sales/TFVendas.h"
 #include "sales/TfmLogon.h"
+
 #include "tests/support/TJanelasReais.h"
 #include "tests/support/TerminalDemo.h"
 

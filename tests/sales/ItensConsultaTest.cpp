@@ -1,11 +1,11 @@
-#include "tests/sales/ItensTelaTeste.h"
 #include "core/TDMDados.h"
-
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TGradeDados.h"
 #include "sales/TfmConsultaBarras.h"
+
+#include "tests/sales/ItensTelaTeste.h"
 
 #include <QKeyEvent>
 #include <QLabel>

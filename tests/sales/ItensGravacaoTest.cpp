@@ -1,9 +1,9 @@
-#include "tests/sales/ItensTelaTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/Autentica.h"
 #include "core/RotinasDocumento.h"
+#include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
+
+#include "tests/sales/ItensTelaTeste.h"
 
 #include <QLineEdit>
 

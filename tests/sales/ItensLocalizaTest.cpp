@@ -1,8 +1,8 @@
-#include "tests/sales/ItensTelaTeste.h"
 #include "core/TDMDados.h"
-
 #include "platform/db/TConsultaBanco.h"
 #include "sales/TDMVendas.h"
+
+#include "tests/sales/ItensTelaTeste.h"
 
 #include <QLineEdit>
 

@@ -1,17 +1,16 @@
 // The operator's logon dialog on a database of users: the code check (E/S/L), the password, the
 // badge, the fingerprint, abandoning the till, F12, and a whole logon typed with keys.
 
-#include "sales/TfmLogon.h"
-#include "core/TDMDados.h"
-#include "sales/TFVendas.h"
-
 #include "core/AutorizacaoDigital.h"
 #include "core/AutorizacaoTentativas.h"
+#include "core/TDMDados.h"
 #include "core/TServicosConfiguracao.h"
 #include "platform/db/TConsultaBanco.h"
+#include "sales/TDMVendas.h"
+#include "sales/TFVendas.h"
+#include "sales/TfmLogon.h"
 
 #include "tests/core/AutorizacaoBanco.h"
-#include "sales/TDMVendas.h"
 
 #include <QLabel>
 #include <QLineEdit>

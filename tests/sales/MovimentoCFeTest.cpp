@@ -2,11 +2,11 @@
 // payments (cash and debit split, a store credit making the sale one on account, the change kept
 // negative as the sales keep it) and its items, texts without quotes and commas.
 
-#include "tests/nfce/NumeracaoBancoTeste.h"
-#include "tests/sat/CFeTeste.h"
-
 #include "sales/TDMVendas.h"
 #include "sat/TCFe.h"
+
+#include "tests/nfce/NumeracaoBancoTeste.h"
+#include "tests/sat/CFeTeste.h"
 #include "tests/support/ImpressaoQt.h"
 
 namespace {

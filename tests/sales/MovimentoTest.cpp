@@ -1,17 +1,16 @@
 // The movement start: the 24-hour date rule, the decision on the till's last sale, its recovery or
 // completion, the operator's cash totals and the quantity check of an item.
 
-#include "tests/sales/MovimentoTeste.h"
-#include "core/TDMDados.h"
-
-#include "nfce/ConfiguracaoAdicional.h"
-#include "platform/db/TConsultaBanco.h"
-#include "tests/fakes/http/TServidorHttpTeste.h"
-
 #include "core/ArquivosIni.h"
 #include "core/TConexaoRest.h"
+#include "core/TDMDados.h"
+#include "nfce/ConfiguracaoAdicional.h"
+#include "platform/db/TConsultaBanco.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "sales/TDMVendas.h"
+
+#include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/sales/MovimentoTeste.h"
 
 #include <QLabel>
 

@@ -1,14 +1,14 @@
 // The contactless prepaid card: read by F3 in the cash field, paid on its own page through the card
 // reader, the new balance written to the card and what was debited booked as the card's payment.
 
-#include "tests/sales/PagamentoTeste.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
 #include "payments/TServicosPagamento.h"
 #include "sales/TFVendas.h"
+
 #include "tests/fakes/les/TLeitorLesFalso.h"
+#include "tests/sales/PagamentoTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>

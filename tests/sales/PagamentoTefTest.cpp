@@ -2,10 +2,10 @@
 // the document issued, and the confirmation of the card after it, acknowledged or left pending when
 // the manager never takes it.
 
-#include "tests/sales/FechamentoTeste.h"
 #include "core/TDMDados.h"
-
 #include "payments/tef/ArquivosTef.h"
+
+#include "tests/sales/FechamentoTeste.h"
 
 #include <QTableWidget>
 

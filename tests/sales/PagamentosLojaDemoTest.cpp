@@ -2,15 +2,6 @@
 // (a fake on loopback HTTPS), a prepaid card topped up in cash at the till and a payment voucher
 // whose change becomes a new voucher, with the store's closing and payment services in use.
 
-#include "tests/fakes/http/TServidorHttpTeste.h"
-#include "tests/fakes/prepago/TBibliotecaPrePagoFalsa.h"
-#include "tests/sales/FechamentoDemoTeste.h"
-#include "tests/support/CaminhosTeste.h"
-#include "tests/support/CertificadosTeste.h"
-#include "tests/support/TJanelasReais.h"
-#include "tests/support/TPortaGravadora.h"
-#include "tests/fakes/escpos/DecodificadorEscPos.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
@@ -29,6 +20,15 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "sales/TFVendas.h"
+
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/fakes/prepago/TBibliotecaPrePagoFalsa.h"
+#include "tests/sales/FechamentoDemoTeste.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/CertificadosTeste.h"
+#include "tests/support/TJanelasReais.h"
+#include "tests/support/TPortaGravadora.h"
 
 #include <QApplication>
 #include <QComboBox>

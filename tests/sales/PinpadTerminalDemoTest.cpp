@@ -3,14 +3,14 @@
 // identification of the installation, and F8 in the issuing window reads the consumer's CPF typed on
 // the pinpad into its consumer field.
 
-#include "tests/fakes/clisitef/TCliSiTefFalso.h"
-#include "tests/sales/InicioCaixaTeste.h"
-
 #include "nfce/TServicosPinpad.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TServicosPinpadTef.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "sales/TFVendas.h"
+
+#include "tests/fakes/clisitef/TCliSiTefFalso.h"
+#include "tests/sales/InicioCaixaTeste.h"
 
 #include <QLineEdit>
 #include <QTest>

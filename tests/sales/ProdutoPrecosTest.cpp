@@ -1,9 +1,9 @@
-#include "tests/sales/CupomBancoTeste.h"
 #include "core/TDMDados.h"
-
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "sales/TDMVendas.h"
+
+#include "tests/sales/CupomBancoTeste.h"
 
 namespace {
 

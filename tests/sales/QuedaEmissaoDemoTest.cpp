@@ -3,10 +3,10 @@
 // sale is never confirmed without its stored document, never has two documents authorised, and no
 // NFC-e number is used by two sales. The recovered sale is then closed to its one document.
 
-#include "tests/sales/EmissaoDemoTeste.h"
-
 #include "nfce/EtapaEmissao.h"
 #include "nfce/TDMNfce.h"
+
+#include "tests/sales/EmissaoDemoTeste.h"
 
 #include <QSet>
 

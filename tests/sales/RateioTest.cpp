@@ -1,12 +1,12 @@
 // Apportionment of the sale-level discount, surcharge and delivery fee over the items, and the
 // clearing of the items' customer prices, on the test sales database.
 
-#include "tests/sales/CupomBancoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
 #include "sales/TDMVendas.h"
+
+#include "tests/sales/CupomBancoTeste.h"
 
 #include <QStringList>
 

@@ -5,12 +5,12 @@
 // runs), and a child process that runs the closing and ends with _exit at the step (nothing of the
 // program runs after it), recovered from its files by the test's process, which never saw the sale.
 
-#include "tests/sales/FechamentoTeste.h"
-
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
 #include "sales/EtapaFechamento.h"
+
+#include "tests/sales/FechamentoTeste.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,7 +62,9 @@ protected:
         PagaNoTef();
         try {
             Fecha();
-        } catch (const TQuedaFechamento&) {
+        } catch (const TQuedaFechamento& fim) {
+            // The closing ended where the watcher stopped it.
+            EXPECT_EQ(fim.Etapa, etapas.last());
         }
         DefineObservadorFechamento(nullptr);
         return etapas;
@@ -242,6 +244,8 @@ TEST_P(RecuperacaoAbrupta, AClosingKilledAtAnyStepIsRecoverableFromItsFiles)
                 _exit(SaiuNaEtapa);
             });
         } catch (...) {
+            // Anything but the end at the step is reported as the step not reached.
+            etapas.clear();
         }
         GravaRelato(etapas);
         _exit(NaoChegou);

@@ -3,28 +3,27 @@
 // imported from the comanda page and issued; and a delivery order of the menu service on loopback
 // rung up with its fee, issued and reported done with its document.
 
-#include "tests/nfce/TfmNfceDuplo.h"
-#include "tests/sales/InicioCaixaTeste.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
-#include "restaurant/TDMRestaurante.h"
-#include "sales/TDMVendas.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "printing/TImpressao.h"
+#include "restaurant/TDMRestaurante.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDeliveryLoja.h"
 #include "restaurant/TfmAgrupaComanda.h"
 #include "restaurant/TfmGestaoComanda.h"
+#include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
 #include "sales/TServicosComandasVenda.h"
 
 #include "tests/fakes/delivery/TServicoDeliveryFalso.h"
+#include "tests/nfce/TfmNfceDuplo.h"
+#include "tests/sales/InicioCaixaTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 

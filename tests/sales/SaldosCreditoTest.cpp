@@ -2,15 +2,15 @@
 // debts in every store: the limit, the days a debt may stay open, an answer without debts and a
 // server that does not answer.
 
-#include "tests/sales/CupomBancoTeste.h"
-
 #include "core/TDMDados.h"
-#include "sales/TDMVendas.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "sales/DebitoCliente.h"
+#include "sales/TDMVendas.h"
+
 #include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/sales/CupomBancoTeste.h"
 #include "tests/support/CertificadosTeste.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The status of the till on the sales screen: the status bar, the pending-documents button, the
 // seller, the withdrawal blink, the server file and the product picture.
 
-#include "tests/sales/MovimentoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/RegistrosSistema.h"
+#include "core/TDMDados.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TDMVendas.h"
+
+#include "tests/sales/MovimentoTeste.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,8 +2,6 @@
 // places of a typed amount, the withdrawal alarm, the NCM list file, the form's key preview and the
 // outside programs that the start-up starts.
 
-#include "sales/TFVendas.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
@@ -11,9 +9,12 @@
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/Processos.h"
 #include "platform/os/Servicos.h"
+#include "sales/TFVendas.h"
 #include "sales/TTrackBar.h"
+
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/TServicosFalsos.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -169,20 +170,6 @@ public:
         return true;
     }
     QList<TProcessoSistema> ativos;
-    QStringList iniciados;
-};
-
-class TServicosFalsos final : public TGerenciadorServicos {
-public:
-    int Estado(const QString& unidade) override { return estados.value(unidade, -1); }
-    bool Inicia(const QString& unidade) override
-    {
-        iniciados << unidade;
-        estados[unidade] = 4;
-        return true;
-    }
-    bool Para(const QString&) override { return true; }
-    QHash<QString, int> estados;
     QStringList iniciados;
 };
 

@@ -1,19 +1,19 @@
 // TEF on the sales screen: the settlement at start-up, the administrative functions, the card grid,
 // and the confirmation, undo and receipts of a sale's cards, against the fake TEF manager.
 
-#include "tests/fakes/tef/TAmbienteTef.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosVenda.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
-#include "payments/tef/TDMTef.h"
 #include "payments/tef/ArquivosTef.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/os/CodePage.h"
 #include "platform/ui/CorWindows.h"
 #include "sales/TFVendas.h"
+
+#include "tests/fakes/tef/TAmbienteTef.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,14 +1,13 @@
 // The code field of the sales screen worked with the keyboard: scans and typed codes, the
 // multiplier, Enter, the comanda card, and the function keys with and without an open receipt.
 
-#include "tests/sales/TecladoTeste.h"
-#include "core/TDMDados.h"
-
-#include "tests/sales/TFechamentoObservado.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "sales/TBarraStatus.h"
+
+#include "tests/sales/TFechamentoObservado.h"
+#include "tests/sales/TecladoTeste.h"
 
 #include <QLabel>
 #include <QTabWidget>

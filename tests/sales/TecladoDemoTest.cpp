@@ -3,8 +3,6 @@
 // saved as a picture (under Xvfb, as the X server shows it). Also with nobody activating the screen
 // after the logon window, as on a display without a window manager.
 
-#include "tests/sales/InicioCaixaTeste.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
@@ -14,6 +12,8 @@
 #include "sales/TBarraStatus.h"
 #include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
+
+#include "tests/sales/InicioCaixaTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 

@@ -1,13 +1,13 @@
 // The item grid of the sales screen worked with the keyboard: the rules of an item's cancellation,
 // the discount and surcharge keys, the note and the seller, and how cancelled items are drawn.
 
-#include "tests/sales/TecladoTeste.h"
-#include "core/TDMDados.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
-#include "sales/TfmAtendimento.h"
+#include "core/TDMDados.h"
 #include "sales/TDMVendas.h"
+#include "sales/TfmAtendimento.h"
+
+#include "tests/sales/TecladoTeste.h"
 
 #include <QLabel>
 

@@ -3,12 +3,9 @@
 // with the keyboard through Qt Test: a few products of every kind the keys meet, and the routines
 // of the areas that the keys open replaced by recorders.
 
-#include "core/TDMDados.h"
-#include "tests/core/AutorizacaoBanco.h"
-#include "tests/sales/ItensTelaTeste.h"
-
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
+#include "core/TDMDados.h"
 #include "core/TServicosConfiguracao.h"
 #include "nfce/TServicosDocumentos.h"
 #include "payments/TServicosPagamento.h"
@@ -16,6 +13,9 @@
 #include "restaurant/TServicosComandas.h"
 #include "sales/TGradeDados.h"
 #include "sales/TServicosCaixa.h"
+
+#include "tests/core/AutorizacaoBanco.h"
+#include "tests/sales/ItensTelaTeste.h"
 
 #include <QApplication>
 #include <QLineEdit>

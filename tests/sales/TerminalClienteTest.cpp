@@ -2,12 +2,12 @@
 // commands, the answers collected into LeitorLM as they arrive, a CPF that identifies the sale and
 // the port that cannot be opened.
 
-#include "tests/sales/CupomBancoTeste.h"
-
 #include "core/RegistrosCliente.h"
 #include "platform/os/ConfigInstalacao.h"
-#include "tests/fakes/lmcard/TTerminalLmFalso.h"
 #include "sales/TDMVendas.h"
+
+#include "tests/fakes/lmcard/TTerminalLmFalso.h"
+#include "tests/sales/CupomBancoTeste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

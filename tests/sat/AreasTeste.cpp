@@ -1,6 +1,6 @@
-#include "tests/support/AreasTeste.h"
-
 #include "sat/TDMSat.h"
+
+#include "tests/support/AreasTeste.h"
 
 void CriaAreasDoTeste(TModulosSistema& modulos)
 {

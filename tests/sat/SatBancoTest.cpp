@@ -3,15 +3,15 @@
 // issues a second CF-e (also after the MF-e card steps rewrote the row, and after a time-out), the
 // cancellation, the SAT settings and the remote SAT database.
 
-#include "tests/sat/SatBancoTeste.h"
-#include "tests/sat/CFeTeste.h"
-
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
-#include "sat/TDMSat.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Servicos.h"
+#include "sat/TDMSat.h"
+
+#include "tests/sat/CFeTeste.h"
+#include "tests/sat/SatBancoTeste.h"
 #include "tests/support/ImpressaoQt.h"
 
 namespace {

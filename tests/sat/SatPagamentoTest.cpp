@@ -2,13 +2,13 @@
 // answering the card steps: one row per sale, the card answer read back, the fiscal answer, and
 // which cards are still pending.
 
-#include "tests/sat/SatBancoTeste.h"
-
 #include "core/RegistrosPagamento.h"
 #include "core/TDMDados.h"
-#include "sat/TDMSat.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TTabelaMemoria.h"
+#include "sat/TDMSat.h"
+
+#include "tests/sat/SatBancoTeste.h"
 #include "tests/support/ImpressaoQt.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/TConexaoRest.h"
 #include "core/TEmpresa.h"
 #include "core/TModulosSistema.h"
+
 #include "tests/fakes/parceiros/TParceirosFalsos.h"
 #include "tests/support/AreasTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"

@@ -89,6 +89,7 @@ void TServicoSatFalso::Inicia(int intervalo)
                 AtendePendentes();
             } catch (const std::exception&) {
                 // The database may be busy for a moment: the next pass tries again.
+                ++passesFalhos_;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(intervalo));
         }

@@ -54,6 +54,8 @@ public:
     // The CF-e issued of each sale (its XML as answered).
     QMap<int, QByteArray> Emitidos;
     int Emissoes() const { return Emitidos.size() + duplicadas_; }
+    // Passes of its own thread that the database's failure ended (tried again at the next one).
+    int PassesFalhos() const { return passesFalhos_; }
 
     // One pass: answers every pending request that is due.
     void AtendePendentes();
@@ -86,4 +88,5 @@ private:
     std::atomic<bool> parar_ { false };
     bool atendendo_ = false;
     int duplicadas_ = 0;
+    std::atomic<int> passesFalhos_ { 0 };
 };

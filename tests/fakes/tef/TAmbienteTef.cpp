@@ -14,6 +14,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
+
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/support/BancoVendasTeste.h"
 

@@ -4,15 +4,15 @@
 // On request also the sales database (SQLite, with the card tables) and a receipt printer on a
 // recording port "COM1" behind the text front end.
 
-#include "tests/support/ImpressaoQt.h"
+#include "core/TModulosSistema.h"
+
 #include "tests/fakes/tef/TGerenciadorTefFalso.h"
+#include "tests/support/AreasTeste.h"
+#include "tests/support/ImpressaoQt.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TPortaGravadora.h"
 #include "tests/support/TRelogioTeste.h"
-#include "tests/support/AreasTeste.h"
-
-#include "core/TModulosSistema.h"
 
 #include <gtest/gtest.h>
 

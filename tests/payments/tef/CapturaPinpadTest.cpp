@@ -3,18 +3,18 @@
 // component's events, a start that fails and is told, and the read started by F8 in the issuing
 // window, which fills its consumer field after the key handler returned.
 
-#include "tests/fakes/clisitef/TCliSiTefFalso.h"
-#include "tests/fakes/tef/TAmbienteTef.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosSistema.h"
-#include "payments/tef/TDMTef.h"
 #include "nfce/TServicosPinpad.h"
 #include "nfce/TfmNfce.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/TServicosPinpadTef.h"
 #include "payments/tef/TVEZuTEFD.h"
 #include "payments/tef/TVEZuTEFDCliSiTef.h"
+
+#include "tests/fakes/clisitef/TCliSiTefFalso.h"
+#include "tests/fakes/tef/TAmbienteTef.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -40,10 +40,7 @@ protected:
         SoftwareHouse.ChaveSE.clear();
         TAmbienteTef::TearDown();
     }
-    bool ClienteIniciado() const
-    {
-        return DMTef->VEZuTEFD1 && DMTef->VEZuTEFD1->TEFCliSiTef().API().Inicializada();
-    }
+    bool ClienteIniciado() const { return DMTef->VEZuTEFD1 && DMTef->VEZuTEFD1->TEFCliSiTef().API().Inicializada(); }
 };
 
 TEST_F(CapturaPinpad, CpfDigitadoChegaComOnzeDigitos)

@@ -1,21 +1,21 @@
 // The card rows of the sales database, the TEF receipts printed and saved, and the self-contained
 // payment GeraTEF, on SQLite and a recording receipt printer.
 
-#include "tests/fakes/tef/TAmbienteTef.h"
-
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosVenda.h"
 #include "core/RespostaTef.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMConnect.h"
-#include "payments/tef/TDMTef.h"
 #include "core/TUsuario.h"
 #include "payments/tef/ArquivosTef.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/TTef.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/os/CodePage.h"
+
+#include "tests/fakes/tef/TAmbienteTef.h"
 
 #include <QCoreApplication>
 #include <QFile>
