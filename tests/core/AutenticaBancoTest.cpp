@@ -8,6 +8,7 @@
 
 #include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TPastaTesteTerminal.h"
+#include "tests/support/AreasTeste.h"
 
 #include <QDateTime>
 
@@ -41,7 +42,7 @@ protected:
     }
 
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TConexaoBanco* banco = nullptr;
 };
 

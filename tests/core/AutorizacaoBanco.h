@@ -24,6 +24,7 @@
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/AreasTeste.h"
 
 #include <QDateTime>
 
@@ -112,7 +113,7 @@ public:
     }
 
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     TConexaoBanco* banco = nullptr;

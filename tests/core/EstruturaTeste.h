@@ -13,6 +13,7 @@
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/AreasTeste.h"
 
 #include <QRegularExpression>
 
@@ -77,7 +78,7 @@ protected:
     QVariant Valor(const QString& select) { return Valor(DMConnect->DBVenda, select); }
 
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     QStringList log;

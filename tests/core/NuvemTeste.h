@@ -19,6 +19,7 @@
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/AreasTeste.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -79,7 +80,7 @@ protected:
     }
 
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     TServidorHttpTeste servidor;

@@ -12,6 +12,7 @@
 #include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TRelogioTeste.h"
+#include "tests/support/AreasTeste.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +41,7 @@ protected:
     }
 
     TPastaTesteTerminal home;
-    TModulosSistema modulos;
+    TModulosSistema modulos { CriaAreasDoTeste };
     TRelogioTeste relogio;
     TOperadorRoteirizado operador;
     QStringList log;
