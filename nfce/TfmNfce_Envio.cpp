@@ -99,7 +99,6 @@ bool TfmNfce::EnviarNotaOnline()
     StatusTerminal.modo_envio_atual = 1;
     Aguarda(true);
     lbStatus->setText(QStringLiteral("Gerando a nota fiscal..."));
-    repaint();
 
     bool resultado = false;
     QString guardada; // the text kept by the handling of a failed sending

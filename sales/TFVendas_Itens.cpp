@@ -101,7 +101,6 @@ void TFVendas::InsereNovoCupom()
     if (!SessaoVenda.UF_CFe) {
         GravaLog(QStringLiteral("Verificando NFC pendente..."));
         btNfcPendentes->hide();
-        repaint();
         if (DMNfce->VerificaNFCPendente(100, false) && Agora() > SessaoVenda.NFCE.CONTINGENCIA_TEMPO) {
             GravaLog(QStringLiteral("NFC-e pendente"));
             ServicosDocumentos().MostraNfcPendentes(this);

@@ -55,7 +55,6 @@ void ReabreTotal()
 
 bool TFechamentoVenda::DescontosItensFechamento()
 {
-    Widgets().Janela->repaint();
     if (TotaisDesconto.TotalDescontoPromocao > 0 || !ValoresIguais(TotaisDesconto.TotalDescontoFidelidade, 0.0))
         DescontosVenda().ExecutaDescontoPromocao();
     LimpaTotaisDesconto();
