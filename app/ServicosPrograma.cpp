@@ -30,6 +30,7 @@
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
 #include "restaurant/TServicosDeliveryLoja.h"
+#include "restaurant/TServicosReimpressao.h"
 #include "sales/JanelaModal.h"
 #include "sales/TDMVendas.h"
 #include "sales/TDescontosLoja.h"
@@ -43,6 +44,7 @@
 #include "sales/TServicosInteracao.h"
 #include "sales/TServicosInteracaoVenda.h"
 #include "sales/TServicosOperacoesCaixa.h"
+#include "sales/TServicosReimpressaoVenda.h"
 #include "sales/TfmConfigSistema.h"
 #include "sales/TVisorClienteDisplay.h"
 #include "sales/TfmEntSai.h"
@@ -139,6 +141,7 @@ public:
 };
 
 TServicosCaixaPrograma caixa;
+TServicosReimpressaoVenda reimpressao;
 TServicosOperacoesCaixaPrograma operacoesCaixa;
 TServicosConfiguracaoPrograma configuracao;
 TServicosFechamentoLoja fechamento;
@@ -189,6 +192,8 @@ const TRegistroServico Registro[] = {
         [] { DefineServicosComandas(nullptr); }, [] { return ServicosComandas().Ativo(); } },
     { "Delivery", "DefineServicosDelivery", [] { DefineServicosDelivery(&servicosDelivery); },
         [] { DefineServicosDelivery(nullptr); }, [] { return ServicosDelivery().Ativo(); } },
+    { "Reimpressão do pedido delivery", "DefineServicosReimpressao", [] { DefineServicosReimpressao(&reimpressao); },
+        [] { DefineServicosReimpressao(nullptr); }, [] { return ServicosReimpressao().Ativo(); } },
     { "Descontos da venda", "DefineDescontosVenda", [] { DefineDescontosVenda(&descontos); },
         [] { DefineDescontosVenda(nullptr); }, [] { return DescontosVenda().Ativo(); } },
     { "Fidelidade", "DefineServicosFidelidade", [] { DefineServicosFidelidade(&fidelidade); },

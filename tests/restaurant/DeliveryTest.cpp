@@ -11,6 +11,7 @@
 #include "restaurant/PedidosDelivery.h"
 #include "restaurant/TCarrinhoDelivery.h"
 #include "restaurant/TItemDelivery.h"
+#include "restaurant/TServicosReimpressao.h"
 #include "restaurant/TenderecoDelivery.h"
 #include "restaurant/TfmPedidoDelivery.h"
 #include "restaurant/TfmPedidoDeliveryComplemento.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
@@ -277,6 +279,29 @@ TEST_F(Delivery, LoginQueNuncaRespondeDesisteNoLimite)
     EXPECT_EQ(conexoes, 1);
     EXPECT_TRUE(ParametrosSistema.TokenAppCardapio.isEmpty());
     EXPECT_EQ(PedidoDelivery, nullptr);
+}
+
+// The print window of the sales area as the window reaches it: the sales it was asked for.
+class TReimpressaoGravada final : public TServicosReimpressao {
+public:
+    bool Ativo() const override { return true; }
+    void MostraImprimirDanfe(int venda) override { Vendas << venda; }
+    QList<int> Vendas;
+};
+
+TEST_F(Delivery, F4AbreODocumentoDaVendaQueBaixouOPedido)
+{
+    TReimpressaoGravada reimpressao;
+    DefineServicosReimpressao(&reimpressao);
+    TfmPedidoDelivery janela;
+    // No order looked up yet: the print window opens empty.
+    QTest::keyClick(&janela, Qt::Key_F4);
+    ASSERT_TRUE(BaixaPedidoDelivery(QString(), QStringLiteral("1"), 1000, 1000042, 77, 65, false));
+    janela.edPedido->setText(QStringLiteral("1000"));
+    janela.btConsultaClick();
+    QTest::keyClick(janela.edPedido, Qt::Key_F4);
+    DefineServicosReimpressao(nullptr);
+    EXPECT_EQ(reimpressao.Vendas, QList<int>({ 0, 1000042 }));
 }
 
 TEST_F(Delivery, ComplementoRecusaTaxaSemCpfOuEnderecoIncompleto)
