@@ -233,9 +233,9 @@ int Desmapeia(sqlite3_file* arquivo, sqlite3_int64 inicio, void* endereco)
     return a->Real()->pMethods->xUnfetch(a->Real(), inicio, endereco);
 }
 
-const sqlite3_io_methods Metodos = { 3, Fecha, Le, Escreve, Trunca, Sincroniza, Tamanho, Trava, Destrava,
-    TravaReservada, Controle, TamanhoSetor, Caracteristicas, MapeiaIndice, TravaIndice, BarreiraIndice,
-    DesmapeiaIndice, Mapeia, Desmapeia };
+const sqlite3_io_methods Metodos
+    = { 3, Fecha, Le, Escreve, Trunca, Sincroniza, Tamanho, Trava, Destrava, TravaReservada, Controle, TamanhoSetor,
+          Caracteristicas, MapeiaIndice, TravaIndice, BarreiraIndice, DesmapeiaIndice, Mapeia, Desmapeia };
 
 int Abre(sqlite3_vfs* vfs, sqlite3_filename nome, sqlite3_file* arquivo, int flags, int* saida)
 {
@@ -265,7 +265,8 @@ int Apaga(sqlite3_vfs* vfs, const char* nome, int sincroniza)
         const QString caminho = QString::fromUtf8(nome);
         // After the cut a file that goes was still on the disk: kept as the disk kept it.
         if (estado->Cortada && !estado->Imagem.contains(caminho))
-            estado->Imagem.insert(caminho, ImagemDe(caminho, estado->Arquivos.value(caminho, { QFileInfo(caminho).size(), {} })));
+            estado->Imagem.insert(
+                caminho, ImagemDe(caminho, estado->Arquivos.value(caminho, { QFileInfo(caminho).size(), {} })));
         estado->Arquivos.remove(caminho);
     }
     return estado->Real->xDelete(estado->Real, nome, sincroniza);

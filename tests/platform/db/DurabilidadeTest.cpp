@@ -30,8 +30,8 @@ public:
     }
     void Grava(int codigo)
     {
-        con->Execute(QStringLiteral("INSERT INTO VENDA_T (COD, VALOR) VALUES (:c, 1.5)"), { QStringLiteral("c") },
-            { codigo });
+        con->Execute(
+            QStringLiteral("INSERT INTO VENDA_T (COD, VALOR) VALUES (:c, 1.5)"), { QStringLiteral("c") }, { codigo });
     }
     QList<int> Codigos()
     {
@@ -110,11 +110,11 @@ TEST_P(EsperaSeguinte, TakesTheCommitsThatDidNotWait)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EsperaSeguinte,
-    ::testing::Values(TCasoEspera { "Sincroniza", [](Durabilidade& t) { t.con->Sincroniza(); }, 1, 0, { 1, 2 } },
-        TCasoEspera { "CommitQueEspera", [](Durabilidade& t) { t.Grava(3); }, 1, 0, { 1, 2, 3 } },
+    ::testing::Values(TCasoEspera { "Sincroniza", [](Durabilidade& f) { f.con->Sincroniza(); }, 1, 0, { 1, 2 } },
+        TCasoEspera { "CommitQueEspera", [](Durabilidade& f) { f.Grava(3); }, 1, 0, { 1, 2, 3 } },
         // A commit that changed no row made the engine write nothing: Sincroniza still waits.
         TCasoEspera { "CommitSemMudanca",
-            [](Durabilidade& t) { t.con->Execute(QStringLiteral("UPDATE VENDA_T SET VALOR = 2 WHERE COD = 99")); }, 0,
+            [](Durabilidade& f) { f.con->Execute(QStringLiteral("UPDATE VENDA_T SET VALOR = 2 WHERE COD = 99")); }, 0,
             1, { 1, 2 } }),
     [](const ::testing::TestParamInfo<TCasoEspera>& caso) { return std::string(caso.param.Nome); });
 
