@@ -117,7 +117,7 @@ bool Confirmada(int cupom)
 
 void BM_EmissaoVenda(benchmark::State& estado)
 {
-    TDiscoObservado disco;
+    TDiscoObservado disco { TDiscoObservado::TModo::SoConta };
     TPastaTesteTerminal home;
     if (!PreparaTerminalDemo(home.Caminho())) {
         estado.SkipWithError("no demo home");

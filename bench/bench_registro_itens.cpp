@@ -58,7 +58,7 @@ QString BarrasDoProduto(int codigo)
 
 void BM_RegistroDeItens(benchmark::State& estado)
 {
-    TDiscoObservado disco;
+    TDiscoObservado disco { TDiscoObservado::TModo::SoConta };
     TPastaTesteTerminal home;
     TModulosSistema modulos { TDMVendas::CriaAreas };
     TOperadorRoteirizado operadorUi;

@@ -85,7 +85,7 @@ public:
     void CarregaConfigNFC();
     // The file folders of AcNFC (the date is not used).
     void ConfiguraPastaMes(const QDateTime& Dat);
-    // The text of the component's state into LabelStatusNfc, then pending window events.
+    // The text of the component's state into LabelStatusNfc, painted at once when it is shown.
     void AcNFCStatusChange();
     // The status texts of the component's states ("..." idle; empty for a state without one).
     static QString TextoStatusNfc(int estado);

@@ -16,7 +16,6 @@
 #include "printing/TDMImpressao.h"
 #include "sat/TDMSat.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 void TDMNfce::CarregaConfigNFC()
@@ -92,5 +91,8 @@ void TDMNfce::AcNFCStatusChange()
         if (!texto.isEmpty())
             LabelStatusNfc->setText(texto);
     }
-    QCoreApplication::processEvents();
+    // The new text is on the screen before the component goes on (it may wait for the network):
+    // only the label is painted now, the rest of the window when the event loop runs again.
+    if (LabelStatusNfc->isVisible())
+        LabelStatusNfc->repaint();
 }

@@ -27,7 +27,7 @@ TBarraStatus::TBarraStatus(const QVector<int>& larguras, QWidget* parent)
         if (!ultimo)
             painel->setFixedWidth(larguras.at(i));
         addPermanentWidget(painel, ultimo ? 1 : 0);
-        paineis_.append({ painel, painel->font() });
+        paineis_.append({ painel, painel->font(), {} });
         painel->installEventFilter(this);
     }
 }
@@ -73,14 +73,19 @@ void TBarraStatus::AjustaFonte(TPainel& painel)
     const QMargins margens = rotulo->contentsMargins();
     const int largura
         = rotulo->maximumWidth() - 2 * rotulo->frameWidth() - margens.left() - margens.right() - 2 * rotulo->margin();
-    QFont fonte = painel.Fonte;
-    if (fonte.pointSizeF() > 0) {
+    // The same text, width and font fit as they did the last time: measured once.
+    const bool medido = painel.Ajuste.Texto == rotulo->text() && painel.Ajuste.Largura == largura
+        && painel.Ajuste.De == painel.Fonte && painel.Ajuste.Largura >= 0;
+    QFont fonte = medido ? painel.Ajuste.Fonte : painel.Fonte;
+    if (!medido && fonte.pointSizeF() > 0) {
         double pontos = fonte.pointSizeF();
         while (pontos > PontosMinimos && QFontMetrics(fonte).horizontalAdvance(rotulo->text()) > largura) {
             pontos = std::max(PontosMinimos, pontos - 0.25);
             fonte.setPointSizeF(pontos);
         }
     }
+    if (!medido)
+        painel.Ajuste = { rotulo->text(), largura, painel.Fonte, fonte };
     if (rotulo->font() == fonte)
         return;
     ajustando_ = true;

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QStatusBar>
+#include <QString>
 #include <QVector>
 
 class QLabel;
@@ -25,9 +26,17 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The last fitting of a panel: its text, the width and given font it was fitted to, the result.
+    struct TAjuste {
+        QString Texto;
+        int Largura = -1;
+        QFont De;
+        QFont Fonte;
+    };
     struct TPainel {
         QLabel* Rotulo;
         QFont Fonte; // the font given to the panel, before any fitting
+        TAjuste Ajuste {};
     };
     // The panel's font, made smaller when its text does not fit its fixed width.
     void AjustaFonte(TPainel& painel);

@@ -30,6 +30,7 @@ struct TDiscoObservado::TEstado {
     sqlite3_vfs Vfs {};
     sqlite3_vfs* Real = nullptr;
     std::atomic<bool> Ativo { false };
+    std::atomic<bool> Guarda { true }; // false: the object only counts the syncs
     std::atomic<int> Sincronias { 0 };
     std::mutex Trava;
     QHash<QString, TArquivoDuravel> Arquivos; // by the engine's full path
@@ -46,6 +47,12 @@ TDiscoObservado::TEstado* camada = nullptr;
 bool Observando()
 {
     return camada && camada->Ativo.load();
+}
+
+// The watching object keeps the bytes of the files' last syncs.
+bool Guardando()
+{
+    return Observando() && camada->Guarda.load();
 }
 
 struct TArquivoObservado {
@@ -121,7 +128,7 @@ bool GuardaBlocos(TArquivoObservado* a, qint64 inicio, qint64 fim)
 int Escreve(sqlite3_file* arquivo, const void* origem, int quantos, sqlite3_int64 inicio)
 {
     TArquivoObservado* a = De(arquivo);
-    if (a->Caminho && Observando() && !GuardaBlocos(a, inicio, inicio + quantos))
+    if (a->Caminho && Guardando() && !GuardaBlocos(a, inicio, inicio + quantos))
         return SQLITE_IOERR_WRITE;
     return a->Real()->pMethods->xWrite(a->Real(), origem, quantos, inicio);
 }
@@ -129,7 +136,7 @@ int Escreve(sqlite3_file* arquivo, const void* origem, int quantos, sqlite3_int6
 int Trunca(sqlite3_file* arquivo, sqlite3_int64 tamanho)
 {
     TArquivoObservado* a = De(arquivo);
-    if (a->Caminho && Observando() && !GuardaBlocos(a, tamanho, std::numeric_limits<qint64>::max()))
+    if (a->Caminho && Guardando() && !GuardaBlocos(a, tamanho, std::numeric_limits<qint64>::max()))
         return SQLITE_IOERR_TRUNCATE;
     return a->Real()->pMethods->xTruncate(a->Real(), tamanho);
 }
@@ -140,7 +147,7 @@ int Sincroniza(sqlite3_file* arquivo, int modo)
     const int rc = a->Real()->pMethods->xSync(a->Real(), modo);
     if (rc == SQLITE_OK && Observando()) {
         ++camada->Sincronias;
-        if (a->Caminho) {
+        if (a->Caminho && camada->Guarda.load()) {
             sqlite3_int64 tamanho = 0;
             a->Real()->pMethods->xFileSize(a->Real(), &tamanho);
             const std::lock_guard trava(camada->Trava);
@@ -336,7 +343,7 @@ const char* ProximaChamada(sqlite3_vfs* vfs, const char* nome)
 
 } // namespace
 
-TDiscoObservado::TDiscoObservado()
+TDiscoObservado::TDiscoObservado(TModo modo)
 {
     if (!camada) {
         sqlite3_initialize();
@@ -372,6 +379,7 @@ TDiscoObservado::TDiscoObservado()
     if (camada->Ativo.exchange(true))
         throw std::logic_error("only one watched disk at a time");
     const std::lock_guard trava(camada->Trava);
+    camada->Guarda = modo == TModo::GuardaDuravel;
     camada->Sincronias = 0;
     camada->Arquivos.clear();
     camada->Imagem.clear();
@@ -394,6 +402,8 @@ int TDiscoObservado::Sincronias() const
 
 void TDiscoObservado::CortaEnergia()
 {
+    if (!camada->Guarda.load())
+        throw std::logic_error("a disk watched only to count cannot cut the power");
     const std::lock_guard trava(camada->Trava);
     camada->Imagem.clear();
     for (auto arquivo = camada->Arquivos.cbegin(); arquivo != camada->Arquivos.cend(); ++arquivo)

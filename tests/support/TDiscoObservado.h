@@ -6,6 +6,9 @@
 // object had not seen written), so that a test can leave the files as a power cut would: what was
 // synced stays, what was only written is gone.
 //
+// An object made to count only (a benchmark) keeps no bytes: it costs the engine's writes nothing
+// and cannot cut the power.
+//
 // Only one lives at a time. The engine's file layer it puts in place stays for the rest of the
 // program, passing everything on unchanged when no object watches (a connection may outlive the
 // object). Files outside the engine (the ini files, the TEF files, the log) are not watched: they
@@ -13,7 +16,8 @@
 
 class TDiscoObservado {
 public:
-    TDiscoObservado();
+    enum class TModo { GuardaDuravel, SoConta };
+    explicit TDiscoObservado(TModo modo = TModo::GuardaDuravel);
     ~TDiscoObservado();
     TDiscoObservado(const TDiscoObservado&) = delete;
     TDiscoObservado& operator=(const TDiscoObservado&) = delete;
@@ -22,6 +26,7 @@ public:
     int Sincronias() const;
 
     // The power is cut now: the durable contents of every watched file are taken as they stand.
+    // Refused (std::logic_error) by an object that only counts.
     void CortaEnergia();
     // After the program closed its connections (which may still have written and synced): the files
     // of the cut put back as the disk kept them, the engine's shared-memory index files removed (the
