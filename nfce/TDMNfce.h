@@ -8,10 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDate;
 class QLabel;
 class TConsultaBanco;
 class TVEZuNFe;
+class TVEZuNFeDANFCeFortes;
+class TVEZuSATExtratoFortes;
 
 class TModulosSistema;
 
@@ -313,6 +317,30 @@ public:
     void ImprimeDanfe_TK(int modelo);
     // The body of that job, run at once; raises what the report raises.
     void ImprimeDanfe(int modelo);
+    // The DANFE of the first document in AcNFC as a PDF file, DANFE_PDF/<key digits>-nfe.pdf in the
+    // terminal's folder, through the report form (the receipt printer's DANFCe is linked back
+    // afterwards when the terminal prints on it, also when the PDF fails); true when written. A
+    // failure is logged and the caller goes on.
+    bool GeraDanfeNfcPdf();
+
+    // The report forms of the fiscal documents and the terminal's printing settings.
+public:
+    // The DANFCe and the CF-e extrato as report forms (a printer of the system, the PDF files);
+    // made by CriaRelatoriosDanfe, owned by the module.
+    TVEZuNFeDANFCeFortes* DanfeFortes = nullptr;
+    TVEZuSATExtratoFortes* SATExtratoFortes = nullptr;
+    // Makes the two report forms once with their design settings (later calls do nothing).
+    void CriaRelatoriosDanfe();
+    // Applies the printing settings of ParametrosSistema.NF_Config: paper, margins and the parts
+    // printed into the DANFCe and extrato components; on a receipt-printer terminal the receipt
+    // printer's port, dialect and sizes, and its DANFCe and extrato become those of AcNFC and the
+    // SAT holder; otherwise the report forms do. Then the linked DANFE's printer, margins, logo and
+    // the program's credit line.
+    void AtualizaConfiguracaoDanfe();
+
+private:
+    std::unique_ptr<TVEZuNFeDANFCeFortes> danfeFortes_;
+    std::unique_ptr<TVEZuSATExtratoFortes> extratoFortes_;
 };
 
 extern TDMNfce* DMNfce;

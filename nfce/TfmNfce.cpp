@@ -218,8 +218,8 @@ void TfmNfce::FormActivate()
     IsInicioDoProcesso = false;
     PageDados->setCurrentIndex(0);
     SessaoVenda.NFCE.GERADA = false;
-    if (DMImpressao && ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos)
-        DMImpressao->AtualizaConfiguracaoDanfe();
+    if (DMNfce && ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos)
+        DMNfce->AtualizaConfiguracaoDanfe();
     const int modo = ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Tela_Envio : 0;
     auto fechaDepois = [this](bool emitiu) {
         if (emitiu)

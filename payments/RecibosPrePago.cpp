@@ -10,6 +10,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "core/TRecibo.h"
 #include "printing/TDMImpressao.h"
 
 #include <nlohmann/json.hpp>
@@ -141,7 +142,9 @@ QStringList ReciboExtratoPrePago(const QList<TLinhaExtrato>& linhas, const QDate
 
 bool ImprimeReciboPrePago(const QStringList& linhas)
 {
-    return DMImpressao && DMImpressao->PrintTexto_NF(linhas, 4, QString());
+    TRecibo recibo;
+    recibo.Linhas = linhas;
+    return DMImpressao && DMImpressao->ImprimeRecibo(recibo);
 }
 
 void GeraReciboCompra()

@@ -254,13 +254,13 @@ void TVEZuNFeDANFeESCPOS::Itens(const TNFe& nfe)
         const TDetCollectionItem& item = nfe.Det[i];
         const auto& p = item.Prod;
         const QString numero = ZeroEsquerda(p.nItem, 3);
-        const QString codigo = ManterCodigo(item);
-        QString descricao = ManterXProd(item);
+        const QString codigo = ManterCodigo(p.cEAN, p.cProd);
+        QString descricao = ManterXProd(nfe, i);
         const QString qtde = FormatarQuantidade(p.qCom, false);
         const QString un = Apara(p.uCom);
         const QString preco = FormatarValorUnitario(p.vUnCom);
         const QString total = FormatarValor(p.vProd);
-        if (ImprimeEmUmaLinha) {
+        if (ImprimeEmUmaLinha()) {
             const QString marca = QStringLiteral("[DesProd]");
             QString l = numero + u' ' + codigo + u' ' + marca + u' ' + qtde + u' ' + un + QStringLiteral(" X ") + preco
                 + u' ' + total;
@@ -286,8 +286,8 @@ void TVEZuNFeDANFeESCPOS::Itens(const TNFe& nfe)
         if (ImprimeDescAcrescItem) {
             const TCurrency s = p.vSeg + p.vOutro;
             const TCurrency f = p.vFrete;
-            const TCurrency n = CalcularValorLiquidoItem(item);
-            const TCurrency d = CalcularValorDescontoItem(item);
+            const TCurrency n = CalcularValorLiquidoItem(nfe, i);
+            const TCurrency d = CalcularValorDescontoItem(nfe, i);
             const QString liquido = u'|' + FormatarValor(n);
             if (d > Zero)
                 Add(QStringLiteral("</ae>") + C

@@ -12,6 +12,7 @@
 #include "platform/maker/NorvaPzo.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "core/TRecibo.h"
 #include "printing/TDMImpressao.h"
 
 #include <QDateEdit>
@@ -30,7 +31,9 @@ QString Moeda(double valor)
 
 void Imprime(const QStringList& linhas)
 {
-    if (!DMImpressao || !DMImpressao->PrintTexto_NF(linhas, 4, QString()))
+    TRecibo recibo;
+    recibo.Linhas = linhas;
+    if (!DMImpressao || !DMImpressao->ImprimeRecibo(recibo))
         GravaLog(QStringLiteral("Recebimento de convênio: impressão não concluída"));
 }
 
