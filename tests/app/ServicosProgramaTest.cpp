@@ -18,10 +18,7 @@
 namespace {
 
 // The services that the program leaves at their "not active" default, each with the reason.
-const QMap<QString, QString> InativosEsperados = {
-    { QString::fromUtf8("Interação com o cliente"), QStringLiteral("not wired yet: issue #57") },
-    { QStringLiteral("Cancelamento do CF-e"), QStringLiteral("not wired yet: issue #58") },
-};
+const QMap<QString, QString> InativosEsperados = {};
 
 // The routines that put a service in use, as the program's headers declare them: a class with a
 // live flag (`virtual bool Ativo() const`) and its `void Define...(T...*)`.

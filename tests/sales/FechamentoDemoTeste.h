@@ -40,6 +40,7 @@ protected:
             fmNfce = janela.get();
         }
         CriaModulos();
+        AntesDoInicio();
         tela->FormCreate();
         ASSERT_FALSE(tela->Terminado());
     }
@@ -52,6 +53,8 @@ protected:
 
     // The home changed before the till starts, and another issuing window (in fmNfce).
     virtual void PreparaHome() { }
+    // The modules made, before the till starts.
+    virtual void AntesDoInicio() { }
 
     void Registra(const QString& barras, double quantidade = 1)
     {
