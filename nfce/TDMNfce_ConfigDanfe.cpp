@@ -98,7 +98,8 @@ void TDMNfce::AtualizaConfiguracaoDanfe()
     escPos.LarguraBobina = config->ResolucaoDanfe;
     extrato.MargemEsquerda = config->MargemDanfe;
     extrato.MargemDireita = config->MargemDanfe;
-    for (TVEZuNFeDANFCEClass* danfe : { static_cast<TVEZuNFeDANFCEClass*>(&fortes), static_cast<TVEZuNFeDANFCEClass*>(&escPos) }) {
+    for (TVEZuNFeDANFCEClass* danfe :
+        { static_cast<TVEZuNFeDANFCEClass*>(&fortes), static_cast<TVEZuNFeDANFCEClass*>(&escPos) }) {
         danfe->ImprimeLogoLateral = config->LogoLateral;
         danfe->ImprimeQRCodeLateral = config->QrCodeLateral;
         danfe->ImprimeDescAcrescItem = config->ImprimirDescontoAcrescimo;

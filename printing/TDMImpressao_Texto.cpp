@@ -19,8 +19,7 @@ void MostraFalha(const QString& texto)
 }
 
 // Runs a step of the job: a failure is shown with the step's text, and the step answers false.
-template <typename Etapa>
-bool Executa(Etapa&& etapa)
+template <typename Etapa> bool Executa(Etapa&& etapa)
 {
     try {
         etapa();
