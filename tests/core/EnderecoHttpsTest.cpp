@@ -48,8 +48,8 @@ QList<TCliente> Clientes()
                 const TConexaoRest::TSomenteHttps seguro(&rest);
                 const nlohmann::ordered_json cabecalho = { { "AuthToken", "segredo-da-loja" } };
                 const nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
-                rest.ExecutaComandoRest(
-                    1, endereco + QStringLiteral("/api/v1/consumidor"), &cabecalho, &corpo, QStringLiteral("JSON"), 0, 0);
+                rest.ExecutaComandoRest(1, endereco + QStringLiteral("/api/v1/consumidor"), &cabecalho, &corpo,
+                    QStringLiteral("JSON"), 0, 0);
                 if (!endereco.startsWith(QLatin1String("https")))
                     EXPECT_TRUE(rest.STRRESP.contains(QStringLiteral("não é https"))) << rest.STRRESP.toStdString();
                 return rest.STRRESP == QLatin1String("[]");
@@ -103,13 +103,9 @@ TEST(EnderecoHttps, ARecusaVemAntesDeQualquerTransporte)
         const char* Url;
         bool Enviada;
     } casos[] = {
-        { "http://127.0.0.1:8080/ws", false },
-        { "HTTP://sefaz.exemplo.gov.br/ws", false },
-        { "ftp://sefaz.exemplo.gov.br/ws", false },
-        { "", false },
-        { "https://sefaz.exemplo.gov.br/ws", true },
-        { "HTTPS://sefaz.exemplo.gov.br/ws", true },
-        { "sefaz.exemplo.gov.br/ws", true }, // no scheme: https
+        { "http://127.0.0.1:8080/ws", false }, { "HTTP://sefaz.exemplo.gov.br/ws", false },
+        { "ftp://sefaz.exemplo.gov.br/ws", false }, { "", false }, { "https://sefaz.exemplo.gov.br/ws", true },
+        { "HTTPS://sefaz.exemplo.gov.br/ws", true }, { "sefaz.exemplo.gov.br/ws", true }, // no scheme: https
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Url);
