@@ -37,8 +37,9 @@ QList<TCliente> Clientes()
                 requisicao.Dados = "<soap12:Envelope/>";
                 requisicao.PacoteCA = CertificadosTeste().CaCert;
                 const TRespostaHTTPS resposta = TTransporteSoapHttps().Enviar(requisicao);
-                if (!endereco.startsWith(QLatin1String("https")))
+                if (!endereco.startsWith(QLatin1String("https"))) {
                     EXPECT_TRUE(resposta.Erro.contains(QStringLiteral("não é https"))) << resposta.Erro.toStdString();
+                }
                 return resposta.Erro.isEmpty();
             } },
         { "parceiros (REST)",
@@ -50,8 +51,9 @@ QList<TCliente> Clientes()
                 const nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
                 rest.ExecutaComandoRest(1, endereco + QStringLiteral("/api/v1/consumidor"), &cabecalho, &corpo,
                     QStringLiteral("JSON"), 0, 0);
-                if (!endereco.startsWith(QLatin1String("https")))
+                if (!endereco.startsWith(QLatin1String("https"))) {
                     EXPECT_TRUE(rest.STRRESP.contains(QStringLiteral("não é https"))) << rest.STRRESP.toStdString();
+                }
                 return rest.STRRESP == QLatin1String("[]");
             } },
         { "servidor da loja",
