@@ -25,6 +25,8 @@ std::span<const TPassoEstrutura> TabelasRetaguardaEmbutida();
 // The tables of every half-yearly XML database and of the archive: nfe_documento, nfe_cancelada and
 // nfe_inutiliza.
 std::span<const TPassoEstrutura> TabelasBancoXml();
+// The columns added to those tables after they were first made (their definitions hold them too).
+std::span<const TPassoEstrutura> ColunasBancoXml();
 
 // The statement that creates the stored procedure NORVA_REPLICA_REGISTRO in the sales database of
 // SQL Server when no procedure of that name exists. The procedure copies the rows of a table that

@@ -147,6 +147,12 @@ void TDMDados::VerificaTabelasXml(const QString& banco)
     xml->Execute(QStringLiteral("USE ") + banco);
     for (const TPassoEstrutura& tabela : TabelasBancoXml())
         GaranteTabela(QString::fromLatin1(tabela.Tabela), QString::fromLatin1(tabela.Definicao), xml);
+    for (const TPassoEstrutura& coluna : ColunasBancoXml()) {
+        if (!CriaCampo(QString::fromLatin1(coluna.Tabela), QString::fromLatin1(coluna.Coluna),
+                QString::fromLatin1(coluna.Definicao), xml))
+            GravaLog(QStringLiteral("BancoXML: não foi possível criar o campo ") + banco + QLatin1Char('.')
+                + QString::fromLatin1(coluna.Tabela) + QLatin1Char('.') + QString::fromLatin1(coluna.Coluna));
+    }
 }
 
 void TDMDados::VerificaEstruturaXMl()

@@ -69,6 +69,12 @@ public:
     int AchaDocNfc(int Cupom, int TipoEmissao);
     // The sale's documents left in generation ('G') become to be sent ('F').
     void VerificaStatusDocumento(int Cupom);
+    // A sale left unconfirmed whose authorised document is stored (the program ended between
+    // storing it and confirming the sale): when the stored document's protocol authorises it (100
+    // or 150) for its own key and digest, the sale is confirmed with that key, number and model, and
+    // its items' tax values and payment forms are written, as the closing of the sale writes them.
+    // True when the sale was confirmed; a failure is logged and leaves the sale as it was.
+    bool ConfirmaVendaAutorizada(int Cupom);
 
     // The terminal's fiscal configuration (nfe_cfg, nfe_terminal, nfe_cfg_adicional), the ICMS codes
     // and the state rates that it reads, the state's contingency, the status service and the checks of

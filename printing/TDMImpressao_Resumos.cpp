@@ -98,7 +98,7 @@ QStringList TDMImpressao::TextoResumoContabel(const QDate& dDatIni, const QDate&
       << QStringLiteral("SIT. TRIBUTARIA   VALOR TOTAL    IMPOSTO") << QStringLiteral(" ");
     double total = 0.0;
     for (const QVector<QVariant>& g : grupos.Linhas) {
-        const QString codigo = g.value(0).toString();
+        const QString codigo = EscapaTagsImpressao(g.value(0).toString());
         const double taxa = Numero(g.value(1));
         const double soma = Numero(g.value(2));
         const QString coluna

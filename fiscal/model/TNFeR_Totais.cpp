@@ -11,6 +11,8 @@
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TSignature.h"
+#include "fiscal/model/TextoFiscal.h"
+#include "platform/security/EVEZuException.h"
 
 void TNFeR::LerTotais()
 {
@@ -305,4 +307,22 @@ void TNFeR::LerSuplementoEProtocolo()
     p.xMotivo = Texto(QStringLiteral("xMotivo"));
     p.cMsg = Inteiro(QStringLiteral("cMsg"));
     p.xMsg = Texto(QStringLiteral("xMsg"));
+    ConfereProtocolo();
+}
+
+// A protocol belongs to the document it wraps: the same key and, where both carry one, the digest
+// of the signed infNFe. One of another document would make this one pass for authorised.
+void TNFeR::ConfereProtocolo() const
+{
+    const TProcNFe& p = NFe->procNFe();
+    const QString chave = ApenasDigitos(NFe->infNFe.ID);
+    if (p.chNFe.trimmed() != chave)
+        throw EVEZuException(QStringLiteral("O protocolo de autorização (protNFe) é da chave \"%1\", não da chave %2 "
+                                            "do documento")
+                                 .arg(p.chNFe.trimmed().left(60), chave));
+    const QString digest = NFe->signature().DigestValue.trimmed();
+    if (!p.digVal.trimmed().isEmpty() && !digest.isEmpty() && p.digVal.trimmed() != digest)
+        throw EVEZuException(QStringLiteral("O digest do protocolo de autorização (protNFe) da chave %1 não é o "
+                                            "do documento assinado: \"%2\" em vez de \"%3\"")
+                                 .arg(chave, p.digVal.trimmed().left(60), digest));
 }

@@ -1,6 +1,7 @@
 // The payment of the credit-sale receiving: cash or card, the settlement of the debts and the
 // receipt; and the statement of the open receipts.
 
+#include "core/TextoImpressao.h"
 #include "core/Mensagens.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
@@ -119,9 +120,10 @@ void TfmRecPrazo::ImprimeRecibo(double valor, bool cartao)
     QStringList linhas;
     linhas << igual << QStringLiteral("         Recebimento de convenio            ") << traco
            << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("000000"), operador ? operador->Codigo : 0)
-            + QLatin1Char('-') + (operador ? operador->Nome.left(16) : QString())
+            + QLatin1Char('-') + EscapaTagsImpressao(operador ? operador->Nome.left(16) : QString())
            << QStringLiteral("Data: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Agora()) << traco
-           << FormatFloat(QStringLiteral("000000"), Cliente) + QLatin1Char('-') + NomeCliente.left(31)
+           << FormatFloat(QStringLiteral("000000"), Cliente) + QLatin1Char('-')
+            + EscapaTagsImpressao(NomeCliente.left(31))
            << lbFatura->text() + QLatin1Char(' ') + Moeda(ValorFatura)
            << lbCupons->text() + QLatin1Char(' ') + Moeda(ValorCupons) << traco
            << QStringLiteral("Total de Juros:  ") + Moeda(JurosFatura + JurosCupons)
@@ -146,7 +148,8 @@ void TfmRecPrazo::btImprimirClick()
     }
     Progresso();
     MostraInfo(QStringLiteral("Imprimindo extrato. Aguarde..."));
-    Imprime(extrato);
+    // The lines come from the credit-sales library: text, never tags.
+    Imprime(EscapaTagsImpressao(extrato));
     EscondeInfo();
     MensagemEnter(QStringLiteral("Impressão Enviada!"));
     edValor->setFocus();

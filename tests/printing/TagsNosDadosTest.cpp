@@ -1,6 +1,7 @@
 // Data that holds tags of the printer language (a product name, a customer's name, a TEF receipt
-// line) prints as the text it is: it never opens the drawer, cuts the paper or prints a file,
-// on the receipt printer nor on a printer of the system. Only the program's own layout is tags.
+// line, any text of a fiscal document) prints as the text it is: it never opens the drawer, cuts
+// the paper or prints a file, on the receipt printer nor on a printer of the system, in any layout
+// of the DANFCe either. Only the program's own layout is tags.
 
 #include "core/RespostaTef.h"
 #include "core/SessaoVenda.h"
@@ -9,7 +10,13 @@
 #include "printing/RecibosVenda.h"
 #include "printing/TImpressao.h"
 #include "printing/TextoSemTags.h"
+#include "fiscal/services/TEventoNFe.h"
+#include "fiscal/services/TVEZuNFe.h"
+#include "fiscal/services/TinutNFe.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/TagsNosDados.h"
+#include "tests/printing/DocumentosDANFCe.h"
 #include "tests/printing/ImpressoraTeste.h"
 
 #include <QCoreApplication>
@@ -46,17 +53,25 @@ TEST(TagsNosDados, UmDadoImprimeSeuTextoSemComando)
     for (const QString& dado : kHostis) {
         SCOPED_TRACE(dado.toStdString());
         TImpressoraTeste t;
-        const TDecodificadorEscPos d(t.Traduz(EscapaTagsImpressao(dado).toLatin1() + '\n'));
+        t.impressora.Ativar();
+        t.impressora.Imprimir(EscapaTagsImpressao(dado), true);
+        const TDecodificadorEscPos d(t.Escrito());
         EXPECT_EQ(Comandos(d), 0) << d.Roteiro.join(" | ").toStdString();
         EXPECT_EQ(d.Textos(), QStringList { dado });
         EXPECT_TRUE(d.Desconhecidos.isEmpty());
         EXPECT_EQ(TextoSemTags(EscapaTagsImpressao(dado)), dado);
         EXPECT_EQ(TImpressao::RemoveTags(EscapaTagsImpressao(dado)), dado);
+        // Where the component sends tags as they stand, the data is its own text too.
+        TImpressoraTeste semTags;
+        semTags.impressora.Ativar();
+        semTags.impressora.Imprimir(EscapaTagsImpressao(dado), true, false);
+        EXPECT_TRUE(semTags.Escrito().contains(dado.toLatin1()));
     }
     // Inside a block of the layout, the data stays inside it.
     TImpressoraTeste t;
-    const TDecodificadorEscPos d(
-        t.Traduz("<ce>" + EscapaTagsImpressao(QStringLiteral("</ce></corte_total>X")).toLatin1() + "</ce>\n"));
+    t.impressora.Ativar();
+    t.impressora.Imprimir("<ce>" + EscapaTagsImpressao(QStringLiteral("</ce></corte_total>X")) + "</ce>", true);
+    const TDecodificadorEscPos d(t.Escrito());
     EXPECT_EQ(Comandos(d), 0);
     ASSERT_EQ(d.Linhas.size(), 1);
     EXPECT_EQ(d.Linhas[0].Texto.trimmed(), "</ce></corte_total>X");
@@ -121,6 +136,100 @@ TEST_F(TagsNosRecibos, LinhasDoComprovanteTefSaoTexto)
     EXPECT_EQ(d.Textos().count(kHostis[1]), 2);
     EXPECT_EQ(d.Textos().count(kHostis[2]), 2);
     EXPECT_EQ(d.Textos().count(kHostis[3]), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The DANFCe's document with `dado` in every text that the layouts print: the issuer, the
+// consumer, the items, the payment, the additional and the contributor's information, the
+// authority's message and protocol, the query address and the QR code.
+TNFe DocumentoComDado(const QString& dado)
+{
+    TNFe nfe = DocumentoDANFCe(QStringLiteral("consumidor"));
+    for (TCamposEndereco* endereco :
+        { static_cast<TCamposEndereco*>(&nfe.Emit.EnderEmit), static_cast<TCamposEndereco*>(&nfe.Dest.EnderDest) }) {
+        endereco->xLgr = endereco->nro = endereco->xCpl = endereco->xBairro = endereco->xMun = dado;
+        endereco->fone = dado;
+    }
+    nfe.Emit.xNome = nfe.Emit.xFant = nfe.Emit.IE = dado;
+    nfe.Dest.xNome = dado;
+    for (int i = 0; i < nfe.Det.Count(); ++i) {
+        TDetCollectionItem& item = nfe.Det[i];
+        item.Prod.xProd = item.Prod.cProd = item.Prod.uCom = item.infAdProd = dado;
+    }
+    nfe.pag[0].tPag = TnfFormaPagamento::fpOutro;
+    nfe.pag[0].xPag = dado;
+    nfe.InfAdic.infCpl = nfe.InfAdic.infAdFisco = dado;
+    TobsContCollectionItem& observacao = nfe.InfAdic.obsCont.New();
+    observacao.xCampo = observacao.xTexto = dado;
+    nfe.procNFe().xMsg = nfe.procNFe().nProt = dado;
+    nfe.infNFeSupl.urlChave = nfe.infNFeSupl.qrCode = dado;
+    return nfe;
+}
+
+// One layout of the DANFCe on a printer of its own: the bytes it sent.
+QByteArray ImprimeDANFCe(const std::function<void(TVEZuNFeDANFeESCPOS&)>& layout, int colunas = 48)
+{
+    TImpressoraTeste t;
+    t.impressora.Ativar();
+    t.impressora.ColunasFonteNormal = colunas;
+    TVEZuNFeDANFeESCPOS danfe;
+    danfe.PosPrinter = &t.impressora;
+    danfe.ImprimeLogoLateral = false;
+    danfe.ImprimeQRCodeLateral = false;
+    layout(danfe);
+    return t.Escrito();
+}
+
+TEST(TagsNosDados, CadaLayoutDoDANFCeImprimeOsDadosComoTexto)
+{
+    ConfereTagsNosDados("venda, 48 colunas", [](const QString& dado) {
+        return ImprimeDANFCe([&](TVEZuNFeDANFeESCPOS& danfe) { danfe.ImprimirDANFE(DocumentoComDado(dado)); });
+    });
+    ConfereTagsNosDados("venda, 42 colunas, itens em duas linhas", [](const QString& dado) {
+        return ImprimeDANFCe(
+            [&](TVEZuNFeDANFeESCPOS& danfe) {
+                danfe.ImprimeEmUmaLinha = false;
+                danfe.ExibeInforAdicProduto = TExibeInforAdicProduto::infSeparadamente;
+                danfe.ImprimirDANFE(DocumentoComDado(dado));
+            },
+            42);
+    });
+    ConfereTagsNosDados("venda, logo e QR code ao lado", [](const QString& dado) {
+        return ImprimeDANFCe([&](TVEZuNFeDANFeESCPOS& danfe) {
+            danfe.ImprimeLogoLateral = danfe.ImprimeQRCodeLateral = true;
+            danfe.ImprimirDANFE(DocumentoComDado(dado));
+        });
+    });
+    ConfereTagsNosDados("resumo", [](const QString& dado) {
+        return ImprimeDANFCe([&](TVEZuNFeDANFeESCPOS& danfe) {
+            const TNFe nfe = DocumentoComDado(dado);
+            danfe.ImprimirDANFEResumido(&nfe);
+        });
+    });
+    ConfereTagsNosDados("cancelamento", [](const QString& dado) {
+        return ImprimeDANFCe([&](TVEZuNFeDANFeESCPOS& danfe) {
+            TVEZuNFe nfc;
+            danfe.VEZuNFe = &nfc;
+            auto& evento = nfc.EventoNFe().Evento.Add();
+            evento.InfEvento.detEvento.xJust = dado;
+            evento.InfEvento.versaoEvento = dado;
+            evento.RetInfEvento.xMotivo = evento.RetInfEvento.nProt = dado;
+            danfe.Cancelada = true;
+            danfe.ImprimirDANFE(DocumentoComDado(dado));
+            danfe.VEZuNFe = nullptr;
+        });
+    });
+    ConfereTagsNosDados("inutilização", [](const QString& dado) {
+        return ImprimeDANFCe([&](TVEZuNFeDANFeESCPOS& danfe) {
+            TinutNFe inutilizacao;
+            inutilizacao.RetInutNFe.xMotivo = inutilizacao.RetInutNFe.xJust = inutilizacao.RetInutNFe.nProt = dado;
+            const TNFe nfe = DocumentoComDado(dado);
+            danfe.ImprimirINUTILIZACAO(&inutilizacao, &nfe);
+        });
+    });
 }
 
 } // namespace
