@@ -6,6 +6,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TUsuario.h"
 #include "platform/os/Relogio.h"
+#include "platform/ui/BotaoMnemonico.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 #include "printing/TDMImpressao.h"
@@ -101,9 +102,9 @@ TfmFechaCaixa::TfmFechaCaixa(QWidget* parent)
     valores->addRow(QStringLiteral("Ticket:"), edTic);
     valores->addRow(QString::fromUtf8("Cartão:"), edCrt);
     auto* botoes = new QHBoxLayout;
-    btImprimir = Botao(QStringLiteral("btImprimir"), QStringLiteral("Imprimir"), tsPreFechamento);
-    btVisualizar = Botao(QStringLiteral("btVisualizar"), QStringLiteral("Visualizar"), tsPreFechamento);
-    btSair = Botao(QStringLiteral("btSair"), QStringLiteral("Sair"), tsPreFechamento);
+    btImprimir = Botao(QStringLiteral("btImprimir"), QStringLiteral("&Imprimir"), tsPreFechamento);
+    btVisualizar = Botao(QStringLiteral("btVisualizar"), QStringLiteral("&Visualizar"), tsPreFechamento);
+    btSair = Botao(QStringLiteral("btSair"), QStringLiteral("&Sair (Esc)"), tsPreFechamento);
     for (QPushButton* botao : { btImprimir, btVisualizar, btSair })
         botoes->addWidget(botao);
     valores->addRow(botoes);
@@ -113,15 +114,15 @@ TfmFechaCaixa::TfmFechaCaixa(QWidget* parent)
     auto* apurar = new QVBoxLayout(tsApurar);
     auto* rgVisual = new QGroupBox(tsApurar);
     auto* opcoes = new QHBoxLayout(rgVisual);
-    rbImprimir = new QRadioButton(QStringLiteral("Imprimir"), rgVisual);
-    rbVisualizar = new QRadioButton(QStringLiteral("Visualizar"), rgVisual);
+    rbImprimir = new QRadioButton(QStringLiteral("&Imprimir"), rgVisual);
+    rbVisualizar = new QRadioButton(QStringLiteral("&Visualizar"), rgVisual);
     rbVisualizar->setChecked(true);
     opcoes->addWidget(rbImprimir);
     opcoes->addWidget(rbVisualizar);
     apurar->addWidget(rgVisual);
     auto* botoesApurar = new QHBoxLayout;
-    btResumo = Botao(QStringLiteral("btResumo"), QStringLiteral("Resumo"), tsApurar);
-    btSairApurar = Botao(QStringLiteral("btSairApurar"), QStringLiteral("Sair"), tsApurar);
+    btResumo = Botao(QStringLiteral("btResumo"), QStringLiteral("&Resumo"), tsApurar);
+    btSairApurar = Botao(QStringLiteral("btSairApurar"), QStringLiteral("&Sair (Esc)"), tsApurar);
     botoesApurar->addWidget(btResumo);
     botoesApurar->addWidget(btSairApurar);
     apurar->addLayout(botoesApurar);
@@ -149,6 +150,12 @@ void TfmFechaCaixa::showEvent(QShowEvent* evento)
         primeiraAtivacao_ = false;
         move(x() + 75, y());
     }
+}
+
+void TfmFechaCaixa::keyPressEvent(QKeyEvent* evento)
+{
+    if (!PressionaBotaoMnemonico(this, *evento))
+        QDialog::keyPressEvent(evento);
 }
 
 void TfmFechaCaixa::Emite(const QStringList& linhas, bool Visualizar)
