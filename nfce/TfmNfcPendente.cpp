@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
@@ -132,6 +133,10 @@ void TfmNfcPendente::CarregaLista()
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("NFC-e pendentes: ") + QString::fromUtf8(erro.what()));
     }
+    // Every column shown whole, the window as wide as its columns.
+    cxGrid1->resizeColumnsToContents();
+    cxGrid1->setMinimumWidth(cxGrid1->horizontalHeader()->length() + cxGrid1->verticalHeader()->sizeHint().width()
+        + 2 * cxGrid1->frameWidth() + cxGrid1->verticalScrollBar()->sizeHint().width());
 }
 
 void TfmNfcPendente::AddLog(const QString& Text)

@@ -92,6 +92,9 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     setWindowTitle(QStringLiteral("NFC-e"));
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget;
+    // Every tab shown whole: the window is at least as wide as its tabs.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
     layout->addWidget(PageControl1);
 
     // "Consultar Status "

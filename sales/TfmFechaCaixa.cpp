@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -140,15 +141,24 @@ TfmFechaCaixa::TfmFechaCaixa(QWidget* parent)
     PageControl->setTabEnabled(1, DireitosUsuario.Vendas || DireitosUsuario.RotinasFiscais);
     PageControl->setCurrentIndex(0);
     edFunc->setText(QString::number(SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Codigo : 0));
-    move(x() + 100, y());
 }
 
+// Centred on its screen as the program's windows are, then moved 100 pixels right as it is made and
+// 75 more as it first shows, kept inside the screen.
 void TfmFechaCaixa::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
     if (primeiraAtivacao_) {
         primeiraAtivacao_ = false;
-        move(x() + 75, y());
+        const QRect area = screen()->availableGeometry();
+        QRect quadro = frameGeometry();
+        quadro.moveCenter(area.center());
+        quadro.translate(100 + 75, 0);
+        if (quadro.right() > area.right())
+            quadro.moveRight(area.right());
+        if (quadro.left() < area.left())
+            quadro.moveLeft(area.left());
+        move(quadro.topLeft());
     }
 }
 
