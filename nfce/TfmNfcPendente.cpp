@@ -14,6 +14,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "platform/ui/BotaoMnemonico.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,9 +48,10 @@ TfmNfcPendente::TfmNfcPendente(QWidget* parent)
     ckStatus = new QCheckBox(QStringLiteral("Reenviar notas rejeitadas"), this);
     layout->addWidget(ckStatus);
     auto* botoes = new QHBoxLayout;
-    btNfc = new QPushButton(QStringLiteral("Enviar NFC-e"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("Adiar 20 min."), this);
-    BitBtn1 = new QPushButton(QStringLiteral("Sair"), this);
+    // Worked from the keyboard as the rest of the till: the underlined letter answers without Alt.
+    btNfc = new QPushButton(QStringLiteral("&Enviar NFC-e"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("&Adiar 20 min."), this);
+    BitBtn1 = new QPushButton(QStringLiteral("&Sair (Esc)"), this);
     for (QPushButton* b : { btNfc, BitBtn2, BitBtn1 }) {
         b->setAutoDefault(false);
         botoes->addWidget(b);
@@ -297,7 +299,8 @@ void TfmNfcPendente::Timer1Timer()
 void TfmNfcPendente::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() != Qt::Key_Escape) {
-        QDialog::keyPressEvent(evento);
+        if (!PressionaBotaoMnemonico(this, *evento))
+            QDialog::keyPressEvent(evento);
         return;
     }
     if (!pnXml->isHidden()) {

@@ -354,8 +354,10 @@ TEST_F(CaixaTerminalDemo, PreFechamentoPelaTecla)
     });
     TeclaNoFoco(Qt::Key_H); // Pré-fec&hamento de caixa
     EXPECT_TRUE(viu);
-    EXPECT_TRUE(janela.isVisible());
-    QTest::keyClick(janela.focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(janela.isVisible());
+    // Back in the cash window, its keys reach it again.
+    EXPECT_TRUE(QTest::qWaitFor([&janela] { return QApplication::activeWindow() == &janela; }, 2000));
+    TeclaNoFoco(Qt::Key_Escape);
     EXPECT_FALSE(janela.isVisible());
 }
 
