@@ -118,9 +118,8 @@ int main(int argc, char* argv[])
 {
     AjustaAlocacaoMemoria();
     std::signal(SIGPIPE, SIG_IGN);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // It shows no window: it needs no display, and the end of one never ends it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
     const QStringList argumentos = aplicacao.arguments();
     const bool umaVez = argumentos.contains(QStringLiteral("--uma-vez"));
