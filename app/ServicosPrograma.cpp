@@ -45,7 +45,7 @@
 #include "sales/TfmConfigSistema.h"
 #include "sales/TfmDisplay.h"
 #include "sales/TfmEntSai.h"
-#include "sat/TServicosCancelamentoSat.h"
+#include "sat/TServicosCancelamentoSatBanco.h"
 #include "sat/TServicosSat.h"
 
 #include <QCoreApplication>
@@ -159,6 +159,7 @@ TServicosPagamentoLoja pagamento;
 TServicosCartaoTef cartao;
 TServicosCartaoNfceTef cartaoNfce;
 TServicosSatTef sat;
+TServicosCancelamentoSatBanco cancelamentoSat;
 TVisorClienteDisplay visor;
 TServicosDocumentosVenda documentos;
 
@@ -219,8 +220,8 @@ const TRegistroServico Registro[] = {
         [] { return RecursosIdentificacao().Ativo(); } },
     { "SAT", "DefineServicosSat", [] { DefineServicosSat(&sat); }, [] { DefineServicosSat(nullptr); },
         [] { return ServicosSat().Ativo(); } },
-    { "Cancelamento do CF-e", "DefineServicosCancelamentoSat", nullptr, [] { DefineServicosCancelamentoSat(nullptr); },
-        [] { return ServicosCancelamentoSat().Ativo(); } },
+    { "Cancelamento do CF-e", "DefineServicosCancelamentoSat", [] { DefineServicosCancelamentoSat(&cancelamentoSat); },
+        [] { DefineServicosCancelamentoSat(nullptr); }, [] { return ServicosCancelamentoSat().Ativo(); } },
 };
 
 } // namespace

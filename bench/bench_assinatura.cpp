@@ -19,7 +19,7 @@ namespace {
 
 QString Referencia(const char* relativo)
 {
-    QFile arquivo(QStringLiteral(NORVA_SHARED_DIR "/reference/") + QLatin1String(relativo));
+    QFile arquivo(QStringLiteral(NORVA_SOURCE_DIR "/reference/") + QLatin1String(relativo));
     if (!arquivo.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "missing %s\n", relativo);
         std::abort();
@@ -53,7 +53,7 @@ struct TAmbiente {
         ssl.CarregarCertificado();
         nfce = NfceDe20Itens();
         assinada = ssl.Assinar(nfce, QStringLiteral("NFe"), QStringLiteral("infNFe"));
-        schema = QStringLiteral(NORVA_SHARED_DIR "/reference/schemas/nfe-pl009/nfe_v4.00.xsd");
+        schema = QStringLiteral(NORVA_SOURCE_DIR "/reference/schemas/nfe-pl009/nfe_v4.00.xsd");
         QString mensagem;
         if (!ssl.Validar(assinada, schema, mensagem)
             || !ssl.VerificarAssinatura(assinada, mensagem, QStringLiteral("infNFe"))) {

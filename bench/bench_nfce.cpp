@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kSchema = QStringLiteral(NORVA_SHARED_DIR "/reference/schemas/nfe-pl009/nfe_v4.00.xsd");
+const QString kSchema = QStringLiteral(NORVA_SOURCE_DIR "/reference/schemas/nfe-pl009/nfe_v4.00.xsd");
 
 // An NFC-e of the till with `itens` items alternating a unit item and a weighed one, paid in cash
 // and by card, with its QR text.

@@ -1,6 +1,5 @@
 # Build helpers shared by every folder.
 
-set(NORVA_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "The shared folder beside the repository (reference data)")
 set(NORVA_ARTIFACTS_DIR "${CMAKE_BINARY_DIR}/artifacts")
 
 set(NORVA_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
@@ -63,7 +62,7 @@ function(norva_test target)
   endif()
   target_link_libraries(${target} PRIVATE ${A_DEPENDS} GTest::gtest GTest::gmock)
   target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
-  set(ambiente "QT_QPA_PLATFORM=offscreen;NORVA_SHARED_DIR=${NORVA_SHARED_DIR};NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(ambiente "QT_QPA_PLATFORM=offscreen;NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(NOT A_SHARDS OR A_SHARDS LESS 2)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ambiente}" TIMEOUT 600)
@@ -89,11 +88,11 @@ function(norva_benchmark target source)
   target_link_libraries(${target} PRIVATE ${A_DEPENDS} benchmark::benchmark)
   target_compile_options(${target} PRIVATE ${NORVA_WARNINGS})
   target_compile_definitions(${target} PRIVATE
-    NORVA_SHARED_DIR="${NORVA_SHARED_DIR}" NORVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    NORVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(NORVA_TESTS)
     add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0.001)
     set_tests_properties(${target} PROPERTIES LABELS bench TIMEOUT 600 ENVIRONMENT
-      "NORVA_SHARED_DIR=${NORVA_SHARED_DIR};NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      "NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:")
   endif()
 endfunction()

@@ -130,7 +130,7 @@ QString GtinCFe(const QString& codigoBarras)
     return gtin == QLatin1String("SEM GTIN") ? QString() : gtin;
 }
 
-void GeraCFeVenda(TCFe& cfe, const QString& documento, const QString& nome)
+void GeraCFeVenda(TCFe& cfe, const QString& documento, const QString& nome, const QString& tipoCartao)
 {
     TConsultaBanco& nota = *DMDados->tbNota;
     TConsultaBanco& itens = *DMDados->qrItem;
@@ -217,14 +217,11 @@ void GeraCFeVenda(TCFe& cfe, const QString& documento, const QString& nome)
     if (const double v = ValorCampo(nota, "VLR_CHEQUE"); v > 0)
         paga(v, ConfigPense.Ativo ? TnfCodigoMP::mpOutros : TnfCodigoMP::mpCheque, nullptr);
     if (const double v = ValorCampo(nota, "VLR_CARTAO"); v > 0) {
-        QString letra = QStringLiteral("C");
         QString adquirente;
         TCartaoTefSat cartao;
-        if (ParametrosSistema.TefCartao && SessaoVenda.TefAprovado && ServicosSat().PrimeiroCartaoTef(cartao)) {
-            letra = cartao.DC;
+        if (ParametrosSistema.TefCartao && SessaoVenda.TefAprovado && ServicosSat().PrimeiroCartaoTef(cartao))
             adquirente = cartao.Adquirente.toUpper();
-        }
-        paga(v, letra == QLatin1String("D") ? TnfCodigoMP::mpCartaodeDebito : TnfCodigoMP::mpCartaodeCredito,
+        paga(v, tipoCartao == QLatin1String("D") ? TnfCodigoMP::mpCartaodeDebito : TnfCodigoMP::mpCartaodeCredito,
             &adquirente);
     }
     if (const double v = ValorCampo(nota, "VLR_PRAZO"); v > 0) {

@@ -293,9 +293,7 @@ void TGeradorNfce::Pagamentos(TNFe& NFe) const
     if (venda_.VLR_CARTAO > 0) {
         TCartaoNfce cartao;
         const bool temCartao = ServicosCartaoNfce().PrimeiroCartao(cartao);
-        QString letra = QStringLiteral("C");
-        if (ParametrosSistema.TefCartao && SessaoVenda.TefAprovado && temCartao)
-            letra = cartao.DC;
+        const QString& letra = venda_.TipoCartao;
         const F forma = letra == QLatin1String("D") ? F::fpCartaoDebito
             : letra == QLatin1String("P")           ? F::fpPagamentoInstantaneo
             : letra == QLatin1String("Z")           ? F::fpValePresente

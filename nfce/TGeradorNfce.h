@@ -28,6 +28,9 @@ struct TVendaNfce {
     double VLR_CARTAO = 0.0;
     double VLR_PRAZO = 0.0;
     double VLR_VALE = 0.0;
+    // The kind letter of the card paid through TEF (TfmNfce::AchaTipoPag): "D" debit, "P" instant
+    // payment, "Z" gift card, any other credit.
+    QString TipoCartao = QStringLiteral("C");
 
     // The fields of the current row of a sale dataset (a missing field reads 0 or empty).
     static TVendaNfce DaLinha(TConsultaBanco& nota);

@@ -17,6 +17,11 @@ bool TServicosCartaoNfce::PrimeiroCartao(TCartaoNfce&) const
     return false;
 }
 
+QString TServicosCartaoNfce::TipoTef(int) const
+{
+    return QStringLiteral("F");
+}
+
 TServicosCartaoNfce& ServicosCartaoNfce()
 {
     return emUso ? *emUso : padrao;

@@ -22,6 +22,9 @@ public:
     // The first card answer of the sale's TEF transaction into `cartao`; false (and `cartao` left
     // as it came) when the sale has none. Not active: false.
     virtual bool PrimeiroCartao(TCartaoNfce& cartao) const;
+    // The card kind letter of the sale's first stored card row (cad_tef), "F" when the sale has
+    // none. Not active: "F".
+    virtual QString TipoTef(int cupom) const;
 };
 
 // The service in use.

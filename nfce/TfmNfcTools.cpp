@@ -189,6 +189,8 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     le->addWidget(pnEmail);
     PageControl1->addTab(exporta, QStringLiteral("Exportar XML"));
 
+    CriaPaginaStatusSat();
+
     lbAguarde = new QLabel(QStringLiteral("Verificando NFC-e..."));
     lbAguarde->hide();
     layout->addWidget(lbAguarde);
@@ -221,7 +223,12 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     AtualizaPeriodo();
 }
 
-TfmNfcTools::~TfmNfcTools() = default;
+TfmNfcTools::~TfmNfcTools()
+{
+    // The pages go with the window after this: none of them is shown any more.
+    disconnect(PageControl1, nullptr, this, nullptr);
+    ParaStatusSat();
+}
 
 void TfmNfcTools::MostraAguarde(const QString& texto)
 {

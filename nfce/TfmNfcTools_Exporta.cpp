@@ -136,10 +136,10 @@ void TfmNfcTools::btExportaClick()
 QString TfmNfcTools::ExportaXmlMes(int Ano, int Mes, TDMNfce::TTipoXml Tipo, QStringList* Partes)
 {
     const QDate inicio(Ano, Mes, 1);
-    lbResultado1->setText(QStringLiteral("Gerando XML..."));
+    AtualizaLabelEmail(lbResultado1, QStringLiteral("Gerando XML..."));
     const auto lista = DMNfce->ListaXmlPeriodo(
         inicio, inicio.addMonths(1).addDays(-1), Tipo, Tipo == TDMNfce::TTipoXml::NFC && chkProtocolo->isChecked());
-    lbResultado1->setText(QStringLiteral("Compactando Arquivo..."));
+    AtualizaLabelEmail(lbResultado1, QStringLiteral("Compactando Arquivo..."));
     pbExporta->setMaximum(static_cast<int>(lista.size()));
     pbExporta->setValue(0);
     const QString trabalho = PastaPrograma() + QStringLiteral("_temp%1%2/").arg(Ano).arg(Mes);
@@ -178,6 +178,13 @@ QString TfmNfcTools::ExportaXmlMes(int Ano, int Mes, TDMNfce::TTipoXml Tipo, QSt
     return padrao;
 }
 
+void TfmNfcTools::AtualizaLabelEmail(QLabel* linha, const QString& texto, const QString& cor)
+{
+    linha->setText(texto);
+    linha->setStyleSheet(cor.isEmpty() ? QString() : QStringLiteral("color: ") + cor);
+    linha->repaint();
+}
+
 void TfmNfcTools::btEmailClick()
 {
     AtualizaPeriodo();
@@ -195,7 +202,7 @@ bool TfmNfcTools::EnviaEmailXml(const QString& arquivo)
     if (cfg)
         ConfiguraEmail(cfg->SmtpHost, cfg->SmtpUser, QStringLiteral("Norva NFC"), cfg->SmtpPasswd,
             QString::number(cfg->SmtpPort), cfg->TLS, cfg->SSL, true);
-    lbResultado1->setText(QStringLiteral("Enviando e-mail: ") + arquivo + QStringLiteral("..."));
+    AtualizaLabelEmail(lbResultado1, QStringLiteral("Enviando e-mail: ") + arquivo + QStringLiteral("..."));
     const QString mes = cbMes->currentText();
     const QString serie = QString::number(ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Serie_NF : 0);
     bool enviado = false;
@@ -211,8 +218,8 @@ bool TfmNfcTools::EnviaEmailXml(const QString& arquivo)
         enviado = false;
     }
     const QString numero = QStringLiteral("%1").arg(iNumFiles, 2, 10, QLatin1Char('0'));
-    lbResultado2->setText((enviado ? QStringLiteral("Sucesso! ") : QStringLiteral("Falhou! ")) + numero);
-    lbResultado2->setStyleSheet(enviado ? QStringLiteral("color: navy") : QStringLiteral("color: red"));
+    AtualizaLabelEmail(lbResultado2, (enviado ? QStringLiteral("Sucesso! ") : QStringLiteral("Falhou! ")) + numero,
+        enviado ? QStringLiteral("navy") : QStringLiteral("red"));
     ListFiles.append(arquivo);
     return enviado;
 }
@@ -258,7 +265,7 @@ void TfmNfcTools::btSendMailClick()
         MensagemEsc(QStringLiteral("Falha ao enviar e-mail!\r") + QString::number(falhas) + QStringLiteral(" de ")
             + QString::number(ListFiles.size()) + QStringLiteral(" arquivo(s) não enviado(s)"));
     }
-    lbResultado1->clear();
-    lbResultado2->clear();
+    AtualizaLabelEmail(lbResultado1, QString());
+    AtualizaLabelEmail(lbResultado2, QString());
     pnEmail->hide();
 }

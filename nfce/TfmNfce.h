@@ -92,6 +92,11 @@ public:
     static QString TrataMsg(const QString& Msg);
     // The drawer opened for a sale paid in cash, as the settings say.
     void AbreGavetaImpressora();
+    // The kind letter of the sale's card paid through TEF, from which both documents take the card's
+    // payment code: "C" unless the card was paid through TEF in this sale; then the first card
+    // answer's letter, or, without one in the session, that of the sale's first stored card row
+    // ("C" when there is none or it cannot be read).
+    static QString AchaTipoPag(int Cupom);
 
     // The sale's CF-e (TfmNfce_Sat.cpp): built into the SAT holder, handed to the SAT service and,
     // once issued, stored; True when the service issued it. A refusal leaves the window open for

@@ -1,6 +1,8 @@
 // The issuing window's document: the NFC-e of the open sale built from its rows and the consumer
-// fields, with the tax fields of the DANFCe, and signed.
+// fields, with the tax fields of the DANFCe, and signed; the card kind both documents take.
 
+#include "core/ErroIgnorado.h"
+#include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
@@ -9,6 +11,7 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/TGeradorNfce.h"
+#include "nfce/TServicosCartaoNfce.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -28,7 +31,8 @@ void TfmNfce::GerarNFCe(int NumNFe)
 
     TConsultaBanco* tbNota = DMDados->tbNota;
     const bool temLinha = tbNota && tbNota->Active() && !tbNota->IsEmpty();
-    const TVendaNfce venda = temLinha ? TVendaNfce::DaLinha(*tbNota) : TVendaNfce::DoBanco(SessaoVenda.iNota);
+    TVendaNfce venda = temLinha ? TVendaNfce::DaLinha(*tbNota) : TVendaNfce::DoBanco(SessaoVenda.iNota);
+    venda.TipoCartao = AchaTipoPag(venda.COD_VND_NOTA);
     const TConsumidorNfce consumidor { edCnpj->text(), edRazao->text(), edEmail->text(), edCep->text(), edEnd->text(),
         edNum->text(), edCpl->text(), edBai->text(), edCid->text(), edUf->text(), edCmu->text() };
     TGeradorNfce(venda, consumidor).Gera(nota.NFe(), NumNFe);
@@ -42,4 +46,21 @@ void TfmNfce::GerarNFCe(int NumNFe)
     }
     nota.Assinar();
     SessaoVenda.NFCE.GERADA = true;
+}
+
+QString TfmNfce::AchaTipoPag(int Cupom)
+{
+    const QString credito = QStringLiteral("C");
+    if (!ParametrosSistema.TefCartao || !SessaoVenda.TefAprovado)
+        return credito;
+    TCartaoNfce cartao;
+    if (ServicosCartaoNfce().PrimeiroCartao(cartao))
+        return cartao.DC;
+    try {
+        const QString tipo = ServicosCartaoNfce().TipoTef(Cupom);
+        return tipo == QLatin1String("F") ? credito : tipo;
+    } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("Tipo do cartão da venda não lido, crédito"));
+    }
+    return credito;
 }

@@ -30,7 +30,8 @@
 
 void TfmNfce::GerarSat(int)
 {
-    GeraCFeVenda(AcSAT().CFe, edCnpj ? edCnpj->text() : QString(), edRazao ? edRazao->text() : QString());
+    GeraCFeVenda(AcSAT().CFe, edCnpj ? edCnpj->text() : QString(), edRazao ? edRazao->text() : QString(),
+        AchaTipoPag(DMDados->tbNota->FieldByName(QStringLiteral("COD_VND_NOTA")).AsInteger()));
 }
 
 void TfmNfce::InicializaSatDocumento(int Cupom)

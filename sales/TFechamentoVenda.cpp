@@ -166,6 +166,7 @@ void TFechamentoVenda::ExecutaFechamento(int itens)
         SaiFechamento();
         return;
     }
+    DeclaraCartaoPosFechamento();
     Etapa(TEtapaFechamento::AplicaDescontoPromocao);
     if (!DescontosItensFechamento()) {
         DocumentoNaoEmitido();

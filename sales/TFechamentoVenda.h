@@ -56,6 +56,9 @@ private:
     void TrocoSolidarioFechamento();
     bool PagaTefFechamento();
     bool PagaPixFechamento();
+    // In SAT states: the MF-e payment number of an earlier sale forgotten, and a card paid on a
+    // stand-alone terminal ("Cartão POS") declared to the MF-e by the TEF window.
+    void DeclaraCartaoPosFechamento();
     // False when an item's customer price could not be posted.
     bool DescontosItensFechamento();
     bool AplicaPrecoClienteFechamento();

@@ -1,5 +1,6 @@
 // The closing of the sale: the payment means that act at once, before the fiscal document.
 
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -21,6 +22,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/InterfaceOperador.h"
+#include "sat/TDMSat.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TDescontosVenda.h"
 #include "sales/TFechamentoVenda.h"
@@ -148,6 +150,26 @@ bool TFechamentoVenda::PagaTefFechamento()
     }
     w.Janela->repaint();
     return true;
+}
+
+void TFechamentoVenda::DeclaraCartaoPosFechamento()
+{
+    if (!SessaoVenda.UF_CFe)
+        return;
+    const int cupom = Cupom();
+    try {
+        // Only this sale's payment number may reach its CF-e's card step.
+        DMSat->InicializaDadosPOS(cupom);
+        const double valor = Valor("VLR_TICKETS");
+        if (!ValorMaior(valor, 0.0))
+            return;
+        if (!fmTef)
+            fmTef = new TfmTef;
+        fmTef->EnviarPagamentoMfe(cupom, valor);
+    } catch (const std::exception&) {
+        // The CF-e then carries the card as one of a plain stand-alone terminal.
+        GravaErroIgnorado(QStringLiteral("Cartão POS não declarado ao S@T"));
+    }
 }
 
 bool TFechamentoVenda::PagaPixFechamento()

@@ -30,6 +30,7 @@
 #include "restaurant/TDMRestaurante.h"
 #include "sales/JanelaModal.h"
 #include "sales/TDMVendas.h"
+#include "sat/ComponenteSat.h"
 #include "sat/TServicosCancelamentoSat.h"
 #include "sat/TVEZuSAT.h"
 
@@ -140,7 +141,6 @@ TfmExc::TfmExc(QWidget* parent)
     connect(btCancelamento, &QPushButton::clicked, this, [this] { btCancelamentoClick(); });
     connect(btPix, &QPushButton::clicked, this, [this] { DevolvePix(); });
 
-    AcSAT = std::make_unique<TVEZuSAT>();
     // FormCreate
     TConsultaBanco* nota = DMVendas ? DMVendas->qrNotEx : nullptr;
     pnCancelado->setVisible(
@@ -176,7 +176,7 @@ bool TfmExc::CarregaDocumento()
         return false;
     DMVendas->AbreItensExclusao(cupom);
     if (DMVendas->qrNotEx->FieldByName(QStringLiteral("NF_MODELO")).AsString().trimmed() == QLatin1String("59"))
-        return ServicosCancelamentoSat().CarregaXmlSat(cupom, *AcSAT);
+        return ServicosCancelamentoSat().CarregaXmlSat(cupom);
     return DMNfce->CarregaXmlBco(cupom, true);
 }
 
@@ -240,8 +240,8 @@ void TfmExc::CarregaDados()
     } else {
         Acao = acSat;
         btCancelamento->setText(kCaptionSat);
-        edValor->setText(FormatFloat(QStringLiteral("#0.00"), AcSAT->CFe.Total.vCFe.ParaDouble()));
-        edData->setText(DataHora(QDateTime(AcSAT->CFe.ide.dEmi().date(), AcSAT->CFe.ide.hEmi())));
+        edValor->setText(FormatFloat(QStringLiteral("#0.00"), AcSAT().CFe.Total.vCFe.ParaDouble()));
+        edData->setText(DataHora(QDateTime(AcSAT().CFe.ide.dEmi().date(), AcSAT().CFe.ide.hEmi())));
     }
     const bool cancelado = nota->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).AsString() == QLatin1String("T");
     btCancelamento->setEnabled(!cancelado && SessaoVenda.NFCE.MODO != TTipoNFC::OFF);
@@ -364,9 +364,8 @@ bool TfmExc::CancelaSat()
     MostraAguarde(QStringLiteral("Cancelando CF-e..."));
     bool confirmado = false;
     try {
-        AcSAT->CFe2CFeCanc();
-        const QString xml = QString::fromUtf8(AcSAT->CFeCanc.GerarXML(true));
-        confirmado = ServicosCancelamentoSat().EnviarCancelamentoSat(cupom, xml);
+        AcSAT().CFe2CFeCanc();
+        confirmado = ServicosCancelamentoSat().EnviarCancelamentoSat(cupom);
     } catch (const std::exception& erro) {
         SessaoVenda.NFCE.SAT_DOCUMENTO.RESPOSTA = MensagemErro(erro);
     }
@@ -378,7 +377,7 @@ bool TfmExc::CancelaSat()
         PerguntaComandas(comanda_);
         lbAguarde->hide();
         try {
-            AcSAT->ImprimirExtratoCancelamento();
+            AcSAT().ImprimirExtratoCancelamento();
         } catch (const std::exception& erro) {
             GravaLog(QStringLiteral("Extrato de cancelamento: ") + MensagemErro(erro));
         }

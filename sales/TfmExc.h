@@ -9,14 +9,11 @@
 
 #include <QDialog>
 
-#include <memory>
-
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class TVEZuSAT;
 
 class TfmExc : public QDialog {
 public:
@@ -60,7 +57,6 @@ private:
     void ImprimeEvento();
     void MostraAguarde(const QString& texto);
 
-    std::unique_ptr<TVEZuSAT> AcSAT;
     QString protocoloCancelado_, chaveCancelada_, xmlCancelado_; // of an answer 101
     bool comanda_ = false; // the cancelled sale held comanda items
 };

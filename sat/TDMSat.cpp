@@ -13,9 +13,11 @@
 #include "core/TConfigNFE.h"
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
+#include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TModulosSistema.h"
 #include "platform/db/TConexaoBanco.h"
+#include "platform/db/TConsultaBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
@@ -297,6 +299,18 @@ bool TDMSat::CarregaXmlSat(int Cupom)
     SessaoVenda.NFCE.SAT_DOCUMENTO.DOCUMENTO_XML = texto;
     SessaoVenda.NFCE.MODO = TTipoNFC::SAT;
     return true;
+}
+
+void TDMSat::AbreStatusSat()
+{
+    TConsultaBanco& q = *DMDados->qrStsSat;
+    q.Close();
+    q.SetSQL(QStringLiteral(
+        "SELECT s.sat_serie, s.sat_status, s.lan_status, s.ultimo_cupom_sat, s.ultimo_cupom_sefaz, "
+        "s.data_ultimo_cupom, s.data_ultimo_status, s.data_ultima_comunicacao, v.DATA_EMISSAO AS data_cupom, "
+        "v.HORA_EMISSAO AS hora_cupom FROM nfe_sat_cfg s LEFT JOIN vnd_nota v ON v.SAT_SERIE = s.sat_serie AND "
+        "v.NF_NUMERO = s.ultimo_cupom_sat ORDER BY s.sat_serie"));
+    q.Open();
 }
 
 void TDMSat::AcSATGetcodigoDeAtivacao(QByteArray& valor)

@@ -54,6 +54,10 @@ public:
     bool CFeEmitidoSat(int Cupom);
     // The sale's stored CF-e (the XML database of its half-year) into the SAT holder.
     bool CarregaXmlSat(int Cupom);
+    // Opens DMDados->qrStsSat again: the status columns of every nfe_sat_cfg row that the SAT
+    // service keeps (the settings' codes stay out), with the date and time of the sale of its last
+    // CF-e (data_cupom, hora_cupom).
+    void AbreStatusSat();
     // The test environment's activation code and AC signature (settings); production leaves them.
     void AcSATGetcodigoDeAtivacao(QByteArray& valor);
     void AcSATGetsignAC(QByteArray& valor);

@@ -15,13 +15,13 @@ bool TServicosCancelamentoSat::Ativo() const
     return false;
 }
 
-bool TServicosCancelamentoSat::CarregaXmlSat(int, TVEZuSAT&)
+bool TServicosCancelamentoSat::CarregaXmlSat(int)
 {
     GravaLog(QStringLiteral("Serviço SAT não disponível neste terminal"));
     return false;
 }
 
-bool TServicosCancelamentoSat::EnviarCancelamentoSat(int, const QString&)
+bool TServicosCancelamentoSat::EnviarCancelamentoSat(int)
 {
     SessaoVenda.NFCE.SAT_DOCUMENTO.COD_RESPOSTA = 0;
     SessaoVenda.NFCE.SAT_DOCUMENTO.RESPOSTA = QStringLiteral("Serviço SAT não disponível neste terminal");

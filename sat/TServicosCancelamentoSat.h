@@ -1,14 +1,13 @@
 #pragma once
-// The SAT hand-off that a CF-e cancellation needs: loading a sale's CF-e into a SAT holder and
-// handing a cancellation to the outside SAT service, which answers through
-// SessaoVenda.NFCE.SAT_DOCUMENTO (DOCUMENTO_XML, PROT_CANCEL, RESPOSTA, COD_RESPOSTA) and
-// SessaoVenda.NFCE.CHAVE. The services in use by default are those of a terminal without the
-// hand-off: nothing is loaded and every cancellation is refused with a reason that says so. The
-// program puts the hand-off in their place with DefineServicosCancelamentoSat.
+// The SAT hand-off that a CF-e cancellation needs: loading a sale's CF-e into the terminal's SAT
+// holder (AcSAT) and handing the cancellation that the holder built from it (CFeCanc) to the
+// outside SAT service, which answers through SessaoVenda.NFCE.SAT_DOCUMENTO (DOCUMENTO_XML,
+// PROT_CANCEL, RESPOSTA, COD_RESPOSTA) and SessaoVenda.NFCE.CHAVE. The services in use by default
+// are those of a terminal without the hand-off: nothing is loaded and every cancellation is refused
+// with a reason that says so. The program puts the hand-off through the database
+// (TServicosCancelamentoSatBanco) in their place with DefineServicosCancelamentoSat.
 
 #include <QString>
-
-class TVEZuSAT;
 
 class TServicosCancelamentoSat {
 public:
@@ -16,11 +15,11 @@ public:
 
     // False: the hand-off is not in this program.
     virtual bool Ativo() const;
-    // The sale's stored CF-e into Sat; false when there is none.
-    virtual bool CarregaXmlSat(int venda, TVEZuSAT& Sat);
-    // Hands the cancellation XML of the sale to the SAT service (kind 'X') and waits for its answer;
-    // true when the SAT cancelled the CF-e.
-    virtual bool EnviarCancelamentoSat(int venda, const QString& xml);
+    // The sale's stored CF-e into the SAT holder; false when there is none.
+    virtual bool CarregaXmlSat(int venda);
+    // Hands the holder's cancellation of the sale to the SAT service (kind 'X') and waits for its
+    // answer; true when the SAT cancelled the CF-e.
+    virtual bool EnviarCancelamentoSat(int venda);
 };
 
 TServicosCancelamentoSat& ServicosCancelamentoSat();

@@ -64,7 +64,7 @@ QByteArray CampoBase64(const QStringList& campos, qsizetype indice)
 TVEZuSAT::TVEZuSAT()
     : sat_(std::make_unique<TVEZuSATClass>(this))
 {
-    ConfigArquivos.PrefixoModelo = PrefixoCFe;
+    ConfigArquivos.PrefixoModelo = GetNomeModeloCFe();
 }
 
 TVEZuSAT::~TVEZuSAT()
@@ -160,7 +160,7 @@ void TVEZuSAT::CFe2CFeCanc()
 {
     CFeCanc.Clear();
     CFeCanc.infCFe.versao = CFe.infCFe.versao;
-    CFeCanc.infCFe.chCanc = PrefixoCFe + CFe.infCFe.ID;
+    CFeCanc.infCFe.chCanc = GetNomeModeloCFe() + CFe.infCFe.ID;
     CFeCanc.infCFe.SetdEmi(CFe.ide.dEmi());
     CFeCanc.infCFe.SethEmi(CFe.ide.hEmi());
     CFeCanc.ide.CNPJ = CFe.ide.CNPJ;
@@ -172,7 +172,7 @@ void TVEZuSAT::CFe2CFeCanc()
 QString TVEZuSAT::CalcCFeNomeArq(
     const QString& Pasta, QString NomeArquivo, const QString& Sufixo, const QString& Extensao)
 {
-    ConfigArquivos.PrefixoModelo = PrefixoCFe;
+    ConfigArquivos.PrefixoModelo = GetNomeModeloCFe();
     ConfigArquivos.emitCNPJ = Config.emit_CNPJ;
     const QString pasta = ConfigArquivos.CalcPath(Pasta, CFe.Emit.CNPJ, CFe.ide.dEmi());
     QDir().mkpath(pasta);
@@ -184,7 +184,7 @@ QString TVEZuSAT::CalcCFeNomeArq(
 QString TVEZuSAT::CalcCFeCancNomeArq(
     const QString& Pasta, QString NomeArquivo, const QString& Sufixo, const QString& Extensao)
 {
-    ConfigArquivos.PrefixoModelo = PrefixoCFe;
+    ConfigArquivos.PrefixoModelo = GetNomeModeloCFe();
     ConfigArquivos.emitCNPJ = Config.emit_CNPJ;
     const QString pasta = ConfigArquivos.CalcPath(Pasta, CFeCanc.Emit.CNPJ, CFeCanc.ide.dEmi());
     QDir().mkpath(pasta);
@@ -403,7 +403,14 @@ QString TVEZuSAT::ConsultarNumeroSessao(int cNumeroDeSessao)
 QString TVEZuSAT::ConsultarUltimaSessaoFiscal()
 {
     const QString r = Executa(
-        "ConsultarUltimaSessaoFiscal", [&] { return sat_->ConsultarUltimaSessaoFiscal(); }, -1);
+        "ConsultarUltimaSessaoFiscal",
+        [&] {
+            QByteArray resposta;
+            if (OnConsultarUltimaSessaoFiscal)
+                OnConsultarUltimaSessaoFiscal(resposta);
+            return resposta.isEmpty() ? sat_->ConsultarUltimaSessaoFiscal() : resposta;
+        },
+        -1);
     DecodificaRetorno6000();
     DecodificaRetorno7000();
     return r;
@@ -513,9 +520,34 @@ double TVEZuSAT::VerificarVersaoSAT(double VersaoLayout)
 
 QString TVEZuSAT::ExtrairLogs(QByteArray& log)
 {
-    const QString r = Executa("ExtrairLogs", [&] { return sat_->ExtrairLogs(); });
+    const QString r = Executa("ExtrairLogs", [&] {
+        QByteArray resposta;
+        if (OnExtrairLogs)
+            OnExtrairLogs(resposta);
+        return resposta.isEmpty() ? sat_->ExtrairLogs() : resposta;
+    });
     if (Resposta.codigoDeRetorno() == kLogsExtraidos && Resposta.RetornoLst().size() > 5)
         log = CampoBase64(Resposta.RetornoLst(), 5);
+    return r;
+}
+
+QString TVEZuSAT::ExtrairLogs(QStringList& linhas)
+{
+    QByteArray log;
+    const QString r = ExtrairLogs(log);
+    if (Resposta.codigoDeRetorno() == kLogsExtraidos && Resposta.RetornoLst().size() > 5)
+        linhas = QString::fromUtf8(log).split(QRegularExpression(QStringLiteral("\\r?\\n")));
+    return r;
+}
+
+QString TVEZuSAT::ExtrairLogs(const QString& NomeArquivo)
+{
+    if (NomeArquivo.trimmed().isEmpty())
+        throw EVEZuSATErro("Nome para Arquivo de Log não especificado");
+    QByteArray log;
+    const QString r = ExtrairLogs(log);
+    if (Resposta.codigoDeRetorno() == kLogsExtraidos && Resposta.RetornoLst().size() > 5)
+        Grava(NomeArquivo, log, "  Gravando Log do SAT: ");
     return r;
 }
 

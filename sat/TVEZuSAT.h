@@ -61,6 +61,8 @@ public:
     TVEZuSATResposta Resposta;
     TVEZuSATStatus Status;
     QString PrefixoCFe = "CFe";
+    // The model's name in keys and folders: PrefixoCFe.
+    QString GetNomeModeloCFe() const { return PrefixoCFe; }
     QString ArqLOG;
     bool ValidarNumeroSessaoResposta = false;
     int NumeroTentativasValidarSessao = 1;
@@ -73,7 +75,8 @@ public:
     // Answer a command in place of the device when they leave the answer non-empty.
     std::function<void(const QByteArray&, QByteArray&)> OnEnviarDadosVenda, OnCancelarUltimaVenda,
         OnConsultarNumeroSessao;
-    std::function<void(QByteArray&)> OnConsultaStatusOperacional, OnConsultarSAT;
+    std::function<void(QByteArray&)> OnConsultaStatusOperacional, OnConsultarSAT, OnExtrairLogs,
+        OnConsultarUltimaSessaoFiscal;
 
     // The mail sender of EnviarEmail (it may go away: the link then counts as none).
     std::weak_ptr<TVEZuMail> MAIL;
@@ -152,8 +155,11 @@ public:
     bool LerLoteCFe(const QString& AFileName, bool AGravarXml);
     std::vector<std::unique_ptr<TCFe>> LoteCFe;
     std::vector<std::unique_ptr<TCFeCanc>> LoteCFeCanc;
-    // The SAT's log, decoded, on code 15000.
+    // The SAT's log, decoded, on code 15000: into the bytes, the lines, or the file (replaced; an
+    // empty name is refused before the command starts).
     QString ExtrairLogs(QByteArray& log);
+    QString ExtrairLogs(QStringList& linhas);
+    QString ExtrairLogs(const QString& NomeArquivo);
 
     // The answer's document, for the codes 6000, 7000 and 9000.
     void DecodificaRetorno6000();

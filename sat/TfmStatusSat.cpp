@@ -3,6 +3,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "sat/TDMSat.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/Relogio.h"
@@ -26,18 +27,6 @@ QLabel* Figura(const QString& nome, const QString& texto, const char* cor)
     figura->setAlignment(Qt::AlignCenter);
     figura->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 4px;").arg(QLatin1String(cor)));
     return figura;
-}
-
-void AbreStatus()
-{
-    TConsultaBanco& q = *DMDados->qrStsSat;
-    q.Close();
-    if (q.SQL().isEmpty())
-        q.SetSQL(QStringLiteral(
-            "SELECT s.sat_status, s.lan_status, s.sat_serie, s.ultimo_cupom_sat, s.ultimo_cupom_sefaz, "
-            "s.data_ultima_comunicacao, v.DATA_EMISSAO AS data_cupom, v.HORA_EMISSAO AS hora_cupom FROM nfe_sat_cfg s "
-            "LEFT JOIN vnd_nota v ON v.SAT_SERIE = s.sat_serie AND v.NF_NUMERO = s.ultimo_cupom_sat"));
-    q.Open();
 }
 
 } // namespace
@@ -76,7 +65,7 @@ TfmStatusSat::TfmStatusSat(QWidget* parent)
 
 void TfmStatusSat::AtualizaFormStatus()
 {
-    AbreStatus();
+    DMSat->AbreStatusSat();
     TConsultaBanco& q = *DMDados->qrStsSat;
     const QString lan = q.FieldByName(QStringLiteral("lan_status")).AsString();
     const QString sat = q.FieldByName(QStringLiteral("sat_status")).AsString();

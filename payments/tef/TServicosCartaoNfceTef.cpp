@@ -1,6 +1,7 @@
 #include "payments/tef/TServicosCartaoNfceTef.h"
 
 #include "core/SessaoVenda.h"
+#include "payments/tef/TDMTef.h"
 #include "payments/tef/TItemTEF.h"
 #include "payments/tef/TTef.h"
 
@@ -14,4 +15,9 @@ bool TServicosCartaoNfceTef::PrimeiroCartao(TCartaoNfce& cartao) const
     cartao.Autorizacao = item.Autorizacao;
     cartao.Bandeira = item.Bandeira;
     return true;
+}
+
+QString TServicosCartaoNfceTef::TipoTef(int cupom) const
+{
+    return DMTef ? DMTef->TipoTef(cupom) : QStringLiteral("F");
 }

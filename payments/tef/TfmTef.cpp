@@ -341,6 +341,10 @@ void TfmTef::MostraStatus(const QString& texto, quint32 cor)
 
 void TfmTef::tmContagemTimer()
 {
+    if (contagemMfe_) {
+        lbContagem->setText(QStringLiteral("%1").arg(SessaoVenda.NFCE.TEMPO_PROCESSO, 2, 10, QLatin1Char('0')));
+        return;
+    }
     const int resta = lbContagem->text().toInt() - 1;
     if (resta <= 0) {
         tmContagem->stop();

@@ -41,6 +41,13 @@ public:
     // Several cards are allowed: a CLIENT manager at the root of its drive, or the CAPPTA or AUTTAR
     // models.
     bool IsDedicado() const;
+    // A card of the sale paid on a stand-alone terminal (a POS) where the SAT is an MF-e: declared to
+    // the fiscal module through the SAT hand-off before the CF-e. The operator picks the POS among
+    // the store's active ones (cad_pos), the payment row is written (EnviarPagamentoSAT) and read back
+    // (CarregaPagSat) until the SAT service gave it its payment number (RespostaPos.IDPagamento), at
+    // most 15 times a second apart, the seconds left shown meanwhile. False when the store has no
+    // active POS (nothing is written) or no number came.
+    bool EnviarPagamentoMfe(int Cupom, double Valor);
 
     // Buttons and timers.
     void btExecClick();
@@ -103,7 +110,11 @@ private:
     bool MultiplosHabilitado() const;
     TTef& Tef() const;
 
+    // The POS of the MF-e payment chosen from DMDados->cdsPos; its code (0: "INDEFINIDO").
+    int EscolhePos();
+
     bool ocupado_ = false;
+    bool contagemMfe_ = false; // the countdown shows SessaoVenda.NFCE.TEMPO_PROCESSO
     bool enviadoDosMultiplos_ = false;
 };
 

@@ -21,7 +21,6 @@ namespace {
 const QMap<QString, QString> InativosEsperados = {
     { QStringLiteral("Impressão"), QStringLiteral("not wired yet: issue #57") },
     { QString::fromUtf8("Interação com o cliente"), QStringLiteral("not wired yet: issue #57") },
-    { QStringLiteral("Cancelamento do CF-e"), QStringLiteral("not wired yet: issue #58") },
 };
 
 // The routines that put a service in use, as the program's headers declare them: a class with a

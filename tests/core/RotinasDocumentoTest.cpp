@@ -11,7 +11,7 @@
 
 namespace {
 
-// The published vectors of ../shared/reference (CPF, CNPJ and access keys checked elsewhere).
+// The published vectors of the reference folder (CPF, CNPJ and access keys checked elsewhere).
 nlohmann::ordered_json Vetores()
 {
     QFile arquivo(PastaReferencia() + "test-vectors/vectors.json");

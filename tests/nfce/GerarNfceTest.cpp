@@ -8,6 +8,7 @@
 #include "fiscal/services/TWebServicesConf.h"
 #include "nfce/TDMNfce.h"
 #include "nfce/TServicosCartaoNfce.h"
+#include "nfce/TfmNfce.h"
 #include "platform/db/TResultadoSql.h"
 #include "printing/TDMImpressao.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
@@ -15,6 +16,8 @@
 #include "tests/nfce/VendaNfceTeste.h"
 
 #include <QLineEdit>
+
+#include <stdexcept>
 
 namespace {
 
@@ -369,6 +372,64 @@ TEST_F(GerarNfce, CardApprovedThroughTefIsIntegratedWithBrandAndAuthorisation)
         EXPECT_EQ(pagamento.CNPJ, "01027058000191");
         EXPECT_TRUE(pagamento.cAut.isEmpty());
     }
+}
+
+// The card kind both documents take (AchaTipoPag): the session's card answer, else the kind of the
+// sale's first stored card row, and "C" unless the card was paid through TEF in this sale.
+TEST(AchaTipoPag, TheSessionsCardElseTheStoredRowOnlyForACardPaidThroughTef)
+{
+    struct TCaso {
+        bool TefCartao, Aprovado;
+        const char* Sessao; // nullptr: no card answer in the session
+        const char* Gravado; // nullptr: reading the rows fails
+        const char* Esperado;
+    };
+    class TCartaoGravado final : public TServicosCartaoNfce {
+    public:
+        explicit TCartaoGravado(const TCaso& caso)
+            : caso_(caso)
+        {
+            DefineServicosCartaoNfce(this);
+        }
+        ~TCartaoGravado() override { DefineServicosCartaoNfce(nullptr); }
+        bool Ativo() const override { return true; }
+        bool PrimeiroCartao(TCartaoNfce& cartao) const override
+        {
+            if (!caso_.Sessao)
+                return false;
+            cartao.DC = QString::fromLatin1(caso_.Sessao);
+            return true;
+        }
+        QString TipoTef(int cupom) const override
+        {
+            EXPECT_EQ(cupom, 2000123);
+            if (!caso_.Gravado)
+                throw std::runtime_error("banco fora do ar");
+            return QString::fromLatin1(caso_.Gravado);
+        }
+
+    private:
+        const TCaso& caso_;
+    };
+    const bool tef = ParametrosSistema.TefCartao;
+    const bool aprovado = SessaoVenda.TefAprovado;
+    for (const TCaso& c : {
+             TCaso { true, true, "D", "P", "D" },
+             TCaso { true, true, nullptr, "P", "P" },
+             TCaso { true, true, nullptr, "D", "D" },
+             TCaso { true, true, nullptr, "F", "C" }, // no card row
+             TCaso { true, true, nullptr, nullptr, "C" },
+             TCaso { false, true, "D", "D", "C" },
+             TCaso { true, false, "D", "D", "C" },
+         }) {
+        ParametrosSistema.TefCartao = c.TefCartao;
+        SessaoVenda.TefAprovado = c.Aprovado;
+        const TCartaoGravado cartao(c);
+        EXPECT_EQ(TfmNfce::AchaTipoPag(2000123), QString::fromLatin1(c.Esperado))
+            << c.TefCartao << c.Aprovado << (c.Sessao ? c.Sessao : "-") << (c.Gravado ? c.Gravado : "!");
+    }
+    ParametrosSistema.TefCartao = tef;
+    SessaoVenda.TefAprovado = aprovado;
 }
 
 TEST_F(GerarNfce, PaymentsOfEachKindInOrder)

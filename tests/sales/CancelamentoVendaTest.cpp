@@ -10,6 +10,7 @@
 #include "platform/os/Relogio.h"
 #include "sales/TDMVendas.h"
 #include "sales/TfmExc.h"
+#include "sat/ComponenteSat.h"
 #include "sat/TServicosCancelamentoSat.h"
 #include "sat/TVEZuSAT.h"
 
@@ -242,17 +243,19 @@ TEST_F(CancelamentoVenda, F3ComNumeroDaSerieOuCodigoCompleto)
 class TCancelamentoSatFalso final : public TServicosCancelamentoSat {
 public:
     bool Ativo() const override { return true; }
-    bool CarregaXmlSat(int, TVEZuSAT& Sat) override
+    bool CarregaXmlSat(int) override
     {
+        TVEZuSAT& Sat = AcSAT();
+        Sat.CFe.Clear();
         Sat.CFe.infCFe.ID = QStringLiteral("35261211222333000181590000123450000100000017");
         Sat.CFe.Total.vCFe = 12.5;
         Sat.CFe.ide.SetdEmi(QDateTime(QDate(2026, 12, 20), QTime(18, 30)));
         Sat.CFe.ide.SethEmi(QTime(18, 30));
         return true;
     }
-    bool EnviarCancelamentoSat(int, const QString& xml) override
+    bool EnviarCancelamentoSat(int) override
     {
-        Enviado = xml;
+        Enviado = QString::fromUtf8(AcSAT().CFeCanc.GerarXML(true));
         SessaoVenda.NFCE.SAT_DOCUMENTO.COD_RESPOSTA = Aceita ? 7000 : 7007;
         SessaoVenda.NFCE.SAT_DOCUMENTO.RESPOSTA = Resposta;
         SessaoVenda.NFCE.SAT_DOCUMENTO.DOCUMENTO_XML = QStringLiteral("<CFeCanc/>");
@@ -277,6 +280,8 @@ protected:
     void TearDown() override
     {
         DefineServicosCancelamentoSat(nullptr);
+        AcSAT().CFe.Clear();
+        AcSAT().CFeCanc.Clear();
         CancelamentoVenda::TearDown();
     }
     TCancelamentoSatFalso sat;

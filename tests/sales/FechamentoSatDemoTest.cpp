@@ -1,7 +1,7 @@
 // Whole sales on the demo terminal home set for São Paulo, where the sale's document is a CF-e: the
 // issuing window hands it to the fake SAT service through the sales database, and the closing
 // confirms the sale with the CF-e's key and number. The repeat that finds the CF-e issued, the
-// refusal, the time-out of 75 s on the test clock and a card paid on an MF-e payment terminal.
+// refusal, the time-out of 75 s on the test clock and a card paid on a POS declared to the MF-e.
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
@@ -14,20 +14,16 @@
 #include "nfce/TfmNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/os/Servicos.h"
-#include "printing/TVEZuPosPrinter.h"
 #include "sales/EtapaFechamento.h"
 #include "sales/TDMVendas.h"
 #include "sat/ComponenteSat.h"
 #include "sat/TDMSat.h"
 #include "sat/TVEZuSAT.h"
-#include "sat/TVEZuSATExtratoESCPOS.h"
 
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
-#include "tests/fakes/sat/TServicoSatFalso.h"
-#include "tests/sales/FechamentoDemoTeste.h"
+#include "tests/sales/FechamentoSatDemoTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
-#include "tests/support/TPortaGravadora.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -35,87 +31,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
-
-// The issuing window as the operator uses it in a SAT state: F11 hands the CF-e over; issued, the
-// window closes.
-class TfmNfceSat final : public TfmNfce {
-public:
-    int exec() override
-    {
-        ++Vezes;
-        setResult(QDialog::Rejected);
-        QTest::keyClick(this, Qt::Key_F11);
-        return result();
-    }
-    int Vezes = 0;
-};
-
-// The SAT service of the machine, running.
-class TServicosLigados final : public TGerenciadorServicos {
-public:
-    int Estado(const QString&) override { return 4; }
-    bool Inicia(const QString&) override { return true; }
-    bool Para(const QString&) override { return false; }
-};
-
-class FechamentoSatDemo : public FechamentoDemoTeste {
-protected:
-    void PreparaHome() override
-    {
-        ExecutaSql("UPDATE LOJA SET UF = 'SP', COD_UF = '35', CIDADE = 'São Paulo'");
-        ExecutaSql("UPDATE nfe_cfg SET uf = 'SP'");
-        GravaIni("Norva.ini", "NFC", "SatDefault", "Sim");
-        DefineGerenciadorServicos(&servicos_);
-        sat_ = std::make_unique<TfmNfceSat>();
-        fmNfce = sat_.get();
-    }
-    void SetUp() override
-    {
-        FechamentoDemoTeste::SetUp();
-        ASSERT_TRUE(SessaoVenda.UF_CFe);
-        banco = DMConnect->DBVenda;
-        banco->Execute("INSERT INTO nfe_sat_cfg (cnpj, assinatura_ac, codigo_ativacao, numero_caixa, ip_sat, layout) "
-                       "VALUES ('11222333000181', :a, '12345678', 1, '127.0.0.1', 0.08)",
-            { "a" }, { QString(344, QLatin1Char('S')) });
-        DMSat->CarregaConfigSAT();
-        servico = std::make_unique<TServicoSatFalso>(home.Caminho(), ParametrosSistema.StringSatFiscal);
-        servico->AcompanhaRelogio();
-        operador.Limpa();
-    }
-    void TearDown() override
-    {
-        servico.reset();
-        FechamentoDemoTeste::TearDown();
-        sat_.reset();
-        DefineGerenciadorServicos(nullptr);
-        AcSAT().CFe.Clear();
-        RespostaPos = TRespostaPos();
-    }
-    QVariant DaNota(const char* coluna)
-    {
-        return banco
-            ->Consulta(QStringLiteral("SELECT %1 FROM VND_NOTA WHERE COD_VND_NOTA = :c").arg(QLatin1String(coluna)),
-                { "c" }, { Cupom })
-            .Linhas.value(0)
-            .value(0);
-    }
-    int Conta(const QString& sql) { return banco->Consulta(sql, { "c" }, { Cupom }).Linhas.value(0).value(0).toInt(); }
-    QStringList Mensagens() const { return operador.Textos(); }
-    void Vende()
-    {
-        Registra("7891000100103");
-        Registra("7891000100110", 2);
-    }
-
-    static constexpr int Cupom = 1000001;
-    TConexaoBanco* banco = nullptr;
-    std::unique_ptr<TServicoSatFalso> servico;
-    std::unique_ptr<TfmNfceSat> sat_;
-
-private:
-    TServicosLigados servicos_;
-};
 
 TEST_F(FechamentoSatDemo, ASaleIsConfirmedWithItsCFeAndItsRowsWrittenOnce)
 {
@@ -151,19 +69,15 @@ TEST_F(FechamentoSatDemo, ASaleIsConfirmedWithItsCFeAndItsRowsWrittenOnce)
     EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
 
     // The extract of the CF-e on a receipt printer, read back.
-    TFabricaPortaTeste portas;
-    TVEZuPosPrinter impressora;
-    impressora.SetModelo(ppEscPosEpson);
-    impressora.SetPorta(QStringLiteral("COM1"));
-    TVEZuSATExtratoESCPOS& extrato = ExtratoSatEscPos();
-    extrato.PosPrinter = &impressora;
-    extrato.ImprimeLogoLateral = false;
-    extrato.ImprimeQRCodeLateral = false;
-    AcSAT().SetExtrato(&extrato);
-    AcSAT().ImprimirExtrato();
-    AcSAT().SetExtrato(nullptr);
-    extrato.PosPrinter = nullptr;
-    const TDecodificadorEscPos leitura(portas.Escrito(QStringLiteral("COM1")));
+    QByteArray impresso;
+    {
+        TExtratoGravado impressora;
+        impressora.extrato.ImprimeLogoLateral = false;
+        impressora.extrato.ImprimeQRCodeLateral = false;
+        AcSAT().ImprimirExtrato();
+        impresso = impressora.Escrito();
+    }
+    const TDecodificadorEscPos leitura(impresso);
     // The sale's own identifier (IDH) is new in every run.
     QString texto = leitura.Textos().join(u'\n') + u'\n';
     texto.replace(QRegularExpression(QStringLiteral("ID:[0-9A-F]{32}")), QStringLiteral("ID:<IDH>"));
@@ -234,34 +148,66 @@ TEST_F(FechamentoSatDemo, NoAnswerIn75SecondsLeavesTheSaleOpenAndTheRetryIssuesO
     EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
 }
 
-TEST_F(FechamentoSatDemo, ACardOnAnMFeTerminalGetsItsKeyAndFiscalAnswer)
+TEST_F(FechamentoSatDemo, ACardOnAnMFePosIsDeclaredAndGetsItsKeyAndFiscalAnswer)
 {
     banco->Execute("INSERT INTO CAD_POS (cod_pos, serial_pos, rede_pos, chk_ativo, codigo_estabelecimento) VALUES "
-                   "(7, 'POS-0007', 'CIELO', 'T', '1020304050')");
+                   "(7, 'POS-0007', 'CIELO', 'T', '1020304050'), (8, 'POS-0008', 'REDE', 'T', '99'), "
+                   "(9, 'POS-0009', 'STONE', 'F', '98')");
+    banco->Execute("INSERT INTO tef_bandeiras (bandeira, flg_tipo) VALUES ('Visa', 'C')");
+    Pos = QStringLiteral("POS-0008 - REDE");
     Vende();
     DMVendas->AtualizaTotal();
     const double total = DMDados->qrTotal->FieldByName("Total").AsFloat();
-    Paga({ { "VLR_CARTAO", total } });
-    // The TEF window's road for a card on a POS.
-    RespostaPos.Serial = "11111";
-    RespostaPos.Codigo_Estabelecimento = "11111";
-    DMSat->EnviarPagamentoSAT(Cupom, 7, total, "F");
-    banco->Execute("UPDATE nfe_sat_pagamento SET id_pagamento = 501 WHERE cod_vnd_nota = :c", { "c" }, { Cupom });
-    DMSat->CarregaPagSat(Cupom);
-    ASSERT_EQ(RespostaPos.IDPagamento, 501);
+    Paga({ { "VLR_TICKETS", total } });
     Fecha();
     ASSERT_EQ(servico->Emissoes(), 1) << Mensagens().join(" / ").toStdString();
     EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+    // The active POS were offered, with the unknown one.
+    const auto pedidos = operador.Pedidos();
+    const auto escolha = std::find_if(pedidos.begin(), pedidos.end(),
+        [](const TPedidoOperador& p) { return p.Janela == QLatin1String("EscolhaPos"); });
+    ASSERT_NE(escolha, pedidos.end());
+    EXPECT_EQ(escolha->Botoes, (QStringList { "POS-0007 - CIELO", "POS-0008 - REDE", "INDEFINIDO" }));
+    // The payment declared before the CF-e, its number from the service, and after the CF-e its key
+    // and the fiscal answer.
     const QVariantList pagamento
         = banco
-              ->Consulta("SELECT chave_nfe, resposta_fiscal FROM nfe_sat_pagamento WHERE cod_vnd_nota = :c", { "c" },
-                  { Cupom })
+              ->Consulta("SELECT cod_pos, serial_pos, codigo_estabelecimento, valor_pagamento, "
+                         "icms_base, chk_tef, id_pagamento, chave_nfe, resposta_fiscal FROM "
+                         "nfe_sat_pagamento WHERE cod_vnd_nota = :c",
+                  { "c" }, { Cupom })
               .Linhas.value(0);
-    EXPECT_EQ(pagamento.value(0).toString(), DaNota("NF_CHAVE").toString());
-    EXPECT_EQ(pagamento.value(1).toString(), "RESPFISCAL01");
+    ASSERT_FALSE(pagamento.isEmpty());
+    EXPECT_EQ(pagamento.mid(0, 3), (QVariantList { 8, "11111", "11111" }));
+    EXPECT_DOUBLE_EQ(pagamento.value(3).toDouble(), total);
+    EXPECT_DOUBLE_EQ(pagamento.value(4).toDouble(), total);
+    EXPECT_EQ(pagamento.value(5).toString(), "F");
+    EXPECT_EQ(pagamento.value(6).toInt(), 501);
+    EXPECT_EQ(pagamento.value(7).toString(), DaNota("NF_CHAVE").toString());
+    EXPECT_EQ(pagamento.value(8).toString(), "RESPFISCAL01");
+    EXPECT_EQ(RespostaPos.IDPagamento, 501);
     EXPECT_EQ(RespostaPos.Resposta_Fiscal, "RESPFISCAL01");
     EXPECT_EQ(AcSAT().CFe.Pagto[0].cMP, TnfCodigoMP::mpCartaodeCredito);
     EXPECT_EQ(servico->Atendidos, (QStringList { "V:1000001", "3:1000001" }));
+    EXPECT_FALSE(Mensagens().contains("Erro Resposta Fiscal!"));
+}
+
+// A card on a POS where the store has no MF-e terminal, after a sale whose payment number was kept:
+// nothing is declared and no card step follows the CF-e.
+TEST_F(FechamentoSatDemo, NoMFePosNoDeclarationAndNoNumberOfAnEarlierSale)
+{
+    banco->Execute(
+        "INSERT INTO CAD_POS (cod_pos, serial_pos, rede_pos, chk_ativo) VALUES (9, 'POS-0009', 'STONE', 'F')");
+    RespostaPos.IDPagamento = 777;
+    Vende();
+    DMVendas->AtualizaTotal();
+    Paga({ { "VLR_TICKETS", DMDados->qrTotal->FieldByName("Total").AsFloat() } });
+    Fecha();
+    ASSERT_EQ(servico->Emissoes(), 1) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(DaNota("FLG_CONFIRMADA").toString(), "T");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM nfe_sat_pagamento WHERE cod_vnd_nota = :c"), 0);
+    EXPECT_EQ(RespostaPos.IDPagamento, 0);
+    EXPECT_EQ(servico->Atendidos, QStringList { "V:1000001" });
 }
 
 } // namespace

@@ -196,7 +196,8 @@ protected:
             }
         return nomes;
     }
-    // True when this thread is the process's only one, as a fork needs it.
+    // True when this thread is the process's only one, as a fork needs it. A loaded machine may take
+    // seconds to end a thread: the wait ends as soon as none is left.
     bool PreparaFork()
     {
         for (TConexaoBanco* conexao :
@@ -205,7 +206,7 @@ protected:
         QThreadPool::globalInstance()->waitForDone();
         QElapsedTimer espera;
         espera.start();
-        while (!OutrasThreads().isEmpty() && espera.elapsed() < 5000)
+        while (!OutrasThreads().isEmpty() && espera.elapsed() < 30000)
             usleep(1000);
         std::fflush(nullptr);
         return OutrasThreads().isEmpty();

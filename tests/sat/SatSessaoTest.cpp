@@ -1,6 +1,6 @@
 // The SAT command set against the fake SAT library: the session frame (not initialised, busy,
-// foreign sessions, 11003), the files of what is sent, and a sale and a cancellation whose
-// authorised documents come back.
+// foreign sessions, 11003), the files of what is sent, a sale and a cancellation whose authorised
+// documents come back, and the events that answer commands in place of the device.
 #include "sat/EVEZuSATErro.h"
 #include "sat/TVEZuSAT.h"
 #include "tests/fakes/sat/TSatFalso.h"
@@ -204,6 +204,46 @@ TEST_F(SatSessao, ReadsABatchOfCancellationsAndSavesEach)
     const QString nome = "ADC" + sat.LoteCFeCanc[0]->infCFe.ID + ".xml";
     EXPECT_TRUE(QFile::exists(pasta.path() + "/Canc/" + nome)) << nome.toStdString();
     EXPECT_FALSE(sat.LerLoteCFe(pasta.filePath("nenhum.xml"), false));
+}
+
+// The commands without data that the component's events may answer in place of the device.
+TEST_F(SatSessao, TheLogAndTheLastFiscalSessionAnsweredByTheirEvents)
+{
+    sat.Inicializar();
+    EXPECT_EQ(ErroSat([&] { sat.ExtrairLogs(QStringLiteral(" ")); }), "Nome para Arquivo de Log não especificado");
+    EXPECT_EQ(sat.numeroSessao(), 0) << "refused before a session started";
+    int eventos = 0;
+    sat.OnExtrairLogs = [&](QByteArray& resposta) {
+        ++eventos;
+        resposta = QByteArray::number(sat.numeroSessao()) + "|15000|Transferência completa|||"
+            + QByteArray("linha 1\r\nlinha 2").toBase64();
+    };
+    QStringList linhas;
+    sat.ExtrairLogs(linhas);
+    EXPECT_EQ(linhas, (QStringList { "linha 1", "linha 2" }));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("sat.log");
+    sat.ExtrairLogs(arquivo);
+    QFile gravado(arquivo);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll(), "linha 1\r\nlinha 2");
+    EXPECT_EQ(eventos, 2);
+
+    // The last fiscal session is the sale issued: its document comes back as with the device.
+    sat.OnConsultarUltimaSessaoFiscal = [&](QByteArray& resposta) {
+        resposta = QByteArray::number(sat.numeroSessao()) + "|06000|0000|Emitido com sucesso|||"
+            + AmostraCFe(kVendaAutorizada).toBase64();
+    };
+    sat.ConsultarUltimaSessaoFiscal();
+    EXPECT_EQ(sat.CFe.ide.nCFe, 48);
+    // Without a handler the device answers.
+    sat.OnExtrairLogs = nullptr;
+    falso.Roteiro(
+        "ExtrairLogs", "{sessao}|15000|Transferência completa|||" + QString::fromLatin1(QByteArray("x").toBase64()));
+    QByteArray registro;
+    sat.ExtrairLogs(registro);
+    EXPECT_EQ(registro, "x");
+    EXPECT_TRUE(falso.UltimaChamada().startsWith("ExtrairLogs(")) << falso.UltimaChamada().toStdString();
 }
 
 } // namespace

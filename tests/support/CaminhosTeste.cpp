@@ -15,7 +15,7 @@ QString Pasta(const char* variavel, const char* padrao)
 
 QString PastaReferencia()
 {
-    return Pasta("NORVA_SHARED_DIR", NORVA_DEFAULT_SHARED_DIR) + QStringLiteral("reference/");
+    return PastaFonte() + QStringLiteral("reference/");
 }
 
 QString PastaFonte()

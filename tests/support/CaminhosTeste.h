@@ -1,9 +1,9 @@
 #pragma once
-// Where the tests find the shared reference data, the source tree and their artifacts folder.
+// Where the tests find the reference data, the source tree and their artifacts folder.
 
 #include <QString>
 
-// ../shared/reference/ beside the repository, ending with "/".
+// The repository's reference data (reference/, see its README), ending with "/".
 QString PastaReferencia();
 // The repository's root, ending with "/".
 QString PastaFonte();

@@ -118,6 +118,12 @@ void TServicoSatFalso::AtendePendentes()
         banco_->DefineConnectionString(conexao_);
     }
     TConexaoBanco& banco = *banco_;
+    // A card payment the terminal wrote gets its number at the fiscal module.
+    for (const QVariantList& p :
+        banco.Consulta(QStringLiteral("SELECT cod_vnd_nota FROM nfe_sat_pagamento WHERE COALESCE(id_pagamento, 0) = 0"))
+            .Linhas)
+        banco.Execute(QStringLiteral("UPDATE nfe_sat_pagamento SET id_pagamento = :i WHERE cod_vnd_nota = :c"),
+            { "i", "c" }, { ProximoIdPagamento++, p.value(0) });
     const TResultadoSql pedidos
         = banco.Consulta(QStringLiteral("SELECT COD_VND_NOTA, FLG_TIPO, DOCUMENTO_XML, DATA_EMISSAO FROM "
                                         "nfe_sat_documento WHERE FLG_ENVIADA = 'F' ORDER BY AUTONUM"));
@@ -290,9 +296,12 @@ void TServicoSatFalso::AtendeCancelamento(TConexaoBanco& banco, int cupom, const
 void TServicoSatFalso::AtendeStatus(TConexaoBanco& banco, int cupom)
 {
     const QDateTime agora = Agora();
+    // Every CF-e it issued reached the tax authority.
+    const QVariant ultimo = Emitidos.isEmpty() ? QVariant() : QVariant(ProximoCFe - 1);
     banco.Execute(QStringLiteral("UPDATE nfe_sat_cfg SET sat_serie = :s, sat_status = 'DESBLOQUEADO', lan_status = "
-                                 "'CONECTADO', data_ultimo_status = :d, data_ultima_comunicacao = :d"),
-        { "s", "d" }, { Serie, agora });
+                                 "'CONECTADO', data_ultimo_status = :d, data_ultima_comunicacao = :d, "
+                                 "ultimo_cupom_sat = :u, ultimo_cupom_sefaz = :u, data_ultimo_cupom = :d"),
+        { "s", "d", "u" }, { Serie, agora, ultimo });
     banco.Execute(QStringLiteral("UPDATE nfe_sat_documento SET FLG_ENVIADA = 'C', COD_RESPOSTA = 10000, RESPOSTA = "
                                  "'Resposta com Sucesso', DATA_RESPOSTA = :d, SAT_SERIE = :s WHERE COD_VND_NOTA = :c"),
         { "d", "s", "c" }, { agora, Serie, cupom });

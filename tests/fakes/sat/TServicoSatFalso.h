@@ -4,8 +4,9 @@
 // answers each in its row ('C' or 'E'), as the outside service does. A CF-e ("V") and its
 // cancellation ("X") go to the fake SAT library, which answers with the complete document this
 // service made of the request (key, number, date, totals and QR signature filled in, no signature);
-// "S" refreshes the status columns of nfe_sat_cfg; the MF-e card steps "2", "3" and "4" fill
-// id_pagamento and resposta_fiscal of nfe_sat_pagamento.
+// "S" refreshes the status columns of nfe_sat_cfg; a card payment written into nfe_sat_pagamento
+// gets its id_pagamento at the next pass, and the MF-e card steps "2", "3" and "4" fill id_pagamento
+// and resposta_fiscal.
 //
 // On the test clock it answers at every wait of the program (AcompanhaRelogio), after the delay
 // asked, so that a wait of 75 s takes no time; in the demo home it runs on a thread of its own.
