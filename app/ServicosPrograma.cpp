@@ -30,6 +30,7 @@
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDelivery.h"
 #include "restaurant/TServicosDeliveryLoja.h"
+#include "restaurant/TServicosReimpressao.h"
 #include "sales/JanelaModal.h"
 #include "sales/TDMVendas.h"
 #include "sales/TDescontosLoja.h"
@@ -41,16 +42,16 @@
 #include "sales/TServicosComandasVenda.h"
 #include "sales/TServicosDocumentosVenda.h"
 #include "sales/TServicosInteracao.h"
+#include "sales/TServicosInteracaoVenda.h"
 #include "sales/TServicosOperacoesCaixa.h"
+#include "sales/TServicosReimpressaoVenda.h"
 #include "sales/TfmConfigSistema.h"
-#include "sales/TfmDisplay.h"
+#include "sales/TVisorClienteDisplay.h"
 #include "sales/TfmEntSai.h"
 #include "sat/TServicosCancelamentoSatBanco.h"
 #include "sat/TServicosSat.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QPixmap>
 
 namespace {
 
@@ -68,19 +69,6 @@ public:
     const TNFe* PrimeiraNota(TVEZuNFe* NF) override { return PrimeiraNotaNfc(NF); }
 };
 
-// The customer display of the sales screen for the Pix window, when the screen has one.
-class TVisorClienteDisplay final : public TVisorCliente {
-public:
-    bool Ativo() const override { return true; }
-    void MostraImagem(const QImage& imagem, const QString& rodape) override
-    {
-        if (!fmDisplay)
-            return;
-        fmDisplay->ImageCentral->setPixmap(QPixmap::fromImage(imagem));
-        fmDisplay->LabelRodape->setText(rodape);
-    }
-};
-
 TNumeracaoNfcFiscal numeracaoNfc;
 TNotaComponenteNfc notaComponente;
 TServicosPinpadTef pinpad;
@@ -89,6 +77,7 @@ TFidelidadeParceiros fidelidade;
 TRecursosIdentificacaoVenda recursosIdentificacao;
 TLeitorDigitalVenda leitorDigital;
 TServicosClienteVenda servicosCliente;
+TServicosInteracaoVenda interacao;
 TServicosComandasVenda servicosComandas;
 TServicosDeliveryLoja servicosDelivery;
 
@@ -152,6 +141,7 @@ public:
 };
 
 TServicosCaixaPrograma caixa;
+TServicosReimpressaoVenda reimpressao;
 TServicosOperacoesCaixaPrograma operacoesCaixa;
 TServicosConfiguracaoPrograma configuracao;
 TServicosFechamentoLoja fechamento;
@@ -203,6 +193,8 @@ const TRegistroServico Registro[] = {
         [] { DefineServicosComandas(nullptr); }, [] { return ServicosComandas().Ativo(); } },
     { "Delivery", "DefineServicosDelivery", [] { DefineServicosDelivery(&servicosDelivery); },
         [] { DefineServicosDelivery(nullptr); }, [] { return ServicosDelivery().Ativo(); } },
+    { "Reimpressão do pedido delivery", "DefineServicosReimpressao", [] { DefineServicosReimpressao(&reimpressao); },
+        [] { DefineServicosReimpressao(nullptr); }, [] { return ServicosReimpressao().Ativo(); } },
     { "Descontos da venda", "DefineDescontosVenda", [] { DefineDescontosVenda(&descontos); },
         [] { DefineDescontosVenda(nullptr); }, [] { return DescontosVenda().Ativo(); } },
     { "Fidelidade", "DefineServicosFidelidade", [] { DefineServicosFidelidade(&fidelidade); },
@@ -213,8 +205,8 @@ const TRegistroServico Registro[] = {
         [] { DefineServicosOperacoesCaixa(nullptr); }, [] { return ServicosOperacoesCaixa().Ativo(); } },
     { "Atendimento ao cliente", "DefineServicosCliente", [] { DefineServicosCliente(&servicosCliente); },
         [] { DefineServicosCliente(nullptr); }, [] { return ServicosCliente().Ativo(); } },
-    { "Interação com o cliente", "DefineServicosInteracao", nullptr, [] { DefineServicosInteracao(nullptr); },
-        [] { return ServicosInteracao().Ativo(); } },
+    { "Interação com o cliente", "DefineServicosInteracao", [] { DefineServicosInteracao(&interacao); },
+        [] { DefineServicosInteracao(nullptr); }, [] { return ServicosInteracao().Ativo(); } },
     { "Digital e pinpad da identificação", "DefineRecursosIdentificacao",
         [] { DefineRecursosIdentificacao(&recursosIdentificacao); }, [] { DefineRecursosIdentificacao(nullptr); },
         [] { return RecursosIdentificacao().Ativo(); } },

@@ -10,6 +10,8 @@
 #include "core/VersaoArquivo.h"
 #include "fiscal/model/ConversaoRegistroEventos.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/maker/NorvaPzo.h"
+#include "platform/maker/Qelprepago.h"
 #include "platform/os/Relogio.h"
 #include "platform/os/TInstanciaUnica.h"
 #include "platform/ui/InterfaceOperador.h"
@@ -74,6 +76,9 @@ bool TPrograma::Inicia()
 
 void TPrograma::CriaModulos()
 {
+    // The maker's prepaid-card and credit-sales libraries that the installation names, when it has them.
+    CarregaBibliotecaPrePago();
+    CarregaNorvaPzo();
     DefineServicosPrograma();
     modulos_->CriaAte(TEtapaModulos::Vendas);
 }

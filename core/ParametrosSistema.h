@@ -16,6 +16,8 @@ struct TParametrosSistema {
     QString sBits; // operating-system bitness text ("64" or "32") set by the settings form
     int VersaoWin = 0; // operating-system bitness as a number, set with sBits
     bool ZapInteracao = false; // customer messaging interaction on; [CAIXA] ZapInteracao ("Nao")
+    QString LinkInteracao; // the messaging link with the store's number that the interaction's QR code opens
+                           // (e.g. "https://wa.me/5511999990000"); [CAIXA] LinkInteracao ("")
     bool CFG_NFC_CARREGADA = false; // the fiscal configuration was loaded
     bool IsEnviandoPendente = false; // pending fiscal documents are being sent
     bool IsCancelaEnvioPendente = false; // the operator asked to stop sending pending documents

@@ -85,12 +85,13 @@ bool TConexaoRest::Reserva(int tentativas)
     return true;
 }
 
-TRequisicaoHttp TConexaoRest::Requisicao(const QByteArray& metodo, const QString& endereco, bool comCabecalho) const
+TRequisicaoHttp TConexaoRest::Requisicao(
+    const QByteArray& metodo, const QString& endereco, bool comCabecalho, int tempoLimite) const
 {
     TRequisicaoHttp requisicao;
     requisicao.Metodo = metodo;
     requisicao.Url = endereco;
-    const int tempo = comCabecalho ? RESTRequest2.Timeout : RESTRequest1.Timeout;
+    const int tempo = tempoLimite > 0 ? tempoLimite : comCabecalho ? RESTRequest2.Timeout : RESTRequest1.Timeout;
     requisicao.TempoLimiteConexao = tempo;
     requisicao.TempoLimiteLeitura = tempo;
     requisicao.Tls.PacoteCa = PacoteCa;
@@ -252,7 +253,8 @@ nlohmann::ordered_json TConexaoRest::ExecutaComandoRest(const QString& URL, cons
 }
 
 QString TConexaoRest::ExecutaComandoRest(const QString& URL, const QString& funcao, const QString& params, int waiting,
-    const nlohmann::ordered_json* joHeader, QChar Metodo, const QString& username, const QString& password)
+    const nlohmann::ordered_json* joHeader, QChar Metodo, const QString& username, const QString& password,
+    int tempoLimite)
 {
     if (!Reserva(waiting / 100))
         return QStringLiteral("[]");
@@ -261,6 +263,8 @@ QString TConexaoRest::ExecutaComandoRest(const QString& URL, const QString& func
     const TCabecalhosHttp cabecalhos = joHeader ? CabecalhosDeObjeto(*joHeader) : TCabecalhosHttp();
     TRequisicaoHttp requisicao
         = RequisicaoFuncao(metodo, EnderecoFuncao(URL, funcao), joHeader ? &cabecalhos : nullptr, username, password);
+    if (tempoLimite > 0)
+        requisicao.TempoLimiteConexao = requisicao.TempoLimiteLeitura = tempoLimite;
     if (!SemCorpo(metodo))
         DefineCorpo(requisicao, params.toUtf8(), "application/json");
     return TextoJson(ExecutaFuncao(requisicao, joHeader != nullptr, funcao, waiting));
@@ -319,19 +323,19 @@ nlohmann::ordered_json TConexaoRest::ExecutaGeral(int pMETHOD, QString& endereco
 }
 
 QString TConexaoRest::ApiRest(
-    const QString& URL, const QString& paramsbody, const QString& token, const QString& metodo)
+    const QString& URL, const QString& paramsbody, const QString& token, const QString& metodo, int tempoLimite)
 {
-    return ChamaApi(URL, paramsbody, token, metodo, QString());
+    return ChamaApi(URL, paramsbody, token, metodo, QString(), tempoLimite);
 }
 
 QString TConexaoRest::ApiFile(
     const QString& URL, const QString& paramsbody, const QString& token, const QString& arquivo)
 {
-    return ChamaApi(URL, paramsbody, token, QStringLiteral("P"), arquivo);
+    return ChamaApi(URL, paramsbody, token, QStringLiteral("P"), arquivo, 0);
 }
 
-QString TConexaoRest::ChamaApi(
-    const QString& URL, const QString& paramsbody, const QString& token, const QString& metodo, const QString& arquivo)
+QString TConexaoRest::ChamaApi(const QString& URL, const QString& paramsbody, const QString& token,
+    const QString& metodo, const QString& arquivo, int tempoLimite)
 {
     SessaoApi.Url = URL;
     SessaoApi.StatusCode = 0;
@@ -341,7 +345,7 @@ QString TConexaoRest::ChamaApi(
         return QStringLiteral("[]");
     TReserva reserva(*this);
     const QString endereco = SemBarraFinal(URL);
-    TRequisicaoHttp requisicao = Requisicao(verbo, endereco, false);
+    TRequisicaoHttp requisicao = Requisicao(verbo, endereco, false, tempoLimite);
     if (!token.isEmpty()) {
         requisicao.Autenticacao = TAutenticacaoHttp::Portador;
         requisicao.Token = token;

@@ -44,9 +44,11 @@ public:
         const nlohmann::ordered_json& params, const QString& username, const QString& password, int waiting,
         const nlohmann::ordered_json* joHeader = nullptr);
     // "G" GET, anything else POST to URL/funcao with the text `params` as the JSON body; every pair of
-    // `joHeader` is a header, otherwise basic authentication.
+    // `joHeader` is a header, otherwise basic authentication. `tempoLimite` ms above 0 limit this
+    // request (to connect and between bytes of the answer) in place of the component's time-out.
     QString ExecutaComandoRest(const QString& URL, const QString& funcao, const QString& params, int waiting,
-        const nlohmann::ordered_json* joHeader, QChar Metodo, const QString& username, const QString& password);
+        const nlohmann::ordered_json* joHeader, QChar Metodo, const QString& username, const QString& password,
+        int tempoLimite = 0);
     // The general operation: method code 1 POST, 2 PUT, 3 DELETE, 4 PATCH, otherwise GET; every pair
     // of `pHEADER` is a header; `pBODY` travels as `pBODY_TYPE` says ("JSON", "XML", "TEXT_PLAIN",
     // "URLENCODED"); `pTIMEOUT` ms when above 0; `pRETRY` retries of a request that got no answer.
@@ -54,8 +56,9 @@ public:
         const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE, int pTIMEOUT, int pRETRY);
     // The maker's cloud API with a bearer token: "G..." GET (the pairs of `paramsbody` also as query
     // parameters), otherwise POST. The answer text; the status in SessaoApi. Raises EFalhaRest when the
-    // host name was not resolved.
-    QString ApiRest(const QString& URL, const QString& paramsbody, const QString& token, const QString& metodo);
+    // host name was not resolved. `tempoLimite` ms above 0 limit this request as above.
+    QString ApiRest(const QString& URL, const QString& paramsbody, const QString& token, const QString& metodo,
+        int tempoLimite = 0);
     // POST to the cloud API, with the file `arquivo` as the multipart part "file" when given.
     QString ApiFile(const QString& URL, const QString& paramsbody, const QString& token, const QString& arquivo);
 
@@ -83,14 +86,15 @@ private:
         const QList<QPair<QByteArray, QByteArray>>* cabecalhos, const QString& username, const QString& password) const;
     nlohmann::ordered_json ExecutaFuncao(
         const TRequisicaoHttp& requisicao, bool comCabecalho, const QString& funcao, int waiting);
-    TRequisicaoHttp Requisicao(const QByteArray& metodo, const QString& endereco, bool comCabecalho) const;
+    TRequisicaoHttp Requisicao(
+        const QByteArray& metodo, const QString& endereco, bool comCabecalho, int tempoLimite = 0) const;
     TRespostaHttp Executa(const TRequisicaoHttp& requisicao, bool comCabecalho, const QString& rotulo);
     void AposExecutar(const TRespostaHttp& resposta);
     void AguardaResposta(int tentativas);
     nlohmann::ordered_json RespostaLista(bool geral);
     QString RespostaApi(const QString& URL, const TRespostaHttp& resposta, bool arquivo);
     QString ChamaApi(const QString& URL, const QString& paramsbody, const QString& token, const QString& metodo,
-        const QString& arquivo);
+        const QString& arquivo, int tempoLimite);
     nlohmann::ordered_json ExecutaGeral(int pMETHOD, QString& endereco, const nlohmann::ordered_json* pHEADER,
         const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE, int pTIMEOUT);
 

@@ -14,6 +14,7 @@ class TConsultaBanco;
 class TVEZuNFe;
 
 class TModulosSistema;
+struct TTabela;
 
 class TDMNfce : public QObject {
 public:
@@ -104,6 +105,16 @@ public:
     // Compares the NCM table file with the version the cloud publishes and downloads a newer one;
     // never raises.
     void VerificaTabelasNFE();
+    // With the versions the cloud publishes: downloads the NCM table file when its version differs
+    // from the stored one (no row counts as different) and stores the version once the new file is
+    // in place; a failed download keeps the file and the version. A database error reaches the caller.
+    void AtualizaTabelasNFC(const TTabela& Tabelas);
+    // Loads of the tax tables that the terminal offers and that do nothing: the tables come with
+    // the structure upgrade and the cloud's NCM file.
+    void CarregaNCM();
+    void CarregaCEST();
+    void CarregaVersaoTabelaNFE();
+    void CarregaDadosTrib(int Codigo);
     // True when the state's tax authority is in contingency; sets SessaoVenda.VersaoMinima. False on
     // any failure.
     bool VerificaContingenciaUF(const QString& uf);

@@ -170,3 +170,11 @@ bool TDMNfce::GravaCfgEmail()
             sn(email.SSL), sn(email.TLS), sn(email.Automatico), config->Empresa->CNPJ },
         true);
 }
+
+void TDMNfce::CarregaNCM() { }
+
+void TDMNfce::CarregaCEST() { }
+
+void TDMNfce::CarregaVersaoTabelaNFE() { }
+
+void TDMNfce::CarregaDadosTrib(int) { }

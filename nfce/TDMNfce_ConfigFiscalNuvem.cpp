@@ -239,51 +239,54 @@ void TDMNfce::VerificaTabelasNFE()
             .replace(QStringLiteral("}\""), QStringLiteral("}"));
         if (resposta.trimmed().isEmpty())
             return;
-        const int versao = TTabela::DeJson(nlohmann::ordered_json::parse(resposta.toStdString()))
-                               .AchaVersaoTabela(QStringLiteral("NCM"));
-
-        TConsultaBanco atual(DMConnect ? DMConnect->DBVenda : nullptr, QStringLiteral("qrVersaoTabela"));
-        atual.SetSQL(QStringLiteral("select cod_versao from nfe_versao_tabelas where tabela = 'NCM'"));
-        atual.Open();
-        const bool existe = !atual.IsEmpty();
-        if (existe && atual.FieldByName(QStringLiteral("cod_versao")).AsInteger() == versao)
-            return;
-        // The file server's address is an installation setting; without it nothing is downloaded.
-        const QString servidor = ValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("EnderecoArquivos")).trimmed();
-        if (servidor.isEmpty())
-            return;
-        // The table decides which codes the terminal accepts: it comes only over verified https.
-        if (!servidor.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
-            GravaLog(QStringLiteral("Tabela NCM: o servidor de arquivos não é https, nada baixado"));
-            return;
-        }
-        const QString baixado = PastaPrograma() + QStringLiteral("norvancm.nv_");
-        const QString destino = PastaPrograma() + QStringLiteral("norvancm.nvq");
-        QString endereco = servidor;
-        if (!endereco.endsWith(QLatin1Char('/')))
-            endereco += QLatin1Char('/');
-        if (!DMDados->BaixaArquivo(endereco + QStringLiteral("nfc/ncm/norvancm.nvq"), baixado))
-            return;
-        if (!TabelaNcmInteira(baixado)) {
-            QFile::remove(baixado);
-            GravaLog(QStringLiteral("Tabela NCM baixada incompleta ou inválida: mantida a anterior"));
-            return;
-        }
-        QFile::remove(destino);
-        if (!QFile::rename(baixado, destino))
-            return;
-        // A version that could not be written is logged and shown by the statement: the next start
-        // downloads the table again.
-        if (existe)
-            (void)DMDados->ExecutaComandoSql(
-                QStringLiteral("update nfe_versao_tabelas set cod_versao = :piVer where tabela = 'NCM'"),
-                { QStringLiteral("piVer") }, { versao }, true);
-        else
-            (void)DMDados->ExecutaComandoSql(
-                QStringLiteral("insert into nfe_versao_tabelas (tabela, cod_versao) values ('NCM', :piVer)"),
-                { QStringLiteral("piVer") }, { versao }, true);
+        AtualizaTabelasNFC(TTabela::DeJson(nlohmann::ordered_json::parse(resposta.toStdString())));
     } catch (const std::exception&) {
         // The terminal keeps the file it has.
         GravaErroIgnorado(QStringLiteral("VerificaTabelasNFE: tabela NCM não atualizada"));
     }
+}
+
+void TDMNfce::AtualizaTabelasNFC(const TTabela& Tabelas)
+{
+    const int versao = Tabelas.AchaVersaoTabela(QStringLiteral("NCM"));
+    TConsultaBanco atual(DMConnect ? DMConnect->DBVenda : nullptr, QStringLiteral("qrVersaoTabela"));
+    atual.SetSQL(QStringLiteral("select cod_versao from nfe_versao_tabelas where tabela = 'NCM'"));
+    atual.Open();
+    const bool existe = !atual.IsEmpty();
+    if (existe && atual.FieldByName(QStringLiteral("cod_versao")).AsInteger() == versao)
+        return;
+    // The file server's address is an installation setting; without it nothing is downloaded.
+    const QString servidor = ValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("EnderecoArquivos")).trimmed();
+    if (servidor.isEmpty())
+        return;
+    // The table decides which codes the terminal accepts: it comes only over verified https.
+    if (!servidor.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        GravaLog(QStringLiteral("Tabela NCM: o servidor de arquivos não é https, nada baixado"));
+        return;
+    }
+    const QString baixado = PastaPrograma() + QStringLiteral("norvancm.nv_");
+    const QString destino = PastaPrograma() + QStringLiteral("norvancm.nvq");
+    QString endereco = servidor;
+    if (!endereco.endsWith(QLatin1Char('/')))
+        endereco += QLatin1Char('/');
+    if (!DMDados->BaixaArquivo(endereco + QStringLiteral("nfc/ncm/norvancm.nvq"), baixado))
+        return;
+    if (!TabelaNcmInteira(baixado)) {
+        QFile::remove(baixado);
+        GravaLog(QStringLiteral("Tabela NCM baixada incompleta ou inválida: mantida a anterior"));
+        return;
+    }
+    QFile::remove(destino);
+    if (!QFile::rename(baixado, destino))
+        return;
+    // A version that could not be written is logged and shown by the statement: the next start
+    // downloads the table again.
+    if (existe)
+        (void)DMDados->ExecutaComandoSql(
+            QStringLiteral("update nfe_versao_tabelas set cod_versao = :piVer where tabela = 'NCM'"),
+            { QStringLiteral("piVer") }, { versao }, true);
+    else
+        (void)DMDados->ExecutaComandoSql(
+            QStringLiteral("insert into nfe_versao_tabelas (tabela, cod_versao) values ('NCM', :piVer)"),
+            { QStringLiteral("piVer") }, { versao }, true);
 }

@@ -5,7 +5,10 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
+#include "core/ErroIgnorado.h"
 #include "core/TDMDados.h"
+#include "fiscal/model/TNFe.h"
+#include "nfce/ComponenteNfc.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
@@ -311,4 +314,67 @@ void TfmNfcPendente::keyPressEvent(QKeyEvent* evento)
     } else {
         reject();
     }
+}
+
+namespace {
+
+// The sum of one value of the items of the first document of AcNFC; 0 without a document.
+template <typename F> double SomaItens(F valor)
+{
+    const TNFe* nfe = DMDados ? PrimeiraNotaNfc(DMDados->AcNFC) : nullptr;
+    double soma = 0.0;
+    if (nfe)
+        for (const TDetCollectionItem& item : nfe->Det)
+            soma += valor(item).ParaDouble();
+    return soma;
+}
+
+} // namespace
+
+void TfmNfcPendente::VerificaNCM()
+{
+    TNFe* nfe = DMDados ? PrimeiraNotaNfc(DMDados->AcNFC) : nullptr;
+    if (!nfe)
+        return;
+    for (TDetCollectionItem& item : nfe->Det) {
+        QString& ncm = item.Prod.NCM;
+        if (ncm == QLatin1String("22029000"))
+            ncm = QStringLiteral("22029900");
+        else if (ncm == QLatin1String("22042911") || ncm == QLatin1String("22042919"))
+            ncm = QStringLiteral("22042910");
+        else if (ncm.startsWith(QLatin1String("382490")))
+            ncm = QStringLiteral("19059090");
+        else if (ncm == QLatin1String("44190000"))
+            ncm = QStringLiteral("44199000");
+        if (!item.Prod.CEST.isEmpty() || !DMNfce)
+            continue;
+        try {
+            DMNfce->AchaCest(ncm, item.Prod.CEST);
+        } catch (const std::exception& erro) {
+            GravaErroIgnorado(QStringLiteral("VerificaNCM: CEST do NCM ") + ncm + QStringLiteral(" não lido: ")
+                + QString::fromUtf8(erro.what()));
+        }
+    }
+}
+
+double TfmNfcPendente::VerificaDesconto() const
+{
+    return SomaItens([](const TDetCollectionItem& item) { return item.Prod.vDesc; });
+}
+
+double TfmNfcPendente::TotalPis() const
+{
+    return SomaItens([](const TDetCollectionItem& item) { return item.Imposto.PIS.vPIS; });
+}
+
+double TfmNfcPendente::TotalCofins() const
+{
+    return SomaItens([](const TDetCollectionItem& item) { return item.Imposto.COFINS.vCOFINS; });
+}
+
+bool TfmNfcPendente::ReenviaRejeicao() const
+{
+    const int linha = cxGrid1->currentRow();
+    const QTableWidgetItem* rejeicao = linha >= 0 ? cxGrid1->item(linha, 3) : nullptr;
+    return rejeicao && rejeicao->text().trimmed() == QLatin1String("897");
 }

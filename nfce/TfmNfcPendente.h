@@ -51,6 +51,16 @@ public:
     // The pending list of the shared data module into the grid.
     void CarregaLista();
 
+    // Corrections offered by the window (none of its controls calls them), on the first document of
+    // the fiscal component AcNFC. VerificaNCM replaces the NCMs the tax authority no longer takes and
+    // gives an item without CEST the CEST of its NCM; the totals are the sums of the items' discount,
+    // PIS and COFINS (0 without a document); ReenviaRejeicao: the current row was rejected with 897.
+    void VerificaNCM();
+    double VerificaDesconto() const;
+    double TotalPis() const;
+    double TotalCofins() const;
+    bool ReenviaRejeicao() const;
+
 private:
     int cupomXml_ = 0; // the sale shown in the XML panel
     QDateTime emissaoXml_;

@@ -60,12 +60,16 @@ QString CorpoJson(const TJson& corpo)
     return QString::fromStdString(corpo.dump());
 }
 
-// A login of one of the services: the answer's token, or an exception.
-QString Login(const QString& url, const TJson& corpo)
+// The time limits of the calls, in ms: the directory login, and every other login and POST.
+const int LimiteLoginDiretorio = 20000;
+const int LimiteChamada = 10000;
+
+// A login of one of the services within `limite` ms: the answer's token, or an exception.
+QString Login(const QString& url, const TJson& corpo, int limite)
 {
     QString resposta;
     try {
-        resposta = Rest().ApiRest(url, CorpoJson(corpo), QString(), QStringLiteral("P"));
+        resposta = Rest().ApiRest(url, CorpoJson(corpo), QString(), QStringLiteral("P"), limite);
     } catch (const std::exception&) {
         throw std::runtime_error(FalhaConexao.toStdString());
     }
@@ -83,13 +87,14 @@ QString Login(const QString& url, const TJson& corpo)
     return token;
 }
 
-// A POST with the header Authorization "bearer" + token (no blank, as the services expect it).
-QString PostAutorizado(const QString& url, const TJson& corpo, const QString& token, int espera)
+// A POST with the header Authorization "bearer" + token (no blank, as the services expect it), within
+// the time limit of the calls.
+QString PostAutorizado(const QString& url, const TJson& corpo, const QString& token)
 {
     TJson cabecalho = TJson::object();
     cabecalho["Authorization"] = (QStringLiteral("bearer") + token).toStdString();
-    return Rest().ExecutaComandoRest(
-        url, QString(), CorpoJson(corpo), espera, &cabecalho, QLatin1Char('P'), QString(), QString());
+    return Rest().ExecutaComandoRest(url, QString(), CorpoJson(corpo), LimiteChamada, &cabecalho, QLatin1Char('P'),
+        QString(), QString(), LimiteChamada);
 }
 
 std::string Texto(const QString& texto)
@@ -157,7 +162,7 @@ bool LoginServicoPedidos(bool Delivery)
         corpo["email"] = Texto(Ajuste("EmailServicoCardapio"));
         corpo["senha"] = Texto(Ajuste("SenhaServicoCardapio"));
     }
-    token = Login(url, corpo);
+    token = Login(url, corpo, LimiteChamada);
     return true;
 }
 
@@ -169,7 +174,7 @@ bool LoginEndpoints()
     corpo["usuario"] = Texto(Ajuste("UsuarioEndpoints"));
     corpo["senha"] = Texto(Ajuste("SenhaEndpoints"));
     ParametrosSistema.TokenQueltoPoint
-        = Login(Ajuste("UrlEndpointsDelivery") + QStringLiteral("/v1/user/login"), corpo);
+        = Login(Ajuste("UrlEndpointsDelivery") + QStringLiteral("/v1/user/login"), corpo, LimiteLoginDiretorio);
     return true;
 }
 
@@ -185,7 +190,7 @@ void UrlApiDelivery(QString& Url)
     QString resposta;
     try {
         resposta = PostAutorizado(Ajuste("UrlEndpointsDelivery") + QStringLiteral("/v1/get_endpoints"), corpo,
-            ParametrosSistema.TokenQueltoPoint, 10000);
+            ParametrosSistema.TokenQueltoPoint);
     } catch (const std::exception&) {
         throw std::runtime_error(FalhaConexao.toStdString());
     }
@@ -254,7 +259,7 @@ bool BaixaPedidoDelivery(
     corpo["modelo"] = std::to_string(Modelo);
     corpo["serie"] = Texto(Serie);
     const QString token = Delivery ? ParametrosSistema.TokenAppQuelto : ParametrosSistema.TokenAppCardapio;
-    const QString resposta = PostAutorizado(url, corpo, token, 10000);
+    const QString resposta = PostAutorizado(url, corpo, token);
     // Nothing came back (no connection, an error status): not done.
     if (resposta.trimmed().isEmpty() || resposta.trimmed() == QLatin1String("[]"))
         return false;

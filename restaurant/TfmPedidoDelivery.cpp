@@ -12,6 +12,7 @@
 #include "restaurant/PedidosDelivery.h"
 #include "restaurant/TCarrinhoDelivery.h"
 #include "restaurant/TItemDelivery.h"
+#include "restaurant/TServicosReimpressao.h"
 #include "restaurant/TenderecoDelivery.h"
 #include "restaurant/TfmPedidoDeliveryComplemento.h"
 
@@ -283,8 +284,23 @@ void TfmPedidoDelivery::btImportarClick()
     accept();
 }
 
+bool TfmPedidoDelivery::FormKeyDown(int tecla)
+{
+    if (tecla != Qt::Key_F4)
+        return false;
+    MostraImprimirDanfe();
+    return true;
+}
+
+void TfmPedidoDelivery::MostraImprimirDanfe()
+{
+    ServicosReimpressao().MostraImprimirDanfe(UltimaNotaVenda);
+}
+
 void TfmPedidoDelivery::keyPressEvent(QKeyEvent* evento)
 {
+    if (FormKeyDown(evento->key()))
+        return;
     if (evento->key() == Qt::Key_Escape && btImportar->hasFocus()) {
         IniciaTela();
         return;

@@ -41,6 +41,9 @@ public:
     void IniciaTela();
     void MostraMensagem(const QString& texto);
     static QString ValorFormatado(double centavos);
+    // F4: the print window of the document of UltimaNotaVenda. True when the key was handled.
+    bool FormKeyDown(int tecla);
+    void MostraImprimirDanfe();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

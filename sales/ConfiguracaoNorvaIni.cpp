@@ -129,6 +129,7 @@ void LeSecaoCaixa(const TIniFile& ini)
     p.NaoAutenticaVale = sn("NaoAutenticaVale", "Nao");
     p.HabilitaTaxaEntrega = sn("HabilitaTaxaEntrega", "Sim");
     p.ZapInteracao = sn("ZapInteracao", "Nao");
+    p.LinkInteracao = Texto(ini, CAIXA, QStringLiteral("LinkInteracao"), QString()).trimmed();
     p.IPServerRest = Texto(ini, CAIXA, QStringLiteral("IPServerRest"), QString());
     p.PortaServerRest = Texto(ini, CAIXA, QStringLiteral("PortaServerRest"), QString());
     p.ConnServerADO = sn("ConServerADO", "Nao");

@@ -10,8 +10,8 @@ namespace {
 
 const QString kVendaExc = QStringLiteral(
     "SELECT COD_VND_NOTA, ECF, NF_CHAVE, NF_MODELO, NF_NUMERO, COD_CLI, COD_FUNC, COD_FUNC_CANCEL, DATA_EMISSAO, "
-    "VLR_TOTAL, CHK_CUPOM_EXCLUIDO, FLG_FORMA_PAG, DATA_CANCEL, CHK_EXPORTADO, CHK_CANCELADO_ECF FROM VND_NOTA "
-    "WHERE COD_VND_NOTA = :piCup");
+    "VLR_TOTAL, VLR_DINHEIRO, VLR_TROCO, CHK_CUPOM_EXCLUIDO, FLG_FORMA_PAG, DATA_CANCEL, CHK_EXPORTADO, "
+    "CHK_CANCELADO_ECF FROM VND_NOTA WHERE COD_VND_NOTA = :piCup");
 const QString kItensExc = QStringLiteral(
     "SELECT I.COD_LOJA, I.COD_VND_NOTA, I.COD_VND_ITEM, I.COD_PROD, I.QTDE_SAIDA, I.VLR_PRECO_UNIT, "
     "I.VLR_PRECO_TOTAL, I.NUM_COMANDA, I.CHK_EXCLUIDO, I.CHK_CANCELADO_ECF, P.DESCRICAO FROM VND_ITEM I "
@@ -67,7 +67,10 @@ void TDMVendas::GrvExc(bool& IsComanda)
     DMDados->AutenticaCupom(cupom, false);
 
     const double total = qrNotEx->FieldByName(QStringLiteral("VLR_TOTAL")).AsFloat();
-    SessaoVenda.nTotalSangria -= total;
+    // The drawer gives back the cash that the sale left in it (cash plus the change, which is
+    // negative), as the closing counted it: a sale paid by card or on credit left none.
+    SessaoVenda.nTotalSangria -= qrNotEx->FieldByName(QStringLiteral("VLR_DINHEIRO")).AsFloat()
+        + qrNotEx->FieldByName(QStringLiteral("VLR_TROCO")).AsFloat();
     SessaoVenda.nTotalVenda -= total;
 
     const int cliente = qrNotEx->FieldByName(QStringLiteral("COD_CLI")).AsInteger();

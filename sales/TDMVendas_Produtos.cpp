@@ -91,6 +91,8 @@ void TDMVendas::PreparaConsultasProduto()
         "SELECT DEPARTAMENTO.COD_DEPART, DEPARTAMENTO.DESCRICAO, IMAGEM_DEPART.ICONE_DEPART FROM DEPARTAMENTO "
         "LEFT JOIN IMAGEM_DEPART ON IMAGEM_DEPART.COD_DEPART = DEPARTAMENTO.COD_DEPART ORDER BY "
         "DEPARTAMENTO.DESCRICAO"));
+    // The picture panel shows the products of the department under the cursor.
+    qrDepImage->AfterScroll = [this](TConjuntoDados* departamentos) { qrDepImageAfterScroll(departamentos); };
 
     DefineTexto(DMDados->qrProduto, SqlProduto());
     DMDados->qrProduto->DefineCamposCalculados({ QStringLiteral("PrecoReal") },

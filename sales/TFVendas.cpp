@@ -4,6 +4,7 @@
 #include "sales/TBarraStatus.h"
 #include "sales/TFechamentoVenda.h"
 #include "sales/TTelaFechamento.h"
+#include "sales/TfmDisplay.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 #include "sales/TEstadoPagamento.h"
 
@@ -24,8 +25,12 @@ TFVendas::TFVendas(QWidget* parent, bool executaInicio)
     LigaConsumidor();
     // Keys are previewed by the form before the component that has the focus gets them.
     qApp->installEventFilter(this);
-    if (executaInicio)
+    if (executaInicio) {
+        // The program's global points to the screen before its creation runs: the start-up and the
+        // logon reach the screen through it (the customer display, the comanda services).
+        FVendas = this;
         FormCreate();
+    }
 }
 
 TFVendas::~TFVendas()
@@ -38,6 +43,10 @@ TFVendas::~TFVendas()
     // destruction moves the focus, and a focus handler must not reach a half-destroyed form.
     delete estadoPagamento_;
     estadoPagamento_ = nullptr;
+    if (fmDisplay == display_.get())
+        fmDisplay = nullptr;
+    if (FVendas == this)
+        FVendas = nullptr;
 }
 
 bool TFVendas::eventFilter(QObject* objeto, QEvent* evento)

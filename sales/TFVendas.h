@@ -32,6 +32,7 @@ class TFechamentoVenda;
 class TGradeDados;
 class TTelaFechamento;
 class TTrackBar;
+class TfmDisplay;
 
 class TFVendas : public QMainWindow {
 public:

@@ -10,6 +10,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "core/TfmConsultaTabela.h"
+#include "payments/tef/TDMTef.h"
 #include "platform/maker/NorvaFls.h"
 #include "sales/JanelaModal.h"
 #include "sales/PagamentoNota.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -83,7 +85,30 @@ bool TFVendas::edCliCodKeyDown(QKeyEvent& Key)
         PageTroco->setCurrentWidget(TabCliente);
         return true;
     }
+    if (Key.key() == Qt::Key_F8 && ParametrosSistema.AtivaCpfPinpad) {
+        CapturaDocumentoPinpad();
+        return true;
+    }
     return false;
+}
+
+void TFVendas::CapturaDocumentoPinpad()
+{
+    if (!DMTef)
+        return;
+    QPointer<QLineEdit> campo(edCliCod);
+    DMTef->CapturaDadoPinPad(QStringLiteral("F"), [campo](const QString& documento) {
+        if (documento.isEmpty())
+            return;
+        if (DMTef)
+            DMTef->DesiniciaTefInterativo();
+        // The document reaches the field while it still waits for a customer; the operator confirms
+        // it as a typed one.
+        if (!campo || !campo->isEnabled())
+            return;
+        campo->setText(documento);
+        campo->setFocus();
+    });
 }
 
 void TFVendas::RecusaCliente(const QString& mensagem)

@@ -38,6 +38,7 @@
 #include "sales/TFVendas.h"
 #include "sales/TGradeDados.h"
 #include "sales/TTrackBar.h"
+#include "sales/TfmDisplay.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -397,6 +398,8 @@ void TFVendas::FormDestroy()
     SessaoVenda.Empresa = nullptr;
     delete Impressao;
     Impressao = nullptr;
+    if (ParametrosSistema.ZapInteracao && fmDisplay)
+        fmDisplay->close();
 }
 
 void TFVendas::FormClose()

@@ -24,6 +24,8 @@
 #include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
 #include "sales/TServicosCliente.h"
+#include "sales/TServicosInteracao.h"
+#include "sales/TfmDisplay.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -114,6 +116,13 @@ void TFVendas::InsereNovoCupom()
     if (ParametrosSistema.ZapInteracao) {
         LimpaInteracao();
         ServicosCliente().IniciaInteracao(SessaoVenda.iNota);
+        // The customer display follows the new receipt with the QR code of its messaging link.
+        if (fmDisplay) {
+            fmDisplay->LabelTitulo->setText(QStringLiteral("Cupom ") + QString::number(SessaoVenda.iNota));
+            fmDisplay->move(2323, 150);
+            fmDisplay->show();
+        }
+        ServicosInteracao().ExibeQrCode(SessaoVenda.iNota);
         QApplication::processEvents();
     }
     ComandasVenda.clear();

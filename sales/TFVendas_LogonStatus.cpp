@@ -121,8 +121,10 @@ void TFVendas::DsNotaDataChange()
 
 void TFVendas::CriaInteracao()
 {
-    if (!fmDisplay)
-        fmDisplay = new TfmDisplay();
+    if (fmDisplay)
+        return;
+    display_ = std::make_unique<TfmDisplay>();
+    fmDisplay = display_.get();
 }
 
 bool TFVendas::BuscaPesoBalanca()

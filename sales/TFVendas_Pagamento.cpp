@@ -9,6 +9,7 @@
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/TServicosFidelidade.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
@@ -275,6 +276,10 @@ void TFVendas::IniciaFechamento()
             GravaLog(QStringLiteral("Cresce vendas: ") + MensagemErro(erro));
         }
     }
+    // The Pix approved for the sale: the payments data looks none up (always 0), so the closing starts
+    // with no Pix paid.
+    if (DMPagamentos)
+        (void)DMPagamentos->VerificaPixAprovado(cupom);
 
     TConsultaBanco& cliente = *DMDados->qrCli;
     const int identificado = SessaoVenda.Cliente_Identificado_Ini;

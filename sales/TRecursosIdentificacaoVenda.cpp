@@ -1,6 +1,7 @@
 #include "sales/TRecursosIdentificacaoVenda.h"
 
 #include "core/TDMDados.h"
+#include "payments/tef/TDMTef.h"
 #include "platform/devices/TVorelFinger.h"
 #include "platform/maker/NorvaFls.h"
 #include "sales/TDMVendas.h"
@@ -69,4 +70,15 @@ void TRecursosIdentificacaoVenda::AtualizaConsumidor(
 {
     if (!DMVendas || !DMVendas->AtualizaConsumidor(id, documento, email, nome))
         GravaLog(QStringLiteral("Consumidor da digital não atualizado: %1").arg(id));
+}
+
+QString TRecursosIdentificacaoVenda::CapturaCpfPinpad(const QString& tipo)
+{
+    return DMTef ? DMTef->CapturaCpfPinpad(tipo) : QString();
+}
+
+void TRecursosIdentificacaoVenda::DesiniciaTefInterativo()
+{
+    if (DMTef)
+        DMTef->DesiniciaTefInterativo();
 }

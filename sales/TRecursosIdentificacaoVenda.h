@@ -1,8 +1,8 @@
 #pragma once
 // The identification's resources as the sales area carries them: the product family's biometric
-// program on its consumers' index (TVorelFinger, every answer signalled, those of nobody too) and
-// the consumers stored for the fingerprint readers (TDMVendas). The pinpad's capture of a CPF or
-// telephone keeps the default one: nothing is captured.
+// program on its consumers' index (TVorelFinger, every answer signalled, those of nobody too), the
+// consumers stored for the fingerprint readers (TDMVendas), and the card pinpad of the TEF area's
+// component for a CPF or telephone typed by the consumer (TDMTef).
 
 #include "sales/TRecursosIdentificacao.h"
 
@@ -24,6 +24,8 @@ public:
     bool AchaConsumidor(int id, QString& documento, QString& nome, QString& email) override;
     bool GravaTmpConsumidor(const QString& documento, const QString& nome, const QString& email) override;
     void AtualizaConsumidor(int id, const QString& documento, const QString& email, const QString& nome) override;
+    QString CapturaCpfPinpad(const QString& tipo) override;
+    void DesiniciaTefInterativo() override;
 
 private:
     TVorelFinger& Leitor();

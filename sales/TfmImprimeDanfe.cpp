@@ -343,3 +343,21 @@ void AbreImprimeDanfe(bool imprime)
         janela->tmPrint->start();
     janela->Mostra();
 }
+
+void MostraReimpressaoVenda(int venda, bool semDocumento)
+{
+    if (!DMNfce || !DMSat)
+        return;
+    const bool carregou = venda > 0
+        && (DMNfce->AchaModeloNota(venda) == 59 ? DMSat->CarregaXmlSat(venda) : DMNfce->CarregaXmlBco(venda, false));
+    if (!carregou && !semDocumento)
+        return;
+    auto janela = std::make_unique<TfmImprimeDanfe>();
+    if (carregou)
+        janela->CarregaDados();
+    janela->MostraReimpressao();
+    janela->iNumCupom = venda;
+    SessaoVenda.NFCE.REIMPRIME_DANFE = true;
+    janela->Mostra();
+    SessaoVenda.NFCE.REIMPRIME_DANFE = false;
+}

@@ -55,3 +55,7 @@ private:
 
 // Opens the window for the document just issued; with `imprime` the full print starts by itself.
 void AbreImprimeDanfe(bool imprime);
+// The window in its reprint form for the document of the sale (model 59: its CF-e, else its NFC-e),
+// shown modally while SessaoVenda.NFCE.REIMPRIME_DANFE is set. A document that cannot be loaded
+// shows nothing, unless `semDocumento`: the window then opens empty (the operator picks one with F3).
+void MostraReimpressaoVenda(int venda, bool semDocumento);

@@ -10,6 +10,8 @@
 #include "fiscal/services/RespostaSoap.h"
 #include "platform/security/EVEZuDFeException.h"
 
+#include <QFile>
+
 namespace {
 
 const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -36,6 +38,35 @@ const TVEZuXmlNode* Descendente(const TVEZuXmlNode* no, const QString& nome)
     return nullptr;
 }
 
+// The CT-e details of an event's detEvento: the transport document and its issuer, and the items
+// of an export registration.
+void LerDetalheCTe(TprocEvento_DetEvento& detalhe, const TVEZuXmlNode* det)
+{
+    bool ok = false;
+    if (const TVEZuXmlNode* cte = FilhoResposta(det, QStringLiteral("CTe"))) {
+        detalhe.CTe.chCTe = TextoResposta(cte, QStringLiteral("chCTe"));
+        detalhe.CTe.modal = StrToModal(ok, TextoResposta(cte, QStringLiteral("modal")));
+        detalhe.CTe.dhEmi = DataHoraResposta(cte, QStringLiteral("dhEmi"));
+        detalhe.CTe.nProt = TextoResposta(cte, QStringLiteral("nProt"));
+        detalhe.CTe.dhRecbto = DataHoraResposta(cte, QStringLiteral("dhRecbto"));
+    }
+    if (const TVEZuXmlNode* emitente = FilhoResposta(det, QStringLiteral("emit"))) {
+        detalhe.Emit.CNPJ = TextoResposta(emitente, QStringLiteral("CNPJ"));
+        detalhe.Emit.IE = TextoResposta(emitente, QStringLiteral("IE"));
+        detalhe.Emit.xNome = TextoResposta(emitente, QStringLiteral("xNome"));
+    }
+    for (const TVEZuXmlNode* no : det->Childrens().FindAllAnyNs(QStringLiteral("itensAverbados"))) {
+        TDetEventoItemAverbado& item = detalhe.itensAverbados.emplace_back();
+        item.dhEmbarque = DataHoraResposta(no, QStringLiteral("dhEmbarque"));
+        item.dhAverbacao = DataHoraResposta(no, QStringLiteral("dhAverbacao"));
+        item.nDue = TextoResposta(no, QStringLiteral("nDue"));
+        item.nItem = InteiroResposta(no, QStringLiteral("nItem"));
+        item.nItemDue = InteiroResposta(no, QStringLiteral("nItemDue"));
+        item.qItem = TCurrency(TextoResposta(no, QStringLiteral("qItem")).toDouble());
+        item.motAlteracao = InteiroResposta(no, QStringLiteral("motAlteracao"));
+    }
+}
+
 } // namespace
 
 TRetDistDFeInt::TRetDistDFeInt(const QString& AtpDFe)
@@ -43,8 +74,18 @@ TRetDistDFeInt::TRetDistDFeInt(const QString& AtpDFe)
 {
 }
 
+bool TRetDistDFeInt::LerXMLFromFile(const QString& CaminhoArquivo)
+{
+    QFile arquivo(CaminhoArquivo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    XmlRetorno = QString::fromUtf8(arquivo.readAll());
+    return LerXml();
+}
+
 bool TRetDistDFeInt::LerXml()
 {
+    XML = XmlRetorno.toUtf8();
     TVEZuXmlDocument documento;
     CarregaResposta(documento, XmlRetorno);
     const TVEZuXmlNode* raiz = documento.Root();
@@ -178,8 +219,11 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& xm
             p.detEvento.descEvento = TextoResposta(det, QStringLiteral("descEvento"));
             p.detEvento.tpAutor = InteiroResposta(det, QStringLiteral("tpAutor"));
             p.detEvento.verAplic = TextoResposta(det, QStringLiteral("verAplic"));
+            LerDetalheCTe(p.detEvento, det);
         }
         const TVEZuXmlNode* ret = Descendente(raiz, QStringLiteral("retEvento"));
+        if (!ret)
+            ret = Descendente(raiz, QStringLiteral("retEvento") + tpDFe_);
         if (const TVEZuXmlNode* r = ret ? FilhoResposta(ret, QStringLiteral("infEvento")) : nullptr) {
             TprocEvento_RetInfEvento& ri = p.RetinfEvento;
             ri.Id = AtributoResposta(r, QStringLiteral("Id"));

@@ -40,6 +40,33 @@ struct TresEvento {
     QString nProt;
 };
 
+// The CT-e of an event that a transport document gives to the NF-e.
+struct TDetEventoCTe {
+    QString chCTe;
+    TpcteModal modal = TpcteModal::mdRodoviario;
+    QDateTime dhEmi;
+    QString nProt;
+    QDateTime dhRecbto;
+};
+
+// The issuer of that CT-e.
+struct TDetEventoEmit {
+    QString CNPJ;
+    QString IE;
+    QString xNome;
+};
+
+// One item of an export registration event. The quantity is a four-decimal value in the layout.
+struct TDetEventoItemAverbado {
+    QDateTime dhEmbarque;
+    QDateTime dhAverbacao;
+    QString nDue;
+    int nItem = 0;
+    int nItemDue = 0;
+    TCurrency qItem;
+    int motAlteracao = 0;
+};
+
 struct TprocEvento_DetEvento {
     QString versao;
     QString descEvento;
@@ -48,6 +75,9 @@ struct TprocEvento_DetEvento {
     QString xCorrecao;
     int tpAutor = 0;
     QString verAplic;
+    TDetEventoCTe CTe;
+    TDetEventoEmit Emit; // "emit" in the layout; the word is a Qt macro
+    std::vector<TDetEventoItemAverbado> itensAverbados;
 };
 
 struct TprocEvento_RetInfEvento {
@@ -97,6 +127,7 @@ public:
     explicit TRetDistDFeInt(const QString& AtpDFe = QStringLiteral("NFe"));
 
     QString XmlRetorno; // the answer to read
+    QByteArray XML; // a single-byte copy of the whole answer read
     qsizetype LimiteDescompactado = 4 * 1024 * 1024;
     QString versao;
     TnfTipoAmbiente tpAmb = TnfTipoAmbiente::taHomologacao;
@@ -111,6 +142,8 @@ public:
     // False without retDistDFeInt; a docZip that is no Base64 gzip or zlib data, or unpacks into
     // more than LimiteDescompactado bytes, raises EVEZuDFeException.
     bool LerXml();
+    // Reads the answer kept in that file (UTF-8); false when the file cannot be read.
+    bool LerXMLFromFile(const QString& CaminhoArquivo);
 
 private:
     void LerDocumento(TdocZipCollectionItem& item, const QString& xml) const;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TModulosSistema;
 
 class TDMTef : public QObject {
@@ -62,8 +64,9 @@ public:
     // the caller.
     QString CapturaCpfPinpad(const QString& Tipo);
     // Resets MensagemInterativa and reads the document after the caller returned, on the GUI
-    // thread; the digits read end up in MensagemInterativa.Resposta.
-    void CapturaDadoPinPad(const QString& Tipo);
+    // thread; the digits read (empty when nothing was read) end up in MensagemInterativa.Resposta
+    // and go to `reacao`, on the GUI thread.
+    void CapturaDadoPinPad(const QString& Tipo, std::function<void(const QString&)> reacao = {});
 };
 
 extern TDMTef* DMTef;

@@ -6,6 +6,7 @@
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosCliente.h"
 #include "core/RegistrosSistema.h"
+#include "core/SessaoVenda.h"
 #include "payments/tef/CapturaPinpadAdiada.h"
 #include "payments/tef/EVEZuTEFErro.h"
 #include "payments/tef/TDMTef.h"
@@ -80,6 +81,7 @@ bool TDMTef::IniciaTefInterativo()
 
 void TDMTef::DesiniciaTefInterativo()
 {
+    SessaoVenda.InCapturaPinpad = false;
     if (!VEZuTEFD1)
         return;
     try {
@@ -91,17 +93,21 @@ void TDMTef::DesiniciaTefInterativo()
 
 QString TDMTef::CapturaCpfPinpad(const QString& Tipo)
 {
-    IniciaTefInterativo();
+    // A client that did not start (already told) reads nothing.
+    if (!IniciaTefInterativo())
+        return QString();
     QString resposta;
     VEZuTEFD1->CDP(Tipo, resposta);
     return resposta;
 }
 
-void TDMTef::CapturaDadoPinPad(const QString& Tipo)
+void TDMTef::CapturaDadoPinPad(const QString& Tipo, std::function<void(const QString&)> reacao)
 {
     LimpaMensagemInterativa();
-    ExecutaAposTeclaNaThreadPrincipal([this, Tipo] {
+    ExecutaAposTeclaNaThreadPrincipal([this, Tipo, reacao = std::move(reacao)] {
         MensagemInterativa.Resposta.clear();
         MensagemInterativa.Resposta = CapturaCpfPinpad(Tipo);
+        if (reacao)
+            reacao(MensagemInterativa.Resposta);
     });
 }

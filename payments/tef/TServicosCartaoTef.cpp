@@ -6,6 +6,7 @@
 #include "payments/tef/TDMTef.h"
 #include "payments/tef/TItemTEF.h"
 #include "payments/tef/TTef.h"
+#include "payments/tef/TfmDadosPos.h"
 #include "payments/tef/TfmTef.h"
 
 bool TServicosCartaoTef::GravaTEF(int Cupom, int TipoCartao, double Valor, const QString& Rede, const QString& CodRede,
@@ -32,4 +33,9 @@ bool TServicosCartaoTef::GeraTEF(int documento, const QString& operacao, double 
         nsu = tef.Itens.front()->NSU;
     }
     return true;
+}
+
+void TServicosCartaoTef::MostraDadosPos()
+{
+    ::MostraDadosPos();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The card services of the program for the Pix and prepaid windows: the sale's card rows, the TEF
-// window's payment outside a sale. The receipt data of a stand-alone terminal are not served yet:
-// the top-up by POS then ends as cancelled.
+// window's payment outside a sale and the receipt data of a stand-alone terminal (TfmDadosPos).
 
 #include "payments/TServicosCartao.h"
 
@@ -14,4 +13,5 @@ public:
         const QString& cnpj, int Parcelas) override;
     bool TefConfigurado() override;
     bool GeraTEF(int documento, const QString& operacao, double valor, QString& dc, QString& nsu) override;
+    void MostraDadosPos() override;
 };

@@ -2,11 +2,9 @@
 
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
-#include "core/TDMConnect.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/tef/DialogosTef.h"
 #include "payments/tef/TVEZuInformacao.h"
-#include "platform/db/TConexaoBanco.h"
-#include "platform/db/TResultadoSql.h"
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QApplication>
@@ -152,37 +150,17 @@ bool TfmDadosPos::eventFilter(QObject* objeto, QEvent* evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-QStringList ListaTerminaisPos()
-{
-    QStringList terminais;
-    if (!DMConnect || !DMConnect->DBVenda)
-        return terminais;
-    const TResultadoSql linhas = DMConnect->DBVenda->Consulta(
-        QStringLiteral("SELECT cod_pos, rede_pos, serial_pos FROM cad_pos WHERE chk_ativo = 'T'"));
-    for (const auto& linha : linhas.Linhas)
-        terminais << QString::number(linha.value(0).toInt()).rightJustified(2, QLatin1Char('0')) + QLatin1Char('|')
-                + linha.value(1).toString() + QLatin1Char('|') + linha.value(2).toString();
-    return terminais;
-}
-
-QStringList ListaBandeirasPos()
-{
-    QStringList bandeiras;
-    if (!DMConnect || !DMConnect->DBVenda)
-        return bandeiras;
-    const TResultadoSql linhas = DMConnect->DBVenda->Consulta(
-        QStringLiteral("SELECT bandeira FROM tef_bandeiras WHERE COALESCE(chk_ativo, 'T') <> 'F' "
-                       "AND COALESCE(chk_exibir_caixa, 'T') <> 'F' ORDER BY bandeira"));
-    for (const auto& linha : linhas.Linhas)
-        bandeiras << linha.value(0).toString();
-    return bandeiras;
-}
-
 void MostraDadosPos()
 {
     TfmDadosPos fm(QApplication::activeWindow());
     fm.LimpaPos();
-    fm.CarregaListas(ListaTerminaisPos(), ListaBandeirasPos());
+    QStringList terminais;
+    QStringList bandeiras;
+    if (DMPagamentos) {
+        DMPagamentos->CarregaPOS(terminais);
+        DMPagamentos->CarregaBandeiras(bandeiras);
+    }
+    fm.CarregaListas(terminais, bandeiras);
     TPedidoOperador pedido;
     pedido.Janela = QStringLiteral("TfmDadosPos");
     pedido.Titulo = fm.windowTitle();

@@ -39,9 +39,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
-// The active terminals of cad_pos, each as its code with at least 2 digits, "|", its network, "|",
-// its serial number; and the names of the active brands of tef_bandeiras.
-QStringList ListaTerminaisPos();
-QStringList ListaBandeirasPos();
-// Creates the window, empties DadosCartaoPos, fills the lists, shows it modally and frees it.
+// Creates the window, empties DadosCartaoPos, fills the lists with the active terminals and the card
+// brands of the payments data (CarregaPOS, CarregaBandeiras), shows it modally and frees it.
 void MostraDadosPos();

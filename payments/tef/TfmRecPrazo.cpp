@@ -11,7 +11,6 @@
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -314,10 +313,4 @@ bool TfmRecPrazo::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
-}
-
-void MostraRecPrazo()
-{
-    TfmRecPrazo fm(QApplication::activeWindow());
-    fm.exec();
 }

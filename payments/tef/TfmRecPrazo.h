@@ -71,6 +71,3 @@ private:
     void ImprimeRecibo(double valor, bool cartao);
     bool TeclaAtalho(int tecla);
 };
-
-// Opens the window modally.
-void MostraRecPrazo();

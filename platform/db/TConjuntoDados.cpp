@@ -54,6 +54,7 @@ void TConjuntoDados::First()
     atual_ = 0;
     bof_ = true;
     eof_ = linhas_.isEmpty();
+    Rolou();
 }
 
 void TConjuntoDados::Next()
@@ -62,6 +63,7 @@ void TConjuntoDados::Next()
     if (atual_ + 1 < linhas_.size()) {
         ++atual_;
         bof_ = false;
+        Rolou();
     } else {
         eof_ = true;
     }
@@ -73,6 +75,7 @@ void TConjuntoDados::Prior()
     if (atual_ > 0) {
         --atual_;
         eof_ = false;
+        Rolou();
     } else {
         bof_ = true;
     }
@@ -84,6 +87,13 @@ void TConjuntoDados::Last()
     atual_ = qMax(0, static_cast<int>(linhas_.size()) - 1);
     eof_ = true;
     bof_ = linhas_.isEmpty();
+    Rolou();
+}
+
+void TConjuntoDados::Rolou()
+{
+    if (AfterScroll)
+        AfterScroll(this);
 }
 
 void TConjuntoDados::DefineCamposCalculados(const QStringList& campos, TCalculaCampos calcula)
@@ -214,6 +224,7 @@ void TConjuntoDados::Delete()
         atual_ = qMax(0, static_cast<int>(linhas_.size()) - 1);
     eof_ = linhas_.isEmpty();
     bof_ = linhas_.isEmpty();
+    Rolou();
 }
 
 int TConjuntoDados::PoeLinha(int antiga, TLinhaDados linha, const TOrdemLinhas& antes)

@@ -70,6 +70,10 @@ public:
     using TOrdemLinhas = std::function<bool(const TLinhaDados& nova, const TLinhaDados& outra)>;
     int PoeLinha(int antiga, TLinhaDados linha, const TOrdemLinhas& antes);
 
+    // Told after the dataset opened or its current row moved (First, Next, Prior, Last, Delete,
+    // PoeLinha): what a form shows of the row under the cursor follows it.
+    std::function<void(TConjuntoDados* dataset)> AfterScroll;
+
 protected:
     // Reads the rows when the dataset opens.
     virtual void Carrega(QStringList& campos, QList<TLinhaDados>& linhas) = 0;
@@ -86,6 +90,7 @@ private:
     void DefineValorCampo(int indice, const QVariant& valor);
     void ExigeAtivo() const;
     void CalculaLinha(TLinhaDados& linha) const;
+    void Rolou();
 
     TDataSetState estado_ = dsInactive;
     QStringList campos_;

@@ -1,12 +1,15 @@
 #include "platform/maker/NorvaPzo.h"
 
 #include "platform/maker/NorvaFls.h"
+#include "platform/maker/TNorvaPzoDinamica.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
 
 TNorvaPzo* emUso = nullptr;
+std::unique_ptr<TNorvaPzoDinamica> carregada;
 
 [[noreturn]] void SemBiblioteca()
 {
@@ -23,6 +26,24 @@ void DefineNorvaPzo(TNorvaPzo* biblioteca)
 bool NorvaPzoDisponivel()
 {
     return emUso != nullptr;
+}
+
+bool CarregaNorvaPzo()
+{
+    DescarregaNorvaPzo();
+    auto biblioteca = std::make_unique<TNorvaPzoDinamica>();
+    if (!biblioteca->Carregada())
+        return false;
+    carregada = std::move(biblioteca);
+    DefineNorvaPzo(carregada.get());
+    return true;
+}
+
+void DescarregaNorvaPzo()
+{
+    if (carregada && emUso == carregada.get())
+        DefineNorvaPzo(nullptr);
+    carregada.reset();
 }
 
 bool SaldoPrazo(

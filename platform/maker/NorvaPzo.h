@@ -49,6 +49,12 @@ public:
 void DefineNorvaPzo(TNorvaPzo* biblioteca);
 // Whether a library is in use.
 bool NorvaPzoDisponivel();
+// Loads the library that the installation names ([VENDAPRAZO] Biblioteca of Instalacao.ini; see
+// TNorvaPzoDinamica.h) and puts it in use; false, and none in use, when the setting is empty, the
+// file is missing or it lacks a function. The program calls it once at start.
+bool CarregaNorvaPzo();
+// Takes the loaded library out of use and unloads it.
+void DescarregaNorvaPzo();
 
 // The calls of the library in use. Without one: the credit check answers false with nothing
 // filled, the reads raise "Biblioteca de vendas a prazo não disponível", the settlement answers

@@ -1,10 +1,13 @@
 #include "platform/maker/Qelprepago.h"
 
 #include "platform/maker/NorvaFls.h"
+#include "platform/maker/TBibliotecaPrePagoDinamica.h"
 #include "platform/os/ConfigInstalacao.h"
 
 #include <QHash>
 #include <QRandomGenerator>
+
+#include <memory>
 
 namespace {
 
@@ -12,9 +15,17 @@ QHash<QString, QString> chavesDadas;
 QString textoIniciado;
 bool iniciado = false;
 
-} // namespace
+TBibliotecaPrePago* bibliotecaEmUso = nullptr;
+std::unique_ptr<TBibliotecaPrePagoDinamica> bibliotecaCarregada;
 
-QString GetKey(const QString& texto)
+// A text as the library's short strings hold it.
+QString Curto(const QString& texto)
+{
+    return texto.left(255);
+}
+
+// The program's own key of a session start: random, one per call.
+QString ChavePropria(const QString& texto)
 {
     QString chave;
     for (int i = 0; i < 4; ++i)
@@ -23,11 +34,35 @@ QString GetKey(const QString& texto)
     return chave;
 }
 
-bool IniciaSistemaPrepago(const QString& texto, const QString& resposta)
+// The program's own start: the answer must be the substitution of the last key given for the text.
+bool InicioProprio(const QString& texto, const QString& resposta)
 {
     const QString chave = chavesDadas.take(texto);
     const QString esperada = chave.isEmpty() ? QString() : TransformaChavePrepago(chave);
-    iniciado = !esperada.isEmpty() && resposta == esperada;
+    return !esperada.isEmpty() && resposta == esperada;
+}
+
+} // namespace
+
+QString TBibliotecaPrePago::GetKey(const QString& texto)
+{
+    return ChavePropria(texto);
+}
+
+bool TBibliotecaPrePago::IniciaSistemaPrepago(const QString& texto, const QString& resposta)
+{
+    return InicioProprio(texto, resposta);
+}
+
+QString GetKey(const QString& texto)
+{
+    return bibliotecaEmUso ? bibliotecaEmUso->GetKey(Curto(texto)) : ChavePropria(texto);
+}
+
+bool IniciaSistemaPrepago(const QString& texto, const QString& resposta)
+{
+    iniciado = bibliotecaEmUso ? bibliotecaEmUso->IniciaSistemaPrepago(Curto(texto), Curto(resposta))
+                               : InicioProprio(texto, resposta);
     textoIniciado = iniciado ? texto : QString();
     return iniciado;
 }
@@ -68,15 +103,7 @@ QString TransformaChavePrepago(const QString& chave)
 
 namespace {
 
-TBibliotecaPrePago* bibliotecaEmUso = nullptr;
-
 const QString SemBiblioteca = QStringLiteral("-777 Serviço pré-pago não instalado!");
-
-// A text as the library's short strings hold it.
-QString Curto(const QString& texto)
-{
-    return texto.left(255);
-}
 
 TBibliotecaPrePago* Biblioteca()
 {
@@ -95,6 +122,24 @@ void DefineBibliotecaPrePago(TBibliotecaPrePago* biblioteca)
 bool BibliotecaPrePagoInstalada()
 {
     return bibliotecaEmUso != nullptr;
+}
+
+bool CarregaBibliotecaPrePago()
+{
+    DescarregaBibliotecaPrePago();
+    auto biblioteca = std::make_unique<TBibliotecaPrePagoDinamica>();
+    if (!biblioteca->Carregada())
+        return false;
+    bibliotecaCarregada = std::move(biblioteca);
+    DefineBibliotecaPrePago(bibliotecaCarregada.get());
+    return true;
+}
+
+void DescarregaBibliotecaPrePago()
+{
+    if (bibliotecaCarregada && bibliotecaEmUso == bibliotecaCarregada.get())
+        DefineBibliotecaPrePago(nullptr);
+    bibliotecaCarregada.reset();
 }
 
 QString GetCfgCpp(const QString& cnpj)

@@ -8,10 +8,12 @@
 #include <QDate>
 #include <QString>
 
-// A new key for the text; each call gives another one.
+// A new key for the text from the library in use (the program's own without one); each call gives
+// another one.
 QString GetKey(const QString& texto);
-// Opens the session of the text when the answer is the shared substitution of the last key given
-// for it; false (and the session closed) otherwise. A key answers one start only.
+// Opens the session of the text when the library in use accepts the answer (without one: when it is
+// the shared substitution of the last key given for it); false (and the session closed) otherwise.
+// A key answers one start only.
 bool IniciaSistemaPrepago(const QString& texto, const QString& resposta);
 // Whether a session is open, and for which text.
 bool SistemaPrepagoIniciado();
@@ -34,6 +36,12 @@ QString TransformaChavePrepago(const QString& chave);
 class TBibliotecaPrePago {
 public:
     virtual ~TBibliotecaPrePago() = default;
+
+    // The key of a session start and the start itself. By default the program's own: a new random
+    // key per call, and a start that opens when the answer is the shared substitution of the last
+    // key given for the text (the library loaded from the installation asks its own).
+    virtual QString GetKey(const QString& texto);
+    virtual bool IniciaSistemaPrepago(const QString& texto, const QString& resposta);
 
     // The service configuration of the store: items, cnpj_master among them.
     virtual QString GetCfgCpp(const QString& cnpj) = 0;
@@ -96,6 +104,12 @@ public:
 void DefineBibliotecaPrePago(TBibliotecaPrePago* biblioteca);
 // Whether a library is in use.
 bool BibliotecaPrePagoInstalada();
+// Loads the library that the installation names ([PREPAGO] Biblioteca of Instalacao.ini; see
+// TBibliotecaPrePagoDinamica.h) and puts it in use; false, and none in use, when the setting is
+// empty, the file is missing or it lacks a function. The program calls it once at start.
+bool CarregaBibliotecaPrePago();
+// Takes the loaded library out of use and unloads it.
+void DescarregaBibliotecaPrePago();
 
 QString GetCfgCpp(const QString& cnpj);
 QString DadosCartaoTxt(const QString& cpf);

@@ -20,7 +20,6 @@ namespace {
 // The services that the program leaves at their "not active" default, each with the reason.
 const QMap<QString, QString> InativosEsperados = {
     { QStringLiteral("Impressão"), QStringLiteral("not wired yet: issue #57") },
-    { QString::fromUtf8("Interação com o cliente"), QStringLiteral("not wired yet: issue #57") },
 };
 
 // The routines that put a service in use, as the program's headers declare them: a class with a

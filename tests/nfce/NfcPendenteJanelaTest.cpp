@@ -187,4 +187,53 @@ TEST_F(NfcPendenteJanela, RemoverIdentificacaoTiraOConsumidorEAFilaAssinaDeNovo)
     EXPECT_FALSE(autorizado.contains("<dest>"));
 }
 
+TEST_F(NfcPendenteJanela, CorrecoesOferecidasSobreOPrimeiroDocumento)
+{
+    banco->Execute("INSERT INTO produto_cest (ncm, cest) VALUES ('2202', '0300700'), ('1905', '1706200')");
+    TfmNfcPendente janela;
+    EXPECT_DOUBLE_EQ(janela.TotalPis(), 0) << "no document";
+    janela.VerificaNCM();
+
+    TVEZuNFe& componente = GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
+    componente.NotasFiscais().Clear();
+    TNFe& nfe = componente.NotasFiscais().Add().NFe();
+    struct TCaso {
+        QString Ncm, Cest; // as the item comes
+        QString NcmCorrigido, CestCorrigido;
+    };
+    const TCaso casos[] = {
+        { "22029000", "", "22029900", "0300700" }, { "22042911", "", "22042910", "" },
+        { "22042919", "", "22042910", "" }, { "38249029", "", "19059090", "1706200" },
+        { "44190000", "", "44199000", "" }, { "22021000", "2800100", "22021000", "2800100" }, // a CEST of its own stays
+    };
+    for (const TCaso& caso : casos) {
+        TDetCollectionItem& item = nfe.Det.Add();
+        item.Prod.NCM = caso.Ncm;
+        item.Prod.CEST = caso.Cest;
+        item.Prod.vDesc = TCurrency(0.25);
+        item.Imposto.PIS.vPIS = TCurrency(0.1);
+        item.Imposto.COFINS.vCOFINS = TCurrency(0.5);
+    }
+    janela.VerificaNCM();
+    for (int i = 0; i < nfe.Det.Count(); ++i) {
+        EXPECT_EQ(nfe.Det.Items(i).Prod.NCM, casos[i].NcmCorrigido) << casos[i].Ncm.toStdString();
+        EXPECT_EQ(nfe.Det.Items(i).Prod.CEST, casos[i].CestCorrigido) << casos[i].Ncm.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(janela.VerificaDesconto(), 1.5);
+    EXPECT_DOUBLE_EQ(janela.TotalPis(), 0.6);
+    EXPECT_DOUBLE_EQ(janela.TotalCofins(), 3.0);
+
+    // The current row of the list: rejected with 897 or not.
+    Pendente(2801);
+    Pendente(2802);
+    xml->Execute("UPDATE nfe_documento SET flg_enviada = 'R', cod_rejeicao = 897 WHERE cod_vnd_nota = 2802");
+    janela.CarregaLista();
+    ASSERT_EQ(janela.cxGrid1->rowCount(), 2);
+    EXPECT_FALSE(janela.ReenviaRejeicao()) << "no current row";
+    for (int linha = 0; linha < 2; ++linha) {
+        janela.cxGrid1->setCurrentCell(linha, 0);
+        EXPECT_EQ(janela.ReenviaRejeicao(), janela.cxGrid1->item(linha, 0)->text() == "2802");
+    }
+}
+
 } // namespace

@@ -4,10 +4,14 @@
 #include "core/TConexaoRest.h"
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
+#include "platform/net/TRequisicaoHttp.h"
+#include "platform/net/TRespostaHttp.h"
+#include "platform/net/TTransporteHttp.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "restaurant/PedidosDelivery.h"
 #include "restaurant/TCarrinhoDelivery.h"
 #include "restaurant/TItemDelivery.h"
+#include "restaurant/TServicosReimpressao.h"
 #include "restaurant/TenderecoDelivery.h"
 #include "restaurant/TfmPedidoDelivery.h"
 #include "restaurant/TfmPedidoDeliveryComplemento.h"
@@ -21,7 +25,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrl>
 
 #include <nlohmann/json.hpp>
 
@@ -199,6 +208,100 @@ TEST_F(Delivery, PedidoBaixadoNaoSeImportaEGuardaAVenda)
     EXPECT_TRUE(operador.Textos().contains("Pedido baixado pelo documento:1000042"))
         << operador.Textos().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(janela.edPedido->text(), "1000");
+}
+
+// The transport of the program, recording the time limits that each request was given.
+class TTransporteLimites final : public TTransporteHttp {
+public:
+    explicit TTransporteLimites(TTransporteHttp& real)
+        : real_(real)
+    {
+    }
+    TRespostaHttp Executa(const TRequisicaoHttp& requisicao) override
+    {
+        Limites[QUrl(requisicao.Url).path()] = requisicao.TempoLimiteConexao;
+        Leitura[QUrl(requisicao.Url).path()] = requisicao.TempoLimiteLeitura;
+        return real_.Executa(requisicao);
+    }
+    QMap<QString, int> Limites;
+    QMap<QString, int> Leitura;
+
+private:
+    TTransporteHttp& real_;
+};
+
+TEST_F(Delivery, CadaChamadaLevaOSeuLimiteDeTempo)
+{
+    TTransporteLimites transporte(TransporteHttp());
+    DefineTransporteHttp(&transporte);
+    const bool delivery = CarregaPedidoDelivery(1000001, true);
+    const bool cardapio = CarregaPedidoDelivery(1000, false);
+    const bool baixa = BaixaPedidoDelivery(QString(), QStringLiteral("1"), 1000, 1000042, 77, 65, false);
+    DefineTransporteHttp(nullptr);
+    ASSERT_TRUE(delivery && cardapio && baixa);
+    const QMap<QString, int> esperados = {
+        { "/diretorio/v1/user/login", 20000 },
+        { "/diretorio/v1/get_endpoints", 10000 },
+        { "/delivery/v1/user/login/servico", 10000 },
+        { "/cardapio/v1/users/login/servico", 10000 },
+        { "/cardapio/v1/pedido/baixa", 10000 },
+        // Loading an order keeps the client's own limit.
+        { "/delivery/v1/pedido", 60000 },
+        { "/cardapio/v1/pedido_caixa", 60000 },
+    };
+    EXPECT_EQ(transporte.Limites, esperados);
+    EXPECT_EQ(transporte.Leitura, esperados);
+}
+
+// A server that takes the connection and never answers: the login gives up at its limit (10 s)
+// and the lookup fails with the client's text, leaving no token and no order.
+TEST_F(Delivery, LoginQueNuncaRespondeDesisteNoLimite)
+{
+    QTcpServer mudo;
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost));
+    int conexoes = 0;
+    QObject::connect(&mudo, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* conexao = mudo.nextPendingConnection()) {
+            ++conexoes;
+            conexao->setParent(&mudo);
+        }
+    });
+    GravaValorInstalacao(QStringLiteral("DELIVERY"), QStringLiteral("UrlApiCardapio"),
+        QStringLiteral("http://127.0.0.1:%1/cardapio").arg(mudo.serverPort()));
+    QString falha;
+    try {
+        CarregaPedidoDelivery(1000, false);
+    } catch (const std::exception& erro) {
+        falha = QString::fromUtf8(erro.what());
+    }
+    EXPECT_TRUE(falha.contains(QStringLiteral("/cardapio/v1/users/login/servico"))) << falha.toStdString();
+    EXPECT_TRUE(falha.contains(QStringLiteral("REST request failed"))) << falha.toStdString();
+    EXPECT_EQ(conexoes, 1);
+    EXPECT_TRUE(ParametrosSistema.TokenAppCardapio.isEmpty());
+    EXPECT_EQ(PedidoDelivery, nullptr);
+}
+
+// The print window of the sales area as the window reaches it: the sales it was asked for.
+class TReimpressaoGravada final : public TServicosReimpressao {
+public:
+    bool Ativo() const override { return true; }
+    void MostraImprimirDanfe(int venda) override { Vendas << venda; }
+    QList<int> Vendas;
+};
+
+TEST_F(Delivery, F4AbreODocumentoDaVendaQueBaixouOPedido)
+{
+    TReimpressaoGravada reimpressao;
+    DefineServicosReimpressao(&reimpressao);
+    TfmPedidoDelivery janela;
+    // No order looked up yet: the print window opens empty.
+    QTest::keyClick(&janela, Qt::Key_F4);
+    ASSERT_TRUE(BaixaPedidoDelivery(QString(), QStringLiteral("1"), 1000, 1000042, 77, 65, false));
+    janela.edPedido->setText(QStringLiteral("1000"));
+    janela.btConsultaClick();
+    QTest::keyClick(janela.edPedido, Qt::Key_F4);
+    DefineServicosReimpressao(nullptr);
+    EXPECT_EQ(reimpressao.Vendas, QList<int>({ 0, 1000042 }));
 }
 
 TEST_F(Delivery, ComplementoRecusaTaxaSemCpfOuEnderecoIncompleto)

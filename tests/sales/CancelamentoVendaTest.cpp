@@ -123,7 +123,7 @@ TEST_F(CancelamentoVenda, NfceAutorizadaCanceladaPorEventoDevolveVendaItensEstoq
     EXPECT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 12").toDouble(), 9);
     EXPECT_DOUBLE_EQ(Valor("SELECT VLR_SALDO FROM CLIENTE WHERE COD_CLI = 5").toDouble(), 90);
     EXPECT_DOUBLE_EQ(SessaoVenda.nTotalVenda, 40);
-    EXPECT_DOUBLE_EQ(SessaoVenda.nTotalSangria, 20);
+    EXPECT_DOUBLE_EQ(SessaoVenda.nTotalSangria, 30) << "a credit sale left no cash in the drawer";
 
     // The cancellation protocol and event in the XML database.
     const auto canc = xml->Consulta("SELECT protocolo_canc, nf_chave, documento_xml FROM nfe_cancelada");
@@ -133,6 +133,32 @@ TEST_F(CancelamentoVenda, NfceAutorizadaCanceladaPorEventoDevolveVendaItensEstoq
     EXPECT_TRUE(canc.Linhas[0].value(2).toString().contains("procEventoNFe"));
     EXPECT_EQ(xml->Consulta("SELECT protocolo_canc FROM nfe_documento").Linhas.value(0).value(0).toString(),
         canc.Linhas[0].value(0).toString());
+}
+
+TEST_F(CancelamentoVenda, AGavetaDevolveSoODinheiroQueAVendaDeixou)
+{
+    struct TCaso {
+        double Dinheiro, Cartao, Troco; // of a sale of 10,00
+        double Gaveta; // what the cancellation takes from the drawer's estimate
+    };
+    const TCaso casos[] = {
+        { 0, 10, 0, 0 }, // by card
+        { 20, 0, -10, 10 }, // cash with change
+        { 5, 5, 0, 5 }, // half and half
+    };
+    int numero = 90;
+    for (const TCaso& caso : casos) {
+        const int cupom = InsereVenda(++numero, QString());
+        banco->Execute("UPDATE VND_NOTA SET VLR_DINHEIRO = :d, VLR_CARTAO = :c, VLR_TROCO = :t WHERE COD_VND_NOTA = :n",
+            { "d", "c", "t", "n" }, { caso.Dinheiro, caso.Cartao, caso.Troco, cupom });
+        SessaoVenda.nTotalSangria = 100;
+        SessaoVenda.nTotalVenda = 50;
+        ASSERT_TRUE(DMVendas->AbreNotaExclusao(cupom));
+        bool comanda = false;
+        DMVendas->GrvExc(comanda);
+        EXPECT_DOUBLE_EQ(SessaoVenda.nTotalSangria, 100 - caso.Gaveta) << numero;
+        EXPECT_DOUBLE_EQ(SessaoVenda.nTotalVenda, 40) << numero;
+    }
 }
 
 TEST_F(CancelamentoVenda, VendaSemDocumentoGuardadoNaoPodeSerCancelada)

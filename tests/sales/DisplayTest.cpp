@@ -3,31 +3,17 @@
 
 #include "sales/TfmDisplay.h"
 
+#include "tests/sales/LeitorQrTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/TOperadorRoteirizado.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// What zbarimg reads in a picture file: the texts of the codes found, one per line.
-QString LeCodigos(const QString& arquivo)
-{
-    QProcess leitor;
-    leitor.start(QStringLiteral("zbarimg"), { QStringLiteral("--quiet"), QStringLiteral("--raw"), arquivo });
-    if (!leitor.waitForFinished(20000))
-        return QStringLiteral("<zbarimg did not finish>");
-    return QString::fromUtf8(leitor.readAllStandardOutput()).trimmed();
-}
-
-} // namespace
 
 TEST(Display, QrCodeDesenhadoSeLeComOTextoDaVenda)
 {

@@ -38,6 +38,7 @@ protected:
             fmNfce = janela.get();
         }
         CriaModulos();
+        AntesDoInicio();
         tela->FormCreate();
         ASSERT_FALSE(tela->Terminado());
     }
@@ -50,6 +51,8 @@ protected:
 
     // The home changed before the till starts, and another issuing window (in fmNfce).
     virtual void PreparaHome() { }
+    // The modules made, before the till starts.
+    virtual void AntesDoInicio() { }
 
     void Registra(const QString& barras, double quantidade = 1)
     {

@@ -5,6 +5,8 @@
 
 #include "tests/sales/CupomBancoTeste.h"
 
+#include <utility>
+
 namespace {
 
 class ProdutoPrecos : public TBancoVendasTeste {
@@ -169,6 +171,38 @@ TEST_F(ProdutoPrecos, CondicaoInativaOuDeOutroDepartamentoNaoVale)
     EXPECT_DOUBLE_EQ(DMVendas->PrecoCondicao(10.0, 4.0, 42, 5, 3), 0.0);
     EXPECT_DOUBLE_EQ(DMVendas->PrecoCondicao(10.0, 4.0, 42, 5, 4), 8.0);
     EXPECT_DOUBLE_EQ(DMVendas->PrecoCondicao(10.0, 4.0, 7, 6, 0), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProdutoPrecos, FotosDosProdutosSeguemODepartamentoSobOCursor)
+{
+    TTabelaMemoria& fotos = *DMDados->cdsProdImage;
+    fotos.CreateDataSet({ "Codigo", "Descricao", "Valor", "CodDepart", "Imagem" });
+    for (const auto& [codigo, depart] : { std::pair { "1", 1 }, { "2", 2 }, { "3", 2 } }) {
+        fotos.Append();
+        fotos.FieldByName("Codigo").SetValue(QString::fromLatin1(codigo));
+        fotos.FieldByName("CodDepart").SetValue(depart);
+        fotos.Post();
+    }
+    auto mostrados = [&fotos] {
+        QStringList codigos;
+        for (fotos.First(); !fotos.Eof(); fotos.Next())
+            codigos << fotos.FieldByName("Codigo").AsString();
+        return codigos;
+    };
+    // The departments by description: MERCEARIA (1), then PADARIA (2).
+    TConsultaBanco& departamentos = *DMVendas->qrDepImage;
+    departamentos.Open();
+    EXPECT_EQ(mostrados(), QStringList({ "1" }));
+    departamentos.Next();
+    EXPECT_EQ(mostrados(), QStringList({ "2", "3" }));
+    departamentos.Next(); // no row further: the cursor stays
+    EXPECT_EQ(mostrados(), QStringList({ "2", "3" }));
+    departamentos.Prior();
+    EXPECT_EQ(mostrados(), QStringList({ "1" }));
 }
 
 } // namespace

@@ -7,26 +7,37 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "nfce/ComponenteNfc.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "restaurant/TDMRestaurante.h"
 #include "restaurant/TServicosComandas.h"
 #include "restaurant/TServicosDeliveryLoja.h"
 #include "restaurant/TfmAgrupaComanda.h"
 #include "restaurant/TfmGestaoComanda.h"
+#include "restaurant/TfmPedidoDelivery.h"
+#include "restaurant/TServicosReimpressao.h"
 #include "sales/TDMVendas.h"
 #include "sales/TFVendas.h"
 #include "sales/TServicosComandasVenda.h"
+#include "sales/TServicosReimpressaoVenda.h"
+#include "sales/TfmImprimeDanfe.h"
 
+#include "core/RotinasTexto.h"
 #include "tests/fakes/delivery/TServicoDeliveryFalso.h"
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/support/TJanelasReais.h"
 #include "tests/nfce/TfmNfceDuplo.h"
 #include "tests/sales/InicioCaixaTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,6 +50,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -223,6 +236,63 @@ TEST_F(RestauranteDemo, PedidoDeliveryComTaxaEmitidoEBaixadoComOSeuDocumento)
         baixa.value("nfe").toString(), Sql("SELECT NF_NUMERO FROM VND_NOTA WHERE COD_VND_NOTA = 1000001").toString());
     EXPECT_EQ(baixa.value("modelo").toString(), "65");
     EXPECT_TRUE(operador.Textos().contains(QStringLiteral("Pedido baixado com sucesso!")));
+}
+
+// F4 in the delivery order window of an order that a sale settled prints that sale's DANFCe on the
+// demo's receipt printer (a file of the home) through the print window in its reprint form.
+TEST_F(RestauranteDemo, F4NaJanelaDoPedidoImprimeODocumentoDaVendaQueOBaixou)
+{
+    pedidoDigitado = QStringLiteral("1000");
+    ServicosComandas().ImportaPedido();
+    PagaEFecha(40.00);
+    ASSERT_TRUE(delivery.Baixas.contains(1000)) << operador.Textos().join(" | ").toStdString();
+    // The sale's authorised document as the issuing stores it.
+    QFile amostra(PastaReferencia() + "samples/nfce/nfce_ba_homolog_tpEmis9_signed.xml");
+    ASSERT_TRUE(amostra.open(QIODevice::ReadOnly));
+    const QString chave = QStringLiteral("29181033657677000156650010001654399001654399");
+    ASSERT_TRUE(DMNfce->GravaDocNfc(Cupom, chave, QString::fromUtf8(amostra.readAll()), "C", "135", "", 1, 0));
+    // The fiscal component with the receipt printer's DANFCe, as the issuing window (here the tests'
+    // one) leaves it.
+    GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
+    DMImpressao->AtualizaConfiguracaoDanfe();
+
+    TServicosReimpressaoVenda reimpressao;
+    DefineServicosReimpressao(&reimpressao);
+    TfmPedidoDelivery pedido;
+    pedido.edPedido->setText(QStringLiteral("1000"));
+    pedido.btConsultaClick();
+    ASSERT_EQ(pedido.UltimaNotaVenda, Cupom);
+    const QByteArray antes = home.LeArquivo("impressora.prn");
+    bool reimpressaoMarcada = false;
+    QString mostrada;
+    {
+        TJanelasReais reais(operador, { "TfmImprimeDanfe" });
+        QTimer clica;
+        QObject::connect(&clica, &QTimer::timeout, [&] {
+            auto* impressao = dynamic_cast<TfmImprimeDanfe*>(QApplication::activeModalWidget());
+            if (!impressao)
+                return;
+            clica.stop();
+            reimpressaoMarcada = SessaoVenda.NFCE.REIMPRIME_DANFE && !impressao->btNPrint->isVisible()
+                && impressao->btPrintTef->isVisible() && impressao->iNumCupom == Cupom;
+            mostrada = impressao->edChave->text();
+            impressao->btCompleto->click();
+        });
+        clica.start(5);
+        QTest::keyClick(pedido.edPedido, Qt::Key_F4);
+        EXPECT_FALSE(clica.isActive()) << "the print window did not show";
+    }
+    DefineServicosReimpressao(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reimpressaoMarcada);
+    EXPECT_FALSE(SessaoVenda.NFCE.REIMPRIME_DANFE);
+    EXPECT_EQ(SoNumeros(mostrada), chave);
+    const QByteArray impresso = home.LeArquivo("impressora.prn").mid(antes.size());
+    QFile bin(PastaArtefatos() + QStringLiteral("danfce-pedido-delivery.bin"));
+    EXPECT_TRUE(bin.open(QIODevice::WriteOnly));
+    bin.write(impresso);
+    const QString texto = TDecodificadorEscPos(impresso).Textos().join(u'\n');
+    EXPECT_TRUE(SoNumeros(texto).contains(chave)) << texto.toStdString();
 }
 
 } // namespace

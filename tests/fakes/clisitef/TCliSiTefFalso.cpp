@@ -1,43 +1,20 @@
 #include "tests/fakes/clisitef/TCliSiTefFalso.h"
 
-#include <QDir>
-#include <QFile>
-
-#include <dlfcn.h>
-#include <stdexcept>
-
-namespace {
-
-const char* const Nome = "libCliSiTef32I.so";
-
-} // namespace
-
 template <typename F> F TCliSiTefFalso::Funcao(const char* nome) const
 {
-    void* funcao = biblioteca_ ? dlsym(biblioteca_, nome) : nullptr;
-    if (!funcao)
-        throw std::runtime_error(std::string("fake CliSiTef without ") + nome);
-    return reinterpret_cast<F>(funcao);
+    return biblioteca_.Funcao<F>(nome);
 }
 
 TCliSiTefFalso::TCliSiTefFalso(const QString& pasta, TVariante variante)
+    : biblioteca_(
+        QString::fromUtf8(variante == TVariante::Completa ? NORVA_FAKE_CLISITEF : NORVA_FAKE_CLISITEF_INCOMPLETA),
+        pasta, QStringLiteral("libCliSiTef32I.so"))
 {
-    const QString origem
-        = QString::fromUtf8(variante == TVariante::Completa ? NORVA_FAKE_CLISITEF : NORVA_FAKE_CLISITEF_INCOMPLETA);
-    const QString destino = QDir(pasta).filePath(QString::fromLatin1(Nome));
-    QFile::remove(destino);
-    if (!QFile::copy(origem, destino))
-        return;
-    biblioteca_ = dlopen(QFile::encodeName(destino).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (biblioteca_)
+    if (biblioteca_.Carregada())
         Reinicia();
 }
 
-TCliSiTefFalso::~TCliSiTefFalso()
-{
-    if (biblioteca_)
-        dlclose(biblioteca_);
-}
+TCliSiTefFalso::~TCliSiTefFalso() = default;
 
 void TCliSiTefFalso::Reinicia()
 {

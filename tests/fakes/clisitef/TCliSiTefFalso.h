@@ -7,6 +7,8 @@
 // The test keeps the library loaded while this object lives, so that its script and records
 // outlast the program unloading it (a stop of the pinpad client, or a simulated crash).
 
+#include "tests/support/TBibliotecaCopiada.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,7 @@ public:
     TCliSiTefFalso(const TCliSiTefFalso&) = delete;
     TCliSiTefFalso& operator=(const TCliSiTefFalso&) = delete;
 
-    bool Carregada() const { return biblioteca_ != nullptr; }
+    bool Carregada() const { return biblioteca_.Carregada(); }
 
     // Empties the script and the records and puts the default answers back.
     void Reinicia();
@@ -52,5 +54,5 @@ public:
 private:
     template <typename F> F Funcao(const char* nome) const;
 
-    void* biblioteca_ = nullptr;
+    TBibliotecaCopiada biblioteca_;
 };

@@ -300,4 +300,109 @@ TEST(MensagensServicos, DocZipGrandeOuInvalidoRecusado)
     }
 }
 
+// A distribution event of the NF-e as the service packs it: infEvento with its detEvento, and the
+// answer group named `retorno`.
+QByteArray ProcEvento(const QByteArray& tpEvento, const QByteArray& detEvento, const QByteArray& retorno)
+{
+    const QByteArray chave = "35261211222333000181550010000001231000001236";
+    return "<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><evento versao=\"1.00\">"
+           "<infEvento Id=\"ID"
+        + tpEvento + chave + "01\"><cOrgao>91</cOrgao><tpAmb>1</tpAmb><CNPJ>11222333000181</CNPJ><chNFe>" + chave
+        + "</chNFe><dhEvento>2026-12-22T08:00:00-03:00</dhEvento><tpEvento>" + tpEvento
+        + "</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento>" + detEvento + "</infEvento></evento><"
+        + retorno + " versao=\"1.00\"><infEvento Id=\"ID891260000000077\"><tpAmb>1</tpAmb><verAplic>AN_1.0"
+        + "</verAplic><cOrgao>91</cOrgao><cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e</xMotivo>"
+        + "<chNFe>" + chave + "</chNFe><tpEvento>" + tpEvento
+        + "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2026-12-22T08:00:02-03:00</dhRegEvento><nProt>"
+        + "891260000000077</nProt></infEvento></" + retorno + "></procEventoNFe>";
+}
+
+TEST(MensagensServicos, EventosDeCTeEDeAverbacaoLidosCampoACampoDoArquivo)
+{
+    const QByteArray cte = ProcEvento("610600",
+        "<detEvento versao=\"1.00\"><descEvento>CT-e Autorizado</descEvento><cOrgaoAutor>35</cOrgaoAutor><tpAutor>5"
+        "</tpAutor><verAplic>SP-CTe-4.0</verAplic><CTe><chCTe>35261299888777000166570010000004521000004529"
+        "</chCTe><modal>02</modal><dhEmi>2026-12-21T14:30:00-03:00</dhEmi><nProt>135260000004529</nProt><dhRecbto>"
+        "2026-12-21T14:30:09-03:00</dhRecbto></CTe><emit><CNPJ>99888777000166</CNPJ><IE>110042490114</IE><xNome>"
+        "Transportes Ágeis &amp; Cia</xNome></emit></detEvento>",
+        "retEvento");
+    const QByteArray averbacao = QByteArrayLiteral(
+        "<detEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><descEvento>Averbação para "
+        "Exportação</descEvento><tpAutor>6</tpAutor><verAplic>RFB-1.0</verAplic><itensAverbados><dhEmbarque>"
+        "2026-12-23T10:00:00-03:00</dhEmbarque><dhAverbacao>2026-12-24T11:15:00-03:00</dhAverbacao><nDue>"
+        "26BR0000012345</nDue><nItem>1</nItem><nItemDue>3</nItemDue><qItem>10.5000</qItem><motAlteracao>1"
+        "</motAlteracao></itensAverbados><itensAverbados><dhEmbarque>2026-12-23T10:00:00-03:00</dhEmbarque>"
+        "<dhAverbacao>2026-12-26T09:00:00-03:00</dhAverbacao><nDue>26BR0000012345</nDue><nItem>2</nItem><nItemDue>"
+        "4</nItemDue><qItem>7.2500</qItem></itensAverbados></detEvento>");
+    // The export registration's details are those of the official layout. Its schema names a
+    // quantity type that its basic types lack: given here as the basic 11.4 decimal, signed.
+    QTemporaryDir pasta;
+    GravaTexto(pasta.filePath(QStringLiteral("detEvento.xml")), QString::fromUtf8(averbacao));
+    GravaTexto(pasta.filePath(QStringLiteral("averbacao.xsd")),
+        QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                       "targetNamespace=\"http://www.portalfiscal.inf.br/nfe\" elementFormDefault=\"qualified\">"
+                       "<xs:include schemaLocation=\"")
+            + Schema(QStringLiteral("e790700_v1.00.xsd"))
+            + QStringLiteral("\"/><xs:simpleType name=\"TDec_1104Neg\"><xs:restriction base=\"xs:string\"><xs:pattern "
+                             "value=\"-?(0|0\\.[0-9]{4}|[1-9]{1}[0-9]{0,10}(\\.[0-9]{4})?)\"/></xs:restriction>"
+                             "</xs:simpleType></xs:schema>"));
+    const TResultadoFerramenta schema = RodaFerramenta(QStringLiteral("xmllint"),
+        { QStringLiteral("--noout"), QStringLiteral("--schema"), pasta.filePath(QStringLiteral("averbacao.xsd")),
+            pasta.filePath(QStringLiteral("detEvento.xml")) });
+    ASSERT_EQ(schema.Codigo, 0) << schema.Erros.constData();
+
+    RegistraConversoresFiscais();
+    // The second answers in the NF-e's own answer group.
+    GravaTexto(pasta.filePath(QStringLiteral("resposta.xml")),
+        RespostaDistribuicao(DocZip(QStringLiteral("000000000000007"), "procEventoNFe_v1.00.xsd", CompactaGzip(cte))
+            + DocZip(QStringLiteral("000000000000008"), "procEventoNFe_v1.00.xsd",
+                CompactaGzip(ProcEvento("790700",
+                    QByteArray(averbacao).replace(" xmlns=\"http://www.portalfiscal.inf.br/nfe\"", ""),
+                    "retEventoNFe")))));
+    TRetDistDFeInt ret;
+    ASSERT_TRUE(ret.LerXMLFromFile(pasta.filePath(QStringLiteral("resposta.xml"))));
+    EXPECT_TRUE(ret.XML.startsWith("<retDistDFeInt"));
+    ASSERT_EQ(ret.docZip.size(), 2U);
+
+    const TprocEvento& c = ret.docZip[0].procEvento;
+    EXPECT_EQ(ret.docZip[0].schema, TSchemaDFe::schprocEventoNFe);
+    EXPECT_EQ(c.tpEvento, TnfTpEvento::teRegistroCTe);
+    EXPECT_EQ(c.detEvento.descEvento, QStringLiteral("CT-e Autorizado"));
+    EXPECT_EQ(c.detEvento.tpAutor, 5);
+    EXPECT_EQ(c.detEvento.verAplic, QStringLiteral("SP-CTe-4.0"));
+    EXPECT_EQ(c.detEvento.CTe.chCTe, QStringLiteral("35261299888777000166570010000004521000004529"));
+    EXPECT_EQ(c.detEvento.CTe.modal, TpcteModal::mdAereo);
+    EXPECT_EQ(c.detEvento.CTe.dhEmi, QDateTime(QDate(2026, 12, 21), QTime(14, 30)));
+    EXPECT_EQ(c.detEvento.CTe.nProt, QStringLiteral("135260000004529"));
+    EXPECT_EQ(c.detEvento.CTe.dhRecbto, QDateTime(QDate(2026, 12, 21), QTime(14, 30, 9)));
+    EXPECT_EQ(c.detEvento.Emit.CNPJ, QStringLiteral("99888777000166"));
+    EXPECT_EQ(c.detEvento.Emit.IE, QStringLiteral("110042490114"));
+    EXPECT_EQ(c.detEvento.Emit.xNome, QStringLiteral("Transportes Ágeis & Cia"));
+    EXPECT_TRUE(c.detEvento.itensAverbados.empty());
+    EXPECT_EQ(c.RetinfEvento.cStat, 135);
+    EXPECT_EQ(c.RetinfEvento.nProt, QStringLiteral("891260000000077"));
+
+    const TprocEvento& a = ret.docZip[1].procEvento;
+    EXPECT_EQ(a.tpEvento, TnfTpEvento::teAverbacaoExportacao);
+    EXPECT_TRUE(a.detEvento.CTe.chCTe.isEmpty());
+    ASSERT_EQ(a.detEvento.itensAverbados.size(), 2U);
+    const TDetEventoItemAverbado& i1 = a.detEvento.itensAverbados[0];
+    EXPECT_EQ(i1.dhEmbarque, QDateTime(QDate(2026, 12, 23), QTime(10, 0)));
+    EXPECT_EQ(i1.dhAverbacao, QDateTime(QDate(2026, 12, 24), QTime(11, 15)));
+    EXPECT_EQ(i1.nDue, QStringLiteral("26BR0000012345"));
+    EXPECT_EQ(i1.nItem, 1);
+    EXPECT_EQ(i1.nItemDue, 3);
+    EXPECT_EQ(i1.qItem, TCurrency(10.5));
+    EXPECT_EQ(i1.motAlteracao, 1);
+    const TDetEventoItemAverbado& i2 = a.detEvento.itensAverbados[1];
+    EXPECT_EQ(i2.nItem, 2);
+    EXPECT_EQ(i2.qItem, TCurrency(7.25));
+    EXPECT_EQ(i2.motAlteracao, 0);
+    // Read from the NF-e's own answer group when retEvento is absent.
+    EXPECT_EQ(a.RetinfEvento.cStat, 135);
+    EXPECT_EQ(a.RetinfEvento.dhRegEvento, QDateTime(QDate(2026, 12, 22), QTime(8, 0, 2)));
+
+    EXPECT_FALSE(ret.LerXMLFromFile(pasta.filePath(QStringLiteral("ausente.xml"))));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
+#include "payments/TDMPagamentos.h"
 #include "payments/tef/TfmDadosPos.h"
 #include "payments/tef/TfmGrvTit.h"
 #include "platform/db/TConexaoBanco.h"
@@ -119,8 +120,13 @@ TEST_F(CartaoPos, DadosDoPosConferidos)
     operador.Responde(mrCancel);
     MostraDadosPos();
     EXPECT_EQ(DadosCartaoPos.Status, "") << "cancelled: emptied";
-    EXPECT_EQ(ListaTerminaisPos(), QStringList({ "12|REDE|S2" }));
-    EXPECT_EQ(ListaBandeirasPos(), QStringList({ "Elo", "Visa", "Voucher" }));
+    // The lists of the window: the active terminals and the brands shown at the till.
+    QStringList terminais;
+    QStringList bandeiras;
+    DMPagamentos->CarregaPOS(terminais);
+    DMPagamentos->CarregaBandeiras(bandeiras);
+    EXPECT_EQ(terminais, QStringList({ "12|REDE|S2" }));
+    EXPECT_EQ(bandeiras, QStringList({ "Elo", "Visa", "Voucher" }));
 }
 
 } // namespace
