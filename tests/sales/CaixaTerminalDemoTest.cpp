@@ -288,19 +288,19 @@ void MostramAsTeclas(QWidget& janela)
 // recorded with keys only, and the pre-closing window opened by its key answers its own keys.
 TEST_F(CaixaTerminalDemo, SuprimentoComEnterNosBotoes)
 {
-    TfmEntSai janela;
-    Abre(janela);
-    MostramAsTeclas(janela);
-    ASSERT_TRUE(janela.btSuprimento->hasFocus());
+    TfmEntSai entSai;
+    Abre(entSai);
+    MostramAsTeclas(entSai);
+    ASSERT_TRUE(entSai.btSuprimento->hasFocus());
     TeclaNoFoco(Qt::Key_Return); // on "Suprimento"
-    ASSERT_EQ(janela.PageControl->currentWidget(), janela.tsDados);
-    ASSERT_TRUE(janela.dbValSd->hasFocus());
-    MostramAsTeclas(janela);
+    ASSERT_EQ(entSai.PageControl->currentWidget(), entSai.tsDados);
+    ASSERT_TRUE(entSai.dbValSd->hasFocus());
+    MostramAsTeclas(entSai);
     DigitaNoFoco("100");
     TeclaNoFoco(Qt::Key_Return);
-    ASSERT_TRUE(janela.btGravar->hasFocus());
+    ASSERT_TRUE(entSai.btGravar->hasFocus());
     TeclaNoFoco(Qt::Key_Return); // on "Gravar", then "Confirma os dados?" answered
-    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(entSai.isVisible());
     const QList<QVariantList> saidas = Saidas();
     ASSERT_EQ(saidas.size(), 1) << operador.Textos().join(" | ").toStdString();
     EXPECT_EQ(saidas[0].value(0).toString(), "I");
@@ -310,15 +310,15 @@ TEST_F(CaixaTerminalDemo, SuprimentoComEnterNosBotoes)
 // The withdrawal is opened by its letter and starts in cash: amount, Enter, Enter, Enter.
 TEST_F(CaixaTerminalDemo, SangriaPelaLetraComecaEmDinheiro)
 {
-    TfmEntSai janela;
-    Abre(janela);
+    TfmEntSai entSai;
+    Abre(entSai);
     TeclaNoFoco(Qt::Key_A); // S&angria
-    ASSERT_EQ(janela.PageControl->currentWidget(), janela.tsDados);
-    EXPECT_EQ(janela.cbForma->currentText(), QStringLiteral("DINHEIRO"));
+    ASSERT_EQ(entSai.PageControl->currentWidget(), entSai.tsDados);
+    EXPECT_EQ(entSai.cbForma->currentText(), QStringLiteral("DINHEIRO"));
     DigitaNoFoco("10");
     TeclaNoFoco(Qt::Key_Return);
     TeclaNoFoco(Qt::Key_Return);
-    ASSERT_TRUE(janela.btGravar->hasFocus());
+    ASSERT_TRUE(entSai.btGravar->hasFocus());
     TeclaNoFoco(Qt::Key_Return);
     EXPECT_FALSE(operador.Textos().contains(QStringLiteral("Escolha a forma de pagamento!")))
         << operador.Textos().join(" | ").toStdString();
@@ -333,8 +333,8 @@ TEST_F(CaixaTerminalDemo, SangriaPelaLetraComecaEmDinheiro)
 TEST_F(CaixaTerminalDemo, PreFechamentoPelaTecla)
 {
     TJanelasReais reais(operador, { QStringLiteral("TfmFechaCaixa") });
-    TfmEntSai janela;
-    Abre(janela);
+    TfmEntSai entSai;
+    Abre(entSai);
     bool viu = false;
     QTimer::singleShot(0, [&] {
         auto* fechamento = dynamic_cast<TfmFechaCaixa*>(QApplication::activeModalWidget());
@@ -352,13 +352,13 @@ TEST_F(CaixaTerminalDemo, PreFechamentoPelaTecla)
             fechamento->reject();
         }
     });
-    TeclaNoFoco(Qt::Key_H); // Pré-fec&hamento de caixa
+    TeclaNoFoco(Qt::Key_H); // Pré-fec&hamento de entSai
     EXPECT_TRUE(viu);
-    ASSERT_TRUE(janela.isVisible());
+    ASSERT_TRUE(entSai.isVisible());
     // Back in the cash window, its keys reach it again.
-    EXPECT_TRUE(QTest::qWaitFor([&janela] { return QApplication::activeWindow() == &janela; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&entSai] { return QApplication::activeWindow() == &entSai; }, 2000));
     TeclaNoFoco(Qt::Key_Escape);
-    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(entSai.isVisible());
 }
 
 } // namespace

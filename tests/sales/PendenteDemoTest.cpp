@@ -25,8 +25,9 @@ protected:
     TExecucao Enviador()
     {
         const QString link = home.Caminho() + QStringLiteral("NorvaNFCPendente");
-        if (!QFile::exists(link))
+        if (!QFile::exists(link)) {
             EXPECT_TRUE(QFile::link(QStringLiteral(NORVA_PROGRAMA_PENDENTE), link));
+        }
         QProcess programa;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.remove(QStringLiteral("NORVA_HOME"));
@@ -123,8 +124,8 @@ TEST_F(PendenteDemo, EmSegundoPlanoGuardaSeuProcessoEOScriptOPara)
     ASSERT_TRUE(outro.waitForStarted());
     auto para = [](const QString& alvo) {
         QProcess script;
-        script.start(PastaFonte() + QStringLiteral("scripts/para-processo"),
-            { alvo, QStringLiteral(NORVA_PROGRAMA_PENDENTE) });
+        script.start(
+            PastaFonte() + QStringLiteral("scripts/para-processo"), { alvo, QStringLiteral(NORVA_PROGRAMA_PENDENTE) });
         EXPECT_TRUE(script.waitForFinished(30000));
         return script.exitCode();
     };

@@ -23,7 +23,8 @@ namespace {
 
 QString Nome(const QWidget* w)
 {
-    const QString nome = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QString nome
+        = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     return nome;
 }
 

@@ -40,7 +40,8 @@ TEST(SefazDemo, TabelaDaUfComOsEnderecosImpressosDaUf)
     for (const TCaso& c : {
              TCaso { "RS", "H", "https://www.sefaz.rs.gov.br/NFCE/NFCE-COM.aspx", "www.sefaz.rs.gov.br/nfce/consulta" },
              TCaso { "RS", "P", "https://www.sefaz.rs.gov.br/NFCE/NFCE-COM.aspx", "www.sefaz.rs.gov.br/nfce/consulta" },
-             TCaso { "SC", "H", "https://hom.sat.sef.sc.gov.br/nfce/consulta", "https://hom.sat.sef.sc.gov.br/nfce/consulta" },
+             TCaso { "SC", "H", "https://hom.sat.sef.sc.gov.br/nfce/consulta",
+                 "https://hom.sat.sef.sc.gov.br/nfce/consulta" },
              TCaso { "SP", "H", "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode",
                  "https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica" },
          }) {
