@@ -319,6 +319,11 @@ constexpr TPassoEstrutura tabelasRetaguarda[] = {
     { "tef_bandeiras", Tabela,
         "(bandeira varchar(30), flg_tipo varchar(1), chk_ativo varchar(1) NULL DEFAULT ('T'), "
         "chk_exibir_caixa varchar(1) NULL DEFAULT ('T'))" },
+    // Written by the back office's integrator; empty, it tells the till that none runs.
+    { "INTEGRADOR_STATUS", Tabela,
+        "(ULTIMA_IMPORTACAO datetime, ULTIMA_EXPORTACAO datetime, ULTIMO_PACOTE varchar(100), "
+        "ULTIMA_MENSAGEM varchar(255), STATUS_PRODUTO int, STATUS_INTEGRADOR int, TEMPO_EXPORTACAO int, "
+        "TEMPO_IMPORTACAO int, IP_SERVIDOR varchar(50), PORTA_SERVIDOR int)" },
 };
 
 constexpr TPassoEstrutura tabelasXml[] = {

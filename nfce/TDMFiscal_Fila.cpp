@@ -119,6 +119,7 @@ int TDMFiscal::EnviaNotasPendentes(int Cupom, const QDateTime& Data, bool Rejeit
     const QString anterior = NomeBancoXmlAnterior();
     int resultado = 0;
     int erros = 0;
+    ResumoPassagem = TResumoPassagem();
     if (!ParametrosSistema.CFG_NFC_CARREGADA)
         CarregaConfigNFC();
     ParametrosSistema.IsEnviandoPendente = true;
@@ -168,6 +169,8 @@ int TDMFiscal::EnviaNotasPendentes(int Cupom, const QDateTime& Data, bool Rejeit
                 = AppendLog(QStringLiteral("Enviando cupom ") + QString::number(cupom) + QStringLiteral(" ..."), -1);
             const int r = VerificaEnviaNFC(cupom, modo, doc.value(1).toString(), rejeicao);
             AppendLog(QStringLiteral("Retorno [") + QString::number(r) + QLatin1Char(']'), posicao);
+            ++ResumoPassagem.Enviados;
+            ++(r == 1 ? ResumoPassagem.Autorizados : ResumoPassagem.Falhas);
             if (r < 1 || r > 999) {
                 ++erros;
                 EsperaProcessando(EsperaFalha);
@@ -196,6 +199,10 @@ int TDMFiscal::EnviaNotasPendentes(int Cupom, const QDateTime& Data, bool Rejeit
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("EnviaNotasPendentes: ") + MensagemErro(erro));
     }
+    // Each authorisation wrote the status row while its sale's other row was still pending: the row
+    // gets the count the pass left.
+    if (ResumoPassagem.Autorizados > 0)
+        AtualizaStatusTerminal();
     ParametrosSistema.IsEnviandoPendente = false;
     return resultado;
 }

@@ -107,6 +107,8 @@ bool TfmNfce::EnviarNotaOffline()
             nfce.ULTIMO_ERRO = 0;
             resultado = true;
             StatusTerminal.ultima_nota_offline = Agora();
+            // The document is mailed only once authorised; an address the store cannot mail is said now.
+            (void)EmailConfigurado();
             if (!SessaoVenda.TefAprovado)
                 MensagemEnter(QStringLiteral("NFC-e emitida off-line deverá ser transmitida em no máximo 24 horas!\r")
                     + chave + QLatin1Char('\r') + nota.Msg() + QLatin1Char('\r') + nota.NFe().procNFe().chNFe);

@@ -6,6 +6,7 @@
 #include "fiscal/model/ConversaoIdentificacao.h"
 #include "fiscal/model/ConversaoImpostos.h"
 #include "fiscal/model/ConversaoPagamentos.h"
+#include "fiscal/model/FusoHorario.h"
 #include "fiscal/model/TCurrency.h"
 #include "fiscal/model/TLeitor.h"
 #include "fiscal/model/TNFe.h"
@@ -300,7 +301,10 @@ void TNFeR::LerSuplementoEProtocolo()
     p.tpAmb = Codigo(StrToTipoAmbiente, QStringLiteral("tpAmb"));
     p.verAplic = Texto(QStringLiteral("verAplic"));
     p.chNFe = Texto(QStringLiteral("chNFe"));
-    p.dhRecbto = DataHora(QStringLiteral("dhRecbto"));
+    // On the document's own clock (the zone its emission is written in), whatever offset the
+    // authority wrote: the receipt shows both instants in one zone.
+    p.dhRecbto = FusoHorarioCompartilhado().NoFusoDaUF(
+        TextoBruto(QStringLiteral("dhRecbto")), DataHora(QStringLiteral("dhRecbto")), SiglaUF(NFe->Ide.cUF));
     p.nProt = Texto(QStringLiteral("nProt"));
     p.digVal = Texto(QStringLiteral("digVal"));
     p.cStat = Inteiro(QStringLiteral("cStat"));

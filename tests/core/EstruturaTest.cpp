@@ -28,7 +28,7 @@ const std::pair<const char*, int> tabelasVenda[] = { { "VND_NOTA", 53 }, { "VND_
     { "cpp_movimentacao", 9 }, { "cpp_produto_desconto", 4 }, { "adm_voucher_auto", 9 }, { "dotz_cfg", 4 },
     { "pse_pix", 10 }, { "pse_config", 11 }, { "mch_pix", 6 }, { "troco_solidario", 6 }, { "excecao_replicacao", 4 },
     // The back office's tables that the terminal reads, which an embedded database lacks.
-    { "BARRAS_VINCULADA", 3 }, { "IMAGEM_DEPART", 2 } };
+    { "BARRAS_VINCULADA", 3 }, { "IMAGEM_DEPART", 2 }, { "INTEGRADOR_STATUS", 10 } };
 
 const std::pair<const char*, int> tabelasXml[]
     = { { "nfe_documento", 20 }, { "nfe_cancelada", 9 }, { "nfe_inutiliza", 10 } };

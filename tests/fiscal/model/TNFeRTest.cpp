@@ -394,6 +394,7 @@ TEST(TNFeRTest, PaymentsByLayout)
 
 TEST(TNFeRTest, AdditionalDataToTheProtocol)
 {
+    const TNFeRTeste::TFusoDasAmostras fuso;
     Confere({
         { "observations, referenced processes, export, purchase, cane and technical responsible",
             Documento(QStringLiteral(
