@@ -2,8 +2,12 @@
 // authorised NFC-e: the real closing and issuing window build the document from the sale, sign
 // it, store it, send it over TLS to the fake tax authority on loopback (the certificates and the
 // services table of the demo home, as the run command starts it), store the nfeProc and complete
-// the sale. Ringing up is outside the measured time. A sale that does not end confirmed with its
-// stored authorised document stops the run with the reason.
+// the sale, and the screen is painted once more for the next sale. Ringing up is outside the
+// measured time, as is the painting of the rung-up sale that the event loop does between keys.
+// Reports, besides the times of Google Benchmark, the median sale (wall and processor time of this
+// thread) and the median and highest number of the database engine's waits for the disk per sale
+// (durable syncs, counted on the disk the engine writes through). A sale that does not end
+// confirmed with its stored authorised document stops the run with the reason.
 
 #include "bench/ExecucaoBenchmarks.h"
 #include "core/ParametrosSistema.h"
@@ -29,17 +33,22 @@
 #include "sales/TModulosVenda.h"
 
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
+#include "tests/support/TDiscoObservado.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TerminalDemo.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,6 +81,28 @@ bool RegistraVenda(TFVendas& tela)
     return true;
 }
 
+// The processor time of this thread, in milliseconds.
+double TempoDeProcessador()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// What the event loop does between two keys of the operator: the screen painted, with the item
+// views' delayed layouts and the paint they ask for.
+void PintaTela()
+{
+    for (int passo = 0; passo < 3; ++passo)
+        QCoreApplication::processEvents();
+}
+
+template <typename T> T Mediana(std::vector<T> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores.empty() ? T {} : valores[valores.size() / 2];
+}
+
 // The sale confirmed, with its authorised document stored.
 bool Confirmada(int cupom)
 {
@@ -87,6 +118,7 @@ bool Confirmada(int cupom)
 
 void BM_EmissaoVenda(benchmark::State& estado)
 {
+    TDiscoObservado disco;
     TPastaTesteTerminal home;
     if (!PreparaTerminalDemo(home.Caminho())) {
         estado.SkipWithError("no demo home");
@@ -145,16 +177,28 @@ void BM_EmissaoVenda(benchmark::State& estado)
                 janela.done(QDialog::Rejected);
         });
         vigia.start(200);
+        std::vector<double> tempos;
+        std::vector<double> processador;
+        std::vector<int> sincronias;
         for (auto _ : estado) {
             estado.PauseTiming();
             const bool registrou = RegistraVenda(*tela);
             const int cupom = DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger();
+            PintaTela();
+            const int sincroniasAntes = disco.Sincronias();
+            QElapsedTimer relogio;
+            const double cpuAntes = TempoDeProcessador();
+            relogio.start();
             estado.ResumeTiming();
             if (!registrou) {
                 estado.SkipWithError("an item was refused");
                 break;
             }
             tela->FechaNota(SessaoVenda.iItem);
+            PintaTela();
+            tempos.push_back(relogio.nsecsElapsed() / 1e6);
+            processador.push_back(TempoDeProcessador() - cpuAntes);
+            sincronias.push_back(disco.Sincronias() - sincroniasAntes);
             if (!Confirmada(cupom)) {
                 std::fprintf(stderr, "sale %d: %s\n", cupom, qPrintable(operador.Textos().join(QStringLiteral(" / "))));
                 estado.SkipWithError("the sale did not end confirmed with its authorised NFC-e");
@@ -163,6 +207,11 @@ void BM_EmissaoVenda(benchmark::State& estado)
         }
         DefineNotaComponente(nullptr);
         fmNfce = nullptr;
+        estado.counters["mediana_ms"] = Mediana(tempos);
+        estado.counters["cpu_ms"] = Mediana(processador);
+        estado.counters["sincronias_venda"] = Mediana(sincronias);
+        estado.counters["sincronias_max"]
+            = sincronias.empty() ? 0 : *std::max_element(sincronias.begin(), sincronias.end());
     }
     delete Impressao;
     Impressao = nullptr;

@@ -1,9 +1,11 @@
-// Ringing up on the embedded SQLite engine with durable commits (synchronous=FULL): ten sales of
+// Ringing up on the embedded SQLite engine as the program sets it (synchronous=FULL: a commit waits
+// for the disk, unless it is of rows the program leaves to its next such commit): ten sales of
 // 100 items, each item recorded one by one, looked up in a products table of 200,000 rows by its
 // barcode or by its code in turn, and recorded with GrvItem (checks, receipt total, item row, row
-// stamps, stock, item grid). Reports the median and the 99th percentile per item, and the median
-// processor time per item (the rest is the wait for the disk); an item refused stops the run with
-// the reason.
+// stamps, stock, item grid). Reports the median and the 99th percentile per item, the median
+// processor time per item (the rest is the wait for the disk), and the database engine's waits for
+// the disk (durable syncs, counted on the disk the engine writes through) per item; an item refused
+// stops the run with the reason.
 
 #include "bench/BancoVendasBenchmark.h"
 #include "bench/ExecucaoBenchmarks.h"
@@ -23,6 +25,7 @@
 #include "sales/TFVendas.h"
 
 #include "tests/sales/CupomTabelasTeste.h"
+#include "tests/support/TDiscoObservado.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 
@@ -55,6 +58,7 @@ QString BarrasDoProduto(int codigo)
 
 void BM_RegistroDeItens(benchmark::State& estado)
 {
+    TDiscoObservado disco;
     TPastaTesteTerminal home;
     TModulosSistema modulos { TDMVendas::CriaAreas };
     TOperadorRoteirizado operadorUi;
@@ -100,6 +104,7 @@ void BM_RegistroDeItens(benchmark::State& estado)
 
     std::vector<double> tempos;
     std::vector<double> processador;
+    int sincronias = 0;
     {
         TFVendas tela(nullptr, false);
         tela.ListNcm->addItem(QStringLiteral("22030000"));
@@ -111,6 +116,7 @@ void BM_RegistroDeItens(benchmark::State& estado)
             for (int i = 0; i < Itens && !estado.error_occurred(); ++i) {
                 const int codigo = 1 + (i * 1999 + venda * 7) % Produtos;
                 const QString digitado = i % 2 == 0 ? BarrasDoProduto(codigo) : QString::number(codigo);
+                const int sincroniasAntes = disco.Sincronias();
                 QElapsedTimer relogio;
                 const double cpuAntes = TempoDeProcessador();
                 relogio.start();
@@ -119,6 +125,7 @@ void BM_RegistroDeItens(benchmark::State& estado)
                     = achado && (tela.InsereNovoItem(), tela.GrvItem(0, 1, 0, 0, 0, 0, QStringLiteral("F"), 0));
                 tempos.push_back(relogio.nsecsElapsed() / 1e6);
                 processador.push_back(TempoDeProcessador() - cpuAntes);
+                sincronias += disco.Sincronias() - sincroniasAntes;
                 if (!gravado) {
                     const QString motivo = QStringLiteral("item %1 (%2) não gravado: %3")
                                                .arg(i + 1)
@@ -136,6 +143,7 @@ void BM_RegistroDeItens(benchmark::State& estado)
     estado.counters["mediana_ms"] = tempos[tempos.size() / 2];
     estado.counters["p99_ms"] = tempos[std::min(tempos.size() - 1, tempos.size() * 99 / 100)];
     estado.counters["itens"] = static_cast<double>(tempos.size());
+    estado.counters["sincronias_item"] = static_cast<double>(sincronias) / static_cast<double>(tempos.size());
 
     modulos.Libera();
     ParametrosSistema.NF_Config = nullptr;

@@ -7,6 +7,7 @@
 #include "nfce/TAdquirentes.h"
 #include "nfce/TNotaComponente.h"
 #include "platform/db/TConexaoBanco.h"
+#include "platform/db/TTransacaoEtapa.h"
 #include "platform/maker/NorvaFls.h"
 
 int TDMFiscal::TPagToPag(TnfFormaPagamento forma)
@@ -59,29 +60,32 @@ void TDMFiscal::GravaFormaPag(int cupom, TVEZuNFe* NF)
 void TDMFiscal::GravaFormaPag(int cupom, const TNFe& NFe)
 {
     TConexaoBanco& venda = ConexaoVenda ? *ConexaoVenda : TDMDados::ConexaoVenda();
+    // The payments of the document replace the sale's rows as one step: never the old rows gone
+    // without the new ones, and one wait for the disk.
     try {
+        TTransacaoEtapa etapa(venda);
         venda.Execute(QStringLiteral("DELETE FROM vnd_nota_forma_pag WHERE cod_vnd_nota = :piCup"),
             { QStringLiteral("piCup") }, { cupom });
+        for (const TpagCollectionItem& pagamento : NFe.pag) {
+            const int codigo = TPagToPag(pagamento.tPag);
+            int primaria = codigo;
+            if (codigo == 3 || codigo == 4 || codigo == 10 || codigo == 11)
+                primaria = 4;
+            else if (codigo == 17)
+                primaria = 2;
+            try {
+                venda.Execute(QStringLiteral("INSERT INTO vnd_nota_forma_pag (cod_vnd_nota, cod_forma_nfe, "
+                                             "forma_primaria, vlr_total) VALUES (:piCup, :piFor, :piPri, :pnVal)"),
+                    { QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"),
+                        QStringLiteral("pnVal") },
+                    { cupom, codigo, primaria, pagamento.vPag.ParaDouble() });
+            } catch (const std::exception& erro) {
+                GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
+            }
+        }
+        etapa.Conclui();
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
-        return;
-    }
-    for (const TpagCollectionItem& pagamento : NFe.pag) {
-        const int codigo = TPagToPag(pagamento.tPag);
-        int primaria = codigo;
-        if (codigo == 3 || codigo == 4 || codigo == 10 || codigo == 11)
-            primaria = 4;
-        else if (codigo == 17)
-            primaria = 2;
-        try {
-            venda.Execute(QStringLiteral(
-                              "INSERT INTO vnd_nota_forma_pag (cod_vnd_nota, cod_forma_nfe, forma_primaria, vlr_total) "
-                              "VALUES (:piCup, :piFor, :piPri, :pnVal)"),
-                { QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"), QStringLiteral("pnVal") },
-                { cupom, codigo, primaria, pagamento.vPag.ParaDouble() });
-        } catch (const std::exception& erro) {
-            GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
-        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/TDMDados.h"
 #include "fiscal/model/ConversaoCFe.h"
 #include "platform/db/TConexaoBanco.h"
+#include "platform/db/TTransacaoEtapa.h"
 #include "platform/maker/NorvaFls.h"
 #include "sat/TCFe.h"
 
@@ -14,7 +15,7 @@ void TDMFiscal::GravaFormaPagCFe(int cupom, const TCFe& CFe)
     TConexaoBanco& banco = ConexaoVenda ? *ConexaoVenda : TDMDados::ConexaoVenda();
     // The sale's rows are written anew: a repeated confirmation leaves one row per payment.
     try {
-        banco.BeginTrans();
+        TTransacaoEtapa etapa(banco);
         banco.Execute(QStringLiteral("DELETE FROM vnd_nota_forma_pag WHERE cod_vnd_nota = :piCup"),
             { QStringLiteral("piCup") }, { cupom });
         for (int i = 0; i < CFe.Pagto.Count(); ++i) {
@@ -30,9 +31,8 @@ void TDMFiscal::GravaFormaPagCFe(int cupom, const TCFe& CFe)
                 { QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"), QStringLiteral("pnVal") },
                 { cupom, codigo, primaria, pagamento.vMP.ParaDouble() });
         }
-        banco.CommitTrans();
+        etapa.Conclui();
     } catch (const std::exception& erro) {
-        banco.RollbackTrans();
         GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
     }
 }

@@ -35,10 +35,14 @@ public:
     // sale's document in the XML database of the half-year.
 public:
     // Writes each item's tax values of the first document of the component into vnd_item_imp_nf
-    // (updated when the document's row of the item exists, else inserted); a failed item is logged
-    // and the others follow.
+    // (updated when the document's row of the item exists, else inserted), all in one transaction
+    // (a savepoint of the caller's); a failed item is logged and the others follow.
     void AtualizaItensFiscal(int Cupom, TVEZuNFe* NF);
     void AtualizaItensFiscal(int Cupom, const class TNFe& NFe);
+    // The sale's live items (CHK_EXCLUIDO not "T") numbered 1 to n in NF_ITEM by their order of entry
+    // (COD_VND_ITEM), in one transaction; an item already carrying its number is not written again,
+    // excluded items keep theirs, and a failed row is logged by the statement while the others follow.
+    void NumeraItens(int Cupom);
     // The same for an issued CF-e, keyed by model 59, the terminal's series, the CF-e's number (nCFe)
     // and the item's position; only the ICMS and PIS values of a CF-e are written. A failed item
     // shows "Erro ao gravar dados" (the reason goes to the log) and the others follow.
@@ -59,8 +63,9 @@ public:
     // True when the terminal's own status row (by StatusTerminal.token32) says on line (mode 1) with
     // its last transmission under 8 s.
     bool VerificaNotaOnLine();
-    // Writes StatusTerminal into the terminal's own nfe_terminal_status row; an error is shown
-    // ("Erro ao gravar dados") and the caller goes on.
+    // Writes StatusTerminal into the terminal's own nfe_terminal_status row, without waiting for the
+    // disk (the next write that waits takes it there); an error is shown ("Erro ao gravar dados") and
+    // the caller goes on.
     void AtualizaStatusTerminal();
     // cod_status of the sale's document of that emission mode (1 normal, 9 off line); -777 when
     // there is none, and then a CF-e of the sale already issued (SAT answer 6000) sets

@@ -14,7 +14,9 @@
 #include "nfce/TDMNfce.h"
 #include "nfce/TNotaComponente.h"
 #include "platform/db/TConexaoBanco.h"
+#include "platform/db/TDurabilidadeAdiada.h"
 #include "platform/db/TResultadoSql.h"
+#include "platform/db/TTransacaoEtapa.h"
 #include "platform/maker/NorvaFls.h"
 #include "sat/TDMSat.h"
 
@@ -130,15 +132,47 @@ void TDMNfce::AtualizaItensFiscal(int Cupom, const TNFe& NFe)
                                .arg(nomes.join(QStringLiteral(", ")), marcasColunas.join(QStringLiteral(", ")));
     const QString atualiza = QStringLiteral("UPDATE vnd_item_imp_nf SET %1 WHERE %2")
                                  .arg(atribuicoes.join(QStringLiteral(", ")), condicao.join(QStringLiteral(" AND ")));
-    for (const TDetCollectionItem& item : NFe.Det) {
-        const QVariantList chave = { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem };
-        try {
-            const bool existe = AchaItensFiscal(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem);
-            DMDados->ConexaoVenda().Execute(
-                existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
-        } catch (const std::exception& erro) {
-            GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
+    // The items of the document are one step: written together, waiting for the disk once.
+    try {
+        TTransacaoEtapa etapa(DMDados->ConexaoVenda());
+        for (const TDetCollectionItem& item : NFe.Det) {
+            const QVariantList chave = { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem };
+            try {
+                const bool existe = AchaItensFiscal(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem);
+                DMDados->ConexaoVenda().Execute(
+                    existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
+            } catch (const std::exception& erro) {
+                GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
+            }
         }
+        etapa.Conclui();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
+    }
+}
+
+void TDMNfce::NumeraItens(int Cupom)
+{
+    try {
+        TConexaoBanco& venda = DMDados->ConexaoVenda();
+        const TResultadoSql itens
+            = venda.Consulta(QStringLiteral("SELECT COD_VND_ITEM, NF_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup "
+                                            "AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T' ORDER BY COD_VND_ITEM"),
+                { QStringLiteral("piCup") }, { Cupom });
+        TTransacaoEtapa etapa(venda);
+        int numero = 0;
+        for (const auto& item : itens.Linhas) {
+            ++numero;
+            if (!item.value(1).isNull() && item.value(1).toInt() == numero)
+                continue;
+            // A failure is logged by the statement.
+            (void)DMDados->ExecutaComandoSql(
+                QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
+                { QStringLiteral("piNum"), QStringLiteral("piIte") }, { numero, item.value(0) }, false);
+        }
+        etapa.Conclui();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
     }
 }
 
@@ -193,6 +227,9 @@ bool TDMNfce::VerificaNotaOnLine()
 void TDMNfce::AtualizaStatusTerminal()
 {
     try {
+        // The terminal's figures are no fiscal state: they reach the disk with the next write that
+        // waits for it.
+        TDurabilidadeAdiada semEspera(DMDados->ConexaoVenda());
         GravaStatusTerminal(DMDados->ConexaoVenda(), StatusTerminal, false);
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("AtualizaStatusTerminal: ") + MensagemErro(erro));

@@ -17,6 +17,8 @@
 #include "nfce/TTributo.h"
 #include "platform/db/TConexaoBanco.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -90,22 +92,6 @@ QList<TLinhaItem> LeItens(int cupom)
         itens << i;
     }
     return itens;
-}
-
-// The sale's live items numbered 1 to n by their order of entry; a failed row is logged by the
-// statement and the others follow.
-void NumeraItens(int cupom)
-{
-    TConexaoBanco& venda = TDMDados::ConexaoVenda();
-    const TResultadoSql itens = venda.Consulta(
-        QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND ISNULL(CHK_EXCLUIDO, 'F') "
-                       "<> 'T' ORDER BY COD_VND_ITEM"),
-        { QStringLiteral("piCup") }, { cupom });
-    int numero = 0;
-    for (const auto& item : itens.Linhas)
-        (void)DMDados->ExecutaComandoSql(
-            QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
-            { QStringLiteral("piNum"), QStringLiteral("piIte") }, { ++numero, item.value(0) }, false);
 }
 
 double Base(const TProd& prod)
@@ -284,13 +270,16 @@ void TGeradorNfce::Itens(TNFe& NFe)
     const bool simples = config.Regime_Trib == 1;
     const bool cstCadastro = config.chk_cst_cadastro == QLatin1String("T");
     const double q = config.AliquotaIcmsUF + config.AliquotaFcpUF;
-    NumeraItens(venda_.COD_VND_NOTA);
+    DMNfce->NumeraItens(venda_.COD_VND_NOTA);
     const QList<TLinhaItem> itens = LeItens(venda_.COD_VND_NOTA);
     const auto vivos = std::count_if(itens.begin(), itens.end(), [](const TLinhaItem& i) { return !i.Excluido; });
     double G = venda_.VLR_TAXA_ENTREGA;
     int k = 0;
     // Running sums of the rounded and of the exact shares of the sale's discount and surcharge.
     double RD = 0, ED = 0, RA = 0, EA = 0;
+    // The NCM in force and the CEST of each NCM, looked up once per document.
+    QHash<QString, QString> ncmVigente;
+    QHash<QString, QString> cestDoNcm;
     for (const TLinhaItem& linha : itens) {
         if (linha.Excluido)
             continue;
@@ -302,7 +291,14 @@ void TGeradorNfce::Itens(TNFe& NFe)
         prod.cEAN = GtinItemNfce(linha.CODIGO_BARRAS, linha.COD_PROD);
         prod.cEANTrib = prod.cEAN;
         prod.xProd = linha.DESCRICAO;
-        DMNfce->VerificaNCMValido(SoNumeros(linha.COD_NCM), prod.NCM);
+        const QString ncm = SoNumeros(linha.COD_NCM);
+        auto vigente = ncmVigente.constFind(ncm);
+        if (vigente == ncmVigente.cend()) {
+            QString resultado;
+            DMNfce->VerificaNCMValido(ncm, resultado);
+            vigente = ncmVigente.insert(ncm, resultado);
+        }
+        prod.NCM = *vigente;
         prod.EXTIPI.clear();
         prod.uCom = linha.FLG_UNIDADE_VENDA;
         prod.uTrib = prod.uCom;
@@ -355,7 +351,13 @@ void TGeradorNfce::Itens(TNFe& NFe)
             prod.vFrete = k == vivos ? G : s;
             G -= s;
         }
-        DMNfce->AchaCest(prod.NCM, prod.CEST);
+        auto cest = cestDoNcm.constFind(prod.NCM);
+        if (cest == cestDoNcm.cend()) {
+            QString achado;
+            DMNfce->AchaCest(prod.NCM, achado);
+            cest = cestDoNcm.insert(prod.NCM, achado);
+        }
+        prod.CEST = *cest;
         prod.CFOP = linha.NF_CFOP;
 
         TICMS& icms = det.Imposto.ICMS;

@@ -529,5 +529,6 @@ void TfmNfce::Aguarda(bool ativo)
         pnAguarde->show();
     else
         pnAguarde->hide();
-    repaint();
+    // Painted by the event loop as the changes ask for: while a document travels the sending
+    // processes the window's events.
 }

@@ -33,6 +33,7 @@
 #include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/db/TDurabilidadeAdiada.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 
@@ -99,7 +100,6 @@ bool TfmNfce::EnviarNotaOnline()
     StatusTerminal.modo_envio_atual = 1;
     Aguarda(true);
     lbStatus->setText(QStringLiteral("Gerando a nota fiscal..."));
-    repaint();
 
     bool resultado = false;
     QString guardada; // the text kept by the handling of a failed sending
@@ -133,12 +133,19 @@ bool TfmNfce::EnviarNotaOnline()
         imProgress->show();
         if (SessaoVenda.Empresa && SessaoVenda.Empresa->Endereco->UF == QLatin1String("GO"))
             BotaoOffLine(true); // shown, but not usable while the document travels
-        repaint();
+        // On the screen before the answer: the sending processes the window's events as it starts
+        // (the component's status) and while it waits.
 
         EtapaEmissao(TEtapaEmissao::TransmiteDocumento);
         const QDateTime t0 = Agora();
         try {
-            nfc.Enviar(1, false, true, false);
+            // Sent as it was signed and stored: signed once, and checked once against the schema
+            // (the check begun while it was signed is concluded here; a document read back from the
+            // store is checked whole), so that the authority receives the stored text.
+            if (!nota.EstaAssinada())
+                nota.Assinar();
+            nota.Validar();
+            nfc.WebServices().Envia(1, true, false);
         } catch (const std::exception& erro) {
             const QString E = MensagemErro(erro);
             resultado = TrataErroEnvio(cupom, E, guardada);
@@ -189,8 +196,14 @@ bool TfmNfce::EnviarNotaOnline()
                     venda.Edit();
                 venda.FieldByName(QStringLiteral("FLG_CONFIRMADA")).SetValue(QStringLiteral("T"));
                 venda.FieldByName(QStringLiteral("NF_CHAVE")).SetValue(nfce.CHAVE);
-                if (DMDados->GravaRegistro(&venda, QStringLiteral("Nota")))
-                    venda.Edit();
+                {
+                    // The authorised document is on the disk already: a power cut before the closing
+                    // confirms the sale again (and waits for the disk) leaves a sale that the next
+                    // start completes from its document.
+                    TDurabilidadeAdiada semEspera(DMDados->ConexaoVenda());
+                    if (DMDados->GravaRegistro(&venda, QStringLiteral("Nota")))
+                        venda.Edit();
+                }
                 resultado = true;
                 EnviaEmailNfce();
                 if (std::abs(venda.FieldByName(QStringLiteral("VLR_TROCO")).AsFloat()) > 0)

@@ -6,6 +6,7 @@
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "core/TModulosSistema.h"
+#include "nfce/TDMNfce.h"
 #include "payments/tef/TDMTef.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
@@ -341,18 +342,7 @@ int TDMVendas::UltimoItemGravado(int Cupom)
 
 void TDMVendas::AtualizaNumeroItem(int Cupom)
 {
-    const TResultadoSql itens = DMDados->ConexaoVenda().Consulta(
-        QStringLiteral(
-            "SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T' "
-            "ORDER BY COD_VND_ITEM"),
-        { QStringLiteral("piCup") }, { Cupom });
-    int numero = 0;
-    for (const auto& item : itens.Linhas) {
-        // A failure is logged by the statement.
-        (void)DMDados->ExecutaComandoSql(
-            QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
-            { QStringLiteral("piNum"), QStringLiteral("piIte") }, { ++numero, item.value(0) }, false);
-    }
+    DMNfce->NumeraItens(Cupom);
     cupomGrade_ = 0;
 }
 

@@ -51,7 +51,8 @@ public:
     // The next free code of the series' block (series × 1,000,000 + 1 ...); not reserved.
     int ProximoCup(int Serie);
     int UltimoItemGravado(int Cupom);
-    // NF_ITEM 1, 2, 3 ... to the items not excluded, in recording order.
+    // NF_ITEM 1, 2, 3 ... to the items not excluded, in recording order (TDMNfce::NumeraItens), and
+    // the grid read again.
     void AtualizaNumeroItem(int Cupom);
     bool AchaItemCupom(int cupom, int cod_prod);
 

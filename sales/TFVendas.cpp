@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QWindow>
 
 TFVendas* FVendas = nullptr;
@@ -20,6 +21,15 @@ TFVendas::TFVendas(QWidget* parent, bool executaInicio)
     setObjectName(QStringLiteral("FVendas"));
     setWindowTitle(QStringLiteral("NorvaNFC"));
     setAttribute(Qt::WA_QuitOnClose);
+    // The screen looks the same behind the closing's windows as in front of them: no colours of an
+    // inactive window, so that a window over it (the issuing window, a question) repaints nothing
+    // of it.
+    QPalette cores = palette();
+    for (int papel = 0; papel < QPalette::NColorRoles; ++papel) {
+        const auto funcao = static_cast<QPalette::ColorRole>(papel);
+        cores.setBrush(QPalette::Inactive, funcao, cores.brush(QPalette::Active, funcao));
+    }
+    setPalette(cores);
     CriaComponentes();
     LigaTeclado();
     LigaConsumidor();

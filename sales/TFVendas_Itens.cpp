@@ -18,6 +18,7 @@
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/db/TDurabilidadeAdiada.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 #include "printing/TServicosImpressao.h"
@@ -103,7 +104,6 @@ void TFVendas::InsereNovoCupom()
     if (!SessaoVenda.UF_CFe) {
         GravaLog(QStringLiteral("Verificando NFC pendente..."));
         btNfcPendentes->hide();
-        repaint();
         if (DMNfce->VerificaNFCPendente(100, false) && Agora() > SessaoVenda.NFCE.CONTINGENCIA_TEMPO) {
             GravaLog(QStringLiteral("NFC-e pendente"));
             ServicosDocumentos().MostraNfcPendentes(this);
@@ -159,7 +159,14 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
     auto daNota = [nota](const char* nome) { return nota->FieldByName(QString::fromLatin1(nome)); };
 
     // No item goes under a sale whose row the operator gave up posting: the next item posts it again.
-    if (nota->State() == dsInsert && !dados.GravaRegistro(nota, QStringLiteral("Notas"))) {
+    // The open sale's rows do not wait for the disk (the closing does, before anything of the sale
+    // leaves the till): a power cut loses at most what was rung up since the last write that waited.
+    bool notaPostada = true;
+    if (nota->State() == dsInsert) {
+        TDurabilidadeAdiada semEspera(TDMDados::ConexaoVenda());
+        notaPostada = dados.GravaRegistro(nota, QStringLiteral("Notas"));
+    }
+    if (!notaPostada) {
         GravaLog(QStringLiteral("GrvItem: venda não gravada, item não registrado"));
         return false;
     }
@@ -175,9 +182,14 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
     DMNfce->AchaCfopCstItem(
         doProduto("COD_PROD").AsInteger(), doProduto("COD_DEPART").AsInteger(), situacao, cfop, cst, pis, cofins);
     try {
-        DMVendas->qrIcms->Close();
-        DMVendas->qrIcms->ParamByName(QStringLiteral("piCod")).Value = doProduto("COD_ICMS").Value();
-        DMVendas->qrIcms->Open();
+        // The product's ICMS row as finding the product read it: read again only for another code.
+        TConsultaBanco& icms = *DMVendas->qrIcms;
+        const QVariant codigoIcms = doProduto("COD_ICMS").Value();
+        if (!icms.Active() || icms.ParamByName(QStringLiteral("piCod")).Value != codigoIcms) {
+            icms.Close();
+            icms.ParamByName(QStringLiteral("piCod")).Value = codigoIcms;
+            icms.Open();
+        }
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("GrvItem: ") + MensagemDoErro(erro));
         return false;
@@ -298,9 +310,11 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         daNota("VLR_TOTAL").SetValue(Moeda(doItem("VLR_PRECO_TOTAL").AsFloat()) + Moeda(somaItens));
 
         // The item's rows (the sale's total, the item, its stamp, the stock) are one transaction: one
-        // durable commit, and a failure leaves none of them.
+        // commit, and a failure leaves none of them. It does not wait for the disk: the closing's
+        // first write takes the sale's items there together.
         // Under a transaction of the caller's, the item is a savepoint of it.
         TConexaoBanco& venda = TDMDados::ConexaoVenda();
+        const TDurabilidadeAdiada semEspera(venda);
         const bool propria = !venda.InTransaction();
         const QString ponto = QStringLiteral("norva_grava_item");
         if (propria)

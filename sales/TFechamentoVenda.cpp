@@ -14,6 +14,7 @@
 #include "payments/TServicosFechamento.h"
 #include "payments/tef/TfmGrvTit.h"
 #include "platform/db/TCampoBanco.h"
+#include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
@@ -148,7 +149,11 @@ void TFechamentoVenda::ExecutaFechamento(int itens)
         FimFechamento();
         return;
     }
-    Widgets().Janela->repaint();
+    // The screen is painted when the closing next waits (the issuing window, a payment's window),
+    // as what changed asks for, not here.
+    // The sale as it was rung up (its items did not wait for the disk) is on the disk before a
+    // payment that acts at once, or anything else of the closing, leaves the till.
+    DMDados->ConexaoVenda().Sincroniza();
     Etapa(TEtapaFechamento::DebitaPrePago);
     if (ParametrosSistema.CartaoPrePago && SessaoPrePago.VendaConfirmada && !DebitaPrePagoFechamento()) {
         SaiFechamento();

@@ -19,7 +19,10 @@
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TDMTef.h"
 #include "platform/db/TCampoBanco.h"
+#include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/db/TDurabilidadeAdiada.h"
+#include "platform/db/TTransacaoEtapa.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
@@ -144,18 +147,33 @@ void TFechamentoVenda::ConfirmaNotaEmitida()
     // A row that could not be posted keeps its values in edit state: the next post takes them.
     GravaNotaConclusao(QStringLiteral("confirmação"));
     Nota().Edit();
+    // On the disk with what the issuing window wrote without waiting (the row confirmed with its key)
+    // before the card payments are left to the start to confirm.
+    try {
+        DMDados->ConexaoVenda().Sincroniza();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("Confirmação da venda não confirmada no disco: ") + MensagemErro(erro));
+    }
     // The card payments belong to an issued sale now: a start after an abrupt end confirms them.
     ApagaStsCupom();
     Etapa(TEtapaFechamento::GravaDadosFiscais);
-    if (Campo("NF_MODELO").AsString() == QLatin1String("65")) {
-        DMNfce->AtualizaItensFiscal(cupom, DMDados->AcNFC);
-        if (DMFiscal)
-            DMFiscal->GravaFormaPag(cupom, DMDados->AcNFC);
-    } else if (Campo("NF_MODELO").AsString() == QLatin1String("59")) {
-        // The CF-e as the SAT issued it, held by the SAT holder.
-        DMNfce->AtualizaItensFiscalCF(cupom, AcSAT().CFe);
-        if (DMFiscal)
-            DMFiscal->GravaFormaPagCFe(cupom, AcSAT().CFe);
+    // The document's item data and payments are one step, on the disk before the receipts and the
+    // card confirmations leave the till (each routine logs what it could not write).
+    try {
+        TTransacaoEtapa etapa(DMDados->ConexaoVenda());
+        if (Campo("NF_MODELO").AsString() == QLatin1String("65")) {
+            DMNfce->AtualizaItensFiscal(cupom, DMDados->AcNFC);
+            if (DMFiscal)
+                DMFiscal->GravaFormaPag(cupom, DMDados->AcNFC);
+        } else if (Campo("NF_MODELO").AsString() == QLatin1String("59")) {
+            // The CF-e as the SAT issued it, held by the SAT holder.
+            DMNfce->AtualizaItensFiscalCF(cupom, AcSAT().CFe);
+            if (DMFiscal)
+                DMFiscal->GravaFormaPagCFe(cupom, AcSAT().CFe);
+        }
+        etapa.Conclui();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("Dados fiscais não gravados: ") + MensagemErro(erro));
     }
     Etapa(TEtapaFechamento::AvisaTerminalCliente);
     if (LeitorLM.Ativo && LeitorLM.LerCpf) {
@@ -359,6 +377,16 @@ void TFechamentoVenda::FinalizaNotaConclusao()
     Etapa(TEtapaFechamento::GravaFinalizacao);
     GravaLog(QStringLiteral("Gravando finalização da nota..."));
     // The stamp is that of the final row: a row not posted is stamped by the start that completes it.
-    if (GravaNotaConclusao(QStringLiteral("finalização")))
-        DMDados->AutenticaCupom(Cupom(), false);
+    // The row and its stamp are one wait for the disk, before the receipts leave the till.
+    TConexaoBanco& venda = DMDados->ConexaoVenda();
+    {
+        TDurabilidadeAdiada semEspera(venda);
+        if (GravaNotaConclusao(QStringLiteral("finalização")))
+            DMDados->AutenticaCupom(Cupom(), false);
+    }
+    try {
+        venda.Sincroniza();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("Finalização da venda não confirmada no disco: ") + MensagemErro(erro));
+    }
 }

@@ -15,7 +15,9 @@
 #include "payments/tef/TItemTEF.h"
 #include "payments/tef/TTef.h"
 #include "platform/db/TCampoBanco.h"
+#include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/db/TDurabilidadeAdiada.h"
 #include "platform/maker/NorvaFls.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TDMVendas.h"
@@ -55,7 +57,6 @@ void ReabreTotal()
 
 bool TFechamentoVenda::DescontosItensFechamento()
 {
-    Widgets().Janela->repaint();
     if (TotaisDesconto.TotalDescontoPromocao > 0 || !ValoresIguais(TotaisDesconto.TotalDescontoFidelidade, 0.0))
         DescontosVenda().ExecutaDescontoPromocao();
     LimpaTotaisDesconto();
@@ -142,12 +143,21 @@ bool TFechamentoVenda::GravaVendaNaoConfirmada()
     SessaoVenda.NFCE.CONFIRMADA = false;
     GravaLog(QStringLiteral("Atualizando notas..."));
     Campo("FLG_CONFIRMADA").SetValue(QStringLiteral("F"));
-    // No document is issued for a sale whose payments were not saved.
+    // No document is issued for a sale whose payments were not saved. The items get the numbers of
+    // the document before it (the document's build then finds them numbered), on the disk with the
+    // row: one wait for both.
     bool gravou = false;
     try {
+        {
+            TDurabilidadeAdiada semEspera(DMDados->ConexaoVenda());
+            DMVendas->AtualizaNumeroItem(Cupom());
+        }
         gravou = DMDados->GravaRegistro(&Nota(), QStringLiteral("Nota"));
+        if (gravou)
+            DMDados->ConexaoVenda().Sincroniza();
     } catch (const std::exception& erro) {
         MensagemEsc(MensagemErro(erro));
+        gravou = false;
     }
     if (!gravou) {
         GravaLog(QStringLiteral("Venda não gravada: documento não emitido"));

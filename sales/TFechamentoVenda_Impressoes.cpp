@@ -155,7 +155,8 @@ void TFechamentoVenda::NovoCupomConclusao()
 {
     Etapa(TEtapaFechamento::AbreProximoCupom);
     QWidget* janela = Widgets().Janela;
-    janela->repaint();
+    // The screen of the next receipt is painted once, as its changes ask for, when the closing
+    // returns to the event loop.
     janela->activateWindow();
     janela->raise();
     const int proximo = SessaoVenda.iNota + 1;

@@ -3,7 +3,9 @@
 #include "platform/db/TConjuntoDados.h"
 #include "sales/TDataSource.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QPalette>
 
 namespace {
 
@@ -94,4 +96,12 @@ void TGradeDados::DefineColunas(const QVector<TColunaGrade>& colunas)
 void TGradeDados::Recarrega()
 {
     modelo_->Recarrega();
+}
+
+bool TGradeDados::viewportEvent(QEvent* evento)
+{
+    const bool ativacao = evento->type() == QEvent::WindowActivate || evento->type() == QEvent::WindowDeactivate;
+    if (ativacao && palette().isEqual(QPalette::Active, QPalette::Inactive))
+        return QAbstractScrollArea::viewportEvent(evento);
+    return QTableView::viewportEvent(evento);
 }

@@ -52,6 +52,11 @@ public:
     void DefineColunas(const QVector<TColunaGrade>& colunas);
     void Recarrega();
 
+protected:
+    // A window shown over the grid, or closed, repaints nothing of it when its colours are the same
+    // in an active and in an inactive window.
+    bool viewportEvent(QEvent* evento) override;
+
 private:
     TModeloGrade* modelo_;
 };

@@ -99,6 +99,11 @@ int TComandoSqlite::QuantidadeParametros() const
     return sqlite3_bind_parameter_count(comando_);
 }
 
+bool TComandoSqlite::SomenteLeitura() const
+{
+    return sqlite3_stmt_readonly(comando_) != 0;
+}
+
 bool TComandoSqlite::Vincula(const QVariantList& valores, QString& erro)
 {
     if (valores.size() != QuantidadeParametros()) {

@@ -31,6 +31,8 @@ public:
     // when the engine refused it. The statement is reset afterwards, holding no read open.
     bool Executa(const QVariantList& valores, TResultadoSql& resultado, QString& erro);
     int QuantidadeParametros() const;
+    // True when the statement writes nothing to the database.
+    bool SomenteLeitura() const;
 
 private:
     TComandoSqlite(sqlite3* base, sqlite3_stmt* comando);

@@ -7,6 +7,7 @@
 #include "platform/db/TDialetoBanco.h"
 #include "platform/db/TDialetoSqlite.h"
 #include "platform/db/TStringConexaoAdo.h"
+#include "platform/maker/NorvaFls.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -184,7 +185,8 @@ void TConexaoBanco::AbreBase(const QString& catalogo)
     if (motor_ != TMotorBanco::MsSql) {
         // Several connections of the terminal share a file: readers do not wait for a writer. A
         // commit reaches the disk before it returns: a power cut never undoes a sale or a document
-        // that the program, the operator or the tax authority already took as recorded.
+        // that the program, the operator or the tax authority already took as recorded (unless the
+        // caller asked otherwise for its own commits, DefineDurabilidade).
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -192,10 +194,78 @@ void TConexaoBanco::AbreBase(const QString& catalogo)
     catalogo_ = catalogo;
     anexados_.clear();
     preparados_.clear();
+    semEspera_ = false;
+    aplicada_ = TDurabilidade::Imediata;
+}
+
+namespace {
+
+// The embedded engine's handle of an open connection; null on any other engine.
+sqlite3* BaseEmbutida(const QString& nomeQt, TMotorBanco motor)
+{
+    if (motor != TMotorBanco::Sqlite || !QSqlDatabase::contains(nomeQt))
+        return nullptr;
+    const QSqlDatabase db = QSqlDatabase::database(nomeQt, false);
+    return db.isOpen() ? TComandoSqlite::BaseDaConexao(db.driver()->handle()) : nullptr;
+}
+
+} // namespace
+
+void TConexaoBanco::DefineDurabilidade(TDurabilidade durabilidade)
+{
+    durabilidade_ = durabilidade;
+}
+
+void TConexaoBanco::AplicaDurabilidade(sqlite3* base)
+{
+    // Only the embedded engine is told, when a transaction begins or a statement that writes runs
+    // outside one, and only when it changes: with NORMAL a commit of its write-ahead log does not
+    // wait for the disk, and the next commit that does (FULL) or a checkpoint takes it there too.
+    if (!base || aplicada_ == durabilidade_)
+        return;
+    sqlite3_exec(base,
+        durabilidade_ == TDurabilidade::Imediata ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr,
+        nullptr, nullptr);
+    aplicada_ = durabilidade_;
+}
+
+void TConexaoBanco::Sincroniza()
+{
+    if (!semEspera_)
+        return;
+    sqlite3* base = BaseEmbutida(nomeQt_, motor_);
+    if (!base) {
+        semEspera_ = false;
+        return;
+    }
+    // The log of each database the connection wrote to (its own and the attached ones): what is
+    // written there is the committed data that has not reached the database file yet.
+    QStringList bancos { QStringLiteral("main") };
+    bancos += anexados_;
+    for (const QString& banco : bancos) {
+        sqlite3_file* log = nullptr;
+        if (sqlite3_file_control(base, banco.toUtf8().constData(), SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK
+            || !log || !log->pMethods)
+            continue;
+        if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK)
+            throw EErroBanco(QStringLiteral("O disco não confirmou a gravação do banco de dados ") + banco);
+    }
+    semEspera_ = false;
 }
 
 void TConexaoBanco::FechaBase()
 {
+    // What was committed without waiting is taken to the disk before the connection goes (the
+    // engine's checkpoint at the close of the file's last connection would do it too).
+    if (semEspera_) {
+        try {
+            Sincroniza();
+        } catch (const std::exception& erro) {
+            GravaLog(QStringLiteral("Banco de dados fechado sem confirmar a gravação no disco: ")
+                + QString::fromUtf8(erro.what()));
+        }
+        semEspera_ = false;
+    }
     // The kept statements belong to the connection that goes.
     preparados_.clear();
     if (QSqlDatabase::contains(nomeQt_)) {
@@ -257,9 +327,14 @@ void TConexaoBanco::BeginTrans()
     QSqlError erro;
     bool aberta = false;
     bool iniciou = false;
+    sqlite3* base = nullptr;
     {
         QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
         aberta = db.isOpen();
+        if (aberta && motor_ == TMotorBanco::Sqlite)
+            base = TComandoSqlite::BaseDaConexao(db.driver()->handle());
+        // The engine takes the durability of a transaction's commit only outside it.
+        AplicaDurabilidade(base);
         iniciou = aberta && db.transaction();
         if (aberta && !iniciou)
             erro = db.lastError();
@@ -273,6 +348,8 @@ void TConexaoBanco::BeginTrans()
         throw EErroBanco(aberta ? TextoErro(erro) : QStringLiteral("Conexão com o banco de dados perdida"), perdida);
     }
     transacao_ = true;
+    if (base)
+        mudancasNoInicio_ = sqlite3_total_changes64(base);
 }
 
 void TConexaoBanco::CommitTrans()
@@ -280,6 +357,8 @@ void TConexaoBanco::CommitTrans()
     if (!transacao_)
         throw EErroBanco(QStringLiteral("Nenhuma transação aberta nesta conexão"));
     QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
+    sqlite3* base
+        = motor_ == TMotorBanco::Sqlite && db.isOpen() ? TComandoSqlite::BaseDaConexao(db.driver()->handle()) : nullptr;
     if (!db.commit()) {
         const QSqlError erro = db.lastError();
         const QString local = LocalDiscoCheio(&erro);
@@ -291,6 +370,18 @@ void TConexaoBanco::CommitTrans()
         throw EErroBanco(TextoErro(erro));
     }
     transacao_ = false;
+    NotaCommit(base, mudancasNoInicio_);
+}
+
+void TConexaoBanco::NotaCommit(sqlite3* base, qint64 mudancasAntes)
+{
+    if (aplicada_ == TDurabilidade::ComAProxima) {
+        semEspera_ = true;
+        return;
+    }
+    // A commit that waited for the disk and wrote rows took the log there with what was before it.
+    if (base && sqlite3_total_changes64(base) != mudancasAntes)
+        semEspera_ = false;
 }
 
 void TConexaoBanco::RollbackTrans()
@@ -439,10 +530,17 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
                 if (comando && entrada != preparados_.end())
                     entrada->Direto = comando;
             }
+            // A statement that writes outside a transaction is its own commit.
+            const bool commit = comando && !transacao_ && !comando->SomenteLeitura();
+            const qint64 mudancasAntes = sqlite3_total_changes64(base);
+            if (commit)
+                AplicaDurabilidade(base);
             if (!comando || !comando->Executa(vinculados, resultado, erro)) {
                 falhou = true;
                 mensagem = erro;
                 localCheio = LocalDiscoCheio(nullptr);
+            } else if (commit) {
+                NotaCommit(base, mudancasAntes);
             }
         } else {
             QSqlQuery q(db);

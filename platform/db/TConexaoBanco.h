@@ -19,11 +19,20 @@
 #include <optional>
 
 class TComandoSqlite;
+struct sqlite3;
 class TDialetoBanco;
 class QSqlError;
 
 // Why a connection closed: the program closed it, or the link to the database was lost.
 enum class TMotivoDesconexao { Fechamento, Perda };
+
+// When a commit on the embedded engine is on the disk. Imediata: before the commit returns (the
+// engine waits for the disk). ComAProxima: the commit is in the database's log at once, so that the
+// program ending abruptly loses nothing of it, but the wait for the disk is left to the next commit
+// of the same database that waits, to Sincroniza, or to the engine's next checkpoint; a power cut
+// before that loses it, and never a commit that was on the disk before it. On a database server
+// every commit is on its disk.
+enum class TDurabilidade { Imediata, ComAProxima };
 
 class TConexaoBanco : public QObject {
 public:
@@ -55,6 +64,15 @@ public:
     // Nothing happens when no transaction is open.
     void RollbackTrans();
     bool InTransaction() const { return transacao_; }
+
+    // The durability of the commits from now on (Imediata when the connection opens): a transaction
+    // commits with the durability it had when it began.
+    void DefineDurabilidade(TDurabilidade durabilidade);
+    TDurabilidade Durabilidade() const { return durabilidade_; }
+    // The commits of this connection made ComAProxima since its last wait for the disk are on the
+    // disk when it returns (one wait; none when there is nothing to wait for). Raises EErroBanco when
+    // the disk refused.
+    void Sincroniza();
     // A savepoint of the open transaction: what follows it can be undone alone while the transaction
     // goes on (SQL Server's SAVE TRANSACTION). DesfazAtePonto undoes back to it and ends it, as
     // LiberaPonto keeps what follows it and ends it. They raise EErroBanco when no transaction is
@@ -111,6 +129,9 @@ private:
     void UsaBanco(const QString& banco);
     void AlteraColunaSqlite(const QString& tabela, const QString& coluna, const QString& definicao);
     void Perde();
+    void AplicaDurabilidade(sqlite3* base);
+    // What a commit just made means for Sincroniza: the rows the engine had changed before it.
+    void NotaCommit(sqlite3* base, qint64 mudancasAntes);
 
     struct TComandoPreparado {
         QString Texto; // the engine's text, with "?" for the parameters
@@ -128,6 +149,10 @@ private:
     TMotorBanco motor_ = TMotorBanco::Sqlite;
     bool conectado_ = false;
     bool transacao_ = false;
+    TDurabilidade durabilidade_ = TDurabilidade::Imediata;
+    TDurabilidade aplicada_ = TDurabilidade::Imediata; // what the embedded engine was told
+    bool semEspera_ = false; // a commit made ComAProxima waits for the disk
+    qint64 mudancasNoInicio_ = 0; // the engine's count of changed rows when the transaction began
     QString catalogo_;
     QStringList anexados_;
     QHash<QString, TComandoPreparado> preparados_;

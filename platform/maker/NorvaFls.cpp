@@ -7,12 +7,65 @@
 #include "platform/os/TIniFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <mutex>
 
 namespace {
+
 QStringList* capturaLog = nullptr;
+
+QString ArquivoLogDoDia(const QDateTime& momento)
+{
+    return PastaTerminal() + QStringLiteral("LOG/NorvaNFC-") + momento.toString(QStringLiteral("yyyyMMdd"))
+        + QStringLiteral(".log");
 }
+
+// The day's log file, kept open between lines: each line goes to the file at once (unbuffered, at
+// its end), and the file is opened again when its name changes (another day, another terminal
+// folder) or when it was removed or replaced since.
+class TLogAberto {
+public:
+    QFile* Para(const QString& caminho)
+    {
+        if (arquivo_.isOpen() && (caminho != arquivo_.fileName() || !MesmoArquivo()))
+            arquivo_.close();
+        if (arquivo_.isOpen())
+            return &arquivo_;
+        arquivo_.setFileName(caminho);
+        // The folder is made when the file cannot be opened, not at every line.
+        if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            QDir().mkpath(QFileInfo(caminho).absolutePath());
+            if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+                return nullptr;
+        }
+        return &arquivo_;
+    }
+    std::mutex Trava;
+
+private:
+    bool MesmoArquivo()
+    {
+        struct stat aberto { };
+        struct stat noCaminho { };
+        return ::fstat(arquivo_.handle(), &aberto) == 0 && aberto.st_nlink > 0
+            && ::stat(QFile::encodeName(arquivo_.fileName()).constData(), &noCaminho) == 0
+            && noCaminho.st_ino == aberto.st_ino && noCaminho.st_dev == aberto.st_dev;
+    }
+
+    QFile arquivo_;
+};
+
+TLogAberto& LogAberto()
+{
+    static TLogAberto log;
+    return log;
+}
+
+} // namespace
 
 QString TextoLog(const QString& texto)
 {
@@ -25,8 +78,7 @@ QString TextoLog(const QString& texto)
 
 QString ArquivoLog()
 {
-    return PastaTerminal() + QStringLiteral("LOG/NorvaNFC-") + Agora().toString(QStringLiteral("yyyyMMdd"))
-        + QStringLiteral(".log");
+    return ArquivoLogDoDia(Agora());
 }
 
 void CapturaLog(QStringList* destino)
@@ -39,16 +91,14 @@ void GravaLog(const QString& texto)
     const QString linha = TextoLog(texto);
     if (capturaLog)
         capturaLog->append(linha);
-    const QString arquivo = ArquivoLog();
-    QFile saida(arquivo);
-    // The folder is made when the file cannot be opened, not at every line.
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        QDir().mkpath(QFileInfo(arquivo).absolutePath());
-        if (!saida.open(QIODevice::WriteOnly | QIODevice::Append))
-            return;
-    }
-    const QString carimbo = FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss.zzz"), Agora());
-    saida.write(ParaWindows1252(carimbo + QStringLiteral(" - ") + linha) + "\r\n");
+    const QDateTime agora = Agora();
+    TLogAberto& log = LogAberto();
+    const std::lock_guard trava(log.Trava);
+    QFile* saida = log.Para(ArquivoLogDoDia(agora));
+    if (!saida)
+        return;
+    const QString carimbo = FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss.zzz"), agora);
+    saida->write(ParaWindows1252(carimbo + QStringLiteral(" - ") + linha) + "\r\n");
 }
 
 QString LeIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao)

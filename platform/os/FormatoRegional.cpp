@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -264,7 +265,8 @@ QString FormatFloat(const QString& mascara, double valor)
 
     QString inteiro, fracao;
     ArredondaDecimal(DecompoeValor(valor), formaPrimeira.casas, inteiro, fracao);
-    const bool zero = inteiro.isEmpty() && !fracao.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = inteiro.isEmpty()
+        && std::none_of(fracao.cbegin(), fracao.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
 
     if (zero && secoes.size() >= 3 && !secoes.at(2).isEmpty()) {
         const QVector<Elemento> terceira = Elementos(secoes.at(2));

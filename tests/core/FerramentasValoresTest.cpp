@@ -1,8 +1,14 @@
 #include "core/FerramentasValores.h"
 
+#include "platform/os/FormatoRegional.h"
+
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -48,6 +54,86 @@ TEST(ArredondaValor, DoisDecimaisVoltamComoVieram)
     EXPECT_EQ(ArredondaValor(1, soma), soma);
     EXPECT_EQ(ArredondaValor(0, soma), soma);
     EXPECT_EQ(ArredondaSimples(soma), soma);
+}
+
+namespace {
+
+// The rule as the amounts' rounding states it, read off the number's text in the program's format
+// (15 significant digits): whether it has more than two decimals, and then what lies beyond the
+// cents. The rounding worked out with integers must give the same results for every value.
+struct TPeloTexto {
+    bool MaisDeDuasCasas = false;
+    long long Centavos = 0;
+    double Resto = 0.0;
+};
+
+TPeloTexto PeloTexto(double valor)
+{
+    const QString texto = FormatFloat(QStringLiteral("0.####################"), std::fabs(valor));
+    const QString decimais = texto.section(QLatin1Char(','), 1);
+    TPeloTexto t;
+    t.MaisDeDuasCasas = decimais.size() > 2;
+    const QString dois = decimais.leftJustified(2, QLatin1Char('0'));
+    t.Centavos = texto.section(QLatin1Char(','), 0, 0).toLongLong() * 100 + dois.left(2).toLongLong();
+    t.Resto = dois.size() > 2 ? (QStringLiteral("0.") + dois.mid(2)).toDouble() : 0.0;
+    return t;
+}
+
+double Sinal(double valor, long long centavos)
+{
+    return centavos == 0 ? 0.0 : std::copysign(static_cast<double>(centavos) / 100.0, valor);
+}
+
+double ValorPeloTexto(int flag, double valor)
+{
+    TPeloTexto t = PeloTexto(valor);
+    if (!t.MaisDeDuasCasas)
+        return valor;
+    const bool empate = std::fabs(t.Resto - 0.5) < 0.001;
+    if (flag != 0 && (empate ? t.Centavos % 2 != 0 : t.Resto > 0.5))
+        ++t.Centavos;
+    return Sinal(valor, t.Centavos);
+}
+
+double SimplesPeloTexto(double valor)
+{
+    TPeloTexto t = PeloTexto(valor);
+    if (!t.MaisDeDuasCasas)
+        return valor;
+    if (t.Resto >= 0.5)
+        ++t.Centavos;
+    return Sinal(valor, t.Centavos);
+}
+
+// The same number with the same sign (a zero's included), or both not numbers.
+bool Mesmo(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+} // namespace
+
+TEST(ArredondaValor, OsMesmosResultadosQueOTextoDoNumero)
+{
+    std::vector<double> valores = { 0.0, 0.001, 0.0009999999, 0.005, 0.0049999, 0.015, 1.015, 99.995, 99.9949999, 0.285,
+        1.455, 7.005, 8.345, 9.999999999999999, 1.0 / 3, 2.0 / 3, 10.0 / 3, 0.3 - 0.1, 5.551115123125783e-17, 1e-19,
+        9e-20, 1e-20, 4e-21, 1e-25, 1.000030517578125, // 16 significant digits ending in 5: a tie at the 15th
+        12345678.00390625, 123456789.0078125, 12345678901234.25, 9999999999999.995, 1e13, 1e13 + 0.5, 1e15 + 0.125,
+        1e300, NAN, INFINITY };
+    std::mt19937_64 sorteio(20240612);
+    for (int i = 0; i < 10000; ++i) {
+        const long long centavos = static_cast<long long>(sorteio() % 100000000);
+        valores.push_back(static_cast<double>(centavos) / 1000.0); // prices with a third decimal
+        valores.push_back(static_cast<double>(centavos % 100000) / 1000.0 * (sorteio() % 5000) / 100.0); // qty x price
+        valores.push_back(std::ldexp(static_cast<double>(sorteio() % (1ULL << 52)), -static_cast<int>(sorteio() % 45)));
+    }
+    for (const double valor : valores) {
+        for (const double v : { valor, -valor }) {
+            EXPECT_TRUE(Mesmo(ArredondaValor(1, v), ValorPeloTexto(1, v))) << v;
+            EXPECT_TRUE(Mesmo(ArredondaValor(0, v), ValorPeloTexto(0, v))) << v;
+            EXPECT_TRUE(Mesmo(ArredondaSimples(v), SimplesPeloTexto(v))) << v;
+        }
+    }
 }
 
 TEST(ArredondaSimples, MetadeParaLongeDoZero)

@@ -1,9 +1,10 @@
 // A closing that ends abruptly at any of its steps, and what the next start of the till finds: the
 // sale row, its items, its document in the XML database and the card marker. Whatever the step, no
 // sale is lost, none is issued twice and none is booked as paid without its document. The closing
-// ends there in two ways: an exception that no step catches (the clean-up of the callers still
-// runs), and a child process that runs the closing and ends with _exit at the step (nothing of the
-// program runs after it), recovered from its files by the test's process, which never saw the sale.
+// ends there in three ways: an exception that no step catches (the clean-up of the callers still
+// runs), a child process that runs the closing and ends with _exit at the step (nothing of the
+// program runs after it), recovered from its files by the test's process, which never saw the sale,
+// and a power cut (the files then as the disk kept them: what was not synced is gone).
 
 #include "payments/tef/ArquivosTef.h"
 #include "payments/tef/TTef.h"
@@ -11,6 +12,7 @@
 #include "sales/EtapaFechamento.h"
 
 #include "tests/sales/FechamentoTeste.h"
+#include "tests/support/TDiscoObservado.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -92,6 +94,7 @@ protected:
         delete fmTef;
         fmTef = nullptr;
         modulos.Libera();
+        ProgramaParado();
         TEmpresa* empresa = SessaoVenda.Empresa;
         TUsuario* usuario = SessaoVenda.FuncLogon;
         const QList<ConfigTEF> gerenciadores = SessaoVenda.ATef;
@@ -102,11 +105,16 @@ protected:
         SessaoVenda.ATef = gerenciadores;
         modulos.CriaAte(TEtapaModulos::Fiscal);
         banco = DMConnect->DBVenda;
+        AntesDoMovimento();
         operador.Limpa();
         FVendas = new TFVendas(nullptr, false);
         FVendas->ListNcm->addItems({ "22030000" });
         FVendas->InicializaMovimento();
     }
+    // Between the program's end and its start again (nothing of it runs), and before the start's
+    // movement, with the databases open.
+    virtual void ProgramaParado() { }
+    virtual void AntesDoMovimento() { }
     int Documentos()
     {
         return DMConnect->dbXml->Consulta("SELECT COUNT(*) FROM nfe_documento WHERE cod_vnd_nota = 2000001")
@@ -271,6 +279,94 @@ TEST_P(RecuperacaoAbrupta, AClosingKilledAtAnyStepIsRecoverableFromItsFiles)
     ConfereRecuperacao(antes);
 }
 
+// The power cut at the step instead: the program ends there (as by an exception no step
+// catches) and the files are then as the disk kept them. Whatever the step after the operator
+// confirmed the sale, no sale is lost, none is issued twice and none is booked as paid without its
+// document: every state that something outside the till relies on was on the disk before it left.
+class RecuperacaoEnergia : public Recuperacao {
+protected:
+    void SetUp() override
+    {
+        disco = std::make_unique<TDiscoObservado>();
+        Recuperacao::SetUp();
+    }
+    void TearDown() override
+    {
+        Recuperacao::TearDown();
+        disco.reset();
+    }
+    void ProgramaParado() override { disco->VoltaEnergia(); }
+    void AntesDoMovimento() override
+    {
+        const QStringList comandos = depois.ComandosTef;
+        depois = Estado(comandos);
+    }
+
+    std::unique_ptr<TDiscoObservado> disco;
+    TEstadoQueda depois; // what the disk kept, as the start finds it
+};
+
+TEST_P(RecuperacaoEnergia, APowerCutAtAnyStepOfTheClosingIsRecoverable)
+{
+    const TEtapaFechamento etapa = std::get<0>(GetParam());
+    const QList<TEtapaFechamento> etapas = FechaAte(etapa, [this](const QList<TEtapaFechamento>& ate) {
+        disco->CortaEnergia();
+        throw TQuedaFechamento { ate.last() };
+    });
+    ASSERT_TRUE(etapas.contains(etapa)) << "the closing of this sale has no step " << NomeEtapaFechamento(etapa);
+    depois.ComandosTef = gerenciador->Comandos();
+    Reinicia();
+    ConfereRecuperacao(depois);
+}
+
+// A sale closed, then the next one rung up, and the power cut: the closed sale is whole; of the
+// open one, at most the items rung up since the last write that waited for the disk are lost (here
+// all of them, with the row and the stock they took), each item with its stock or neither.
+class RecuperacaoEnergiaRegistro : public RecuperacaoEnergia { };
+
+TEST_P(RecuperacaoEnergiaRegistro, APowerCutWhileRingingUpLosesAtMostTheOpenSalesItems)
+{
+    auto estoque = [this](int produto) {
+        return Valor(QStringLiteral("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = %1").arg(produto))
+            .toDouble();
+    };
+    const double arroz = estoque(1);
+    const double feijao = estoque(2);
+    Registra("7891000100103", 2);
+    Registra("7891000100110");
+    Paga({ { "VLR_DINHEIRO", 30.00 } });
+    Fecha();
+    ASSERT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), QString("T"));
+    const int aberta = SessaoVenda.iNota;
+    ASSERT_EQ(aberta, Cupom + 1);
+    const int esperas = disco->Sincronias();
+    Registra("7891000100103");
+    Registra("7891000100110");
+    Registra("7891000100103");
+    EXPECT_EQ(disco->Sincronias(), esperas) << "the open sale's items wait for no disk";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = %1").arg(aberta)).toInt(), 3);
+
+    disco->CortaEnergia();
+    Reinicia();
+    EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), QString("T"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = %1").arg(Cupom)).toInt(), 2);
+    EXPECT_EQ(Documentos(), 1);
+    const TResultadoSql itens = banco->Consulta(
+        QStringLiteral("SELECT COD_PROD, QTDE_SAIDA FROM VND_ITEM WHERE COD_VND_NOTA = %1 ORDER BY COD_VND_ITEM")
+            .arg(aberta));
+    const QList<int> rungados = { 1, 2, 1 };
+    ASSERT_LE(itens.Linhas.size(), rungados.size());
+    double arrozAberto = 0;
+    double feijaoAberto = 0;
+    for (int i = 0; i < itens.Linhas.size(); ++i) {
+        EXPECT_EQ(itens.Linhas[i].value(0).toInt(), rungados[i]) << "the items kept are the first ones rung up";
+        (itens.Linhas[i].value(0).toInt() == 1 ? arrozAberto : feijaoAberto) += itens.Linhas[i].value(1).toDouble();
+    }
+    EXPECT_EQ(itens.Linhas.size(), 0) << "nothing of the open sale waited for the disk";
+    EXPECT_DOUBLE_EQ(estoque(1), arroz - 2 - arrozAberto);
+    EXPECT_DOUBLE_EQ(estoque(2), feijao - 1 - feijaoAberto);
+}
+
 // Every step the closing of a sale paid in cash and by card reports, up to the issuing window,
 // after it and in the completion (the authorisation of a discount is not asked for it).
 QList<TEtapaFechamento> Etapas()
@@ -290,6 +386,19 @@ INSTANTIATE_TEST_SUITE_P(
     Etapas, Recuperacao, ::testing::Combine(::testing::ValuesIn(Etapas()), ::testing::Bool()), NomeCaso);
 INSTANTIATE_TEST_SUITE_P(
     Etapas, RecuperacaoAbrupta, ::testing::Combine(::testing::ValuesIn(Etapas()), ::testing::Bool()), NomeCaso);
+
+// The steps from the operator's confirmation on: before it nothing of the sale has left the till,
+// and a power cut there is one while ringing up.
+QList<TEtapaFechamento> EtapasAposConfirmacao()
+{
+    QList<TEtapaFechamento> etapas = Etapas();
+    return etapas.mid(etapas.indexOf(TEtapaFechamento::DebitaPrePago));
+}
+
+INSTANTIATE_TEST_SUITE_P(Etapas, RecuperacaoEnergia,
+    ::testing::Combine(::testing::ValuesIn(EtapasAposConfirmacao()), ::testing::Bool()), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(Registro, RecuperacaoEnergiaRegistro,
+    ::testing::Combine(::testing::Values(TEtapaFechamento::RegistraInicio), ::testing::Bool()), NomeCaso);
 
 } // namespace
 
