@@ -25,18 +25,6 @@
 
 namespace {
 
-// What a hostile value tries, one way or another, to make of the printer.
-const QString kHostis[] = {
-    QStringLiteral("</abre_gaveta>ARROZ"),
-    QStringLiteral("<abre_gaveta>1</abre_gaveta>"),
-    QStringLiteral("FEIJAO</corte_total>"),
-    QStringLiteral("<bmp>/etc/passwd</bmp>"),
-    QStringLiteral("</IGNORAR_TAGS></corte_total>"),
-    QStringLiteral("<ignorar_tags></ignorar_tags></corte></ignorar_tags>"),
-    QStringLiteral("a < b <n>c</n> <<</corte>>"),
-    QStringLiteral("<ce><qrcode>x</qrcode></ce><"),
-};
-
 // The commands that only the program's own layout may send.
 int Comandos(const TDecodificadorEscPos& d)
 {
@@ -50,7 +38,7 @@ int Comandos(const TDecodificadorEscPos& d)
 
 TEST(TagsNosDados, UmDadoImprimeSeuTextoSemComando)
 {
-    for (const QString& dado : kHostis) {
+    for (const QString& dado : TagsHostis()) {
         SCOPED_TRACE(dado.toStdString());
         TImpressoraTeste t;
         t.impressora.Ativar();
@@ -85,8 +73,8 @@ protected:
         impressao.IniciaComponente(&t.impressora);
         impressao.LeConfiguracao = [this] { return config; };
         Impressao = &impressao;
-        empresa.Razao = kHostis[2];
-        empresa.Fantasia = kHostis[0];
+        empresa.Razao = TagsHostis()[2];
+        empresa.Fantasia = TagsHostis()[0];
         SessaoVenda.Empresa = &empresa;
     }
     void TearDown() override
@@ -108,16 +96,16 @@ protected:
 
 TEST_F(TagsNosRecibos, NomesDoClienteEDoProdutoSaoTexto)
 {
-    ImprimeVendaPrazo(7, 12, 1, kHostis[1], kHostis[3], 25.0);
+    ImprimeVendaPrazo(7, 12, 1, TagsHostis()[1], TagsHostis()[3], 25.0);
     QStringList fichas;
-    AdicionaFichaProduto(kHostis[4], kHostis[5], 1, 7, 3.5, fichas);
+    AdicionaFichaProduto(TagsHostis()[4], TagsHostis()[5], 1, 7, 3.5, fichas);
     ImprimeFichas(fichas);
     const TDecodificadorEscPos d = Impresso();
     // Each receipt ends with its one cut; nothing else commands the printer.
     EXPECT_EQ(Comandos(d), 2) << d.Roteiro.join(" | ").toStdString();
     EXPECT_EQ(d.DoTipo("corte_total").size(), 2);
     const QString impresso = d.Textos().join('\n');
-    for (const QString& dado : { kHostis[0], kHostis[1], kHostis[3], kHostis[4], kHostis[5] })
+    for (const QString& dado : { TagsHostis()[0], TagsHostis()[1], TagsHostis()[3], TagsHostis()[4], TagsHostis()[5] })
         EXPECT_TRUE(impresso.contains(dado.left(33))) << dado.toStdString() << "\n" << impresso.toStdString();
 }
 
@@ -125,7 +113,7 @@ TEST_F(TagsNosRecibos, LinhasDoComprovanteTefSaoTexto)
 {
     QString resposta = "028-000 = 3\r\n";
     for (int i = 1; i <= 3; ++i)
-        resposta += QStringLiteral("029-%1 = ").arg(i, 3, 10, QLatin1Char('0')) + kHostis[i] + "\r\n";
+        resposta += QStringLiteral("029-%1 = ").arg(i, 3, 10, QLatin1Char('0')) + TagsHostis()[i] + "\r\n";
     QStringList linhas;
     MontaViasTextoTef(resposta, linhas, vTOTAL);
     ASSERT_TRUE(impressao.ExecutaTrabalho(linhas, 0, QString()));
@@ -133,9 +121,9 @@ TEST_F(TagsNosRecibos, LinhasDoComprovanteTefSaoTexto)
     // The cut between the two copies is the program's; the lines of both copies are text.
     EXPECT_EQ(Comandos(d), 1) << d.Roteiro.join(" | ").toStdString();
     EXPECT_EQ(d.DoTipo("corte_total").size(), 1);
-    EXPECT_EQ(d.Textos().count(kHostis[1]), 2);
-    EXPECT_EQ(d.Textos().count(kHostis[2]), 2);
-    EXPECT_EQ(d.Textos().count(kHostis[3]), 2);
+    EXPECT_EQ(d.Textos().count(TagsHostis()[1]), 2);
+    EXPECT_EQ(d.Textos().count(TagsHostis()[2]), 2);
+    EXPECT_EQ(d.Textos().count(TagsHostis()[3]), 2);
 }
 
 } // namespace
