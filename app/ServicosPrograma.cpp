@@ -10,6 +10,7 @@
 #include "nfce/TNotaComponente.h"
 #include "nfce/TServicosCartaoNfce.h"
 #include "nfce/TServicosDocumentos.h"
+#include "nfce/TServicosImpressaoLoja.h"
 #include "nfce/TServicosPinpad.h"
 #include "nfce/TfmNfcTools.h"
 #include "payments/TFidelidadeParceiros.h"
@@ -152,6 +153,7 @@ TServicosSatTef sat;
 TServicosCancelamentoSatBanco cancelamentoSat;
 TVisorClienteDisplay visor;
 TServicosDocumentosVenda documentos;
+TServicosImpressaoLoja impressao;
 
 // Every service of the program, in one table: its name, the routine that puts a service of its kind
 // in use (as its header names it), how the program puts its live one in place (none: it keeps its
@@ -171,8 +173,8 @@ const TRegistroServico Registro[] = {
         [] { DefineServicosConfiguracao(nullptr); }, [] { return ServicosConfiguracao().Ativo(); } },
     { "Leitor de digitais", "DefineLeitorDigital", [] { DefineLeitorDigital(&leitorDigital); },
         [] { DefineLeitorDigital(nullptr); }, [] { return LeitorDigital().Ativo(); } },
-    { "Impressão", "DefineServicosImpressao", nullptr, [] { DefineServicosImpressao(nullptr); },
-        [] { return ServicosImpressao().Ativo(); } },
+    { "Impressão", "DefineServicosImpressao", [] { DefineServicosImpressao(&impressao); },
+        [] { DefineServicosImpressao(nullptr); }, [] { return ServicosImpressao().Ativo(); } },
     { "Componente fiscal", "DefineNotaComponente", [] { DefineNotaComponente(&notaComponente); },
         [] { DefineNotaComponente(nullptr); }, [] { return NotaComponente().Ativo(); } },
     { "Documentos fiscais", "DefineServicosDocumentos", [] { DefineServicosDocumentos(&documentos); },

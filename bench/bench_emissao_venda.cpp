@@ -25,6 +25,7 @@
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TResultadoSql.h"
+#include "platform/os/TIniFile.h"
 #include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "sales/TDMVendas.h"
@@ -134,6 +135,14 @@ void BM_EmissaoVenda(benchmark::State& estado)
         if (!tabela.open(QIODevice::WriteOnly))
             return estado.SkipWithError("no services table");
         tabela.write(sefaz.TabelaServicos(QStringLiteral("RS")).join(QStringLiteral("\r\n")).toLatin1());
+    }
+    {
+        // The issuing's internet check dials the bench's authority on loopback, never a public host.
+        TIniFile ini(home.Caminho() + QStringLiteral("Norva.ini"));
+        ini.WriteString(QStringLiteral("NFC"), QStringLiteral("HostInternet"), QStringLiteral("127.0.0.1"));
+        ini.WriteString(QStringLiteral("NFC"), QStringLiteral("PortaInternet"), QString::number(sefaz.Porta()));
+        if (!ini.UpdateFile())
+            return estado.SkipWithError("no Norva.ini");
     }
     TOperadorRoteirizado operador;
     operador.DefineRegra([](const TPedidoOperador& p) {

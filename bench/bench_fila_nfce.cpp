@@ -117,6 +117,7 @@ BENCHMARK(BM_FilaNfcePendentes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
     return ExecutaBenchmarks(argc, argv);
 }

@@ -80,7 +80,8 @@ endfunction()
 
 # norva_benchmark(<target> <source> [DEPENDS <targets>...])
 # With the tests, CTest also runs the benchmark once, briefly (label "bench"): a benchmark that
-# reports an error fails the run.
+# reports an error fails the run. It runs as on a machine without a display (no DISPLAY, no platform
+# chosen): a benchmark with windows picks the off-screen platform itself.
 function(norva_benchmark target source)
   cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
   add_executable(${target} ${source})
@@ -91,6 +92,7 @@ function(norva_benchmark target source)
   if(NORVA_TESTS)
     add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0.001)
     set_tests_properties(${target} PROPERTIES LABELS bench TIMEOUT 600 ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      "NORVA_ARTIFACTS_DIR=${NORVA_ARTIFACTS_DIR};NORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:")
   endif()
 endfunction()

@@ -319,6 +319,11 @@ constexpr TPassoEstrutura tabelasRetaguarda[] = {
     { "tef_bandeiras", Tabela,
         "(bandeira varchar(30), flg_tipo varchar(1), chk_ativo varchar(1) NULL DEFAULT ('T'), "
         "chk_exibir_caixa varchar(1) NULL DEFAULT ('T'))" },
+    // Written by the back office's integrator; empty, it tells the till that none runs.
+    { "INTEGRADOR_STATUS", Tabela,
+        "(ULTIMA_IMPORTACAO datetime, ULTIMA_EXPORTACAO datetime, ULTIMO_PACOTE varchar(100), "
+        "ULTIMA_MENSAGEM varchar(255), STATUS_PRODUTO int, STATUS_INTEGRADOR int, TEMPO_EXPORTACAO int, "
+        "TEMPO_IMPORTACAO int, IP_SERVIDOR varchar(50), PORTA_SERVIDOR int)" },
 };
 
 constexpr TPassoEstrutura tabelasXml[] = {
@@ -327,7 +332,7 @@ constexpr TPassoEstrutura tabelasXml[] = {
         "protocolo_canc varchar(15), chk_exportado varchar(1) DEFAULT ('F'), cod_exporta int, "
         "protocolo_aut varchar(15), nf_chave varchar(44), digest_value varchar(32), cod_status int, "
         "nf_modelo varchar(2), cod_rejeicao int, qtde_rejeicao int, modo_emissao int NOT NULL DEFAULT (0), "
-        "tempo_transmissao int, cod_tipo_emissao int, idh varchar(32), "
+        "tempo_transmissao int, cod_tipo_emissao int, idh varchar(32), envio_dono varchar(60), envio_inicio datetime, "
         "CONSTRAINT pk_nfc_documento PRIMARY KEY CLUSTERED (cod_vnd_nota, modo_emissao))" },
     { "nfe_cancelada", Tabela,
         "(cod_vnd_nota int NOT NULL, data_cancel datetime, documento_xml xml, protocolo_canc varchar(15), "
@@ -337,6 +342,13 @@ constexpr TPassoEstrutura tabelasXml[] = {
         "(autonum int IDENTITY(1,1) NOT NULL, data_emissao datetime, documento_xml xml, nf_serie int, nf_ini int, "
         "nf_fin int, nf_modelo varchar(2), protocolo varchar(15), chk_exportado varchar(1), cod_exporta int, "
         "PRIMARY KEY CLUSTERED (autonum))" },
+};
+
+// The columns that later versions gave the tables of an XML database: the send queue's claim of a
+// sale's rows (who holds them, since when).
+constexpr TPassoEstrutura colunasXml[] = {
+    { "nfe_documento", "envio_dono", "varchar(60)" },
+    { "nfe_documento", "envio_inicio", "datetime" },
 };
 
 // The body of the procedure. Names reach the dynamic batch only through QUOTENAME; the filter is the
@@ -395,6 +407,11 @@ std::span<const TPassoEstrutura> TabelasRetaguardaEmbutida()
 std::span<const TPassoEstrutura> TabelasBancoXml()
 {
     return tabelasXml;
+}
+
+std::span<const TPassoEstrutura> ColunasBancoXml()
+{
+    return colunasXml;
 }
 
 QString TextoProcedureReplica()

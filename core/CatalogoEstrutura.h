@@ -20,11 +20,14 @@ struct TPassoEstrutura {
 // earlier versions or by the back office may lack.
 std::span<const TPassoEstrutura> PassosEstruturaVenda();
 // The back-office tables that the terminal reads and that an embedded database, which has no back
-// office, lacks (linked barcodes, department icons): created there when missing.
+// office, lacks (linked barcodes, department icons, card brands, the integrator's status): created
+// there when missing.
 std::span<const TPassoEstrutura> TabelasRetaguardaEmbutida();
 // The tables of every half-yearly XML database and of the archive: nfe_documento, nfe_cancelada and
 // nfe_inutiliza.
 std::span<const TPassoEstrutura> TabelasBancoXml();
+// The columns added to those tables after they were first made (their definitions hold them too).
+std::span<const TPassoEstrutura> ColunasBancoXml();
 
 // The statement that creates the stored procedure NORVA_REPLICA_REGISTRO in the sales database of
 // SQL Server when no procedure of that name exists. The procedure copies the rows of a table that

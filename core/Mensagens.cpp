@@ -6,9 +6,12 @@
 #include "core/TfmMensagemTimer.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/CodePage.h"
+#include "platform/ui/BotaoMnemonico.h"
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,15 +80,33 @@ QStringList TextosBotoes(const QList<TBotaoCaixa>& botoes)
     return textos;
 }
 
-// The system message box itself.
+// The box answers the underlined letter of a button at once, without Alt, as the question windows do.
+class TLetrasDaCaixa final : public QObject {
+public:
+    explicit TLetrasDaCaixa(QWidget* caixa)
+        : caixa_(caixa)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        return evento->type() == QEvent::KeyPress && PressionaBotaoMnemonico(caixa_, *static_cast<QKeyEvent*>(evento));
+    }
+
+private:
+    QWidget* caixa_;
+};
+
+// The system message box itself; its buttons underline their first letter, as Windows' do.
 int MostraCaixa(const QString& titulo, const QString& texto, int flags)
 {
     const QList<TBotaoCaixa> botoes = BotoesCaixa(flags);
     QMessageBox caixa(IconeCaixa(flags), titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
     caixa.setWindowFlag(Qt::WindowStaysOnTopHint);
+    TLetrasDaCaixa letras(&caixa);
+    caixa.installEventFilter(&letras);
     QList<QPushButton*> criados;
     for (const TBotaoCaixa& b : botoes)
-        criados << caixa.addButton(b.Texto, b.Papel);
+        criados << caixa.addButton(QLatin1Char('&') + b.Texto, b.Papel);
     caixa.setDefaultButton(criados.at(IndicePadrao(flags, botoes.size())));
     if (botoes.size() == 1)
         caixa.setEscapeButton(criados.first());

@@ -21,6 +21,7 @@ QString GetDadosServidorDataSnap(const QString& Url)
     requisicao.Url = Url;
     requisicao.TempoLimiteConexao = 10000;
     requisicao.TempoLimiteLeitura = 10000;
+    requisicao.SomenteHttps = true;
     requisicao.Tls.PacoteCa = ValorInstalacao(QStringLiteral("SERVIDOR_LOJA"), QStringLiteral("PacoteCa")).trimmed();
     // The account goes only over https, to a server verified against the store's CA bundle.
     if (!UsuarioServerRest().isEmpty() && Url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {

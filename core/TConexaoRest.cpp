@@ -72,6 +72,21 @@ TConexaoRest::TConexaoRest(QObject* parent)
 
 TConexaoRest::~TConexaoRest() = default;
 
+TConexaoRest::TSomenteHttps::TSomenteHttps(TConexaoRest* rest)
+    : rest_(rest)
+{
+    if (rest_) {
+        anterior_ = rest_->somenteHttps_;
+        rest_->somenteHttps_ = true;
+    }
+}
+
+TConexaoRest::TSomenteHttps::~TSomenteHttps()
+{
+    if (rest_)
+        rest_->somenteHttps_ = anterior_;
+}
+
 bool TConexaoRest::Reserva(int tentativas)
 {
     for (int tentativa = 0; tentativa < tentativas && USING_REST; ++tentativa)
@@ -104,6 +119,7 @@ TRespostaHttp TConexaoRest::Executa(const TRequisicaoHttp& requisicao, bool comC
     *JSONRESP = nlohmann::ordered_json::array();
 
     TRequisicaoHttp enviada = requisicao;
+    enviada.SomenteHttps = enviada.SomenteHttps || somenteHttps_;
     TCabecalhosHttp padrao;
     if (!TemCabecalho(enviada.Cabecalhos, "Accept"))
         padrao.push_back({ "Accept", "application/json, text/plain; q=0.9, text/html;q=0.8," });

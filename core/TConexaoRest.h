@@ -77,6 +77,21 @@ public:
     // CA certificates (PEM file) that servers must chain to; empty: the system's bundle.
     QString PacoteCa;
 
+    // While one lives, the client's requests go only to https addresses (another is refused before
+    // anything is sent): the calls to the partners' services (loyalty programmes, Pix providers),
+    // which carry the store's accounts and the customers' data.
+    class TSomenteHttps {
+    public:
+        explicit TSomenteHttps(TConexaoRest* rest);
+        ~TSomenteHttps();
+        TSomenteHttps(const TSomenteHttps&) = delete;
+        TSomenteHttps& operator=(const TSomenteHttps&) = delete;
+
+    private:
+        TConexaoRest* rest_;
+        bool anterior_ = false;
+    };
+
 private:
     class TReserva;
 
@@ -99,6 +114,7 @@ private:
         const nlohmann::ordered_json* pBODY, const QString& pBODY_TYPE, int pTIMEOUT);
 
     bool desistiuOcupado_ = false;
+    bool somenteHttps_ = false;
 };
 
 extern TConexaoRest* ConexaoRest;

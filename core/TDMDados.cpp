@@ -181,17 +181,27 @@ bool TDMDados::GravaRegistro(TConjuntoDados* dataset, const QString& texto)
 {
     if (!dataset || (dataset->State() != dsInsert && dataset->State() != dsEdit))
         return true;
-    return GravaComTentativas(dataset->objectName(), texto, [dataset] { dataset->Post(); });
+    // A post whose transaction did not commit left nothing in the database: the dataset goes back to
+    // its insert or edit state with its values, for the next try or a post once space is back.
+    const TConjuntoDados::TAntesDoPost antes = dataset->AntesDoPost();
+    return GravaComTentativas(
+        dataset->objectName(), texto, [dataset] { dataset->Post(); },
+        [dataset, &antes] {
+            if (dataset->State() != antes.Estado)
+                dataset->VoltaAntesDoPost(antes);
+        });
 }
 
-bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, const std::function<void()>& grava)
+bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, const std::function<void()>& grava,
+    const std::function<void()>& desfeita)
 {
     TConexaoBanco* venda = DMConnect ? DMConnect->DBVenda : nullptr;
     // Inside a transaction the caller holds, each try is a savepoint of it: a failed try undoes only
     // itself, and the caller's work commits or rolls back as one.
     const bool doChamador = venda && venda->InTransaction();
     const QString ponto = QStringLiteral("norva_grava_registro");
-    int tentativas = 10;
+    int tentativas = TentativasGravacao;
+    int perguntas = 0;
     while (tentativas > 0) {
         bool iniciou = false;
         try {
@@ -210,10 +220,17 @@ bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, con
             return true;
         } catch (const std::exception& erro) {
             const QString mensagem = MensagemDoErro(erro);
-            if (ParametrosSistema.GravaLog)
+            const auto* banco = dynamic_cast<const EErroBanco*>(&erro);
+            // A full disk stays full for longer than the quick tries: the operator hears of it at once.
+            const bool cheio = banco && banco->DiscoCheio();
+            if (ParametrosSistema.GravaLog || cheio)
                 GravaLog(nome + QStringLiteral(": ") + texto + QLatin1Char('\r') + mensagem);
-            Espera(200);
-            --tentativas;
+            if (cheio) {
+                tentativas = 0;
+            } else {
+                Espera(200);
+                --tentativas;
+            }
             if (iniciou && !doChamador)
                 venda->RollbackTrans();
             if (iniciou && doChamador) {
@@ -221,14 +238,29 @@ bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, con
                     venda->DesfazAtePonto(ponto);
                 } catch (const std::exception&) {
                     // The engine ended the caller's transaction: no try can be part of it any more.
+                    if (desfeita)
+                        desfeita();
+                    if (cheio)
+                        MensagemEsc(mensagem);
                     return false;
                 }
             }
-            if (tentativas == 0
-                && MensagemBox(QStringLiteral("Problemas ao gravar o registro! Tenta Novamente?\r") + mensagem,
-                       nome + QStringLiteral(": ") + texto, MB_YESNO | MB_ICONEXCLAMATION)
-                    == IDYES)
-                tentativas = 10;
+            if (iniciou && desfeita)
+                desfeita();
+            if (tentativas > 0)
+                continue;
+            // The operator may ask for a few more rounds, not for ever; the record then stays unwritten
+            // (a dataset keeps its values in insert or edit state, for a post once space is back).
+            if (perguntas == PerguntasGravacao) {
+                GravaLog(nome + QStringLiteral(": ") + texto + QStringLiteral(" não gravado após ")
+                    + QString::number(perguntas) + QStringLiteral(" novas tentativas"));
+                return false;
+            }
+            ++perguntas;
+            if (MensagemBox(QStringLiteral("Problemas ao gravar o registro! Tenta Novamente?\r") + mensagem,
+                    nome + QStringLiteral(": ") + texto, MB_YESNO | MB_ICONEXCLAMATION)
+                == IDYES)
+                tentativas = TentativasGravacao;
         }
     }
     return false;

@@ -63,11 +63,16 @@ public:
     void CarregaAtalhos();
 
     // Posts a dataset in insert or edit state: 10 tries 200 ms apart, each in a transaction of the
-    // sales connection, then the operator is asked whether to try again. True at once in browse state.
+    // sales connection, then the operator is asked whether to try again (at most PerguntasGravacao
+    // times; a full disk goes to the operator at once, saying where). True at once in browse state;
+    // false when the record was not written, the dataset then still in insert or edit state.
     [[nodiscard]] bool GravaRegistro(TConjuntoDados* dataset, const QString& texto);
-    // The same for the statements that `grava` runs, all in one transaction of each try.
-    [[nodiscard]] bool GravaComTentativas(
-        const QString& nome, const QString& texto, const std::function<void()>& grava);
+    static constexpr int TentativasGravacao = 10;
+    static constexpr int PerguntasGravacao = 3;
+    // The same for the statements that `grava` runs, all in one transaction of each try; `desfeita`
+    // runs after each try that was undone.
+    [[nodiscard]] bool GravaComTentativas(const QString& nome, const QString& texto, const std::function<void()>& grava,
+        const std::function<void()>& desfeita = {});
     // Closes the query and sets each named parameter to the value of the same index.
     void AtribuiParametros(TConsultaBanco* query, const QStringList& nomes, const QVariantList& valores);
     // Run one statement on the sales, comanda or XML connection; on an error log it, show the

@@ -15,6 +15,8 @@
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/Relogio.h"
 
+#include <QHash>
+
 #include <functional>
 
 namespace {
@@ -55,6 +57,21 @@ constexpr TColunaComanda colunasCmdNota[] = { { "CHK_CANCELADO", "VARCHAR(1) NUL
     { "CNPJ_CPF", "VARCHAR(14) NULL" }, { "CONTATO", "VARCHAR(100) NULL" }, { "HORA_FINAL", "DATETIME NULL" },
     { "VLR_SINAL", "FLOAT NULL" }, { "NUM_OCUPANTE", "INT NULL" }, { "COD_VINCULO", "INT NULL" } };
 
+// Whether the sales database has the table (asked once per table of the steps); when the question
+// cannot be asked the step is tried anyway, as it always was.
+bool TabelaDaVenda(TConexaoBanco* venda, const QString& tabela, QHash<QString, bool>& vistas)
+{
+    const QString nome = tabela.toLower();
+    if (!vistas.contains(nome)) {
+        try {
+            vistas.insert(nome, venda->TabelaExiste(tabela));
+        } catch (const std::exception&) {
+            return true; // the step's own statement fails and is reported as a failed step
+        }
+    }
+    return vistas.value(nome);
+}
+
 } // namespace
 
 void TDMDados::VerificaEstrutura()
@@ -86,15 +103,22 @@ void TDMDados::VerificaEstruturaVenda()
             if (!CriaTabela(QString::fromLatin1(tabela.Tabela), QString::fromLatin1(tabela.Definicao), venda))
                 GravaLog(QStringLiteral("Não foi possível criar a tabela ") + QString::fromLatin1(tabela.Tabela));
     }
+    QHash<QString, bool> tabelasVistas;
     for (const TPassoEstrutura& passo : PassosEstruturaVenda()) {
         const QString tabela = QString::fromLatin1(passo.Tabela);
         const QString definicao = QString::fromLatin1(passo.Definicao);
         if (passo.Coluna) {
+            // A table the database does not have (the back office's legacy document table, which an
+            // embedded database never had) has nothing to extend: no step, no failure.
+            if (!TabelaDaVenda(venda, tabela, tabelasVistas))
+                continue;
             if (!CriaCampo(tabela, QString::fromLatin1(passo.Coluna), definicao, venda))
                 GravaLog(QStringLiteral("Não foi possível criar o campo ") + tabela + QLatin1Char('.')
                     + QString::fromLatin1(passo.Coluna));
-        } else if (!CriaTabela(tabela, definicao, venda)) {
-            GravaLog(QStringLiteral("Não foi possível criar a tabela ") + tabela);
+        } else {
+            tabelasVistas.remove(tabela.toLower());
+            if (!CriaTabela(tabela, definicao, venda))
+                GravaLog(QStringLiteral("Não foi possível criar a tabela ") + tabela);
         }
     }
 
@@ -147,6 +171,12 @@ void TDMDados::VerificaTabelasXml(const QString& banco)
     xml->Execute(QStringLiteral("USE ") + banco);
     for (const TPassoEstrutura& tabela : TabelasBancoXml())
         GaranteTabela(QString::fromLatin1(tabela.Tabela), QString::fromLatin1(tabela.Definicao), xml);
+    for (const TPassoEstrutura& coluna : ColunasBancoXml()) {
+        if (!CriaCampo(QString::fromLatin1(coluna.Tabela), QString::fromLatin1(coluna.Coluna),
+                QString::fromLatin1(coluna.Definicao), xml))
+            GravaLog(QStringLiteral("BancoXML: não foi possível criar o campo ") + banco + QLatin1Char('.')
+                + QString::fromLatin1(coluna.Tabela) + QLatin1Char('.') + QString::fromLatin1(coluna.Coluna));
+    }
 }
 
 void TDMDados::VerificaEstruturaXMl()

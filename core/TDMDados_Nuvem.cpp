@@ -22,6 +22,7 @@
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/ConfigInstalacao.h"
 #include "platform/net/TRespostaHttp.h"
 #include "platform/net/TTransporteHttp.h"
 #include "platform/os/FormatoRegional.h"
@@ -297,12 +298,24 @@ double TDMDados::ConsultaEstoqueServidor(int produto)
     consulta["cnpj"] = Texto(DadosEmitente.CNPJ);
     consulta["banco"] = Texto(LoginBanco.sBancoSvr);
     consulta["cod_prod"] = Texto(QString::number(produto));
-    const QString endereco = QStringLiteral("http://") + ParametrosSistema.IPServerRest + QLatin1Char(':')
+    // The store's server only by https, verified against the store's CA bundle: the call carries its
+    // account.
+    const QString endereco = QStringLiteral("https://") + ParametrosSistema.IPServerRest + QLatin1Char(':')
         + ParametrosSistema.PortaServerRest + QStringLiteral("/datasnap/rest/TNorva/");
     nlohmann::ordered_json resposta;
     try {
-        resposta = Rest().ExecutaComandoRest(endereco, QStringLiteral("func_ConsultarProduto"),
-            nlohmann::ordered_json::array({ consulta }), UsuarioServerRest(), SenhaServerRest(), 10000);
+        TConexaoRest& rest = Rest();
+        const TConexaoRest::TSomenteHttps seguro(&rest);
+        const QString pacoteNuvem = rest.PacoteCa;
+        rest.PacoteCa = ValorInstalacao(QStringLiteral("SERVIDOR_LOJA"), QStringLiteral("PacoteCa")).trimmed();
+        try {
+            resposta = rest.ExecutaComandoRest(endereco, QStringLiteral("func_ConsultarProduto"),
+                nlohmann::ordered_json::array({ consulta }), UsuarioServerRest(), SenhaServerRest(), 10000);
+        } catch (...) {
+            rest.PacoteCa = pacoteNuvem;
+            throw;
+        }
+        rest.PacoteCa = pacoteNuvem;
     } catch (const std::exception& erro) {
         MensagemEsc(QStringLiteral("Erro ao consultar estoque no servidor!"));
         GravaLog(TextoErro(erro));

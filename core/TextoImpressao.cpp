@@ -5,7 +5,7 @@ QString EscapaTagsImpressao(const QString& dado)
     if (!dado.contains(QLatin1Char('<')))
         return dado;
     QString texto = dado;
-    texto.replace(QLatin1String("<"), QLatin1String("<ignorar_tags><</ignorar_tags>"));
+    texto.replace(QLatin1Char('<'), MenorDadoImpressao);
     return texto;
 }
 
@@ -16,4 +16,14 @@ QStringList EscapaTagsImpressao(const QStringList& dados)
     for (const QString& dado : dados)
         linhas << EscapaTagsImpressao(dado);
     return linhas;
+}
+
+QString ResolveDadosImpressao(const QString& texto, bool decodificaTags)
+{
+    if (!texto.contains(MenorDadoImpressao))
+        return texto;
+    QString resolvido = texto;
+    resolvido.replace(
+        MenorDadoImpressao, decodificaTags ? QStringLiteral("<ignorar_tags><</ignorar_tags>") : QStringLiteral("<"));
+    return resolvido;
 }

@@ -3,10 +3,29 @@
 #include "core/RegistrosSistema.h"
 #include "core/TDMBancoXml.h"
 #include "platform/db/TConexaoBanco.h"
+#include "platform/maker/NorvaTok.h"
 #include "platform/os/Relogio.h"
+
+#include <stdexcept>
+
+void IdentificaStatusTerminal(
+    TStatusTerminal& status, const QString& mac, int codCli, const QString& cnpj, const QString& uf)
+{
+    try {
+        status.token32 = ID_Token(mac);
+    } catch (const std::exception&) {
+        status.token32 = mac; // the terminal is still known by its MAC address
+    }
+    status.token = mac;
+    status.cod_cli = codCli;
+    status.cnpj = cnpj;
+    status.uf = uf;
+}
 
 void GravaStatusTerminal(TConexaoBanco& venda, TStatusTerminal& status, bool comPendente)
 {
+    if (status.token32.trimmed().isEmpty())
+        throw std::runtime_error("terminal sem identificação (token32): linha de status não gravada");
     status.data_atualizacao = Agora();
     const QStringList nomes = { QStringLiteral("token32"), QStringLiteral("token"), QStringLiteral("cod_cli"),
         QStringLiteral("cnpj"), QStringLiteral("uf"), QStringLiteral("data_atualizacao"),

@@ -39,6 +39,13 @@ QString SelecaoPendentes(const QString& banco, bool rejeitadas)
             rejeitadas ? QStringLiteral(" or (flg_enviada = 'R' and coalesce(qtde_rejeicao, 0) < 5)") : QString());
 }
 
+// Whether a row the list took is still to be sent (letter and cancellation mark as read now).
+bool AindaPendente(const QString& letra, const QString& cancelamento)
+{
+    return letra == QLatin1String("F") || letra == QLatin1String("?") || letra == QLatin1String("R")
+        || cancelamento == QLatin1String("CANC");
+}
+
 // Makes the database current unless it already is.
 void UsaBanco(TConexaoBanco& xml, const QString& banco)
 {
@@ -112,9 +119,11 @@ int TDMFiscal::EnviaNotasPendentes(int Cupom, const QDateTime& Data, bool Rejeit
     const QString anterior = NomeBancoXmlAnterior();
     int resultado = 0;
     int erros = 0;
+    ResumoPassagem = TResumoPassagem();
     if (!ParametrosSistema.CFG_NFC_CARREGADA)
         CarregaConfigNFC();
     ParametrosSistema.IsEnviandoPendente = true;
+    const TPassagemEnvio passagem(*this);
     try {
         QString sql;
         if (Cupom == 0) {
@@ -137,6 +146,14 @@ int TDMFiscal::EnviaNotasPendentes(int Cupom, const QDateTime& Data, bool Rejeit
             const int cupom = item.value(0).toInt();
             const int modo = item.value(1).toInt();
             UsaBanco(*ConexaoXml, item.value(2).toString());
+            // Another sender holds the sale: it is left to it. Once claimed, the row is read again, as
+            // another sender may have settled it since the list was read.
+            const TReservaVenda reserva(*this, cupom);
+            if (!reserva.Reservada()) {
+                AddLog(
+                    QStringLiteral("Cupom ") + QString::number(cupom) + QStringLiteral(" em envio por outro processo"));
+                continue;
+            }
             const TResultadoSql linha = ConexaoXml->Consulta(
                 QStringLiteral("select cod_rejeicao, documento_xml, protocolo_canc, flg_enviada from nfe_documento "
                                "where cod_vnd_nota = :piCup and modo_emissao = :piMod"),
@@ -144,12 +161,16 @@ int TDMFiscal::EnviaNotasPendentes(int Cupom, const QDateTime& Data, bool Rejeit
             if (linha.Linhas.isEmpty())
                 continue;
             const QVariantList& doc = linha.Linhas.first();
+            if (Cupom == 0 && !AindaPendente(doc.value(3).toString(), doc.value(2).toString()))
+                continue;
             // A rejection code is handed to the corrections only while the document is rejected.
             const int rejeicao = doc.value(3).toString() == QLatin1String("R") ? doc.value(0).toInt() : 0;
             const int posicao
                 = AppendLog(QStringLiteral("Enviando cupom ") + QString::number(cupom) + QStringLiteral(" ..."), -1);
             const int r = VerificaEnviaNFC(cupom, modo, doc.value(1).toString(), rejeicao);
             AppendLog(QStringLiteral("Retorno [") + QString::number(r) + QLatin1Char(']'), posicao);
+            ++ResumoPassagem.Enviados;
+            ++(r == 1 ? ResumoPassagem.Autorizados : ResumoPassagem.Falhas);
             if (r < 1 || r > 999) {
                 ++erros;
                 EsperaProcessando(EsperaFalha);
@@ -178,6 +199,10 @@ int TDMFiscal::EnviaNotasPendentes(int Cupom, const QDateTime& Data, bool Rejeit
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("EnviaNotasPendentes: ") + MensagemErro(erro));
     }
+    // Each authorisation wrote the status row while its sale's other row was still pending: the row
+    // gets the count the pass left.
+    if (ResumoPassagem.Autorizados > 0)
+        AtualizaStatusTerminal();
     ParametrosSistema.IsEnviandoPendente = false;
     return resultado;
 }
@@ -189,8 +214,14 @@ int TDMFiscal::EnviaNotaEspecifica(int Cupom)
     if (!ParametrosSistema.CFG_NFC_CARREGADA)
         CarregaConfigNFC();
     ParametrosSistema.IsEnviandoPendente = true;
+    const TPassagemEnvio passagem(*this);
     int resultado = 0;
     try {
+        const TReservaVenda reserva(*this, Cupom);
+        if (!reserva.Reservada()) {
+            ParametrosSistema.IsEnviandoPendente = false;
+            return 0;
+        }
         const TResultadoSql linha = ConexaoXml->Consulta(
             QStringLiteral("select modo_emissao, documento_xml from nfe_documento where cod_vnd_nota = :piCup "
                            "order by modo_emissao"),

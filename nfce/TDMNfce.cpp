@@ -3,6 +3,8 @@
 #include "core/TDMDados.h"
 #include "core/TModulosSistema.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "printing/reports/TVEZuNFeDANFCeFortes.h"
+#include "printing/reports/TVEZuSATExtratoFortes.h"
 #include "sat/TDMSat.h"
 
 TDMNfce* DMNfce = nullptr;

@@ -8,10 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDate;
 class QLabel;
 class TConsultaBanco;
 class TVEZuNFe;
+class TVEZuNFeDANFCeFortes;
+class TVEZuSATExtratoFortes;
 
 class TModulosSistema;
 struct TTabela;
@@ -70,6 +74,12 @@ public:
     int AchaDocNfc(int Cupom, int TipoEmissao);
     // The sale's documents left in generation ('G') become to be sent ('F').
     void VerificaStatusDocumento(int Cupom);
+    // A sale left unconfirmed whose authorised document is stored (the program ended between
+    // storing it and confirming the sale): when the stored document's protocol authorises it (100
+    // or 150) for its own key and digest, the sale is confirmed with that key, number and model, and
+    // its items' tax values and payment forms are written, as the closing of the sale writes them.
+    // True when the sale was confirmed; a failure is logged and leaves the sale as it was.
+    bool ConfirmaVendaAutorizada(int Cupom);
 
     // The terminal's fiscal configuration (nfe_cfg, nfe_terminal, nfe_cfg_adicional), the ICMS codes
     // and the state rates that it reads, the state's contingency, the status service and the checks of
@@ -329,6 +339,30 @@ public:
     void ImprimeDanfe_TK(int modelo);
     // The body of that job, run at once; raises what the report raises.
     void ImprimeDanfe(int modelo);
+    // The DANFE of the first document in AcNFC as a PDF file, DANFE_PDF/<key digits>-nfe.pdf in the
+    // terminal's folder, through the report form (the receipt printer's DANFCe is linked back
+    // afterwards when the terminal prints on it, also when the PDF fails); true when written. A
+    // failure is logged and the caller goes on.
+    bool GeraDanfeNfcPdf();
+
+    // The report forms of the fiscal documents and the terminal's printing settings.
+public:
+    // The DANFCe and the CF-e extrato as report forms (a printer of the system, the PDF files);
+    // made by CriaRelatoriosDanfe, owned by the module.
+    TVEZuNFeDANFCeFortes* DanfeFortes = nullptr;
+    TVEZuSATExtratoFortes* SATExtratoFortes = nullptr;
+    // Makes the two report forms once with their design settings (later calls do nothing).
+    void CriaRelatoriosDanfe();
+    // Applies the printing settings of ParametrosSistema.NF_Config: paper, margins and the parts
+    // printed into the DANFCe and extrato components; on a receipt-printer terminal the receipt
+    // printer's port, dialect and sizes, and its DANFCe and extrato become those of AcNFC and the
+    // SAT holder; otherwise the report forms do. Then the linked DANFE's printer, margins, logo and
+    // the program's credit line.
+    void AtualizaConfiguracaoDanfe();
+
+private:
+    std::unique_ptr<TVEZuNFeDANFCeFortes> danfeFortes_;
+    std::unique_ptr<TVEZuSATExtratoFortes> extratoFortes_;
 };
 
 extern TDMNfce* DMNfce;

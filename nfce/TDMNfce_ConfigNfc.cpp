@@ -29,7 +29,7 @@ void TDMNfce::CarregaConfigNFC()
     if (config->Tipo_Ambiente == 2 && !cnpjSoftwareHouse.isEmpty()
         && SoNumeros(config->Empresa->CNPJ) == cnpjSoftwareHouse)
         componente.Configuracoes().WebServices().SetUF(QStringLiteral("RS"));
-    DMImpressao->AtualizaConfiguracaoDanfe();
+    AtualizaConfiguracaoDanfe();
     componente.Configuracoes().WebServices().SetTimeOut(25000);
     componente.OnStatusChange = [this](TVEZuDFe&) { AcNFCStatusChange(); };
     if (DMFiscal)

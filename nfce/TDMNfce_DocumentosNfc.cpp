@@ -80,8 +80,8 @@ QString XmlDoBanco(const QString& texto)
 // A reloaded document is a reprint: the receipt DANFCe shows no change.
 void ZeraTrocoDanfe()
 {
-    if (DMImpressao && DMImpressao->DanfeEscPos)
-        DMImpressao->DanfeEscPos->vTroco = TCurrency();
+    if (DMImpressao && DMImpressao->DanfeNFCEscPos)
+        DMImpressao->DanfeNFCEscPos->vTroco = TCurrency();
 }
 
 void DefineModoDaLetra(const QString& letra)

@@ -83,7 +83,7 @@ bool TDMNfce::EnviaEmail(const QString& Email)
         // terminal's PDF folder, and the printer's stays linked afterwards.
         TVEZuDFeDANFeReport* const ligado = DMDados->AcNFC->DANFE;
         TVEZuNFeDANFCeFortes formulario;
-        const bool trocado = !ligado || ligado == DMImpressao->DanfeEscPos;
+        const bool trocado = !ligado || ligado == DMImpressao->DanfeNFCEscPos;
         if (trocado) {
             QDir().mkpath(formulario.PathPDF());
             QFile::setPermissions(

@@ -17,6 +17,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "platform/ui/BotaoMnemonico.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
@@ -49,9 +51,10 @@ TfmNfcPendente::TfmNfcPendente(QWidget* parent)
     ckStatus = new QCheckBox(QStringLiteral("Reenviar notas rejeitadas"), this);
     layout->addWidget(ckStatus);
     auto* botoes = new QHBoxLayout;
-    btNfc = new QPushButton(QStringLiteral("Enviar NFC-e"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("Adiar 20 min."), this);
-    BitBtn1 = new QPushButton(QStringLiteral("Sair"), this);
+    // Worked from the keyboard as the rest of the till: the underlined letter answers without Alt.
+    btNfc = new QPushButton(QStringLiteral("&Enviar NFC-e"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("&Adiar 20 min."), this);
+    BitBtn1 = new QPushButton(QStringLiteral("&Sair (Esc)"), this);
     for (QPushButton* b : { btNfc, BitBtn2, BitBtn1 }) {
         b->setAutoDefault(false);
         botoes->addWidget(b);
@@ -135,6 +138,10 @@ void TfmNfcPendente::CarregaLista()
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("NFC-e pendentes: ") + QString::fromUtf8(erro.what()));
     }
+    // Every column shown whole, the window as wide as its columns.
+    cxGrid1->resizeColumnsToContents();
+    cxGrid1->setMinimumWidth(cxGrid1->horizontalHeader()->length() + cxGrid1->verticalHeader()->sizeHint().width()
+        + 2 * cxGrid1->frameWidth() + cxGrid1->verticalScrollBar()->sizeHint().width());
 }
 
 void TfmNfcPendente::AddLog(const QString& Text)
@@ -295,7 +302,8 @@ void TfmNfcPendente::Timer1Timer()
 void TfmNfcPendente::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() != Qt::Key_Escape) {
-        QDialog::keyPressEvent(evento);
+        if (!PressionaBotaoMnemonico(this, *evento))
+            QDialog::keyPressEvent(evento);
         return;
     }
     if (!pnXml->isHidden()) {

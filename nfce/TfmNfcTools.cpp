@@ -24,6 +24,7 @@
 #include "nfce/TDMNfce.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "platform/ui/BotaoMnemonico.h"
 #include "platform/ui/InterfaceOperador.h"
 
 #include <QCheckBox>
@@ -44,10 +45,13 @@
 
 namespace {
 
+// A button of the window: its underlined letter answers without Alt, and Enter presses it while it
+// has the focus.
 QPushButton* Botao(const QString& texto, const char* nome)
 {
     auto* botao = new QPushButton(texto);
     botao->setObjectName(QString::fromLatin1(nome));
+    botao->setAutoDefault(true);
     return botao;
 }
 
@@ -88,6 +92,9 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     setWindowTitle(QStringLiteral("NFC-e"));
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget;
+    // Every tab shown whole: the window is at least as wide as its tabs.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
     layout->addWidget(PageControl1);
 
     // "Consultar Status "
@@ -98,7 +105,7 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     edSerie = Campo(fc, QStringLiteral("Numero de Serie:"), "edSerie", true);
     edNumero = Campo(fc, QStringLiteral("Numero da Nota:"), "edNumero");
     lc->addLayout(fc);
-    btConsulta = Botao(QStringLiteral("Consultar"), "btConsulta");
+    btConsulta = Botao(QStringLiteral("&Consultar"), "btConsulta");
     lc->addWidget(btConsulta);
     pnResultado = new QWidget;
     auto* lr = new QVBoxLayout(pnResultado);
@@ -116,10 +123,10 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     mmXml->setReadOnly(true);
     lr->addWidget(mmXml);
     auto* br = new QHBoxLayout;
-    btSefaz = Botao(QStringLiteral("Consultar na SEFAZ"), "btSefaz");
-    btGravaDoc = Botao(QStringLiteral("Atualizar Dados"), "btGravaDoc");
-    btFileXml = Botao(QStringLiteral("Abrir XML"), "btFileXml");
-    btVoltar = Botao(QStringLiteral("Voltar"), "btVoltar");
+    btSefaz = Botao(QStringLiteral("Consultar na &SEFAZ"), "btSefaz");
+    btGravaDoc = Botao(QStringLiteral("&Atualizar Dados"), "btGravaDoc");
+    btFileXml = Botao(QStringLiteral("Abrir &XML"), "btFileXml");
+    btVoltar = Botao(QStringLiteral("&Voltar"), "btVoltar");
     for (QPushButton* b : { btSefaz, btGravaDoc, btFileXml, btVoltar })
         br->addWidget(b);
     lr->addLayout(br);
@@ -136,7 +143,7 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     edNotaIni = Campo(fi, QStringLiteral("Nota inicial:"), "edNotaIni");
     edNotaFin = Campo(fi, QStringLiteral("Nota Final:"), "edNotaFin");
     li->addLayout(fi);
-    btInutiliza = Botao(QStringLiteral("Inutilizar"), "btInutiliza");
+    btInutiliza = Botao(QStringLiteral("&Inutilizar"), "btInutiliza");
     li->addWidget(btInutiliza);
     PageControl1->addTab(inutiliza, QStringLiteral("Inutilizar faixa"));
 
@@ -156,9 +163,9 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     for (QCheckBox* c : { chkProtocolo, chkNfc, chkCfe })
         le->addWidget(c);
     auto* be = new QHBoxLayout;
-    btLocaliza = Botao(QStringLiteral("Localizar"), "btLocaliza");
-    btExporta = Botao(QStringLiteral("Exportar"), "btExporta");
-    btEmail = Botao(QStringLiteral("E-mail"), "btEmail");
+    btLocaliza = Botao(QStringLiteral("&Localizar"), "btLocaliza");
+    btExporta = Botao(QStringLiteral("&Exportar"), "btExporta");
+    btEmail = Botao(QStringLiteral("E-&mail"), "btEmail");
     btExporta->setEnabled(false);
     btEmail->setEnabled(false);
     for (QPushButton* b : { btLocaliza, btExporta, btEmail })
@@ -172,7 +179,7 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     pnEmail = new QWidget;
     auto* lm = new QFormLayout(pnEmail);
     edEmail = Campo(lm, QStringLiteral("Endereço de e-mail:"), "edEmail");
-    btSendMail = Botao(QStringLiteral("Enviar"), "btSendMail");
+    btSendMail = Botao(QStringLiteral("E&nviar"), "btSendMail");
     lm->addRow(btSendMail);
     lbResultado1 = new QLabel;
     lbResultado2 = new QLabel;
@@ -187,7 +194,7 @@ TfmNfcTools::TfmNfcTools(QWidget* parent)
     lbAguarde = new QLabel(QStringLiteral("Verificando NFC-e..."));
     lbAguarde->hide();
     layout->addWidget(lbAguarde);
-    auto* fechar = Botao(QStringLiteral("Fechar"), "btFechar");
+    auto* fechar = Botao(QStringLiteral("&Fechar (Esc)"), "btFechar");
     layout->addWidget(fechar);
 
     connect(btConsulta, &QPushButton::clicked, this, [this] { btConsultaClick(); });
@@ -492,5 +499,6 @@ void TfmNfcTools::keyPressEvent(QKeyEvent* evento)
         reject();
         return;
     }
-    QDialog::keyPressEvent(evento);
+    if (!PressionaBotaoMnemonico(this, *evento))
+        QDialog::keyPressEvent(evento);
 }

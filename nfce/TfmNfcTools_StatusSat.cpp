@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -52,6 +53,10 @@ void TfmNfcTools::CriaPaginaStatusSat()
             QStringLiteral("Status Conexão"), QStringLiteral("Status do SAT") });
     DBCtrlGrid1->verticalHeader()->setVisible(false);
     DBCtrlGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every column shown whole: the window is as wide as the columns.
+    DBCtrlGrid1->resizeColumnsToContents();
+    DBCtrlGrid1->setMinimumWidth(DBCtrlGrid1->horizontalHeader()->length() + 2 * DBCtrlGrid1->frameWidth()
+        + DBCtrlGrid1->verticalScrollBar()->sizeHint().width());
     layout->addWidget(DBCtrlGrid1);
     BitBtn1 = new QPushButton(QStringLiteral("Atualizar"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

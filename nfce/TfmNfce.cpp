@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -114,10 +115,14 @@ TfmNfce::TfmNfce(QWidget* parent)
     pnAguarde = new QFrame;
     pnAguarde->setObjectName(QStringLiteral("pnAguarde"));
     auto* aguarde = new QHBoxLayout(pnAguarde);
-    imProgress = new QLabel(QStringLiteral("⏳"));
+    // Pictures of the style, which every machine draws (a character of a symbol font may be missing).
+    const int lado = fontMetrics().height();
+    imProgress = new QLabel;
     imProgress->setObjectName(QStringLiteral("imProgress"));
-    imTransmite = new QLabel(QStringLiteral("⇅"));
+    imProgress->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(lado, lado));
+    imTransmite = new QLabel;
     imTransmite->setObjectName(QStringLiteral("imTransmite"));
+    imTransmite->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(lado, lado));
     lbStatus = new QLabel(QStringLiteral("..."));
     lbStatus->setObjectName(QStringLiteral("lbStatus"));
     lbTimeOut = new QLabel(QStringLiteral("..."));
@@ -218,8 +223,8 @@ void TfmNfce::FormActivate()
     IsInicioDoProcesso = false;
     PageDados->setCurrentIndex(0);
     SessaoVenda.NFCE.GERADA = false;
-    if (DMImpressao && ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos)
-        DMImpressao->AtualizaConfiguracaoDanfe();
+    if (DMNfce && ParametrosSistema.NF_Config && ParametrosSistema.NF_Config->Impressao_Esc_Pos)
+        DMNfce->AtualizaConfiguracaoDanfe();
     const int modo = ParametrosSistema.NF_Config ? ParametrosSistema.NF_Config->Tela_Envio : 0;
     auto fechaDepois = [this](bool emitiu) {
         if (emitiu)

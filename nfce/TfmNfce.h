@@ -134,6 +134,9 @@ private:
     bool OnLineJaAutorizada(int cupom);
     // The e-mail of the authorised document to the consumer, when the settings send it.
     void EnviaEmailNfce();
+    // True when the store's settings send the consumer's e-mail; otherwise, when the consumer gave
+    // a valid address, the operator is told once that it is not sent, and the log says it.
+    bool EmailConfigurado();
     void FalhaConexao(int codigo, const QString& mensagem);
     bool PodeSair();
     void ProximoCampo(QLineEdit* campo);

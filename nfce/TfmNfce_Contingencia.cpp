@@ -107,15 +107,16 @@ bool TfmNfce::EnviarNotaOffline()
             nfce.ULTIMO_ERRO = 0;
             resultado = true;
             StatusTerminal.ultima_nota_offline = Agora();
+            // The document is mailed only once authorised; an address the store cannot mail is said now.
+            (void)EmailConfigurado();
             if (!SessaoVenda.TefAprovado)
                 MensagemEnter(QStringLiteral("NFC-e emitida off-line deverá ser transmitida em no máximo 24 horas!\r")
                     + chave + QLatin1Char('\r') + nota.Msg() + QLatin1Char('\r') + nota.NFe().procNFe().chNFe);
             EtapaEmissao(TEtapaEmissao::GeraDanfeContingencia);
-            try {
-                nota.ImprimirPDF();
-            } catch (const std::exception& erro) {
-                GravaLog(QStringLiteral("DANFCe off-line: ") + MensagemErro(erro));
-            }
+            // The file of the off-line DANFCe, through the report form whatever prints the receipts;
+            // a file not made is logged there and the issue stands.
+            if (!DMNfce->GeraDanfeNfcPdf())
+                GravaLog(QStringLiteral("DANFCe off-line: PDF não gerado"));
         } catch (const std::exception& erro) {
             lbStatus->setText(QStringLiteral("Erro ao gerar a NFC-e!"));
             const QString msg

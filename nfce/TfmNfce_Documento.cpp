@@ -37,12 +37,15 @@ void TfmNfce::GerarNFCe(int NumNFe)
         edNum->text(), edCpl->text(), edBai->text(), edCid->text(), edUf->text(), edCmu->text() };
     TGeradorNfce(venda, consumidor).Gera(nota.NFe(), NumNFe);
 
-    if (DMImpressao->DanfeEscPos)
-        DMImpressao->DanfeEscPos->vTroco = std::abs(venda.VLR_TROCO);
+    if (DMImpressao->DanfeNFCEscPos)
+        DMImpressao->DanfeNFCEscPos->vTroco = std::abs(venda.VLR_TROCO);
     if (auto* danfe = dynamic_cast<TVEZuNFeDANFCEClass*>(componente.DANFE)) {
         danfe->ImprimeTributos = TImprimeTributos::trbSeparadamente;
         danfe->vTribFed = SessaoVenda.nTribFed;
         danfe->vTribEst = SessaoVenda.nTribEst;
+        // The source of the approximate taxes and the version of its table.
+        danfe->FonteTributos = QStringLiteral("IBPT");
+        danfe->ChaveTributos = QStringLiteral("ca7gi3");
     }
     nota.Assinar();
     SessaoVenda.NFCE.GERADA = true;

@@ -224,11 +224,24 @@ bool TfmNfce::EnviarNotaOnline()
     return resultado;
 }
 
+bool TfmNfce::EmailConfigurado()
+{
+    const TConfigNFE* config = ParametrosSistema.NF_Config;
+    const TConfigEmail* mail = config ? config->ConfigEmail.get() : nullptr;
+    if (mail && mail->Automatico && !mail->SmtpHost.trimmed().isEmpty())
+        return true;
+    const QString email = edEmail->text().trimmed();
+    if (!email.isEmpty() && VerificaEmail(email)) {
+        GravaLog(QStringLiteral("E-mail do consumidor não enviado: envio de e-mail não configurado"));
+        MensagemEnter(QStringLiteral("E-mail não enviado: a loja não tem o envio de e-mail configurado."));
+    }
+    return false;
+}
+
 void TfmNfce::EnviaEmailNfce()
 {
     const QString email = edEmail->text().trimmed();
-    const TConfigNFE* config = ParametrosSistema.NF_Config;
-    if (email.isEmpty() || !config || !config->ConfigEmail || !config->ConfigEmail->Automatico || !VerificaEmail(email))
+    if (email.isEmpty() || !VerificaEmail(email) || !EmailConfigurado())
         return;
     lbStatus->setText(QStringLiteral("Enviando email..."));
     SessaoVenda.NFCE.EMAIL_ENVIADO = true;

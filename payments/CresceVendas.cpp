@@ -66,6 +66,7 @@ QString EnviaCresce(const QString& caminho, const nlohmann::ordered_json& corpo,
     nlohmann::ordered_json cabecalho = nlohmann::ordered_json::object();
     cabecalho["X-AdminUser-Email"] = (demo ? config.EmailDemo : SessaoCresce.user).toStdString();
     cabecalho["X-AdminUser-Token"] = (demo ? config.TokenDemo : SessaoCresce.psw).toStdString();
+    const TConexaoRest::TSomenteHttps seguro(ConexaoRest);
     const nlohmann::ordered_json resposta
         = ConexaoRest->ExecutaComandoRest(1, base + caminho, &cabecalho, &corpo, QStringLiteral("JSON"), 10000, 0);
     QString texto = TextoJson(resposta);

@@ -28,6 +28,7 @@ QString EnviaFidelimax(const char* caminho, const nlohmann::ordered_json& corpo)
         return QString();
     nlohmann::ordered_json cabecalho = nlohmann::ordered_json::object();
     cabecalho["AuthToken"] = token.toStdString();
+    const TConexaoRest::TSomenteHttps seguro(ConexaoRest);
     const nlohmann::ordered_json resposta = ConexaoRest->ExecutaComandoRest(
         1, base + QLatin1String(caminho), &cabecalho, &corpo, QStringLiteral("JSON"), 0, 0);
     // What is no JSON object of the programme (a call that failed, an error page) reaches the

@@ -1,5 +1,6 @@
 #include "payments/RecibosPrePago.h"
 
+#include "core/TextoImpressao.h"
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
@@ -10,6 +11,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "core/TRecibo.h"
 #include "printing/TDMImpressao.h"
 
 #include <nlohmann/json.hpp>
@@ -30,13 +32,15 @@ QStringList Operador()
 {
     const int codigo = SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Codigo : 0;
     const QString nome = SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Nome : QString();
-    return { QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("000000"), codigo) + u'-' + nome.left(26),
+    return { QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("000000"), codigo) + u'-'
+            + EscapaTagsImpressao(nome.left(26)),
         QStringLiteral("Data: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Agora()) };
 }
 
 QString Cliente()
 {
-    return QStringLiteral("Cliente: ") + SessaoPrePago.CnpJCpf + QStringLiteral(" - ") + SessaoPrePago.Nome;
+    return QStringLiteral("Cliente: ")
+        + EscapaTagsImpressao(SessaoPrePago.CnpJCpf + QStringLiteral(" - ") + SessaoPrePago.Nome);
 }
 
 QString Texto(const nlohmann::ordered_json& objeto, const char* nome)
@@ -94,17 +98,18 @@ QStringList ReciboRecargaPrePago()
     QStringList linhas;
     linhas << Iguais << QStringLiteral("             RECIBO DE RECARGA              ")
            << QStringLiteral("                Via da Loja                 ") << Tracos << Operador() << Tracos
-           << Cliente() << QStringLiteral("Cartao: ") + SessaoPrePago.Cartao
+           << Cliente() << QStringLiteral("Cartao: ") + EscapaTagsImpressao(SessaoPrePago.Cartao)
            << QStringLiteral("VALOR DA RECARGA: ") + Moeda(SessaoPrePago.ValorCredito) << QStringLiteral(" ")
-           << QStringLiteral("Forma de pagamento: ") + SessaoPrePago.FormaPag << SessaoPrePago.Hash << Tracos
-           << QStringLiteral(" ") << QStringLiteral("</corte_total>") << QStringLiteral(" ");
+           << QStringLiteral("Forma de pagamento: ") + EscapaTagsImpressao(SessaoPrePago.FormaPag)
+           << EscapaTagsImpressao(SessaoPrePago.Hash) << Tracos << QStringLiteral(" ")
+           << QStringLiteral("</corte_total>") << QStringLiteral(" ");
     linhas << Iguais << QStringLiteral("             RECIBO DE RECARGA              ")
            << QStringLiteral("              Via do Cliente                ") << Tracos << Operador() << Tracos
-           << Cliente() << QStringLiteral("Cartao: ") + SessaoPrePago.Cartao
+           << Cliente() << QStringLiteral("Cartao: ") + EscapaTagsImpressao(SessaoPrePago.Cartao)
            << QStringLiteral("VALOR DA RECARGA: ") + Moeda(SessaoPrePago.ValorCredito) << QStringLiteral(" ")
-           << QStringLiteral("Forma de pagamento: ") + SessaoPrePago.FormaPag
-           << QStringLiteral("Saldo: ") + Moeda(SessaoPrePago.Saldo) << QStringLiteral(" ") << SessaoPrePago.Hash
-           << Tracos;
+           << QStringLiteral("Forma de pagamento: ") + EscapaTagsImpressao(SessaoPrePago.FormaPag)
+           << QStringLiteral("Saldo: ") + Moeda(SessaoPrePago.Saldo) << QStringLiteral(" ")
+           << EscapaTagsImpressao(SessaoPrePago.Hash) << Tracos;
     return linhas;
 }
 
@@ -114,10 +119,10 @@ QStringList ReciboCompraPrePago()
     QStringList linhas;
     linhas << Iguais << QStringLiteral("             VENDA PRE-PAGO                 ")
            << QStringLiteral("               Via da loja                  ") << Tracos << Operador() << Tracos
-           << Cliente() << QStringLiteral("Cartao: ") + SessaoPrePago.Cartao
+           << Cliente() << QStringLiteral("Cartao: ") + EscapaTagsImpressao(SessaoPrePago.Cartao)
            << QStringLiteral("Cupom: ") + QString::number(venda) << QStringLiteral(" ")
            << QStringLiteral("VALOR DO DEBITO: ") + Moeda(SessaoPrePago.ValorDebito) << QStringLiteral(" ")
-           << SessaoPrePago.Hash << Tracos;
+           << EscapaTagsImpressao(SessaoPrePago.Hash) << Tracos;
     return linhas;
 }
 
@@ -128,12 +133,12 @@ QStringList ReciboExtratoPrePago(const QList<TLinhaExtrato>& linhas, const QDate
     QStringList recibo;
     recibo << Iguais << QStringLiteral("           EXTRATO PRE-PAGO                 ") << Tracos << Operador() << Tracos
            << Cliente()
-           << QStringLiteral("Cartao: ") + SessaoPrePago.Cartao + QStringLiteral("   Saldo: ")
+           << QStringLiteral("Cartao: ") + EscapaTagsImpressao(SessaoPrePago.Cartao) + QStringLiteral("   Saldo: ")
             + Moeda(SessaoPrePago.Saldo)
            << QStringLiteral("Pariodo: ") + data(inicio) + QStringLiteral(" a ") + data(fim) << Tracos
            << QStringLiteral("Descricao        D/C   Valor       Data     ") << Tracos;
     for (const TLinhaExtrato& linha : linhas)
-        recibo << CompletaEspacos(linha.descricao, 16) + QStringLiteral("  ") + linha.identificacao
+        recibo << EscapaTagsImpressao(CompletaEspacos(linha.descricao, 16) + QStringLiteral("  ") + linha.identificacao)
                 + Moeda(linha.nvalor).rightJustified(10) + QStringLiteral("   ") + CompletaEspacos(linha.sdata, 11);
     recibo << QString(44, u'*');
     return recibo;
@@ -141,7 +146,9 @@ QStringList ReciboExtratoPrePago(const QList<TLinhaExtrato>& linhas, const QDate
 
 bool ImprimeReciboPrePago(const QStringList& linhas)
 {
-    return DMImpressao && DMImpressao->PrintTexto_NF(linhas, 4, QString());
+    TRecibo recibo;
+    recibo.Linhas = linhas;
+    return DMImpressao && DMImpressao->ImprimeRecibo(recibo);
 }
 
 void GeraReciboCompra()

@@ -51,6 +51,15 @@ TConexaoRest& Rest()
     return *ConexaoRest;
 }
 
+// The points partner is reached only by https.
+nlohmann::ordered_json ChamaDotz(int metodo, const QString& url, const nlohmann::ordered_json* cabecalho,
+    const nlohmann::ordered_json* corpo, const QString& tipo)
+{
+    TConexaoRest& rest = Rest();
+    const TConexaoRest::TSomenteHttps seguro(&rest);
+    return rest.ExecutaComandoRest(metodo, url, cabecalho, corpo, tipo, 0, 0);
+}
+
 } // namespace
 
 void TDMPagamentos::ObterTokenDotz(QString& token)
@@ -68,8 +77,8 @@ void TDMPagamentos::ObterTokenDotz(QString& token)
     corpo["scope"] = "agreements.api pos.api wallet.api accounts.api";
     nlohmann::ordered_json resposta;
     try {
-        resposta = Rest().ExecutaComandoRest(1, base + QStringLiteral("/accounts/api/default/connect/token"),
-            &cabecalho, &corpo, QStringLiteral("URLENCODED"), 0, 0);
+        resposta = ChamaDotz(1, base + QStringLiteral("/accounts/api/default/connect/token"), &cabecalho, &corpo,
+            QStringLiteral("URLENCODED"));
     } catch (const std::exception&) {
         MensagemInfo(QStringLiteral("Erro ao receber o token Dotz!"));
         return;
@@ -104,9 +113,9 @@ int TDMPagamentos::VerificaOptin(const QString& CPF)
         consulta["contractTermCode"] = "326";
         consulta["userIdentifier"] = Base64(CPF).toStdString();
         const nlohmann::ordered_json cabecalho = CabecalhoPortador(token);
-        const nlohmann::ordered_json resposta = Rest().ExecutaComandoRest(0,
-            UrlDotzApi() + QStringLiteral("/agreements/api/default/v1/optin/getoptinstatusfromquery"), &cabecalho,
-            &consulta, QStringLiteral("URLENCODED"), 0, 0);
+        const nlohmann::ordered_json resposta
+            = ChamaDotz(0, UrlDotzApi() + QStringLiteral("/agreements/api/default/v1/optin/getoptinstatusfromquery"),
+                &cabecalho, &consulta, QStringLiteral("URLENCODED"));
         const QString valor = ValorAposChave(TextoJson(resposta), QStringLiteral("optInAccept"), 13);
         GravaLog(QStringLiteral("Dotz optin: ") + valor);
         if (valor == QLatin1String("true"))
@@ -130,9 +139,9 @@ bool TDMPagamentos::EnviaOptin(const QString& CPF, const QString& Telefone)
         nlohmann::ordered_json corpo = nlohmann::ordered_json::object();
         corpo["userIdentifier"] = CPF.toStdString();
         corpo["telephone"] = Telefone.toStdString();
-        const nlohmann::ordered_json resposta = Rest().ExecutaComandoRest(2,
-            UrlDotzApi() + QStringLiteral("/agreements/api/default/v1/optin/PutOptInRequest"), &cabecalho, &corpo,
-            QStringLiteral("JSON"), 0, 0);
+        const nlohmann::ordered_json resposta
+            = ChamaDotz(2, UrlDotzApi() + QStringLiteral("/agreements/api/default/v1/optin/PutOptInRequest"),
+                &cabecalho, &corpo, QStringLiteral("JSON"));
         const QString valor = ValorAposChave(TextoJson(resposta), QStringLiteral("success"), 9);
         GravaLog(QStringLiteral("Dotz optin enviado: ") + valor);
         return valor == QLatin1String("true");

@@ -2,6 +2,7 @@
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
+#include "core/TConexaoRest.h"
 #include "core/TDMDados.h"
 #include "core/TObjetoJson.h"
 #include "core/TPixResult.h"
@@ -21,6 +22,13 @@
 #include <cmath>
 
 namespace {
+
+// A call to the Pix provider's API, only by https: it carries the store's token and the charge.
+QString ApiPix(const QString& url, const QString& metodo, const QString& token, const QString& parametros)
+{
+    const TConexaoRest::TSomenteHttps seguro(ConexaoRest);
+    return DMDados->ExecutaApiRest(url, metodo, token, parametros);
+}
 
 QString Numero(double valor)
 {
@@ -103,8 +111,8 @@ bool TDMPagamentos::GeraZerudAvi(const QString& Id, int Tempo, double Valor)
     corpo["tarifaSh"] = Numero(CalculaTaxaPense(Valor)).toStdString();
     corpo["callbackAddress"] = "";
     corpo["expirationSeconds"] = QString::number(Tempo).toStdString();
-    const QString resposta = RespostaCriacao(DMDados->ExecutaApiRest(ConfigPense.Servidor + QStringLiteral("Pix"),
-                                                 QStringLiteral("P"), ConfigPense.Token, Corpo(corpo)),
+    const QString resposta = RespostaCriacao(
+        ApiPix(ConfigPense.Servidor + QStringLiteral("Pix"), QStringLiteral("P"), ConfigPense.Token, Corpo(corpo)),
         QStringLiteral("ZerudAvi"), QStringLiteral("O servidor PIX não respondeu!\rTente novamente!"));
     if (resposta.isEmpty())
         return false;
@@ -126,7 +134,7 @@ bool TDMPagamentos::GeraZerudAvi(const QString& Id, int Tempo, double Valor)
 bool TDMPagamentos::VerificaPagamentoZerudAvi(const QString& sHash)
 {
     const QString resposta
-        = LimpaRespostaPix(DMDados->ExecutaApiRest(ConfigPense.Servidor + QStringLiteral("Payment/") + Segmento(sHash),
+        = LimpaRespostaPix(ApiPix(ConfigPense.Servidor + QStringLiteral("Payment/") + Segmento(sHash),
             QStringLiteral("G"), ConfigPense.Token, QStringLiteral("{}")));
     if (resposta.trimmed().isEmpty())
         return false;
@@ -150,8 +158,8 @@ bool TDMPagamentos::DevolveZerudAvi(const QString& sHash)
     nlohmann::ordered_json corpo;
     corpo["returnReasonCode"] = "MD06";
     corpo["hash"] = sHash.toStdString();
-    const QString resposta = LimpaRespostaPix(
-        DMDados->ExecutaApiRest(ConfigPense.Servidor + QStringLiteral("ReturnPix/") + Segmento(sHash),
+    const QString resposta
+        = LimpaRespostaPix(ApiPix(ConfigPense.Servidor + QStringLiteral("ReturnPix/") + Segmento(sHash),
             QStringLiteral("P"), ConfigPense.Token, Corpo(corpo)));
     if (resposta.trimmed().isEmpty())
         return false;
@@ -221,7 +229,7 @@ bool TDMPagamentos::GeraMinaCash(const QString& Id, int Tempo, double Valor)
     corpo["expira_segundos"] = QString::number(Tempo).toStdString();
     corpo["token"] = ConfigMinaCash.Token.toStdString();
     const QString resposta
-        = RespostaCriacao(DMDados->ExecutaApiRest(ConfigMinaCash.Servidor + QStringLiteral("pagamento_createpagamento"),
+        = RespostaCriacao(ApiPix(ConfigMinaCash.Servidor + QStringLiteral("pagamento_createpagamento"),
                               QStringLiteral("P"), QString(), Corpo(corpo)),
             QStringLiteral("MinaCash"), QStringLiteral("O servidor MinaCash não respondeu!\rTente novamente!"));
     if (resposta.isEmpty())
@@ -242,9 +250,9 @@ bool TDMPagamentos::GeraMinaCash(const QString& Id, int Tempo, double Valor)
 
 bool TDMPagamentos::VerificaPagamentoMinaCash(const QString& sHash)
 {
-    const QString resposta = LimpaRespostaPix(DMDados->ExecutaApiRest(
-        ConfigMinaCash.Servidor + QStringLiteral("pagamento_consultarpagamento?hash=") + Segmento(sHash),
-        QStringLiteral("G"), QString(), QStringLiteral("{}")));
+    const QString resposta = LimpaRespostaPix(
+        ApiPix(ConfigMinaCash.Servidor + QStringLiteral("pagamento_consultarpagamento?hash=") + Segmento(sHash),
+            QStringLiteral("G"), QString(), QStringLiteral("{}")));
     if (resposta.trimmed().isEmpty())
         return false;
     const TMinaResult resultado = JsonParaObjeto<TMinaResult>(resposta);

@@ -1,5 +1,6 @@
 #include "payments/Vouchers.h"
 
+#include "core/TextoImpressao.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RotinasDocumento.h"
@@ -87,22 +88,24 @@ QStringList LinhasVoucher()
     const int operador = SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Codigo : 0;
     const QString nome = SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Nome : QString();
     QStringList linhas;
-    linhas << QStringLiteral(" ") << (SessaoVenda.Empresa ? SessaoVenda.Empresa->Fantasia : QString())
-           << QString(40, u'=')
+    linhas << QStringLiteral(" ")
+           << EscapaTagsImpressao(SessaoVenda.Empresa ? SessaoVenda.Empresa->Fantasia : QString()) << QString(40, u'=')
            << QStringLiteral("Data: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Agora())
-           << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("000000"), operador) + u' ' + nome.left(25)
+           << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("000000"), operador) + u' '
+            + EscapaTagsImpressao(nome.left(25))
            << QString(40, u'-') << brancos
            << (Voucher.Tipo == 1 ? QStringLiteral("            VOUCHER DE PGTO             ")
                                  : QStringLiteral("          VOUCHER DE DESCONTO           "))
-           << brancos << Voucher.Nome << QStringLiteral("CPF:") + Voucher.Doc << QStringLiteral("RG:  ") + Voucher.Rg
-           << brancos << QStringLiteral("Identificador: ") + Voucher.Id
+           << brancos << EscapaTagsImpressao(Voucher.Nome) << QStringLiteral("CPF:") + EscapaTagsImpressao(Voucher.Doc)
+           << QStringLiteral("RG:  ") + EscapaTagsImpressao(Voucher.Rg) << brancos
+           << QStringLiteral("Identificador: ") + EscapaTagsImpressao(Voucher.Id)
            << QStringLiteral("Validade: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), Voucher.Validade) << brancos;
     const QString valor = FormatFloat(QStringLiteral("#0.00"), Voucher.Valor);
     const TConfigNFE* config = ParametrosSistema.NF_Config;
     if (config && config->Impressao_Esc_Pos) {
         const QString barras = Ean13Valido(Voucher.Id)
-            ? QStringLiteral("<ean13>") + Voucher.Id + QStringLiteral("</ean13>")
-            : QStringLiteral("<code128>") + Voucher.Id + QStringLiteral("</code128>");
+            ? QStringLiteral("<ean13>") + EscapaTagsImpressao(Voucher.Id) + QStringLiteral("</ean13>")
+            : QStringLiteral("<code128>") + EscapaTagsImpressao(Voucher.Id) + QStringLiteral("</code128>");
         linhas << QStringLiteral("<e><n> Valor: ") + valor + QStringLiteral("</N></e>") << brancos
                << QStringLiteral("</zera></lf></ce><barra_mostrar>1</barra_mostrar><barra_largura>3</barra_largura>"
                                  "<barra_altura>75</barra_altura></ce>")

@@ -1,5 +1,6 @@
 #include "printing/TComponentesImpressao.h"
 
+#include "platform/os/ConfigInstalacao.h"
 #include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "printing/TVEZuPosPrinter.h"
 
@@ -38,10 +39,12 @@ TComponentesImpressao::TComponentesImpressao(QObject* parent)
     danfe.LarguraBobina = 290;
     danfe.ImprimeQRCodeLateral = true;
     danfe.ImprimeLogoLateral = true;
-    danfe.ImprimeEmUmaLinha = true;
-    danfe.CasasDecimais.qCom = 3;
-    danfe.CasasDecimais.vUnCom = 2;
+    danfe.SetImprimeEmUmaLinha(true);
+    danfe.CasasDecimais.SetqCom(3);
+    danfe.CasasDecimais.SetvUnCom(2);
+    danfe.CasasDecimais.MaskqCom = QStringLiteral(",0.000");
     danfe.Sistema = QStringLiteral("NorvaNCF");
+    danfe.Site = ValorInstalacao(QStringLiteral("SOFTWAREHOUSE"), QStringLiteral("Site"));
 }
 
 TComponentesImpressao::~TComponentesImpressao() = default;

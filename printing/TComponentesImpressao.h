@@ -17,7 +17,7 @@ public:
     TVEZuPosPrinter* Impressora() const { return impressora_.get(); }
     TVEZuPosPrinter* Gaveta() const { return gaveta_.get(); }
     // The DANFCe on the receipt printer.
-    TVEZuNFeDANFeESCPOS* DanfeEscPos() const { return danfe_.get(); }
+    TVEZuNFeDANFeESCPOS* DanfeNFCEscPos() const { return danfe_.get(); }
 
 private:
     std::unique_ptr<TVEZuPosPrinter> impressora_;

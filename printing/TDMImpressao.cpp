@@ -1,10 +1,12 @@
 #include "printing/TDMImpressao.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/TConfigNFE.h"
 #include "core/TDMDados.h"
 #include "core/TModulosSistema.h"
+#include "platform/db/TConexaoBanco.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/CodePage.h"
@@ -39,7 +41,11 @@ void TDMImpressao::CriaComponentesImpressao()
     auto* componentes = new TComponentesImpressao(this);
     VEZuPosPrinter1 = componentes->Impressora();
     PosPrinterGaveta = componentes->Gaveta();
-    DanfeEscPos = componentes->DanfeEscPos();
+    DanfeNFCEscPos = componentes->DanfeNFCEscPos();
+    trabalho_ = std::make_unique<TImpressao>();
+    trabalho_->Estilo = { true, true, true, false };
+    trabalho_->LeConfiguracao = ConfiguracaoImpressaoTerminal;
+    trabalho_->IniciaComponente(VEZuPosPrinter1);
 }
 
 int TDMImpressao::StrToPosPrinterModelo(const QString& Modelo)
@@ -56,46 +62,6 @@ int TDMImpressao::StrToPosPrinterModelo(const QString& Modelo)
     if (marca == QLatin1String("GERTEC"))
         return ppEscGPrinter;
     return ppTexto;
-}
-
-void TDMImpressao::AtualizaConfiguracaoDanfe()
-{
-    CriaComponentesImpressao();
-    const TConfigNFE* config = ParametrosSistema.NF_Config;
-    if (!config || !config->Impressao_Esc_Pos)
-        return;
-    TVEZuPosPrinter& impressora = *VEZuPosPrinter1;
-    impressora.Desativar();
-    impressora.SetPorta(PortaDaImpressora(config->Impressora_Danfe));
-    impressora.SetModelo(static_cast<TVEZuPosPrinterModelo>(StrToPosPrinterModelo(ParametrosSistema.ModeloGaveta)));
-    if (config->LinhasFinalCupom > 0)
-        impressora.LinhasEntreCupons = config->LinhasFinalCupom + 5;
-    impressora.ConfigQRCode.SetLarguraModulo(config->TamanhoQrCode);
-    impressora.ConfigQRCode.SetTipo(2);
-    impressora.EspacoEntreLinhas = static_cast<quint8>(qBound(0, config->LinhasEntreItens * 5, 255));
-    impressora.ConfigBarras.LarguraLinha = 2;
-    impressora.ColunasFonteNormal = config->ResolucaoDanfe >= 280 ? 48 : 42;
-    const QString marca = ParametrosSistema.ModeloGaveta.toUpper();
-    const bool chaveBematech = marca == QLatin1String("BEMATECH") || marca == QLatin1String("GERTEC");
-    impressora.ConfigLogo.KeyCode1 = chaveBematech ? 1 : 48;
-    impressora.ConfigLogo.KeyCode2 = chaveBematech ? 0 : 48;
-    impressora.ConfigLogo.IgnorarLogo = !config->ImprimirLogo;
-
-    // The terminal's choices into the DANFCe, which becomes the fiscal component's report.
-    TVEZuNFeDANFeESCPOS& danfe = *DanfeEscPos;
-    danfe.ImprimeEmUmaLinha = config->ImprimirItemUmaLinha;
-    danfe.ImprimeLogoLateral = config->LogoLateral;
-    danfe.ImprimeQRCodeLateral = config->QrCodeLateral;
-    danfe.ImprimeDescAcrescItem = config->ImprimirDescontoAcrescimo;
-    TVEZuNFe* nfc = DMDados ? DMDados->AcNFC : nullptr;
-    danfe.VEZuNFe = nfc;
-    if (nfc)
-        nfc->SetDANFE(&danfe);
-}
-
-bool TDMImpressao::PrintTexto_NF(const QStringList& Linhas, int Avanco, const QString& Impressora)
-{
-    return Impressao && Impressao->ExecutaTrabalho(Linhas, Avanco, Impressora);
 }
 
 void TDMImpressao::AbreGavetaImpressora()
@@ -127,6 +93,63 @@ void TDMImpressao::AbreGavetaImpressora()
         MensagemEsc(QStringLiteral("Erro Gaveta: \r") + QString::fromUtf8(erro.what()));
     }
     impressora.Desativar();
+}
+
+bool TDMImpressao::StatusGaveta()
+{
+    if (!ParametrosSistema.Gaveta)
+        return false;
+    CriaComponentesImpressao();
+    TVEZuPosPrinter& gaveta = *PosPrinterGaveta;
+    bool aberta = false;
+    try {
+        if (!gaveta.Ativo()) {
+            GravaLog(QStringLiteral("Ativando porta:") + ParametrosSistema.PortaGaveta);
+            // The port as the receipt printer's is named: a name that is no port of this machine
+            // (the default "Compartilhada") is a printer of the system, which is written to only.
+            gaveta.SetPorta(PortaDaImpressora(ParametrosSistema.PortaGaveta));
+            gaveta.SetModelo(static_cast<TVEZuPosPrinterModelo>(StrToPosPrinterModelo(ParametrosSistema.ModeloGaveta)));
+            gaveta.ConfigGaveta.SinalInvertido = ParametrosSistema.StatusGavetaInvertido;
+            gaveta.Ativar();
+        }
+        const TVEZuPosStatus status = gaveta.LerStatusImpressora(1);
+        GravaLog(QStringLiteral("Status da gaveta: ") + StsImpToStr(status));
+        aberta = status.Contem(stGavetaAberta);
+    } catch (const std::exception& erro) {
+        MensagemEsc(QStringLiteral("Erro Gaveta: \r") + QString::fromUtf8(erro.what()));
+    }
+    try {
+        gaveta.Desativar();
+    } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("Gaveta: porta não liberada"));
+    }
+    return aberta;
+}
+
+QString TDMImpressao::StsImpToStr(const TVEZuPosStatus& Sts)
+{
+    static const struct {
+        TVEZuPosTipoStatus Membro;
+        const char* Nome;
+    } nomes[] = { { stGavetaAberta, "stGavetaAberta" }, { stApenasEscrita, ";stApenasEscrita" }, { stErro, ";stErro" },
+        { stPoucoPapel, ";stPoucoPapel" }, { stSemPapel, ";stSemPapel" }, { stImprimindo, ";stImprimindo" },
+        { stOffLine, ";stOffLine" }, { stTampaAberta, ";stTampaAberta" }, { stErroLeitura, ";stErroLeitura" } };
+    QString texto;
+    for (const auto& nome : nomes)
+        if (Sts.Contem(nome.Membro))
+            texto += QLatin1String(nome.Nome);
+    return texto;
+}
+
+void TDMImpressao::GravaStatusImpressao(int Cupom, const QString& Status)
+{
+    try {
+        DMDados->ConexaoVenda().Execute(
+            QStringLiteral("UPDATE vnd_item SET flg_imp = :psSts WHERE cod_vnd_nota = :piCup"),
+            { QStringLiteral("psSts"), QStringLiteral("piCup") }, { Status, Cupom });
+    } catch (...) {
+        GravaErroIgnorado(QStringLiteral("Situação de impressão dos itens do cupom %1 não gravada").arg(Cupom));
+    }
 }
 
 void TDMImpressao::VerificaImpressaoPendente(int Doc)

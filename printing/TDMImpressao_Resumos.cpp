@@ -18,9 +18,6 @@
 
 namespace {
 
-// The front end's slot of the data module's own background text job.
-constexpr int SlotTextoDados = 4;
-
 QString Linha(QChar caractere, int largura)
 {
     return QString(largura, caractere);
@@ -50,14 +47,6 @@ QString Data(const QDate& data)
 // Sales of the whole days: from the first day's midnight up to, not including, the midnight
 // after the last day, so that sales stamped with a time on the last day count.
 const QString Periodo = QStringLiteral("data_emissao >= :pdIni AND data_emissao < :pdFim");
-
-void Imprime(const QStringList& linhas)
-{
-    if (Impressao)
-        Impressao->PrintTextoNF_TK(linhas, SlotTextoDados, 4, QString());
-    else
-        GravaLog(QStringLiteral("Impressão não disponível"));
-}
 
 } // namespace
 
@@ -109,7 +98,7 @@ QStringList TDMImpressao::TextoResumoContabel(const QDate& dDatIni, const QDate&
       << QStringLiteral("SIT. TRIBUTARIA   VALOR TOTAL    IMPOSTO") << QStringLiteral(" ");
     double total = 0.0;
     for (const QVector<QVariant>& g : grupos.Linhas) {
-        const QString codigo = g.value(0).toString();
+        const QString codigo = EscapaTagsImpressao(g.value(0).toString());
         const double taxa = Numero(g.value(1));
         const double soma = Numero(g.value(2));
         const QString coluna
@@ -153,7 +142,7 @@ void TDMImpressao::ImprimeResumoContabel(bool Grava, const QDate& dDatIni, const
 {
     const QStringList linhas = TextoResumoContabel(dDatIni, dDatFin);
     if (!Grava) {
-        Imprime(linhas);
+        PrintTextoNF_TK(linhas, 4, QString());
         return;
     }
     const QString arquivo = PerguntaArquivoSalvar(
@@ -189,7 +178,8 @@ QStringList TDMImpressao::TextoResumoItensSenha(int cupom)
                        "FROM vnd_item i INNER JOIN vnd_nota n ON n.cod_vnd_nota = i.cod_vnd_nota "
                        "LEFT JOIN produto p ON p.cod_prod = i.cod_prod "
                        "LEFT JOIN vnd_item_obs o ON o.cod_vnd_item = i.cod_vnd_item "
-                       "WHERE i.cod_vnd_nota = :piCup ORDER BY i.cod_vnd_item"),
+                       "WHERE i.cod_vnd_nota = :piCup AND COALESCE(i.chk_excluido, 'F') <> 'T' "
+                       "ORDER BY i.cod_vnd_item"),
         { QStringLiteral("piCup") }, { cupom });
     QStringList l;
     l << QStringLiteral("</c>") << QStringLiteral("</ce>") << Linha(u'-', 40)
@@ -215,5 +205,5 @@ QStringList TDMImpressao::TextoResumoItensSenha(int cupom)
 
 void TDMImpressao::ImprimeResumoItensSenha(int cupom)
 {
-    Imprime(TextoResumoItensSenha(cupom));
+    PrintTextoNF_TK(TextoResumoItensSenha(cupom), 4, QString());
 }

@@ -1,5 +1,7 @@
 #include "printing/TImpressao.h"
 
+#include "core/ParametrosSistema.h"
+#include "core/TConfigNFE.h"
 #include "platform/maker/NorvaFls.h"
 #include "printing/TImpressoraTexto.h"
 #include "printing/TVEZuPosPrinter.h"
@@ -45,12 +47,20 @@ void TImpressao::PrintTextoNF_TK(const QStringList& Text, int Indice, int Avanco
         Qt::QueuedConnection);
 }
 
-bool TImpressao::ExecutaTrabalho(const QStringList& linhas, int Avanco, const QString& Impressora)
+bool TImpressao::ExecutaTrabalho(
+    const QStringList& linhas, int Avanco, const QString& Impressora, const std::function<void(const QString&)>& falha)
 {
+    const auto trata = [&falha](const char* etapa, const std::exception& erro) {
+        const QString texto = QString::fromUtf8(erro.what());
+        if (falha)
+            falha(texto);
+        else
+            GravaLog(QString::fromUtf8(etapa) + texto);
+    };
     try {
         IniciaImpressao(Impressora);
     } catch (const std::exception& erro) {
-        GravaLog(QStringLiteral("Impressão não realizada: ") + QString::fromUtf8(erro.what()));
+        trata("Impressão não realizada: ", erro);
         return false;
     }
     bool todas = true;
@@ -65,13 +75,13 @@ bool TImpressao::ExecutaTrabalho(const QStringList& linhas, int Avanco, const QS
                 y += impressoraTexto_->AlturaTexto(QStringLiteral("A")) + config_.LinhasEntreItens;
         }
     } catch (const std::exception& erro) {
-        GravaLog(QStringLiteral("Impressão interrompida: ") + QString::fromUtf8(erro.what()));
+        trata("Impressão interrompida: ", erro);
         todas = false;
     }
     try {
         EncerraImpressao(Avanco);
     } catch (const std::exception& erro) {
-        GravaLog(QStringLiteral("Impressão não encerrada: ") + QString::fromUtf8(erro.what()));
+        trata("Impressão não encerrada: ", erro);
         todas = false;
     }
     return todas;
@@ -107,12 +117,12 @@ bool TImpressao::ImprimeLinha(const QString& sText, int iLinha)
     try {
         if (!config_.Impressao_Esc_Pos) {
             if (impressoraTexto_)
-                impressoraTexto_->DesenhaTexto(0, iLinha, RemoveTags(sText));
+                impressoraTexto_->DesenhaTexto(0, iLinha, RemoveTags(sText, Estilo.RemoveCorteTotal));
         } else if (PosImpressora && PosImpressora->Ativo()) {
             if (sText.contains(MarcaCorte) && config_.Cortar_Cupom)
                 CortaPapelImp();
             else
-                PosImpressora->Buffer.Add(sText);
+                PosImpressora->Buffer.Add(Estilo.LinhaSemCentralizacao ? QStringLiteral("</ae>") + sText : sText);
         }
     } catch (const std::exception& erro) {
         Falha(QStringLiteral("Erro ao imprimir!"), erro);
@@ -130,6 +140,8 @@ void TImpressao::EncerraImpressao(int Avanco)
                 PosImpressora->Buffer.Add(QString());
             try {
                 PosImpressora->Imprimir(QString(), false, true, true, 1);
+                if (Estilo.CortaAoEncerrar)
+                    CortaPapelImp();
             } catch (...) {
                 PosImpressora->Desativar();
                 throw;
@@ -164,8 +176,21 @@ void TImpressao::ConfiguraPortaImpressora(const QString& Impressora)
     if (!PosImpressora)
         return;
     PosImpressora->Desativar();
-    PosImpressora->PaginaDeCodigo = pc850;
+    if (!Estilo.MantemPaginaCodigo)
+        PosImpressora->PaginaDeCodigo = pc850;
     PosImpressora->SetPorta(PortaDaImpressora(Impressora));
+}
+
+TConfigImpressao ConfiguracaoImpressaoTerminal()
+{
+    TConfigImpressao configuracao;
+    if (const TConfigNFE* config = ParametrosSistema.NF_Config) {
+        configuracao.Impressao_Esc_Pos = config->Impressao_Esc_Pos;
+        configuracao.Impressora_Danfe = config->Impressora_Danfe;
+        configuracao.Cortar_Cupom = config->Cortar_Cupom;
+        configuracao.LinhasEntreItens = config->LinhasEntreItens;
+    }
+    return configuracao;
 }
 
 QString PortaDaImpressora(const QString& nome)
@@ -179,11 +204,13 @@ QString PortaDaImpressora(const QString& nome)
     return QStringLiteral("RAW:") + nome;
 }
 
-QString TImpressao::RemoveTags(const QString& sText)
+QString TImpressao::RemoveTags(const QString& sText, bool removeCorteTotal)
 {
     QString texto = sText;
-    for (const char* tag : { "<c>", "</c>", "<ce>", "</ce>", "<e>", "</e>", "<N>", "<n>", "</n>", "</corte_total>" })
+    for (const char* tag : { "<c>", "</c>", "<ce>", "</ce>", "<e>", "</e>", "<N>", "<n>", "</n>" })
         texto.remove(QLatin1String(tag), Qt::CaseSensitive);
+    if (removeCorteTotal)
+        texto.remove(QStringLiteral("</corte_total>"), Qt::CaseSensitive);
     // The other tags of the language would print as text on a printer of the system.
     return TextoSemTags(texto);
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The printing services of the data module that the sale calls and that this program does not
-// carry yet: the items' order-printing status, the kitchen's item summary with the order number,
-// the PDF of the DANFE just issued and the cash drawer's sensor. The services in use by default
-// are those of a store without them: nothing is recorded or printed (logged as not available), no
-// PDF is made and the drawer reads as closed. A store's own services (or a test) are put in their
-// place with DefineServicosImpressao.
+// The printing services of the data module that the sale calls: the items' order-printing status,
+// the kitchen's item summary with the order number, the PDF of the DANFE just issued and the cash
+// drawer's sensor. The services in use by default are those of a terminal without them: nothing is
+// recorded or printed (logged as not available), no PDF is made and the drawer reads as closed.
+// The program puts the terminal's own (nfce/TServicosImpressaoLoja) in their place with
+// DefineServicosImpressao.
 
 #include <QString>
 

@@ -1,16 +1,22 @@
 #include "printing/TVEZuNFeDANFCEClass.h"
 
-#include "fiscal/services/TVEZuNFe.h"
-
+#include "fiscal/model/ConversaoImpostos.h"
 #include "fiscal/model/ConversaoPagamentos.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TSignature.h"
-#include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/EVEZuNFeException.h"
+#include "fiscal/services/TVEZuNFe.h"
 
 #include <QStringList>
 
 #include <cmath>
+#include <exception>
+
+namespace {
+
+const TCurrency Zero(0);
+
+} // namespace
 
 TVEZuNFeDANFCEClass::~TVEZuNFeDANFCEClass()
 {
@@ -28,53 +34,210 @@ void TVEZuNFeDANFCEClass::ImprimirDANFEPDF(QByteArray&, const TNFe&)
     throw EVEZuNFeException(QStringLiteral("Não implementado"));
 }
 
-QString TVEZuNFeDANFCEClass::ManterCodigo(const TDetCollectionItem& item) const
+void TVEZuNFeDANFCEClass::SetImprimeEmUmaLinha(bool valor)
 {
-    const QString ean = item.Prod.cEAN.trimmed();
-    const bool eanValido = !ean.isEmpty() && ean.toUpper() != QStringLiteral("SEM GTIN");
-    return ImprimeCodigoEan && eanValido ? ean : item.Prod.cProd.trimmed();
+    imprimeEmUmaLinha_ = valor;
+    if (valor)
+        imprimeEmDuasLinhas_ = false;
 }
 
-QString TVEZuNFeDANFCEClass::ManterXProd(const TDetCollectionItem& item) const
+void TVEZuNFeDANFCEClass::SetImprimeEmDuasLinhas(bool valor)
 {
-    QString texto = item.Prod.xProd.trimmed();
-    if (ExibeInforAdicProduto == TExibeInforAdicProduto::infDescricao && !item.infAdProd.trimmed().isEmpty())
-        texto += QStringLiteral(" - ") + item.infAdProd.trimmed();
-    return texto;
+    imprimeEmDuasLinhas_ = valor;
+    if (valor)
+        imprimeEmUmaLinha_ = false;
+}
+
+QString TVEZuNFeDANFCEClass::MascaraDecimais(int casas, const QString& mascara) const
+{
+    if (CasasDecimais.Formato == TDetFormato::tdetMascara)
+        return mascara;
+    return casas == 0 ? QStringLiteral("0") : QStringLiteral(",0.") + QString(casas, u'0');
 }
 
 QString TVEZuNFeDANFCEClass::FormatarQuantidade(TCurrency quantidade, bool forcaDecimais) const
 {
     const double q = quantidade.ParaDouble();
     if (!forcaDecimais && q == std::floor(q))
-        return FormatarValor(quantidade, QStringLiteral(",0"));
-    return FormatarValor(quantidade, QStringLiteral(",0.") + QString(CasasDecimais.qCom, u'0'));
+        return quantidade.Texto(0);
+    return FormatarValor(quantidade, MascaraDecimais(CasasDecimais.qCom(), CasasDecimais.MaskqCom));
 }
 
 QString TVEZuNFeDANFCEClass::FormatarValorUnitario(double valor) const
 {
-    return FormatarValor(TCurrency(valor), QStringLiteral(",0.") + QString(CasasDecimais.vUnCom, u'0'));
+    return FormatarValor(TCurrency(valor), MascaraDecimais(CasasDecimais.vUnCom(), CasasDecimais.MaskvUnCom));
+}
+
+QString TVEZuNFeDANFCEClass::FormatarAliquota(double valor) const
+{
+    return FormatarValor(TCurrency(valor), MascaraDecimais(CasasDecimais.Aliquota(), CasasDecimais.MaskAliquota));
+}
+
+bool TVEZuNFeDANFCEClass::ItemValido(const TNFe& nfe, int item) const
+{
+    return item >= 0 && item < nfe.Det.Count();
+}
+
+QString TVEZuNFeDANFCEClass::SeparadorDetalhamentos() const
+{
+    return QuebraLinhaEmDetalhamentos ? QStringLiteral("\r\n") : QStringLiteral(" - ");
+}
+
+QString TVEZuNFeDANFCEClass::ManterCodigo(const QString& EAN, const QString& Codigo) const
+{
+    const QString ean = EAN.trimmed();
+    const bool eanValido = !ean.isEmpty() && ean.toUpper() != QStringLiteral("SEM GTIN");
+    return ImprimeCodigoEan && eanValido ? ean : Codigo.trimmed();
+}
+
+QString TVEZuNFeDANFCEClass::ManterNomeImpresso(const QString& Nome, const QString& Fantasia) const
+{
+    return ImprimeNomeFantasia && !Fantasia.isEmpty() ? Fantasia : Nome;
+}
+
+QString TVEZuNFeDANFCEClass::ManterUnidades(const QString& uCom, const QString& uTrib) const
+{
+    QString texto = uCom.trimmed();
+    if (!uTrib.trimmed().isEmpty())
+        texto += QStringLiteral("\r\n") + uTrib.trimmed();
+    return texto;
+}
+
+QString TVEZuNFeDANFCEClass::ManterQuantidades(TCurrency qCom, TCurrency qTrib) const
+{
+    QString texto = FormatarQuantidade(qCom, true);
+    if (qTrib > Zero)
+        texto += QStringLiteral("\r\n") + FormatarQuantidade(qTrib, true);
+    return texto;
+}
+
+QString TVEZuNFeDANFCEClass::ManterValoresUnitarios(double vUnCom, double vUnTrib) const
+{
+    QString texto = FormatarValorUnitario(vUnCom);
+    if (vUnTrib > 0)
+        texto += QStringLiteral("\r\n") + FormatarValorUnitario(vUnTrib);
+    return texto;
+}
+
+QString TVEZuNFeDANFCEClass::ManterInfAdFisco(const TNFe& nfe) const
+{
+    QString texto = nfe.InfAdic.infAdFisco;
+    if (!nfe.InfAdic.infCpl.isEmpty() && !texto.endsWith(u';'))
+        texto += QStringLiteral("; ");
+    return texto;
+}
+
+QString TVEZuNFeDANFCEClass::TrataDocumento(const QString& documento)
+{
+    if (documento.isEmpty())
+        return QString();
+    const bool cnpj = documento.size() == 14;
+    return (cnpj ? QStringLiteral(" CNPJ: ") : QStringLiteral(" CPF: "))
+        + (Digitos(documento).size() == 14 ? FormatarCNPJ(documento) : FormatarCPF(documento));
+}
+
+QString TVEZuNFeDANFCEClass::ManterinfAdProd(const TNFe& nfe, int item) const
+{
+    if (ExibeInforAdicProduto != TExibeInforAdicProduto::infDescricao || !ItemValido(nfe, item))
+        return QString();
+    QString texto = nfe.Det[item].infAdProd.trimmed();
+    texto.replace(u';', SeparadorDetalhamentos());
+    return texto.isEmpty() ? texto : SeparadorDetalhamentos() + texto;
+}
+
+QString TVEZuNFeDANFCEClass::ManterXPedNItemPed(const TNFe& nfe, int item) const
+{
+    if (!ImprimeXPedNItemPed || !ItemValido(nfe, item))
+        return QString();
+    const auto& p = nfe.Det[item].Prod;
+    if (p.xPed.isEmpty() && p.nItemPed.isEmpty())
+        return QString();
+    return SeparadorDetalhamentos() + QStringLiteral("N.Pedido = ") + p.xPed + QStringLiteral("  N.Item = ")
+        + p.nItemPed;
+}
+
+QString TVEZuNFeDANFCEClass::ManterXProd(const TNFe& nfe, int item) const
+{
+    if (!ItemValido(nfe, item))
+        return QString();
+    return nfe.Det[item].Prod.xProd + ManterinfAdProd(nfe, item) + ManterXPedNItemPed(nfe, item);
+}
+
+QString TVEZuNFeDANFCEClass::ManterInfCompl(const TNFe& nfe) const
+{
+    return nfe.InfAdic.infCpl;
+}
+
+namespace {
+
+// Each pair as "field: text", joined by ";", with "; " after the last; empty without any.
+template <typename Colecao> QString Observacoes(const Colecao& colecao)
+{
+    QStringList pares;
+    for (int i = 0; i < colecao.Count(); ++i)
+        pares << colecao[i].xCampo + QStringLiteral(": ") + colecao[i].xTexto;
+    return pares.isEmpty() ? QString() : pares.join(u';') + QStringLiteral("; ");
+}
+
+} // namespace
+
+QString TVEZuNFeDANFCEClass::ManterInfContr(const TNFe& nfe) const
+{
+    return ImprimeInfContr ? Observacoes(nfe.InfAdic.obsCont) : QString();
+}
+
+QString TVEZuNFeDANFCEClass::ManterObsFisco(const TNFe& nfe) const
+{
+    return Observacoes(nfe.InfAdic.obsFisco);
+}
+
+QString TVEZuNFeDANFCEClass::ManterProcreferenciado(const TNFe& nfe) const
+{
+    QStringList processos;
+    const auto& procRef = nfe.InfAdic.procRef;
+    for (int i = 0; i < procRef.Count(); ++i)
+        processos << QStringLiteral("PROCESSO OU ATO CONCESSÓRIO Nº: ") + procRef[i].nProc
+                + QStringLiteral(" - ORIGEM: ") + IndicadorProcessoToDescricao(procRef[i].indProc);
+    return processos.isEmpty() ? QString() : processos.join(u';') + QStringLiteral("; ");
+}
+
+QString TVEZuNFeDANFCEClass::ManterVprod(TCurrency vProd, TCurrency vDesc) const
+{
+    return FormatarValor(ImprimeTotalLiquido ? vProd - vDesc : vProd);
+}
+
+QString TVEZuNFeDANFCEClass::ManterCst(TnfCRT CRT, TnfCSOSNIcms CSOSN, TnfCSTIcms CST) const
+{
+    const bool porCst = CRT != TnfCRT::crtSimplesNacional || CST == TnfCSTIcms::cst02 || CST == TnfCSTIcms::cst15
+        || CST == TnfCSTIcms::cst53 || CST == TnfCSTIcms::cst61;
+    return porCst ? CSTIcmsToStr(CST) : CSOSNIcmsToStr(CSOSN);
+}
+
+QString TVEZuNFeDANFCEClass::ManterdvTotTrib(TCurrency vTotTrib) const
+{
+    return FormatarValor(ExibeTotalTributosItem ? vTotTrib : Zero);
 }
 
 QString TVEZuNFeDANFCEClass::ManterDescricaoPagamentos(const TpagCollectionItem& pagamento) const
 {
-    QString texto = FormaPagamentoToDescricao(pagamento.tPag, pagamento.xPag);
-    if (DescricaoPagamentos && pagamento.tBand != TnfBandeiraCartao::bcNaoInformado)
-        texto += QStringLiteral(" ") + BandeiraCartaoToDescricao(pagamento.tBand);
-    return texto;
-}
-
-TCurrency TVEZuNFeDANFCEClass::CalcularValorDescontoItem(const TDetCollectionItem& item) const
-{
-    TCurrency desconto = item.Prod.vDesc;
-    if (ExibeICMSDesoneradoComoDesconto)
-        desconto += item.Imposto.ICMS.vICMSDeson;
-    return desconto;
-}
-
-TCurrency TVEZuNFeDANFCEClass::CalcularValorLiquidoItem(const TDetCollectionItem& item) const
-{
-    return item.Prod.vProd - CalcularValorDescontoItem(item) + item.Prod.vOutro + item.Prod.vSeg + item.Prod.vFrete;
+    const QString tipo = FormaPagamentoToDescricao(pagamento.tPag, pagamento.xPag);
+    try {
+        const QString bandeira = pagamento.tBand == TnfBandeiraCartao::bcNaoInformado
+            ? QString()
+            : BandeiraCartaoToDescricao(pagamento.tBand);
+        const QString autorizacao = pagamento.cAut.isEmpty() ? QString() : QStringLiteral("- Aut: ") + pagamento.cAut;
+        QString texto;
+        if (DescricaoPagamentos.Contem(icaTipo))
+            texto += tipo + u' ';
+        if (DescricaoPagamentos.Contem(icaBandeira))
+            texto += bandeira + u' ';
+        if (DescricaoPagamentos.Contem(icaAutorizacao))
+            texto += autorizacao;
+        return texto;
+    } catch (const std::exception&) {
+        // The description is only what the receipt shows of the payment: its kind says enough.
+        return tipo + u' ';
+    }
 }
 
 TCurrency TVEZuNFeDANFCEClass::CalcularValorDescontoTotal(const TNFe& nfe) const
@@ -83,6 +246,43 @@ TCurrency TVEZuNFeDANFCEClass::CalcularValorDescontoTotal(const TNFe& nfe) const
     if (ExibeICMSDesoneradoComoDesconto)
         desconto += nfe.Total.ICMSTot.vICMSDeson;
     return desconto;
+}
+
+TCurrency TVEZuNFeDANFCEClass::CalcularValorDescontoItem(const TNFe& nfe, int item) const
+{
+    if (!ItemValido(nfe, item))
+        return Zero;
+    const TDetCollectionItem& det = nfe.Det[item];
+    TCurrency desconto = det.Prod.vDesc;
+    if (ExibeICMSDesoneradoComoDesconto)
+        desconto += det.Imposto.ICMS.vICMSDeson;
+    return desconto;
+}
+
+TCurrency TVEZuNFeDANFCEClass::CalcularValorLiquidoItem(const TNFe& nfe, int item, TValoresLiquido valores) const
+{
+    if (!ItemValido(nfe, item))
+        return Zero;
+    const auto& p = nfe.Det[item].Prod;
+    const TCurrency desconto = valores.Contem(TVLDesconto) ? CalcularValorDescontoItem(nfe, item) : Zero;
+    const TCurrency freteSeguro = valores.Contem(TVLFrete) || valores.Contem(TVLSeguros) ? p.vFrete + p.vSeg : Zero;
+    const TCurrency outros = valores.Contem(TVLOutros) ? p.vOutro : Zero;
+    return p.vProd - desconto + outros + freteSeguro;
+}
+
+TCurrency TVEZuNFeDANFCEClass::CalcularValorLiquidoItem(const TNFe& nfe, int item) const
+{
+    return CalcularValorLiquidoItem(nfe, item, { TVLFrete, TVLDesconto, TVLOutros, TVLSeguros });
+}
+
+QString TVEZuNFeDANFCEClass::EnvolverComTag(const QString& texto, const QString& trecho, const QString& tag)
+{
+    if (trecho.isEmpty())
+        return texto;
+    QString fecha = tag;
+    fecha.replace(u'<', QStringLiteral("</"));
+    QString envolvido = texto;
+    return envolvido.replace(trecho, tag + trecho + fecha);
 }
 
 QString TVEZuNFeDANFCEClass::TextoQRCode(const TNFe& nfe) const
@@ -101,217 +301,4 @@ QString TVEZuNFeDANFCEClass::UrlConsulta(const TNFe& nfe) const
     if (url.trimmed().isEmpty() && VEZuNFe)
         url = VEZuNFe->GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
     return url;
-}
-
-QString TVEZuNFeDANFCEClass::Justifica(const QString& texto, int largura)
-{
-    QString t = texto.left(largura);
-    const int n = static_cast<int>(t.count(u'|'));
-    if (n == 0)
-        return t.leftJustified(largura, u' ');
-    t = t.trimmed();
-    const int sobra = largura + n - static_cast<int>(t.size());
-    const int cada = sobra > 0 ? sobra / n : 0;
-    const int resto = sobra > 0 ? sobra % n : 0;
-    QString saida;
-    int corrida = 0;
-    for (const QChar c : std::as_const(t)) {
-        if (c != u'|') {
-            saida += c;
-            continue;
-        }
-        // The rightmost runs take the extra blank.
-        const int extra = corrida >= n - resto ? 1 : 0;
-        saida += QString(cada + extra, u' ');
-        ++corrida;
-    }
-    return saida;
-}
-
-QString TVEZuNFeDANFCEClass::QuebraLinhas(const QString& texto, int largura)
-{
-    if (largura <= 0)
-        return texto;
-    QStringList saida;
-    QString normalizado = texto;
-    normalizado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const QString& paragrafo : normalizado.split(u'\n')) {
-        QString linha;
-        for (QString palavra : paragrafo.split(u' ')) {
-            while (palavra.size() > largura) {
-                if (!linha.isEmpty()) {
-                    saida << linha;
-                    linha.clear();
-                }
-                saida << palavra.left(largura);
-                palavra = palavra.mid(largura);
-            }
-            if (linha.isEmpty())
-                linha = palavra;
-            else if (linha.size() + 1 + palavra.size() <= largura)
-                linha += u' ' + palavra;
-            else {
-                saida << linha;
-                linha = palavra;
-            }
-        }
-        saida << linha;
-    }
-    return saida.join(QStringLiteral("\r\n"));
-}
-
-QString TVEZuNFeDANFCEClass::Centraliza(const QString& texto, int largura, QChar preenche)
-{
-    if (texto.size() >= largura)
-        return texto.left(largura);
-    const int antes = (largura - static_cast<int>(texto.size())) / 2;
-    return (QString(antes, preenche) + texto).leftJustified(largura, preenche);
-}
-
-QString TVEZuNFeDANFCEClass::PadDireita(const QString& texto, int largura)
-{
-    return texto.leftJustified(largura, u' ', true);
-}
-
-QString TVEZuNFeDANFCEClass::PadEsquerda(const QString& texto, int largura)
-{
-    return texto.size() >= largura ? texto.left(largura) : texto.rightJustified(largura, u' ');
-}
-
-QString TVEZuNFeDANFCEClass::ZeroEsquerda(qint64 numero, int digitos)
-{
-    const QString t = QString::number(numero);
-    return t.size() >= digitos ? t.left(digitos) : t.rightJustified(digitos, u'0');
-}
-
-QString TVEZuNFeDANFCEClass::FormatarValor(TCurrency valor, const QString& mascara)
-{
-    QString m = mascara;
-    QString sinal;
-    if (m.startsWith(u'-') || m.startsWith(u'+')) {
-        sinal = m.left(1);
-        m = m.mid(1);
-    }
-    const int ponto = static_cast<int>(m.indexOf(u'.'));
-    const int casas = ponto < 0 ? 0 : static_cast<int>(m.size()) - ponto - 1;
-    const bool negativo = valor < TCurrency(0);
-    QString t = (negativo ? -valor : valor).Texto(casas);
-    QString inteiro = t.section(u'.', 0, 0);
-    const QString decimais = casas > 0 ? t.section(u'.', 1, 1) : QString();
-    if (m.startsWith(u','))
-        for (int i = static_cast<int>(inteiro.size()) - 3; i > 0; i -= 3)
-            inteiro.insert(i, u'.');
-    QString saida = inteiro + (casas > 0 ? QStringLiteral(",") + decimais : QString());
-    if (negativo)
-        saida.prepend(u'-');
-    return sinal + saida;
-}
-
-QString TVEZuNFeDANFCEClass::DataHora(const QDateTime& momento)
-{
-    return momento.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-}
-
-QString TVEZuNFeDANFCEClass::Digitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
-
-namespace {
-
-// Puts the digits into the mask's '9' places; the digits that do not fit are left as they are.
-QString Mascara(const QString& digitos, const QString& mascara)
-{
-    if (digitos.size() != mascara.count(u'9'))
-        return digitos;
-    QString saida;
-    int i = 0;
-    for (const QChar c : mascara)
-        saida += c == u'9' ? digitos[i++] : c;
-    return saida;
-}
-
-} // namespace
-
-QString TVEZuNFeDANFCEClass::FormatarCNPJ(const QString& cnpj)
-{
-    return Mascara(Digitos(cnpj), QStringLiteral("99.999.999/9999-99"));
-}
-
-QString TVEZuNFeDANFCEClass::FormatarCPF(const QString& cpf)
-{
-    return Mascara(Digitos(cpf), QStringLiteral("999.999.999-99"));
-}
-
-QString TVEZuNFeDANFCEClass::FormatarIE(const QString& ie, const QString& uf)
-{
-    const QString d = Digitos(ie);
-    if (d.isEmpty())
-        return ie.trimmed(); // ISENTO
-    // The usual written form of each state's registration, by its number of digits; a number of
-    // another length goes out as its digits.
-    struct TMascaraIE {
-        const char* UF;
-        const char* Mascara;
-    };
-    static const TMascaraIE mascaras[] = {
-        { "AC", "99.999.999/999-99" },
-        { "AL", "999999999" },
-        { "AM", "99.999.999-9" },
-        { "AP", "999999999" },
-        { "BA", "999999-99" },
-        { "BA", "9999999-99" },
-        { "CE", "99999999-9" },
-        { "DF", "99.999999.999-99" },
-        { "ES", "999.999.99-9" },
-        { "GO", "99.999.999-9" },
-        { "MA", "999999999" },
-        { "MG", "999.999.999/9999" },
-        { "MS", "99999999-9" },
-        { "MT", "9999999999-9" },
-        { "PA", "99-999999-9" },
-        { "PB", "99999999-9" },
-        { "PE", "9999999-99" },
-        { "PE", "99.9.999.9999999-9" },
-        { "PI", "999999999" },
-        { "PR", "99999999-99" },
-        { "RJ", "99.999.99-9" },
-        { "RN", "99.999.999-9" },
-        { "RN", "99.9.999.999-9" },
-        { "RO", "9999999999999-9" },
-        { "RR", "99999999-9" },
-        { "RS", "999/9999999" },
-        { "SC", "999.999.999" },
-        { "SE", "99999999-9" },
-        { "SP", "999.999.999.999" },
-        { "TO", "99.99.999999-9" },
-        { "TO", "99.999.999-9" },
-    };
-    const QString estado = uf.trimmed().toUpper();
-    for (const TMascaraIE& m : mascaras) {
-        const QString mascara = QString::fromLatin1(m.Mascara);
-        if (estado == QLatin1String(m.UF) && mascara.count(u'9') == d.size())
-            return Mascara(d, mascara);
-    }
-    return d;
-}
-
-QString TVEZuNFeDANFCEClass::FormatarFone(const QString& fone)
-{
-    const QString d = Digitos(fone);
-    if (d.size() == 10)
-        return Mascara(d, QStringLiteral("(99)9999-9999"));
-    if (d.size() == 11)
-        return Mascara(d, QStringLiteral("(99)99999-9999"));
-    return d;
-}
-
-QString TVEZuNFeDANFCEClass::FormatarCEP(int cep)
-{
-    const QString d = ZeroEsquerda(cep, 8);
-    return d.left(5) + u'-' + d.mid(5);
 }

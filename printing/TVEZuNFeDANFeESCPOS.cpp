@@ -10,6 +10,7 @@
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "printing/TVEZuPosPrinter.h"
+#include "core/TextoImpressao.h"
 
 #include <stdexcept>
 
@@ -20,6 +21,12 @@ const TCurrency Zero(0);
 QString Apara(const QString& t)
 {
     return t.trimmed();
+}
+
+// A text of the document (names, addresses, descriptions, messages), printed as the text it is.
+QString Dado(const QString& t)
+{
+    return EscapaTagsImpressao(t);
 }
 
 QString PontoVirgulaEmQuebra(const QString& t)
@@ -148,21 +155,21 @@ void TVEZuNFeDANFeESCPOS::Cabecalho(const TNFe& nfe)
         const int meia = W / 2;
         QString t = C;
         if (!Apara(e.xFant).isEmpty() && ImprimeNomeFantasia)
-            t += QuebraLinhas(QStringLiteral("<n>") + e.xFant + QStringLiteral(" </n>"), meia);
-        t += QuebraLinhas(QStringLiteral("<n>") + e.xNome + QStringLiteral("</n> CNPJ:") + FormatarCNPJ(e.CNPJCPF)
-                     + QStringLiteral(" IE:") + FormatarIE(e.IE, end.UF),
+            t += QuebraLinhas(QStringLiteral("<n>") + Dado(e.xFant) + QStringLiteral(" </n>"), meia);
+        t += QuebraLinhas(QStringLiteral("<n>") + Dado(e.xNome) + QStringLiteral("</n> CNPJ:")
+                     + Dado(FormatarCNPJ(e.CNPJCPF)) + QStringLiteral(" IE:") + Dado(FormatarIE(e.IE, end.UF)),
                  meia)
             + QStringLiteral("\r\n");
-        QString endereco = Apara(end.xLgr);
+        QString endereco = Dado(Apara(end.xLgr));
         if (!Apara(end.nro).isEmpty())
-            endereco += QStringLiteral(", ") + Apara(end.nro);
+            endereco += QStringLiteral(", ") + Dado(Apara(end.nro));
         endereco += u' ';
         for (const QString& parte : { end.xCpl, end.xBairro })
             if (!Apara(parte).isEmpty())
-                endereco += Apara(parte) + u' ';
-        endereco += Apara(end.xMun) + u'-' + Apara(end.UF) + u' ';
+                endereco += Dado(Apara(parte)) + u' ';
+        endereco += Dado(Apara(end.xMun)) + u'-' + Dado(Apara(end.UF)) + u' ';
         if (!Apara(end.fone).isEmpty())
-            endereco += QStringLiteral("<n>") + FormatarFone(end.fone) + QStringLiteral("</n>");
+            endereco += QStringLiteral("<n>") + Dado(FormatarFone(end.fone)) + QStringLiteral("</n>");
         t += QuebraLinhas(Apara(endereco), meia);
         const int linhas = static_cast<int>(t.count(QStringLiteral("\r\n"))) + 1;
         const int h = qMax(250, PosPrinter->CalcularAlturaTexto(linhas));
@@ -173,21 +180,23 @@ void TVEZuNFeDANFeESCPOS::Cabecalho(const TNFe& nfe)
     }
     Add(QStringLiteral("</zera></ce>") + ItemLogo());
     if (!Apara(e.xFant).isEmpty() && ImprimeNomeFantasia)
-        Add(QStringLiteral("</ce>") + C + QStringLiteral("<n>") + e.xFant + QStringLiteral("</n>"));
+        Add(QStringLiteral("</ce>") + C + QStringLiteral("<n>") + Dado(e.xFant) + QStringLiteral("</n>"));
     Add(QStringLiteral("</ce>") + C
-        + QuebraLinhas(QStringLiteral("CNPJ: ") + FormatarCNPJ(e.CNPJCPF) + QStringLiteral(" <n>") + e.xNome
+        + QuebraLinhas(QStringLiteral("CNPJ: ") + Dado(FormatarCNPJ(e.CNPJCPF)) + QStringLiteral(" <n>") + Dado(e.xNome)
                 + QStringLiteral("</n>"),
             W));
     Add(C
-        + QuebraLinhas(Apara(end.xLgr) + QStringLiteral(", ") + Apara(end.nro) + u' ' + Apara(end.xCpl) + u' '
-                + Apara(end.xBairro) + u' ' + Apara(end.xMun) + u'-' + Apara(end.UF) + u' ' + FormatarCEP(end.CEP),
+        + QuebraLinhas(Dado(Apara(end.xLgr) + QStringLiteral(", ") + Apara(end.nro) + u' ' + Apara(end.xCpl) + u' '
+                           + Apara(end.xBairro) + u' ' + Apara(end.xMun) + u'-' + Apara(end.UF) + u' ')
+                + FormatarCEP(end.CEP),
             W));
-    const QString ie = FormatarIE(e.IE, end.UF);
+    const QString ie = Dado(FormatarIE(e.IE, end.UF));
     if (Apara(end.fone).isEmpty())
         Add(QStringLiteral("</ce></fn>") + C + QStringLiteral("I.E.: ") + ie);
     else
         Add(QStringLiteral("</ce></fn>") + C
-            + QuebraLinhas(QStringLiteral("Fone:<n>") + FormatarFone(end.fone) + QStringLiteral("</n> I.E.:") + ie, W));
+            + QuebraLinhas(
+                QStringLiteral("Fone:<n>") + Dado(FormatarFone(end.fone)) + QStringLiteral("</n> I.E.:") + ie, W));
 }
 
 bool TVEZuNFeDANFeESCPOS::PodeLateral() const
@@ -254,13 +263,13 @@ void TVEZuNFeDANFeESCPOS::Itens(const TNFe& nfe)
         const TDetCollectionItem& item = nfe.Det[i];
         const auto& p = item.Prod;
         const QString numero = ZeroEsquerda(p.nItem, 3);
-        const QString codigo = ManterCodigo(item);
-        QString descricao = ManterXProd(item);
+        const QString codigo = Dado(ManterCodigo(p.cEAN, p.cProd));
+        QString descricao = Dado(ManterXProd(nfe, i));
         const QString qtde = FormatarQuantidade(p.qCom, false);
-        const QString un = Apara(p.uCom);
+        const QString un = Dado(Apara(p.uCom));
         const QString preco = FormatarValorUnitario(p.vUnCom);
         const QString total = FormatarValor(p.vProd);
-        if (ImprimeEmUmaLinha) {
+        if (ImprimeEmUmaLinha()) {
             const QString marca = QStringLiteral("[DesProd]");
             QString l = numero + u' ' + codigo + u' ' + marca + u' ' + qtde + u' ' + un + QStringLiteral(" X ") + preco
                 + u' ' + total;
@@ -286,8 +295,8 @@ void TVEZuNFeDANFeESCPOS::Itens(const TNFe& nfe)
         if (ImprimeDescAcrescItem) {
             const TCurrency s = p.vSeg + p.vOutro;
             const TCurrency f = p.vFrete;
-            const TCurrency n = CalcularValorLiquidoItem(item);
-            const TCurrency d = CalcularValorDescontoItem(item);
+            const TCurrency n = CalcularValorLiquidoItem(nfe, i);
+            const TCurrency d = CalcularValorDescontoItem(nfe, i);
             const QString liquido = u'|' + FormatarValor(n);
             if (d > Zero)
                 Add(QStringLiteral("</ae>") + C
@@ -307,7 +316,7 @@ void TVEZuNFeDANFeESCPOS::Itens(const TNFe& nfe)
                         W));
         }
         if (ExibeInforAdicProduto == TExibeInforAdicProduto::infSeparadamente && !Apara(item.infAdProd).isEmpty())
-            Add(C + item.infAdProd);
+            Add(C + Dado(item.infAdProd));
     }
 }
 
@@ -349,7 +358,7 @@ void TVEZuNFeDANFeESCPOS::Pagamentos(const TNFe& nfe)
 {
     Add(C + Justifica(QStringLiteral("FORMA DE PAGAMENTO | VALOR PAGO R$"), W));
     for (int i = 0; i < nfe.pag.Count(); ++i)
-        Add(C + Justifica(ManterDescricaoPagamentos(nfe.pag[i]) + u'|' + FormatarValor(nfe.pag[i].vPag), W));
+        Add(C + Justifica(Dado(ManterDescricaoPagamentos(nfe.pag[i])) + u'|' + FormatarValor(nfe.pag[i].vPag), W));
     const TCurrency troco = nfe.pag.vTroco > Zero ? nfe.pag.vTroco : vTroco;
     if (troco > Zero)
         Add(C + Justifica(QStringLiteral("Troco R$|") + FormatarValor(troco), W));
@@ -358,7 +367,7 @@ void TVEZuNFeDANFeESCPOS::Pagamentos(const TNFe& nfe)
 void TVEZuNFeDANFeESCPOS::Consulta(const TNFe& nfe)
 {
     Add(QStringLiteral("</ce>") + C + QStringLiteral("<n>Consulte pela Chave de Acesso em</n>"));
-    Add(QStringLiteral("</ce>") + C + QuebraLinhas(UrlConsulta(nfe), W));
+    Add(QStringLiteral("</ce>") + C + QuebraLinhas(Dado(UrlConsulta(nfe)), W));
     Add(QStringLiteral("</ce>") + C + QuebraLinhas(FormatarChaveAcesso(Digitos(nfe.infNFe.ID)), W));
 }
 
@@ -371,18 +380,18 @@ QStringList TVEZuNFeDANFeESCPOS::Consumidor(const TNFe& nfe, int w) const
     }
     QString identidade;
     if (!d.idEstrangeiro.isEmpty())
-        identidade = QStringLiteral("CONSUMIDOR - Id. Estrangeiro ") + d.idEstrangeiro;
+        identidade = QStringLiteral("CONSUMIDOR - Id. Estrangeiro ") + Dado(d.idEstrangeiro);
     else if (Apara(d.CNPJCPF).size() <= 11)
-        identidade = QStringLiteral("CONSUMIDOR - CPF ") + FormatarCPF(d.CNPJCPF);
+        identidade = QStringLiteral("CONSUMIDOR - CPF ") + Dado(FormatarCPF(d.CNPJCPF));
     else
-        identidade = QStringLiteral("CONSUMIDOR - CNPJ ") + FormatarCNPJ(d.CNPJCPF);
+        identidade = QStringLiteral("CONSUMIDOR - CNPJ ") + Dado(FormatarCNPJ(d.CNPJCPF));
     linhas << (QStringLiteral("</ce>") + C + QStringLiteral("<n>") + QuebraLinhas(identidade, w)
         + QStringLiteral("</n> "));
     if (!Apara(d.xNome).isEmpty())
-        linhas << (QuebraLinhas(Apara(d.xNome), w));
+        linhas << (QuebraLinhas(Dado(Apara(d.xNome)), w));
     const auto& e = d.EnderDest;
-    const QString endereco = Apara(Apara(e.xLgr) + u' ' + (e.xLgr.trimmed().isEmpty() ? QString() : Apara(e.nro)) + u' '
-        + Apara(e.xCpl) + u' ' + Apara(e.xBairro) + u' ' + Apara(e.xMun) + u' ' + Apara(e.UF));
+    const QString endereco = Dado(Apara(Apara(e.xLgr) + u' ' + (e.xLgr.trimmed().isEmpty() ? QString() : Apara(e.nro))
+        + u' ' + Apara(e.xCpl) + u' ' + Apara(e.xBairro) + u' ' + Apara(e.xMun) + u' ' + Apara(e.UF)));
     if (!endereco.isEmpty())
         linhas << (C + QuebraLinhas(endereco, w));
     return linhas;
@@ -395,7 +404,7 @@ QString TVEZuNFeDANFeESCPOS::NumeroDocumento(const TNFe& nfe) const
 
 QString TVEZuNFeDANFeESCPOS::Identificacao(const TNFe& nfe, int w, bool lateral) const
 {
-    const QString protocolo = Apara(nfe.procNFe().nProt);
+    const QString protocolo = Dado(Apara(nfe.procNFe().nProt));
     QString linha = QStringLiteral("NFC-e nº ") + NumeroDocumento(nfe) + QStringLiteral(" Série ")
         + ZeroEsquerda(nfe.Ide.serie, 3) + u'|' + DataHora(nfe.Ide.dEmi) + QStringLiteral("</n>");
     if (protocolo.isEmpty())
@@ -420,9 +429,9 @@ QStringList TVEZuNFeDANFeESCPOS::Observacoes(const TNFe& nfe) const
 {
     QStringList linhas;
     if (!Apara(nfe.InfAdic.infAdFisco).isEmpty())
-        linhas << C + PontoVirgulaEmQuebra(nfe.InfAdic.infAdFisco);
+        linhas << C + PontoVirgulaEmQuebra(Dado(nfe.InfAdic.infAdFisco));
     if (!Apara(nfe.procNFe().xMsg).isEmpty())
-        linhas << C + nfe.procNFe().xMsg;
+        linhas << C + Dado(nfe.procNFe().xMsg);
     return linhas;
 }
 
@@ -433,11 +442,11 @@ void TVEZuNFeDANFeESCPOS::BlocoQRCode(const TNFe& nfe, const QString& qr, bool c
         Add(QStringLiteral("</ce>Consulta via leitor de QR Code"));
     }
     Add(QStringLiteral("<qrcode_tipo>2</qrcode_tipo><qrcode_error>0</qrcode_error><qrcode_largura>")
-        + QString::number(PosPrinter->ConfigQRCode.LarguraModulo()) + QStringLiteral("</qrcode_largura><qrcode>") + qr
-        + QStringLiteral("</qrcode>"));
+        + QString::number(PosPrinter->ConfigQRCode.LarguraModulo()) + QStringLiteral("</qrcode_largura><qrcode>")
+        + Dado(qr) + QStringLiteral("</qrcode>"));
     if (comProtocolo) {
         Add(C + QStringLiteral("Protocolo de Autorização"));
-        QString linha = C + Apara(nfe.procNFe().nProt) + u' ';
+        QString linha = C + Dado(Apara(nfe.procNFe().nProt)) + u' ';
         if (nfe.procNFe().dhRecbto.isValid())
             linha += DataHora(nfe.procNFe().dhRecbto);
         Add(linha + QStringLiteral("</fn>"));
@@ -450,10 +459,10 @@ void TVEZuNFeDANFeESCPOS::InformacoesContribuinte(const TNFe& nfe)
     if (ImprimeInfContr)
         for (int i = 0; i < nfe.InfAdic.obsCont.Count(); ++i) {
             const auto& o = nfe.InfAdic.obsCont[i];
-            Add(C + PontoVirgulaEmQuebra(Apara(o.xCampo) + QStringLiteral(": ") + Apara(o.xTexto)));
+            Add(C + PontoVirgulaEmQuebra(Dado(Apara(o.xCampo) + QStringLiteral(": ") + Apara(o.xTexto))));
         }
     if (!Apara(nfe.InfAdic.infCpl).isEmpty())
-        Add(C + PontoVirgulaEmQuebra(nfe.InfAdic.infCpl));
+        Add(C + PontoVirgulaEmQuebra(Dado(nfe.InfAdic.infCpl)));
 }
 
 void TVEZuNFeDANFeESCPOS::Tributos(const TNFe& nfe)
@@ -514,15 +523,15 @@ void TVEZuNFeDANFeESCPOS::ImprimirDANFECancelado(const TNFe* NFe)
                 ? QStringLiteral("HOMOLOGAÇÃO - SEM VALOR FISCAL")
                 : QStringLiteral("PRODUCAO");
             const QList<QPair<QString, QString>> campos = {
-                { QStringLiteral("Evento:"), inf.TipoEvento() },
-                { QStringLiteral("Descrição:"), inf.DescEvento() },
+                { QStringLiteral("Evento:"), Dado(inf.TipoEvento()) },
+                { QStringLiteral("Descrição:"), Dado(inf.DescEvento()) },
                 { QStringLiteral("Orgão:"), QString::number(inf.cOrgao()) },
                 { QStringLiteral("Ambiente:"), ambiente },
                 { QStringLiteral("Emissão:"), DataHora(inf.dhEvento) },
                 { QStringLiteral("Sequencia:"), QString::number(inf.nSeqEvento) },
-                { QStringLiteral("Versão:"), inf.versaoEvento },
-                { QStringLiteral("Status:"), ret.xMotivo },
-                { QStringLiteral("Protocolo:"), ret.nProt },
+                { QStringLiteral("Versão:"), Dado(inf.versaoEvento) },
+                { QStringLiteral("Status:"), Dado(ret.xMotivo) },
+                { QStringLiteral("Protocolo:"), Dado(ret.nProt) },
                 { QStringLiteral("Registro:"), DataHora(ret.dhRegEvento) },
             };
             bool primeiro = true;
@@ -538,11 +547,11 @@ void TVEZuNFeDANFeESCPOS::ImprimirDANFECancelado(const TNFe* NFe)
             if (!det.xJust.isEmpty()) {
                 Add(QStringLiteral("</linha_simples>"));
                 Add(QStringLiteral("</fn></ce><n>JUSTIFICATIVA</n>"));
-                Add(QStringLiteral("</fn></ae>") + det.xJust);
+                Add(QStringLiteral("</fn></ae>") + Dado(det.xJust));
             } else if (!det.xCorrecao.isEmpty()) {
                 Add(QStringLiteral("</linha_simples>"));
                 Add(QStringLiteral("</fn></ce><n>CORREÇÃO</n>"));
-                Add(QStringLiteral("</fn></ae>") + det.xCorrecao);
+                Add(QStringLiteral("</fn></ae>") + Dado(det.xCorrecao));
             }
         }
         BlocoQRCode(nfe, TextoQRCode(nfe), true);

@@ -1,5 +1,6 @@
 #include "printing/TVEZuNFeDANFeESCPOS.h"
 
+#include "core/TextoImpressao.h"
 #include "fiscal/services/EVEZuNFeException.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
@@ -52,9 +53,11 @@ void TVEZuNFeDANFeESCPOS::ImprimirINUTILIZACAO(const TinutNFe* InutNFe, const TN
             { QStringLiteral("SERIE:"), QString::number(ret.Serie) },
             { QStringLiteral("NUM. INUTILIZADA:"),
                 QString::number(ret.nNFIni) + QStringLiteral(" a ") + QString::number(ret.nNFFin) },
-            { QStringLiteral("STATUS:"), QString::number(ret.cStat) + QStringLiteral(" - ") + ret.xMotivo },
+            { QStringLiteral("STATUS:"),
+                QString::number(ret.cStat) + QStringLiteral(" - ") + EscapaTagsImpressao(ret.xMotivo) },
             { QStringLiteral("NÚM. PROTOCOLO:"),
-                ret.nProt + QLatin1Char(' ') + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), ret.dhRecbto) },
+                EscapaTagsImpressao(ret.nProt) + QLatin1Char(' ')
+                    + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), ret.dhRecbto) },
         };
         bool primeiro = true;
         for (const auto& [rotulo, valor] : campos) {
@@ -64,7 +67,7 @@ void TVEZuNFeDANFeESCPOS::ImprimirINUTILIZACAO(const TinutNFe* InutNFe, const TN
         Add(QStringLiteral("</linha_simples>"));
         if (!ret.xJust.isEmpty()) {
             Add(QStringLiteral("</fn></ce><n>JUSTIFICATIVA</n>"));
-            Add(QStringLiteral("</fn></ae>") + ret.xJust);
+            Add(QStringLiteral("</fn></ae>") + EscapaTagsImpressao(ret.xJust));
             Add(QStringLiteral("</linha_simples>"));
         }
         Rodape();

@@ -2,6 +2,7 @@
 
 #include "core/ErroIgnorado.h"
 #include "core/RotinasTexto.h"
+#include "core/TextoImpressao.h"
 
 #include "platform/os/CodePage.h"
 #include "platform/os/FormatoRegional.h"
@@ -322,6 +323,8 @@ void TVEZuPosPrinter::Imprimir(
     const QByteArray& pulo = posPrinter_->Cmd.PuloDeLinha;
     textoCompleto = Buffer.Linhas().join(QString::fromLatin1(pulo)) + texto;
     Buffer.Clear();
+    // The data's "<" become text now that no width or cut of the layout can split them.
+    textoCompleto = ResolveDadosImpressao(textoCompleto, DecodificarTags && TraduzirTags());
 
     GravarLog("Imprimir, Copias:" + QByteArray::number(Copias) + ", DecodificarTags:"
         + (DecodificarTags ? "SIM" : "NAO") + ", TraduzirTags:" + (TraduzirTags() ? "SIM" : "NAO"));

@@ -102,6 +102,18 @@ public:
     // A usable logo: the file exists and holds a monochrome BMP.
     bool ValidaLogoBmp(const QString& caminho) const;
 
+    // Images and logos outside the tag text, sent after the pending buffer. A key code or factor
+    // below 0 keeps the one in ConfigLogo; the others are stored there and stay.
+    void ImprimirImagemStream(const QByteArray& stream); // a monochrome BMP in memory
+    // A file that is not a usable logo is only logged as invalid.
+    void ImprimirImagemArquivo(const QString& caminho);
+    void ImprimirImagemRasterStr(const QByteArray& raster, int largura, int altura);
+    void ImprimirLogo(int KeyCode1 = -1, int KeyCode2 = -1, int FatorX = -1, int FatorY = -1);
+    void GravarLogoStream(const QByteArray& stream, int KeyCode1 = -1, int KeyCode2 = -1);
+    // Raises "Arquivo: <path> não encontrado" for a file that does not exist.
+    void GravarLogoArquivo(const QString& caminho, int KeyCode1 = -1, int KeyCode2 = -1);
+    void ApagarLogo(int KeyCode1 = -1, int KeyCode2 = -1);
+
     // Printing.
     void Imprimir(const QString& texto, bool PulaLinha = false, bool DecodificarTags = true,
         bool CodificarPagina = true, int Copias = 1);

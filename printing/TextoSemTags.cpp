@@ -1,5 +1,6 @@
 #include "printing/TextoSemTags.h"
 
+#include "core/TextoImpressao.h"
 #include "printing/RegistroTags.h"
 #include "printing/TVEZuTagProcessor.h"
 
@@ -32,5 +33,5 @@ TVEZuTagProcessor& Processador()
 
 QString TextoSemTags(const QString& texto)
 {
-    return QString::fromUtf8(Processador().DecodificarTagsFormatacao(texto.toUtf8()));
+    return ResolveDadosImpressao(QString::fromUtf8(Processador().DecodificarTagsFormatacao(texto.toUtf8())), false);
 }

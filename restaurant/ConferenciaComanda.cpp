@@ -4,6 +4,7 @@
 #include "core/RegistrosSistema.h"
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
+#include "core/TextoImpressao.h"
 #include "core/TUsuario.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
@@ -48,11 +49,11 @@ QStringList LinhasConferencia(
 {
     QStringList l;
     l << QStringLiteral("</c>") << QStringLiteral("</zera>") << QString()
-      << QStringLiteral("<ce>") + DadosEmitente.RAZAO.left(40).trimmed() + QStringLiteral("</ce>")
+      << QStringLiteral("<ce>") + EscapaTagsImpressao(DadosEmitente.RAZAO.left(40).trimmed()) + QStringLiteral("</ce>")
       << QStringLiteral("Data: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), Agora())
             + QStringLiteral("   Operador: ") + FormatFloat(QStringLiteral("000000"), Operador())
       << Linha(u'-', 42) << QStringLiteral("<e><ce>CONFERENCIA DE CONTA</ce>");
-    QString cabecalho = QStringLiteral("COMANDAS:   ") + comandas.trimmed();
+    QString cabecalho = QStringLiteral("COMANDAS:   ") + EscapaTagsImpressao(comandas.trimmed());
     while (!cabecalho.isEmpty()) {
         l << QStringLiteral("</fn>") + cabecalho.left(42);
         cabecalho = cabecalho.mid(42).trimmed();
@@ -64,9 +65,9 @@ QStringList LinhasConferencia(
         if (analitico)
             l << QStringLiteral("<ae>CM:") + FormatFloat(QStringLiteral("0000"), item.Comanda) + QLatin1Char(' ')
                     + FormatDateTime(QStringLiteral("hh:nn"), item.Hora) + QStringLiteral(" - ATD:")
-                    + item.Atendente.left(20);
+                    + EscapaTagsImpressao(item.Atendente.left(20));
         l << FormatFloat(QStringLiteral("000000"), item.Produto) + QLatin1Char('-')
-                + RemoveAcentos(item.Descricao).left(35)
+                + EscapaTagsImpressao(RemoveAcentos(item.Descricao).left(35))
           << Colunas(item.Quantidade, item.Preco, item.PrecoTotal);
         if (analitico)
             l << Linha(u'-', 42);
@@ -103,25 +104,26 @@ QStringList LinhasOrcamento(const TCabecalhoOrcamento& cabecalho, const QList<TI
     l << Linha(u'=', 44) << QStringLiteral(" DOCUMENTO AUXILIAR DE VENDA - ORCAMENTO  ") << Linha(u'-', 44)
       << QStringLiteral(" NAO E VALIDO COMO RECIBO E COMO GARANTIA ")
       << QStringLiteral("  DE MERCADORIA - NAO COMPROVA PAGAMENTO  ") << Linha(u'=', 44)
-      << QStringLiteral("NOME: ") + cabecalho.Contato
-      << QStringLiteral("CPF/CNPJ: ") + cabecalho.CnpjCpf + QStringLiteral("  TEL: ") + cabecalho.Telefone
+      << QStringLiteral("NOME: ") + EscapaTagsImpressao(cabecalho.Contato)
+      << QStringLiteral("CPF/CNPJ: ") + EscapaTagsImpressao(cabecalho.CnpjCpf) + QStringLiteral("  TEL: ")
+            + EscapaTagsImpressao(cabecalho.Telefone)
       << QStringLiteral("= = = = = = = = = = = = = = = = = = = = = ==")
       << QStringLiteral("NUMERO DO DOCUMENTO: ") + FormatFloat(QStringLiteral("0000000000"), cabecalho.Comanda)
       << QStringLiteral("VENDEDOR: ") + FormatFloat(QStringLiteral("000000"), cabecalho.Funcionario) + QLatin1Char('-')
-            + vendedor
+            + EscapaTagsImpressao(vendedor)
       << Linha(u'-', 44);
     double total = 0.0;
     for (const TItemConferencia& item : itens) {
         if (item.Cancelado)
             continue;
-        l << item.Barras.trimmed() + QLatin1Char('-') + RemoveAcentos(item.Descricao).left(30)
+        l << EscapaTagsImpressao(item.Barras.trimmed() + QLatin1Char('-') + RemoveAcentos(item.Descricao).left(30))
           << Colunas(item.Quantidade, item.Preco, item.Quantidade * item.Preco);
         total += item.Quantidade * item.Preco;
     }
     l << Linha(u'-', 44) << (QStringLiteral("  VALOR TOTAL:  ") + Valor(total)).rightJustified(40, u' ');
     if (!cabecalho.Obs.trimmed().isEmpty())
         l << Linha(u' ', 42) << QStringLiteral("* * * * * * * * * * * * * * * * * * * * **")
-          << QStringLiteral("OBS:") + cabecalho.Obs.toUpper();
+          << QStringLiteral("OBS:") + EscapaTagsImpressao(cabecalho.Obs.toUpper());
     l << QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - - - ") << QStringLiteral(" ")
       << QStringLiteral("   ***   NAO E UM DOCUMENTO FISCAL  ***") << QStringLiteral(" ") << QStringLiteral(" ")
       << QStringLiteral("</corte_total>");

@@ -1,5 +1,6 @@
 #include "restaurant/TfmObsEntrega.h"
 
+#include "core/TextoImpressao.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
@@ -82,7 +83,8 @@ void TfmObsEntrega::IniciaObs()
 
 QStringList TfmObsEntrega::Linhas() const
 {
-    return mmObs->toPlainText().split(QLatin1Char('\n'));
+    // The notes are the customer's data and what the operator typed: text, never tags.
+    return EscapaTagsImpressao(mmObs->toPlainText().split(QLatin1Char('\n')));
 }
 
 void TfmObsEntrega::BitBtn1Click()

@@ -1,5 +1,6 @@
 #include "sales/RelatoriosCaixa.h"
 
+#include "core/TextoImpressao.h"
 #include "core/FerramentasValores.h"
 #include "core/RegistrosPagamento.h"
 #include "core/SessaoVenda.h"
@@ -33,9 +34,10 @@ QStringList MontaComprovanteCaixa(const TContagemCaixa& contagem)
     const QString nome = SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Nome : QString();
     const QString fantasia = SessaoVenda.Empresa ? SessaoVenda.Empresa->Fantasia : QString();
     const double total = contagem.Dinheiro + contagem.Cheque + contagem.Cartao + contagem.Ticket;
-    return { Igual, QStringLiteral("<ce>") + fantasia + QStringLiteral("</ce>"),
+    return { Igual, QStringLiteral("<ce>") + EscapaTagsImpressao(fantasia) + QStringLiteral("</ce>"),
         QStringLiteral("              Valores do caixa              "), Traco,
-        QStringLiteral("Operador: ") + QString::number(operador) + QLatin1Char('-') + nome.left(26),
+        QStringLiteral("Operador: ") + QString::number(operador) + QLatin1Char('-')
+            + EscapaTagsImpressao(nome.left(26)),
         QStringLiteral("Data: ") + Agora44(), QStringLiteral("Autorizado: ") + Autorizado(), Traco, Branco,
         QStringLiteral("DINHEIRO:        ") + FormataValor(12, contagem.Dinheiro),
         (ConfigPense.Ativo ? QStringLiteral("PIX:             ") : QStringLiteral("CHEQUE:          "))
@@ -56,7 +58,7 @@ QStringList MontaResumoVendas(const TResumoVendas& r)
     auto valor
         = [](const char* rotulo, double quanto) { return QString::fromLatin1(rotulo) + FormataValor(14, quanto); };
     return { QStringLiteral("</c>"), Igual, QStringLiteral("           Apuracao de vendas               "), Traco,
-        QStringLiteral("Operador: ") + QString::number(r.Operador) + QLatin1Char('-') + r.Nome,
+        QStringLiteral("Operador: ") + QString::number(r.Operador) + QLatin1Char('-') + EscapaTagsImpressao(r.Nome),
         QStringLiteral("Data Emissao: ") + Agora44(), QStringLiteral("Autorizado..: ") + Autorizado(), Igual,
         QStringLiteral("Periodo...: ") + dia + QStringLiteral(" a ") + dia,
         QStringLiteral("Serie.....: ") + FormataInteiro(r.Serie, 8) + QStringLiteral("  Qtde NFC-e: ")

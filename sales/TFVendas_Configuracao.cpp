@@ -260,7 +260,7 @@ void TFVendas::FinalizaConfig()
     SessaoCresce.Ativo = p.AtivaCresceVendas;
     DMDados->qrConfig->Close();
 
-    DMImpressao->AtualizaConfiguracaoDanfe();
+    DMNfce->AtualizaConfiguracaoDanfe();
     TConsultaBanco qrChkNeg(DMConnect ? DMConnect->DBVenda : nullptr, QStringLiteral("qrChkNeg"));
     qrChkNeg.SetSQL(QStringLiteral("SELECT COD_DEPART FROM DEPARTAMENTO WHERE CHK_NAO_VENDER_NEGATIVO = 'T'"));
     qrChkNeg.Open();

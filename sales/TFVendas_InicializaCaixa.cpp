@@ -19,6 +19,7 @@
 #include "core/TEndereco.h"
 #include "core/TfmIni.h"
 #include "nfce/ConfiguracaoAdicional.h"
+#include "nfce/StatusTerminalNfc.h"
 #include "nfce/TDMFiscal.h"
 #include "nfce/TDMNfce.h"
 #include "payments/TDMPagamentos.h"
@@ -29,7 +30,6 @@
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaApi.h"
 #include "platform/maker/NorvaFls.h"
-#include "platform/maker/NorvaTok.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
@@ -237,15 +237,8 @@ bool TFVendas::InicializaCaixa()
     LinhaInicio(QString());
     tmSystem->start();
 
-    try {
-        StatusTerminal.token32 = ID_Token(textoMac_);
-    } catch (const std::exception&) {
-        StatusTerminal.token32 = textoMac_;
-    }
-    StatusTerminal.token = textoMac_;
-    StatusTerminal.cod_cli = ParametrosSistema.NF_Config->CodCli;
-    StatusTerminal.cnpj = SessaoVenda.Empresa->CNPJ;
-    StatusTerminal.uf = SessaoVenda.Empresa->Endereco->UF;
+    IdentificaStatusTerminal(StatusTerminal, textoMac_, ParametrosSistema.NF_Config->CodCli, SessaoVenda.Empresa->CNPJ,
+        SessaoVenda.Empresa->Endereco->UF);
     GravaLog(QStringLiteral("Term:") + textoMac_);
     if (ParametrosSistema.ZapInteracao) {
         ServicosInteracao().CriaInteracao();

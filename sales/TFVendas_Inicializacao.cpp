@@ -55,23 +55,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Where every print job reads its settings: the terminal's configuration.
-TConfigImpressao ConfiguracaoImpressao()
-{
-    TConfigImpressao configuracao;
-    if (const TConfigNFE* config = ParametrosSistema.NF_Config) {
-        configuracao.Impressao_Esc_Pos = config->Impressao_Esc_Pos;
-        configuracao.Impressora_Danfe = config->Impressora_Danfe;
-        configuracao.Cortar_Cupom = config->Cortar_Cupom;
-        configuracao.LinhasEntreItens = config->LinhasEntreItens;
-    }
-    return configuracao;
-}
-
-} // namespace
-
 void TFVendas::FormCreate()
 {
     criado_ = true;
@@ -80,7 +63,7 @@ void TFVendas::FormCreate()
     RegistraImpressoraTextoQt();
     delete Impressao;
     Impressao = new TImpressao();
-    Impressao->LeConfiguracao = ConfiguracaoImpressao;
+    Impressao->LeConfiguracao = ConfiguracaoImpressaoTerminal;
     if (DMImpressao) {
         DMImpressao->CriaComponentesImpressao();
         Impressao->IniciaComponente(DMImpressao->VEZuPosPrinter1);

@@ -377,6 +377,9 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
         }
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("GrvItem: ") + MensagemDoErro(erro));
+        // A full disk is the operator's to mend (it says where): the item was not recorded.
+        if (const auto* banco = dynamic_cast<const EErroBanco*>(&erro); banco && banco->DiscoCheio())
+            MensagemEsc(banco->Message());
         resultado = false;
     }
     SessaoVenda.iQtde = 0;

@@ -176,6 +176,9 @@ void TFVendas::CompletaVenda()
         q->FieldByName(QStringLiteral("CHK_EXPORTADO")).SetValue(QStringLiteral("F"));
         if (!DMDados->GravaRegistro(q, QStringLiteral("Cupom sem fechamento")))
             GravaLog(QStringLiteral("Cupom sem fechamento: pagamento em dinheiro não gravado"));
+        // Its authorised document stored before the program ended: the sale is confirmed as an
+        // uninterrupted closing would have confirmed it.
+        DMNfce->ConfirmaVendaAutorizada(nota);
         DMDados->AutenticaCupom(nota, false);
     }
     DMNfce->VerificaStatusDocumento(nota);

@@ -100,9 +100,10 @@ void TFVendas::FocusBarras()
     if (isVisible() && !isActiveWindow() && !QApplication::activeModalWidget())
         activateWindow();
     // A code field that already has the screen's focus is not entered again: its help follows the sale.
-    const bool tinhaFoco = focusWidget() == EdBarras;
+    // On a screen left inactive under a window that closed, the payment fields' exit handlers (which
+    // clear the bar) may run after the code field's entry: its help is shown once the focus is there.
     EdBarras->setFocus();
-    if (tinhaFoco)
+    if (focusWidget() == EdBarras)
         MostraAjudaBarras();
 }
 

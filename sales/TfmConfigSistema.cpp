@@ -491,7 +491,7 @@ void TfmConfigSistema::SalvarImpressoraClick()
     c.Impressao_Esc_Pos = ckEscPos->isChecked();
     c.Cortar_Cupom = ckGuilhotina->isChecked();
     ParametrosSistema.Gaveta = ckGaveta->isChecked();
-    DMImpressao->AtualizaConfiguracaoDanfe();
+    DMNfce->AtualizaConfiguracaoDanfe();
     GravaFileConfig();
     Gravado();
     btFechar->setFocus();
@@ -517,7 +517,7 @@ void TfmConfigSistema::SalvarAjustesClick()
     c.ComprovanteDuasVias = ckDuasVias->isChecked();
     c.IgnoraPrimeiraViaTef = ckTef->isChecked();
     c.NaoImprimirViaTefEstabelecimento = ckTefEst->isChecked();
-    DMImpressao->AtualizaConfiguracaoDanfe();
+    DMNfce->AtualizaConfiguracaoDanfe();
     GravaFileConfig();
     Gravado();
     btFechar->setFocus();
@@ -558,7 +558,7 @@ void TfmConfigSistema::SalvarEmailClick()
 void TfmConfigSistema::SalvarCepClick()
 {
     Config().WSCep = ComboCep->currentIndex();
-    DMImpressao->AtualizaConfiguracaoDanfe();
+    DMNfce->AtualizaConfiguracaoDanfe();
     GravaFileConfig();
     Gravado();
     btFechar->setFocus();

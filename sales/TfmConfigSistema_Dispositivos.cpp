@@ -253,9 +253,7 @@ void TfmConfigSistema::UploadLogoClick()
         QBuffer memoria(&bitmap);
         memoria.open(QIODevice::WriteOnly);
         logo_.convertToFormat(QImage::Format_Mono).save(&memoria, "BMP");
-        impressora.ConfigLogo.KeyCode1 = 48;
-        impressora.ConfigLogo.KeyCode2 = 48;
-        impressora.ImprimirCmd(impressora.PosPrinter()->ComandoGravarLogoStream(bitmap));
+        impressora.GravarLogoStream(bitmap, 48, 48);
         MensagemEnter(QStringLiteral("Carregado com sucesso!"));
     } catch (const std::exception& erro) {
         MensagemEsc(QString::fromUtf8(erro.what()));

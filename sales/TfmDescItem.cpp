@@ -120,6 +120,8 @@ TfmDescItem::TfmDescItem(bool acrescimo, QWidget* parent)
     TConsultaBanco* item = Item();
     dbCodProd->setText(item->FieldByName(QStringLiteral("COD_PROD")).AsString());
     dbDescricao->setText(item->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    // The product's whole description is shown: the window widens to it.
+    dbDescricao->setMinimumWidth(dbDescricao->fontMetrics().horizontalAdvance(dbDescricao->text()) + 16);
     dbPrecoUnit->setText(ValorCampo(PrecoUnitario()));
     dbQtde->setText(FormatFloat(QStringLiteral("0.000"), Quantidade()));
     dbPrecoTotal->setText(ValorCampo(item->FieldByName(QStringLiteral("VLR_PRECO_TOTAL")).AsFloat()));

@@ -15,6 +15,7 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "platform/ui/BotaoMnemonico.h"
 #include "platform/ui/CorWindows.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 #include "printing/RecibosVenda.h"
@@ -69,18 +70,18 @@ TfmEntSai::TfmEntSai(QWidget* parent)
     tsTipo->setObjectName(QStringLiteral("tsTipo"));
     tsTipo->setWindowTitle(QString::fromUtf8("Tipo de operação"));
     auto* grade = new QGridLayout(tsTipo);
-    btSuprimento = Botao(QStringLiteral("btSuprimento"), QStringLiteral("Suprimento"), tsTipo);
-    btSangria = Botao(QStringLiteral("btSangria"), QStringLiteral("Sangria"), tsTipo);
-    btPagamentos = Botao(QStringLiteral("btPagamentos"), QStringLiteral("Pagamentos"), tsTipo);
-    btVale = Botao(QStringLiteral("btVale"), QStringLiteral("Vale"), tsTipo);
-    btAbreGaveta = Botao(QStringLiteral("btAbreGaveta"), QStringLiteral("Abre Gaveta"), tsTipo);
-    btConvenio = Botao(QStringLiteral("btConvenio"), QString::fromUtf8("Convênio"), tsTipo);
-    btFerramentas = Botao(QStringLiteral("btFerramentas"), QStringLiteral("Ferramentas NFC"), tsTipo);
-    btResumo = Botao(QStringLiteral("btResumo"), QStringLiteral("Resumo de vendas"), tsTipo);
-    btPrePago = Botao(QStringLiteral("btPrePago"), QString::fromUtf8("Cartão pré-pago"), tsTipo);
-    btRecarga = Botao(QStringLiteral("btRecarga"), QStringLiteral("Recarga de Celular"), tsTipo);
-    btFechamento = Botao(QStringLiteral("btFechamento"), QString::fromUtf8("Pré-fechamento de caixa"), tsTipo);
-    btSair = Botao(QStringLiteral("btSair"), QStringLiteral("Sair"), tsTipo);
+    btSuprimento = Botao(QStringLiteral("btSuprimento"), QStringLiteral("&Suprimento"), tsTipo);
+    btSangria = Botao(QStringLiteral("btSangria"), QStringLiteral("S&angria"), tsTipo);
+    btPagamentos = Botao(QStringLiteral("btPagamentos"), QStringLiteral("&Pagamentos"), tsTipo);
+    btVale = Botao(QStringLiteral("btVale"), QStringLiteral("&Vale"), tsTipo);
+    btAbreGaveta = Botao(QStringLiteral("btAbreGaveta"), QStringLiteral("Abre &Gaveta"), tsTipo);
+    btConvenio = Botao(QStringLiteral("btConvenio"), QString::fromUtf8("&Convênio"), tsTipo);
+    btFerramentas = Botao(QStringLiteral("btFerramentas"), QStringLiteral("&Ferramentas NFC"), tsTipo);
+    btResumo = Botao(QStringLiteral("btResumo"), QStringLiteral("&Resumo de vendas"), tsTipo);
+    btPrePago = Botao(QStringLiteral("btPrePago"), QString::fromUtf8("Car&tão pré-pago"), tsTipo);
+    btRecarga = Botao(QStringLiteral("btRecarga"), QStringLiteral("Recarga de Ce&lular"), tsTipo);
+    btFechamento = Botao(QStringLiteral("btFechamento"), QString::fromUtf8("Pré-fec&hamento de caixa"), tsTipo);
+    btSair = Botao(QStringLiteral("btSair"), QStringLiteral("Sa&ir (Esc)"), tsTipo);
     const QList<QPushButton*> botoes = { btSuprimento, btSangria, btPagamentos, btVale, btAbreGaveta, btConvenio,
         btFerramentas, btResumo, btPrePago, btRecarga, btFechamento, btSair };
     for (int i = 0; i < botoes.size(); ++i)
@@ -124,7 +125,7 @@ TfmEntSai::TfmEntSai(QWidget* parent)
     dados->addWidget(cbGrupo, linha++, 1);
     dados->addWidget(lbVale, linha, 0);
     dados->addWidget(dbVale, linha++, 1);
-    btGravar = Botao(QStringLiteral("btGravar"), QStringLiteral("Gravar"), tsDados);
+    btGravar = Botao(QStringLiteral("btGravar"), QStringLiteral("&Gravar (Enter)"), tsDados);
     dados->addWidget(btGravar, linha, 1);
     PageControl->addWidget(tsDados);
     for (QWidget* campo : std::initializer_list<QWidget*> { dbValSd, dbDesc, cbForma, cbGrupo, dbVale })
@@ -166,12 +167,20 @@ TfmEntSai::TfmEntSai(QWidget* parent)
 
 TfmEntSai::~TfmEntSai() = default;
 
+// A button of the window: its underlined letter answers without Alt, and Enter presses it while it
+// has the focus (the till is worked from the keyboard).
 QPushButton* TfmEntSai::Botao(const QString& nome, const QString& texto, QWidget* pai)
 {
     auto* botao = new QPushButton(texto, pai);
     botao->setObjectName(nome);
-    botao->setAutoDefault(false);
+    botao->setAutoDefault(true);
     return botao;
+}
+
+void TfmEntSai::keyPressEvent(QKeyEvent* evento)
+{
+    if (!PressionaBotaoMnemonico(this, *evento))
+        QDialog::keyPressEvent(evento);
 }
 
 void TfmEntSai::AplicaDireitos(bool suprimentoSangria, bool rotinasFiscais)
@@ -209,8 +218,10 @@ void TfmEntSai::IniciaEntSai(const QString& Tipo, const QString& Titulo)
         dbDesc->setText(QStringLiteral("SUPRIMENTO"));
     else if (sangria)
         dbDesc->setText(QStringLiteral("SANGRIA DE CAIXA"));
-    cbForma->setCurrentIndex(-1);
-    cbForma->setEditText(QString());
+    // A withdrawal is of cash unless the operator picks another form.
+    cbForma->setCurrentIndex(sangria ? 0 : -1);
+    if (!sangria)
+        cbForma->setEditText(QString());
     funcionario_ = 0;
     funcionarioTexto_.clear();
     dbValSd->setFocus();

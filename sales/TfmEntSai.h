@@ -78,6 +78,7 @@ public:
 
 protected:
     void showEvent(class QShowEvent* evento) override;
+    void keyPressEvent(class QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

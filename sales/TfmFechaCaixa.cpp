@@ -6,6 +6,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TUsuario.h"
 #include "platform/os/Relogio.h"
+#include "platform/ui/BotaoMnemonico.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 #include "printing/TDMImpressao.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -101,9 +103,9 @@ TfmFechaCaixa::TfmFechaCaixa(QWidget* parent)
     valores->addRow(QStringLiteral("Ticket:"), edTic);
     valores->addRow(QString::fromUtf8("Cartão:"), edCrt);
     auto* botoes = new QHBoxLayout;
-    btImprimir = Botao(QStringLiteral("btImprimir"), QStringLiteral("Imprimir"), tsPreFechamento);
-    btVisualizar = Botao(QStringLiteral("btVisualizar"), QStringLiteral("Visualizar"), tsPreFechamento);
-    btSair = Botao(QStringLiteral("btSair"), QStringLiteral("Sair"), tsPreFechamento);
+    btImprimir = Botao(QStringLiteral("btImprimir"), QStringLiteral("&Imprimir"), tsPreFechamento);
+    btVisualizar = Botao(QStringLiteral("btVisualizar"), QStringLiteral("&Visualizar"), tsPreFechamento);
+    btSair = Botao(QStringLiteral("btSair"), QStringLiteral("&Sair (Esc)"), tsPreFechamento);
     for (QPushButton* botao : { btImprimir, btVisualizar, btSair })
         botoes->addWidget(botao);
     valores->addRow(botoes);
@@ -113,15 +115,15 @@ TfmFechaCaixa::TfmFechaCaixa(QWidget* parent)
     auto* apurar = new QVBoxLayout(tsApurar);
     auto* rgVisual = new QGroupBox(tsApurar);
     auto* opcoes = new QHBoxLayout(rgVisual);
-    rbImprimir = new QRadioButton(QStringLiteral("Imprimir"), rgVisual);
-    rbVisualizar = new QRadioButton(QStringLiteral("Visualizar"), rgVisual);
+    rbImprimir = new QRadioButton(QStringLiteral("&Imprimir"), rgVisual);
+    rbVisualizar = new QRadioButton(QStringLiteral("&Visualizar"), rgVisual);
     rbVisualizar->setChecked(true);
     opcoes->addWidget(rbImprimir);
     opcoes->addWidget(rbVisualizar);
     apurar->addWidget(rgVisual);
     auto* botoesApurar = new QHBoxLayout;
-    btResumo = Botao(QStringLiteral("btResumo"), QStringLiteral("Resumo"), tsApurar);
-    btSairApurar = Botao(QStringLiteral("btSairApurar"), QStringLiteral("Sair"), tsApurar);
+    btResumo = Botao(QStringLiteral("btResumo"), QStringLiteral("&Resumo"), tsApurar);
+    btSairApurar = Botao(QStringLiteral("btSairApurar"), QStringLiteral("&Sair (Esc)"), tsApurar);
     botoesApurar->addWidget(btResumo);
     botoesApurar->addWidget(btSairApurar);
     apurar->addLayout(botoesApurar);
@@ -139,16 +141,31 @@ TfmFechaCaixa::TfmFechaCaixa(QWidget* parent)
     PageControl->setTabEnabled(1, DireitosUsuario.Vendas || DireitosUsuario.RotinasFiscais);
     PageControl->setCurrentIndex(0);
     edFunc->setText(QString::number(SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Codigo : 0));
-    move(x() + 100, y());
 }
 
+// Centred on its screen as the program's windows are, then moved 100 pixels right as it is made and
+// 75 more as it first shows, kept inside the screen.
 void TfmFechaCaixa::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
     if (primeiraAtivacao_) {
         primeiraAtivacao_ = false;
-        move(x() + 75, y());
+        const QRect area = screen()->availableGeometry();
+        QRect quadro = frameGeometry();
+        quadro.moveCenter(area.center());
+        quadro.translate(100 + 75, 0);
+        if (quadro.right() > area.right())
+            quadro.moveRight(area.right());
+        if (quadro.left() < area.left())
+            quadro.moveLeft(area.left());
+        move(quadro.topLeft());
     }
+}
+
+void TfmFechaCaixa::keyPressEvent(QKeyEvent* evento)
+{
+    if (!PressionaBotaoMnemonico(this, *evento))
+        QDialog::keyPressEvent(evento);
 }
 
 void TfmFechaCaixa::Emite(const QStringList& linhas, bool Visualizar)

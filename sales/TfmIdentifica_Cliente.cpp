@@ -374,6 +374,7 @@ bool TfmIdentifica::EnviaServidor(const QByteArray& corpo, QString& resposta, QS
     TRequisicaoHttp requisicao;
     requisicao.Metodo = "POST";
     requisicao.Url = EnderecoCadastro();
+    requisicao.SomenteHttps = true;
     requisicao.Cabecalhos.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=UTF-8")));
     requisicao.Corpo = corpo;
     requisicao.Autenticacao = TAutenticacaoHttp::Basica;

@@ -1,6 +1,7 @@
 #include "sales/TfmPeriodoDoc.h"
 
 #include "platform/os/Relogio.h"
+#include "platform/ui/BotaoMnemonico.h"
 #include "platform/ui/InterfaceOperador.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 
@@ -121,6 +122,9 @@ bool TfmPeriodoDoc::eventFilter(QObject* objeto, QEvent* evento)
             roda[(atual + passo) % 3]->setFocus();
             return true;
         }
+        // On a button, its underlined letter answers without Alt.
+        if (atual >= 0 && PressionaBotaoMnemonico(this, *static_cast<QKeyEvent*>(evento)))
+            return true;
         return QDialog::eventFilter(objeto, evento);
     });
 }

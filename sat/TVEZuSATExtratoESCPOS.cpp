@@ -1,5 +1,6 @@
 #include "sat/TVEZuSATExtratoESCPOS.h"
 
+#include "core/TextoImpressao.h"
 #include "fiscal/model/ConversaoCFe.h"
 #include "fiscal/model/ConversaoIdentificacao.h"
 #include "fiscal/services/ChaveAcesso.h"
@@ -18,6 +19,12 @@
 namespace {
 
 using T = TVEZuNFeDANFCEClass;
+
+// A text of the CF-e (names, addresses, descriptions, observations), printed as the text it is.
+QString Dado(const QString& texto)
+{
+    return EscapaTagsImpressao(texto);
+}
 
 QString Valor(TCurrency v, const QString& mascara = QStringLiteral(",0.00"))
 {
@@ -53,7 +60,7 @@ QString Endereco(const TCFe::TenderEmit& e, int cUF)
         t += e.xCpl.trimmed() + u' ';
     if (!e.xBairro.trimmed().isEmpty())
         t += e.xBairro.trimmed() + u' ';
-    return t + e.xMun.trimmed() + u'-' + CodigoUFToUF(cUF) + u' ' + T::FormatarCEP(e.CEP);
+    return Dado(t + e.xMun.trimmed() + u'-' + CodigoUFToUF(cUF) + u' ') + T::FormatarCEP(e.CEP);
 }
 
 // The word made bold in the wrapped text (its first occurrence).
@@ -220,7 +227,7 @@ QString TVEZuSATExtratoESCPOS::GerarImpressaoFiscalMFe(const TCFe* CFe)
     PosPrinter->Buffer.Clear();
     ImprimeQRCode = qr;
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    return texto.remove(tag);
+    return ResolveDadosImpressao(texto.remove(tag), false);
 }
 
 void TVEZuSATExtratoESCPOS::Cabecalho(bool k)
@@ -232,10 +239,10 @@ void TVEZuSATExtratoESCPOS::Cabecalho(bool k)
         const int w = wc_ / 2 - 2;
         QString t;
         if (!emitente.xFant.trimmed().isEmpty())
-            t += emitente.xFant + QStringLiteral("\r\n");
-        t += emitente.xNome + QStringLiteral("\r\n") + endereco;
+            t += Dado(emitente.xFant) + QStringLiteral("\r\n");
+        t += Dado(emitente.xNome) + QStringLiteral("\r\n") + endereco;
         t = Crlf(T::QuebraLinhas(t, w));
-        t = Negrito(t, emitente.xFant.trimmed().isEmpty() ? emitente.xNome : emitente.xFant);
+        t = Negrito(t, Dado(emitente.xFant.trimmed().isEmpty() ? emitente.xNome : emitente.xFant));
         const int n = Linhas(t);
         const int h = std::max(PosPrinter->CalcularAlturaTexto(n), 230);
         QString avanco = AjusteDeAlturaLogoLateral && n >= 2 ? QString(n - 1, u'\n') : QString();
@@ -245,14 +252,14 @@ void TVEZuSATExtratoESCPOS::Cabecalho(bool k)
             + QStringLiteral("</mp>"));
     } else {
         Add(QStringLiteral("</zera></ce></logo>"));
-        Add(QStringLiteral("<n>") + emitente.xFant + QStringLiteral("</n>"));
-        Add(QStringLiteral("<c>") + emitente.xNome);
+        Add(QStringLiteral("<n>") + Dado(emitente.xFant) + QStringLiteral("</n>"));
+        Add(QStringLiteral("<c>") + Dado(emitente.xNome));
         Add(Crlf(T::QuebraLinhas(endereco, wc_)));
     }
-    QString ie = QStringLiteral("</ce><c>CNPJ:") + T::FormatarCNPJ(emitente.CNPJ) + QStringLiteral(" IE:")
-        + emitente.IE.trimmed();
+    QString ie = QStringLiteral("</ce><c>CNPJ:") + Dado(T::FormatarCNPJ(emitente.CNPJ)) + QStringLiteral(" IE:")
+        + Dado(emitente.IE.trimmed());
     if (!emitente.IM.trimmed().isEmpty() && emitente.IM.trimmed() != QLatin1String("0"))
-        ie += QStringLiteral(" IM:") + emitente.IM.trimmed();
+        ie += QStringLiteral(" IM:") + Dado(emitente.IM.trimmed());
     Add(ie);
     const bool homologacao = cfe.ide.tpAmb == TnfTipoAmbiente::taHomologacao;
     const QString numero
@@ -278,11 +285,11 @@ void TVEZuSATExtratoESCPOS::Cabecalho(bool k)
         Add(QStringLiteral("</ae><c></linha_simples>"));
         Add(QStringLiteral("CPF/CNPJ do Consumidor: ")
             + (cfe.Dest.CNPJCPF.trimmed().isEmpty() ? QStringLiteral("CONSUMIDOR NÃO IDENTIFICADO")
-                                                    : Documento(cfe.Dest.CNPJCPF)));
+                                                    : Dado(Documento(cfe.Dest.CNPJCPF))));
         algum = true;
     }
     if (!cfe.Dest.xNome.trimmed().isEmpty()) {
-        Add(QStringLiteral("Razão Social/Nome: ") + cfe.Dest.xNome);
+        Add(QStringLiteral("Razão Social/Nome: ") + Dado(cfe.Dest.xNome));
         algum = true;
     }
     if (algum && !k)
@@ -299,11 +306,12 @@ void TVEZuSATExtratoESCPOS::Itens()
         const TCFe::TDetCollectionItem& d = cfe.Det[i];
         const TCFe::TProd& p = d.Prod;
         const QString numero = T::ZeroEsquerda(d.nItem, 3);
-        const QString codigo = ImprimeCodigoEan && !p.cEAN.trimmed().isEmpty() ? p.cEAN.trimmed() : p.cProd.trimmed();
-        const QString descricao = p.xProd.trimmed();
+        const QString codigo
+            = Dado(ImprimeCodigoEan && !p.cEAN.trimmed().isEmpty() ? p.cEAN.trimmed() : p.cProd.trimmed());
+        const QString descricao = Dado(p.xProd.trimmed());
         const bool inteiro = p.qCom.Bruto() % 10000 == 0;
         const QString quantidade = inteiro ? QString::number(p.qCom.Bruto() / 10000) : Valor(p.qCom, MaskqCom);
-        const QString unidade = p.uCom.trimmed();
+        const QString unidade = Dado(p.uCom.trimmed());
         const QString preco = Valor(TCurrency(p.vUnCom), p.EhCombustivel ? QStringLiteral(",0.000") : MaskvUnCom);
         const QString tributos = d.Imposto.vItem12741.Bruto() > 0
             ? QStringLiteral(" (") + Valor(d.Imposto.vItem12741) + QStringLiteral(") ")
@@ -392,7 +400,7 @@ void TVEZuSATExtratoESCPOS::ObsFisco()
     if (simples)
         Add(QStringLiteral("ICMS a ser recolhido conforme LC 123/2006 - Simples Nacional"));
     for (int i = 0; i < cfe.obsFisco.Count(); ++i)
-        Add(cfe.obsFisco[i].xCampo + u'-' + cfe.obsFisco[i].xTexto);
+        Add(Dado(cfe.obsFisco[i].xCampo + u'-' + cfe.obsFisco[i].xTexto));
 }
 
 void TVEZuSATExtratoESCPOS::Entrega()
@@ -409,6 +417,7 @@ void TVEZuSATExtratoESCPOS::Entrega()
     if (!e.xBairro.trimmed().isEmpty())
         t += e.xBairro.trimmed() + u' ';
     t += e.xMun.trimmed() + u'-' + e.UF;
+    t = Dado(t);
     Add(QStringLiteral("</ae><c> "));
     Add(Negrito(Crlf(T::QuebraLinhas(t, wc_)), QStringLiteral("ENDEREÇO DE ENTREGA:")));
 }
@@ -416,7 +425,7 @@ void TVEZuSATExtratoESCPOS::Entrega()
 void TVEZuSATExtratoESCPOS::ObsContribuinte(bool r)
 {
     const TCFe& cfe = *cfe_;
-    const QString inf = cfe.InfAdic.infCpl.trimmed();
+    const QString inf = Dado(cfe.InfAdic.infCpl.trimmed());
     const bool tributos = ImprimeMsgOlhoNoImposto && cfe.Total.vCFeLei12741.Bruto() > 0;
     if (inf.isEmpty() && !tributos)
         return;
@@ -440,7 +449,7 @@ void TVEZuSATExtratoESCPOS::ObsContribuinte(bool r)
 
 QString TVEZuSATExtratoESCPOS::TagsQR(const QString& qr) const
 {
-    return QStringLiteral("<qrcode_tipo>2</qrcode_tipo><qrcode_error>0</qrcode_error><qrcode>") + qr
+    return QStringLiteral("<qrcode_tipo>2</qrcode_tipo><qrcode_error>0</qrcode_error><qrcode>") + Dado(qr)
         + QStringLiteral("</qrcode>");
 }
 
@@ -501,8 +510,8 @@ void TVEZuSATExtratoESCPOS::ChaveQRVenda(bool k)
     const QString qr = CalcularConteudoQRCode(chave, cfe.Dest.CNPJCPF, cfe.ide.assinaturaQRCODE,
         cfe.Total.vCFe.ParaDouble(), QDateTime(cfe.ide.dEmi().date(), cfe.ide.hEmi()));
     if (lateral) {
-        const QString documento = cfe.Dest.CNPJCPF.trimmed();
-        QString nome = cfe.Dest.xNome.trimmed();
+        const QString documento = Dado(cfe.Dest.CNPJCPF.trimmed());
+        QString nome = Dado(cfe.Dest.xNome.trimmed());
         if (nome.isEmpty() && ImprimeCPFNaoInformado && documento.isEmpty())
             nome = QStringLiteral("NÃO IDENTIFICADO");
         QString s;

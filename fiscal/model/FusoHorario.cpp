@@ -75,6 +75,33 @@ QString TFusoHorario::OffsetUTC(const QString& UF, const QDateTime& momento) con
     return TextoOffsetUTC(local.offsetFromUtc());
 }
 
+QDateTime TFusoHorario::NoFusoDaUF(const QString& texto, const QDateTime& lido, const QString& UF) const
+{
+    // The offset after the time: "Z", or a sign with hours and minutes, with or without a colon.
+    static const QRegularExpression re(
+        QStringLiteral("T\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?(?:(Z)|([+-])(\\d{2}):?(\\d{2}))$"));
+    const QRegularExpressionMatch m = re.match(texto.trimmed().toUpper());
+    if (!lido.isValid() || !m.hasMatch())
+        return lido;
+    const int sinal = m.captured(2) == QLatin1String("-") ? -1 : 1;
+    const int escrito
+        = m.capturedLength(1) > 0 ? 0 : sinal * (m.captured(3).toInt() * 3600 + m.captured(4).toInt() * 60);
+    const QDateTime instante = QDateTime(lido.date(), lido.time(), Qt::UTC).addSecs(-escrito);
+    QDateTime noFuso;
+    if (modo_ == TTimeZoneModoDeteccao::tzManual) {
+        const int horas = manual_.mid(1, 2).toInt();
+        const int minutos = manual_.mid(4, 2).toInt();
+        noFuso
+            = instante.toOffsetFromUtc((manual_.startsWith(QLatin1Char('-')) ? -1 : 1) * (horas * 3600 + minutos * 60));
+    } else if (const TEstado* e = modo_ == TTimeZoneModoDeteccao::tzUF ? Estado(UF.trimmed()) : nullptr;
+               e && QTimeZone(e->zona).isValid()) {
+        noFuso = instante.toTimeZone(QTimeZone(e->zona));
+    } else {
+        noFuso = instante.toLocalTime();
+    }
+    return QDateTime(noFuso.date(), noFuso.time());
+}
+
 TFusoHorario& FusoHorarioCompartilhado()
 {
     static TFusoHorario fuso;

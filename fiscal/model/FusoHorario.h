@@ -19,6 +19,11 @@ public:
     // The offset of the state (its two-letter abbreviation) at that local date-time. An unknown
     // state in tzUF uses the machine's zone.
     QString OffsetUTC(const QString& UF, const QDateTime& momento) const;
+    // A date-time that another party wrote with its own offset (`texto`, "2026-12-21T14:56:22-03:00",
+    // read as the wall time `lido`) as the wall time of the same instant in the zone this rule gives
+    // the state, the zone the documents of the state are written in. A text without an offset is
+    // taken as it was read.
+    QDateTime NoFusoDaUF(const QString& texto, const QDateTime& lido, const QString& UF) const;
 
 private:
     TTimeZoneModoDeteccao modo_ = TTimeZoneModoDeteccao::tzSistema;

@@ -35,7 +35,8 @@ public:
     TNFe* const NFe;
 
     // Fills NFe from Leitor->Arquivo and returns true. A text without an infNFe Id holding a digit,
-    // or without a readable versao, raises EVEZuException; a malformed date or number raises
+    // or without a readable versao, or with a protNFe that names another key or another digest than
+    // the signed infNFe, raises EVEZuException; a malformed date or number raises
     // EConvertError. Either way what was read before stays in the document.
     bool LerXml();
 
@@ -99,6 +100,7 @@ private:
     void LerRespTecnico();
     void LerAssinatura();
     void LerSuplementoEProtocolo();
+    void ConfereProtocolo() const;
 
     QChar Aspas_ = u'"'; // the quote character of the document's attributes
 };

@@ -6,11 +6,14 @@
 #include "fiscal/model/ConversaoIdentificacao.h"
 #include "fiscal/model/ConversaoImpostos.h"
 #include "fiscal/model/ConversaoPagamentos.h"
+#include "fiscal/model/FusoHorario.h"
 #include "fiscal/model/TCurrency.h"
 #include "fiscal/model/TLeitor.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TSignature.h"
+#include "fiscal/model/TextoFiscal.h"
+#include "platform/security/EVEZuException.h"
 
 void TNFeR::LerTotais()
 {
@@ -298,11 +301,32 @@ void TNFeR::LerSuplementoEProtocolo()
     p.tpAmb = Codigo(StrToTipoAmbiente, QStringLiteral("tpAmb"));
     p.verAplic = Texto(QStringLiteral("verAplic"));
     p.chNFe = Texto(QStringLiteral("chNFe"));
-    p.dhRecbto = DataHora(QStringLiteral("dhRecbto"));
+    // On the document's own clock (the zone its emission is written in), whatever offset the
+    // authority wrote: the receipt shows both instants in one zone.
+    p.dhRecbto = FusoHorarioCompartilhado().NoFusoDaUF(
+        TextoBruto(QStringLiteral("dhRecbto")), DataHora(QStringLiteral("dhRecbto")), SiglaUF(NFe->Ide.cUF));
     p.nProt = Texto(QStringLiteral("nProt"));
     p.digVal = Texto(QStringLiteral("digVal"));
     p.cStat = Inteiro(QStringLiteral("cStat"));
     p.xMotivo = Texto(QStringLiteral("xMotivo"));
     p.cMsg = Inteiro(QStringLiteral("cMsg"));
     p.xMsg = Texto(QStringLiteral("xMsg"));
+    ConfereProtocolo();
+}
+
+// A protocol belongs to the document it wraps: the same key and, where both carry one, the digest
+// of the signed infNFe. One of another document would make this one pass for authorised.
+void TNFeR::ConfereProtocolo() const
+{
+    const TProcNFe& p = NFe->procNFe();
+    const QString chave = ApenasDigitos(NFe->infNFe.ID);
+    if (p.chNFe.trimmed() != chave)
+        throw EVEZuException(QStringLiteral("O protocolo de autorização (protNFe) é da chave \"%1\", não da chave %2 "
+                                            "do documento")
+                                 .arg(p.chNFe.trimmed().left(60), chave));
+    const QString digest = NFe->signature().DigestValue.trimmed();
+    if (!p.digVal.trimmed().isEmpty() && !digest.isEmpty() && p.digVal.trimmed() != digest)
+        throw EVEZuException(QStringLiteral("O digest do protocolo de autorização (protNFe) da chave %1 não é o "
+                                            "do documento assinado: \"%2\" em vez de \"%3\"")
+                                 .arg(chave, p.digVal.trimmed().left(60), digest));
 }

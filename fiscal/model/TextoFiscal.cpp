@@ -175,6 +175,21 @@ bool TextoJaTratado(const QString& texto)
     return true;
 }
 
+namespace {
+
+// The layout's texts hold no control character: one left inside the text after the line breaks
+// were treated (a TAB, a form feed) becomes "?", as a character outside the code page does.
+QString SemControles(QString texto)
+{
+    for (QChar& c : texto) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            c = QLatin1Char('?');
+    }
+    return texto;
+}
+
+} // namespace
+
 QString NormalizarTextoXML(bool RetirarEspacos, const QString& Texto, bool RetirarAcentos, bool SubstituirQuebras,
     const QString& QuebraDeLinha)
 {
@@ -191,7 +206,7 @@ QString NormalizarTextoXML(bool RetirarEspacos, const QString& Texto, bool Retir
         if (QuebraDeLinha != QLatin1String("\n"))
             r.replace(QLatin1String("\n"), QuebraDeLinha);
     }
-    return AparaTexto(r);
+    return SemControles(AparaTexto(r));
 }
 
 QString DecodificarTextoXML(const QString& Texto)

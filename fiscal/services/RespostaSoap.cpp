@@ -1,5 +1,6 @@
 #include "fiscal/services/RespostaSoap.h"
 
+#include "fiscal/model/FusoHorario.h"
 #include "fiscal/model/TVEZuXmlAttribute.h"
 #include "fiscal/model/TVEZuXmlDocument.h"
 #include "fiscal/model/TVEZuXmlNode.h"
@@ -138,6 +139,13 @@ QDateTime DataHoraResposta(const TVEZuXmlNode* no, const QString& nome)
 {
     const QString texto = TextoResposta(no, nome);
     return texto.isEmpty() ? QDateTime() : TextoParaDataHoraXml(texto, QStringLiteral("YYYY/MM/DD"));
+}
+
+QDateTime DataHoraRespostaNoFusoDaChave(const TVEZuXmlNode* no, const QString& nome, const QString& chave)
+{
+    const QString digitos = ApenasDigitos(chave);
+    return FusoHorarioCompartilhado().NoFusoDaUF(
+        TextoResposta(no, nome), DataHoraResposta(no, nome), SiglaUF(digitos.left(2).toInt()));
 }
 
 QString AtributoResposta(const TVEZuXmlNode* no, const QString& nome)

@@ -30,5 +30,9 @@ int InteiroResposta(const TVEZuXmlNode* no, const QString& nome);
 // The date-time of that child as written, its offset ignored; null when absent. A text that is no
 // date-time raises EConvertError.
 QDateTime DataHoraResposta(const TVEZuXmlNode* no, const QString& nome);
+// The date-time of that child as the wall time of the zone the time-zone rule gives the state of the
+// document's key (the zone the document's own times are written in), whatever offset the authority
+// wrote it with; null when absent.
+QDateTime DataHoraRespostaNoFusoDaChave(const TVEZuXmlNode* no, const QString& nome, const QString& chave);
 // An attribute's trimmed value; empty when absent.
 QString AtributoResposta(const TVEZuXmlNode* no, const QString& nome);

@@ -61,7 +61,8 @@ bool TRetConsReciDFe::LerXML()
             item.tpAmb = StrToTipoAmbiente(ok, TextoResposta(inf, QStringLiteral("tpAmb")));
             item.verAplic = TextoResposta(inf, QStringLiteral("verAplic"));
             item.chDFe = TextoResposta(inf, QStringLiteral("ch") + tagGrupoMsg_);
-            item.dhRecbto = DataHoraResposta(inf, QStringLiteral("dhRecbto"));
+            // On the document's own clock, as its emission is written.
+            item.dhRecbto = DataHoraRespostaNoFusoDaChave(inf, QStringLiteral("dhRecbto"), item.chDFe);
             item.nProt = TextoResposta(inf, QStringLiteral("nProt"));
             item.digVal = TextoResposta(inf, QStringLiteral("digVal"));
             item.cStat = InteiroResposta(inf, QStringLiteral("cStat"));

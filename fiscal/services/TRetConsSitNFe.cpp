@@ -66,7 +66,8 @@ bool TRetConsSitNFe::LerXml()
                 p.tpAmb = StrToTipoAmbiente(ok, TextoResposta(inf, QStringLiteral("tpAmb")));
                 p.verAplic = TextoResposta(inf, QStringLiteral("verAplic"));
                 p.chNFe = TextoResposta(inf, QStringLiteral("chNFe"));
-                p.dhRecbto = DataHoraResposta(inf, QStringLiteral("dhRecbto"));
+                // On the document's own clock, as its emission is written.
+                p.dhRecbto = DataHoraRespostaNoFusoDaChave(inf, QStringLiteral("dhRecbto"), p.chNFe);
                 p.nProt = TextoResposta(inf, QStringLiteral("nProt"));
                 p.digVal = TextoResposta(inf, QStringLiteral("digVal"));
                 p.cStat = InteiroResposta(inf, QStringLiteral("cStat"));

@@ -236,8 +236,16 @@ void TDMTef::SalvaComprovanteTef(
         nome += QLatin1Char('_') + QString::number(Index);
     QStringList linhas { QStringLiteral("Referente ao cupom ") + QString::number(Documento),
         QString(40, QLatin1Char('-')) };
-    linhas << Estabelecimento << QString() << QString() << QStringLiteral("</corte_total>") << QString() << Cliente
-           << QString();
+    // The file is tag text, printed again as it stands: the receipt's lines go in escaped, in a form
+    // that needs no resolving later, and only the cut between the copies is a tag.
+    const auto texto = [](const QStringList& dados) {
+        QStringList escapadas;
+        for (const QString& linha : dados)
+            escapadas << ResolveDadosImpressao(EscapaTagsImpressao(linha), true);
+        return escapadas;
+    };
+    linhas << texto(Estabelecimento) << QString() << QString() << QStringLiteral("</corte_total>") << QString()
+           << texto(Cliente) << QString();
     if (!CriaPastaPrivadaTef(pasta) || !GravaLinhasTef(pasta + nome + QStringLiteral(".cpv"), linhas, nullptr, true))
         GravaLog(QStringLiteral("Não gravou o comprovante TEF: ") + nome);
 }

@@ -1,6 +1,7 @@
 // The payment of the credit-sale receiving: cash or card, the settlement of the debts and the
 // receipt; and the statement of the open receipts.
 
+#include "core/TextoImpressao.h"
 #include "core/Mensagens.h"
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
@@ -12,6 +13,7 @@
 #include "platform/maker/NorvaPzo.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
+#include "core/TRecibo.h"
 #include "printing/TDMImpressao.h"
 
 #include <QDateEdit>
@@ -30,7 +32,9 @@ QString Moeda(double valor)
 
 void Imprime(const QStringList& linhas)
 {
-    if (!DMImpressao || !DMImpressao->PrintTexto_NF(linhas, 4, QString()))
+    TRecibo recibo;
+    recibo.Linhas = linhas;
+    if (!DMImpressao || !DMImpressao->ImprimeRecibo(recibo))
         GravaLog(QStringLiteral("Recebimento de convênio: impressão não concluída"));
 }
 
@@ -116,9 +120,10 @@ void TfmRecPrazo::ImprimeRecibo(double valor, bool cartao)
     QStringList linhas;
     linhas << igual << QStringLiteral("         Recebimento de convenio            ") << traco
            << QStringLiteral("Operador: ") + FormatFloat(QStringLiteral("000000"), operador ? operador->Codigo : 0)
-            + QLatin1Char('-') + (operador ? operador->Nome.left(16) : QString())
+            + QLatin1Char('-') + EscapaTagsImpressao(operador ? operador->Nome.left(16) : QString())
            << QStringLiteral("Data: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Agora()) << traco
-           << FormatFloat(QStringLiteral("000000"), Cliente) + QLatin1Char('-') + NomeCliente.left(31)
+           << FormatFloat(QStringLiteral("000000"), Cliente) + QLatin1Char('-')
+            + EscapaTagsImpressao(NomeCliente.left(31))
            << lbFatura->text() + QLatin1Char(' ') + Moeda(ValorFatura)
            << lbCupons->text() + QLatin1Char(' ') + Moeda(ValorCupons) << traco
            << QStringLiteral("Total de Juros:  ") + Moeda(JurosFatura + JurosCupons)
@@ -143,7 +148,8 @@ void TfmRecPrazo::btImprimirClick()
     }
     Progresso();
     MostraInfo(QStringLiteral("Imprimindo extrato. Aguarde..."));
-    Imprime(extrato);
+    // The lines come from the credit-sales library: text, never tags.
+    Imprime(EscapaTagsImpressao(extrato));
     EscondeInfo();
     MensagemEnter(QStringLiteral("Impressão Enviada!"));
     edValor->setFocus();

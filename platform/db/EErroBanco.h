@@ -19,10 +19,22 @@ public:
         perdaConexao_ = perdaConexao;
     }
 
+    // A write the engine could not make for want of space: the disk (or the database's allotted
+    // space) is full. `local` says where: the folder of the database file, or the server's database.
+    static EErroBanco DeDiscoCheio(const QString& mensagem, const QString& local)
+    {
+        EErroBanco erro(mensagem);
+        erro.localDiscoCheio_ = local;
+        return erro;
+    }
+
     const QString& Message() const { return mensagem_; }
     bool PerdaConexao() const { return perdaConexao_; }
+    bool DiscoCheio() const { return !localDiscoCheio_.isEmpty(); }
+    const QString& LocalDiscoCheio() const { return localDiscoCheio_; }
 
 private:
     QString mensagem_;
     bool perdaConexao_ = false;
+    QString localDiscoCheio_;
 };

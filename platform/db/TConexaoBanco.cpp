@@ -10,15 +10,18 @@
 #include "platform/maker/NorvaFls.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStorageInfo>
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -45,6 +48,36 @@ bool IndicaPerda(const QSqlError& erro)
             "connection is dead|Server closed the connection"),
         QRegularExpression::CaseInsensitiveOption);
     return perda.match(erro.text()).hasMatch() || perda.match(erro.nativeErrorCode()).hasMatch();
+}
+
+// Whether the engine's last failure was a full disk: SQLite's SQLITE_FULL, or an I/O error whose
+// system error is ENOSPC or EDQUOT; SQL Server's 1105 (file group full) or 9002 (log full).
+bool FaltouEspaco(sqlite3* base, const QSqlError* erro)
+{
+    if (base) {
+        const int primario = sqlite3_extended_errcode(base) & 0xff;
+        const int sistema = sqlite3_system_errno(base);
+        if (primario == SQLITE_FULL || (primario == SQLITE_IOERR && (sistema == ENOSPC || sistema == EDQUOT)))
+            return true;
+    }
+    if (!erro)
+        return false;
+    const QString nativo = erro->nativeErrorCode().trimmed();
+    return nativo == QLatin1String("1105") || nativo == QLatin1String("9002")
+        || erro->text().contains(QLatin1String("database or disk is full"), Qt::CaseInsensitive);
+}
+
+// The operator's text of a full disk: where, how much is left, and the engine's words.
+QString TextoDiscoCheio(const QString& local, bool pasta, const QString& motor)
+{
+    QString texto = QStringLiteral("Disco cheio em ") + local;
+    if (pasta) {
+        const QStorageInfo disco(local);
+        if (disco.isValid())
+            texto += QStringLiteral(" (%1 KB livres)").arg(qMax<qint64>(0, disco.bytesAvailable()) / 1024);
+    }
+    return texto + QStringLiteral(": a gravação não foi feita. Libere espaço e tente novamente.\r(") + motor
+        + QLatin1Char(')');
 }
 
 QString LiteralSql(const QString& texto)
@@ -310,6 +343,8 @@ void TConexaoBanco::BeginTrans()
         const bool perdida = !aberta || IndicaPerda(erro);
         if (perdida)
             Perde();
+        if (aberta)
+            LevantaSeDiscoCheio(TextoErro(erro), &erro);
         throw EErroBanco(aberta ? TextoErro(erro) : QStringLiteral("Conexão com o banco de dados perdida"), perdida);
     }
     transacao_ = true;
@@ -326,8 +361,12 @@ void TConexaoBanco::CommitTrans()
         = motor_ == TMotorBanco::Sqlite && db.isOpen() ? TComandoSqlite::BaseDaConexao(db.driver()->handle()) : nullptr;
     if (!db.commit()) {
         const QSqlError erro = db.lastError();
+        const QString local = LocalDiscoCheio(&erro);
         db.rollback();
         transacao_ = false;
+        if (!local.isEmpty())
+            throw EErroBanco::DeDiscoCheio(
+                TextoDiscoCheio(local, motor_ == TMotorBanco::Sqlite, TextoErro(erro)), local);
         throw EErroBanco(TextoErro(erro));
     }
     transacao_ = false;
@@ -469,6 +508,7 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
         Anexa(banco);
     TResultadoSql resultado;
     QString mensagem;
+    QString localCheio;
     bool falhou = false;
     bool perdida = false;
     {
@@ -498,6 +538,7 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
             if (!comando || !comando->Executa(vinculados, resultado, erro)) {
                 falhou = true;
                 mensagem = erro;
+                localCheio = LocalDiscoCheio(nullptr);
             } else if (commit) {
                 NotaCommit(base, mudancasAntes);
             }
@@ -519,6 +560,8 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
                 const QSqlError erro = db.isOpen() ? q.lastError() : QSqlError();
                 falhou = true;
                 perdida = !db.isOpen() || IndicaPerda(erro);
+                if (db.isOpen())
+                    localCheio = LocalDiscoCheio(&erro);
                 mensagem = perdida && TextoErro(erro).isEmpty() ? QStringLiteral("Conexão com o banco de dados perdida")
                                                                 : TextoErro(erro);
             } else if (q.isSelect()) {
@@ -539,6 +582,9 @@ TResultadoSql TConexaoBanco::Roda(const QString& sql, const QStringList& nomes, 
     if (falhou) {
         if (perdida)
             Perde();
+        if (!localCheio.isEmpty())
+            throw EErroBanco::DeDiscoCheio(
+                TextoDiscoCheio(localCheio, motor_ == TMotorBanco::Sqlite, mensagem), localCheio);
         throw EErroBanco(mensagem, perdida);
     }
     if (!dialeto.EhSqlite()) {
@@ -688,4 +734,28 @@ QVariant TConexaoBanco::UltimoId()
 {
     const TResultadoSql r = Consulta(Dialeto().SqlUltimoId());
     return r.Linhas.isEmpty() ? QVariant() : r.Linhas.first().value(0);
+}
+
+QString TConexaoBanco::LocalDiscoCheio(const QSqlError* erro) const
+{
+    if (!QSqlDatabase::contains(nomeQt_))
+        return QString();
+    QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
+    sqlite3* base
+        = motor_ == TMotorBanco::Sqlite && db.isOpen() ? TComandoSqlite::BaseDaConexao(db.driver()->handle()) : nullptr;
+    if (!FaltouEspaco(base, erro))
+        return QString();
+    if (base) {
+        const char* arquivo = sqlite3_db_filename(base, "main");
+        if (arquivo && *arquivo)
+            return QDir::toNativeSeparators(QFileInfo(QString::fromUtf8(arquivo)).absolutePath());
+    }
+    return QStringLiteral("banco de dados %1 do servidor").arg(catalogo_);
+}
+
+void TConexaoBanco::LevantaSeDiscoCheio(const QString& mensagem, const QSqlError* erro) const
+{
+    const QString local = LocalDiscoCheio(erro);
+    if (!local.isEmpty())
+        throw EErroBanco::DeDiscoCheio(TextoDiscoCheio(local, motor_ == TMotorBanco::Sqlite, mensagem), local);
 }

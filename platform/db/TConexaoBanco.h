@@ -21,6 +21,7 @@
 class TComandoSqlite;
 struct sqlite3;
 class TDialetoBanco;
+class QSqlError;
 
 // Why a connection closed: the program closed it, or the link to the database was lost.
 enum class TMotivoDesconexao { Fechamento, Perda };
@@ -116,6 +117,11 @@ public:
 
 private:
     TResultadoSql Roda(const QString& sql, const QStringList& nomes, const QVariantList& valores);
+    // Where the disk is full when the engine's last failure was for want of space (see EErroBanco);
+    // empty otherwise. `erro` is the Qt driver's error of the failure, when it went through the driver.
+    QString LocalDiscoCheio(const QSqlError* erro) const;
+    // Raises EErroBanco::DeDiscoCheio(mensagem, ...) when LocalDiscoCheio says so.
+    void LevantaSeDiscoCheio(const QString& mensagem, const QSqlError* erro) const;
     bool RodaComandoDoSqlite(const QString& sql);
     void AbreBase(const QString& catalogo);
     void FechaBase();

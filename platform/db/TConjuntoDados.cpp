@@ -200,6 +200,22 @@ void TConjuntoDados::Post()
     alterados_.clear();
 }
 
+TConjuntoDados::TAntesDoPost TConjuntoDados::AntesDoPost() const
+{
+    return TAntesDoPost { estado_, linhas_, atual_, eof_, bof_, buffer_, alterados_ };
+}
+
+void TConjuntoDados::VoltaAntesDoPost(const TAntesDoPost& antes)
+{
+    estado_ = antes.Estado;
+    linhas_ = antes.Linhas;
+    atual_ = antes.Atual;
+    eof_ = antes.Eof;
+    bof_ = antes.Bof;
+    buffer_ = antes.Buffer;
+    alterados_ = antes.Alterados;
+}
+
 void TConjuntoDados::Cancel()
 {
     if (estado_ == dsInsert || estado_ == dsEdit)

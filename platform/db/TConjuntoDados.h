@@ -60,6 +60,20 @@ public:
     void Edit();
     // Writes the new or changed row; on an error the dataset stays in its state with its values.
     void Post();
+    // The dataset as it is before a post, to be put back when the transaction that held the post was
+    // undone (the database then has nothing of it): the insert or edit state again, with the values
+    // given, for a post once the cause is gone.
+    struct TAntesDoPost {
+        TDataSetState Estado = dsInactive;
+        QList<TLinhaDados> Linhas;
+        int Atual = 0;
+        bool Eof = true;
+        bool Bof = true;
+        TLinhaDados Buffer;
+        QVector<bool> Alterados;
+    };
+    TAntesDoPost AntesDoPost() const;
+    void VoltaAntesDoPost(const TAntesDoPost& antes);
     void Cancel();
     void Delete();
 

@@ -19,6 +19,8 @@ int CodigoErroTransporte(TErroTransporte erro)
         return 12030;
     case TErroTransporte::CredenciaisRecusadas:
         return 12042;
+    case TErroTransporte::EnderecoNaoSeguro:
+        return 12005;
     case TErroTransporte::Outro:
         return 12004;
     }
@@ -44,6 +46,8 @@ QString DescricaoErroTransporte(TErroTransporte erro)
         return QStringLiteral("A conexão com o servidor foi interrompida");
     case TErroTransporte::CredenciaisRecusadas:
         return QStringLiteral("Credenciais só são enviadas por https ou a um servidor da rede da loja");
+    case TErroTransporte::EnderecoNaoSeguro:
+        return QStringLiteral("O endereço do servidor não é https; nada foi enviado");
     case TErroTransporte::Outro:
         return QStringLiteral("Falha na comunicação com o servidor");
     }

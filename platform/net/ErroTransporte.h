@@ -14,6 +14,7 @@ enum class TErroTransporte {
     Seguranca, // 12175: TLS failed (the server's certificate was not trusted, ...)
     ConexaoInterrompida, // 12030: the connection ended before the answer
     CredenciaisRecusadas, // 12042: credentials would have travelled unencrypted; nothing was sent
+    EnderecoNaoSeguro, // 12005: a server that must be reached by https has another address; nothing was sent
     Outro // 12004: any other failure
 };
 

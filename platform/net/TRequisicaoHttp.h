@@ -38,6 +38,10 @@ struct TRequisicaoHttp {
     // When not empty the body is multipart/form-data made of these parts, in place of `Corpo`.
     QList<TParteFormulario> Partes;
 
+    // The tax authority, a partner or the store's server: an address that is not https (whatever its
+    // source) is refused before anything is sent, with `EnderecoNaoSeguro`. Without a scheme it is https.
+    bool SomenteHttps = false;
+
     // Credentials go over https, or over plain http only to a host of the store's own network;
     // otherwise nothing is sent (see PoliticaCredenciais.h).
     TAutenticacaoHttp Autenticacao = TAutenticacaoHttp::Nenhuma;

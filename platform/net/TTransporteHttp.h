@@ -3,6 +3,8 @@
 // request runs the pending window events are processed, so the windows stay painted and their
 // timers run. Tests may put a transport of their own in its place.
 
+#include <QString>
+
 struct TRequisicaoHttp;
 struct TRespostaHttp;
 
@@ -17,8 +19,11 @@ TTransporteHttp& TransporteHttp();
 // Replaces the transport (nullptr puts libcurl back); the caller keeps ownership.
 void DefineTransporteHttp(TTransporteHttp* transporte);
 
-// TransporteHttp().Executa(requisicao).
+// TransporteHttp().Executa(requisicao); a request `SomenteHttps` to an address that is not https is
+// refused here, before any transport sees it.
 TRespostaHttp ExecutaHttp(const TRequisicaoHttp& requisicao);
+// True for an https address, and for an address without a scheme (the transport takes it as https).
+bool EnderecoHttps(const QString& endereco);
 // Closes the connections that persistent requests keep open (TRequisicaoHttp::ConexaoPersistente),
 // when no request is running: a server that goes away, the end of the program.
 void EncerraConexoesPersistentes();

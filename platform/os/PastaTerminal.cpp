@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -16,6 +17,19 @@ QString ComBarra(QString pasta)
     return pasta;
 }
 
+// The folder of the program as it was started: a link's own folder (the home of a program linked
+// into it), not its target's; a program found on the PATH is in the folder of its file.
+QString PastaDoPrograma()
+{
+    static const QString pasta = [] {
+        const QString chamada = QCoreApplication::arguments().value(0);
+        if (chamada.contains(QLatin1Char('/')))
+            return ComBarra(QDir::cleanPath(QFileInfo(chamada).absolutePath()));
+        return ComBarra(QCoreApplication::applicationDirPath());
+    }();
+    return pasta;
+}
+
 } // namespace
 
 QString PastaTerminal()
@@ -26,7 +40,7 @@ QString PastaTerminal()
     if (!ambiente.isEmpty())
         return ComBarra(QDir(ambiente).absolutePath());
     if (QCoreApplication::instance())
-        return ComBarra(QCoreApplication::applicationDirPath());
+        return PastaDoPrograma();
     return ComBarra(QDir::currentPath());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The terminal's home folder ("beside the program"): the folder named by NORVA_HOME, or the
-// executable's folder. Windows paths of the settings become paths under it.
+// The terminal's home folder ("beside the program"): the folder named by NORVA_HOME, or the folder of
+// the program as it was started (a link's own folder, so that a program linked into a home runs
+// there). Windows paths of the settings become paths under it.
 
 #include <QString>
 

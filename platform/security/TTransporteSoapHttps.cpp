@@ -80,6 +80,8 @@ TRespostaHTTPS TTransporteSoapHttps::Enviar(const TRequisicaoHTTPS& requisicao)
     http.TempoLimiteLeitura = requisicao.TimeOut;
     http.SegueRedirecionamentos = false;
     http.ConexaoPersistente = true;
+    // The signed documents and the client certificate never travel in clear, whatever the address.
+    http.SomenteHttps = true;
     if (!requisicao.ProxyHost.trimmed().isEmpty()) {
         http.Proxy = requisicao.ProxyHost.trimmed();
         if (!requisicao.ProxyPort.trimmed().isEmpty())

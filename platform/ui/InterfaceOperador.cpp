@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 TInterfaceOperador interfaceReal;
@@ -17,7 +19,19 @@ TRespostaOperador TInterfaceOperador::Atende(const TPedidoOperador& pedido, cons
 
 TRespostaOperador PerguntaOperador(const TPedidoOperador& pedido, const TJanelaOperador& janelaReal)
 {
-    return interfaceAtual->Atende(pedido, janelaReal);
+    if (!janelaReal)
+        return interfaceAtual->Atende(pedido, janelaReal);
+    // Without a window manager nothing gives the keyboard back to the window that was active before
+    // the real window (the cash window under the pre-closing or under a message): it takes it again
+    // once the real window is gone, so that its keys still reach it.
+    const TJanelaOperador devolveTeclado = [&janelaReal](const TPedidoOperador& p) {
+        const QPointer<QWidget> anterior = QApplication::activeWindow();
+        TRespostaOperador resposta = janelaReal(p);
+        if (anterior && anterior->isVisible() && QApplication::activeWindow() != anterior)
+            anterior->activateWindow();
+        return resposta;
+    };
+    return interfaceAtual->Atende(pedido, devolveTeclado);
 }
 
 void DefineInterfaceOperador(TInterfaceOperador* interfaceOperador)

@@ -18,7 +18,6 @@ public:
     QFont FonteLinhaItem; // "Lucida Console", 7 points
     int TamanhoLogoWidth = 77;
     int TamanhoLogoHeight = 50;
-    bool ImprimeEmDuasLinhas = false;
 
     void ImprimirDANFE(const TNFe& NFe) override { ImprimirDANFE(&NFe); }
     void ImprimirDANFE(const TNFe* NFe = nullptr);

@@ -182,7 +182,7 @@ bool TVEZuNFeDANFCeFortesFr::Item(TBandaRelatorio& b, int indice) const
     const auto& p = item.Prod;
     const QFont& fonte = c_.FonteLinhaItem;
     const QString numero = TVEZuNFeDANFCEClass::ZeroEsquerda(p.nItem, 3);
-    const QString codigo = c_.ManterCodigo(item);
+    const QString codigo = c_.ManterCodigo(p.cEAN, p.cProd);
     const QString descricao = p.xProd.trimmed();
     const QString qtde = c_.FormatarQuantidade(p.qCom);
     const QString preco = c_.FormatarValorUnitario(p.vUnCom);
@@ -199,18 +199,19 @@ bool TVEZuNFeDANFCeFortesFr::Item(TBandaRelatorio& b, int indice) const
         return linha;
     };
     TColunaBanda coluna(b, 0, largura);
-    if (c_.ImprimeEmUmaLinha) {
+    if (c_.ImprimeEmUmaLinha()) {
         coluna.Texto(ajusta(numero + u' ' + codigo + QStringLiteral(" [DesProd] ") + qtde + u' ' + p.uCom.trimmed()
                          + QStringLiteral(" X ") + preco + u' ' + valor),
             fonte, Qt::AlignLeft, Qt::black, false);
     } else {
-        if (c_.ImprimeEmDuasLinhas) {
+        if (c_.ImprimeEmDuasLinhas()) {
             coluna.Texto(
                 ajusta(numero + u' ' + codigo + QStringLiteral(" [DesProd]")), fonte, Qt::AlignLeft, Qt::black, false);
         } else {
             QString texto = numero + u' ' + codigo + u' ' + descricao;
-            if (!item.infAdProd.trimmed().isEmpty())
-                texto += u' ' + Quebras(item.infAdProd.trimmed());
+            const QString adicional = c_.ManterinfAdProd(nfe_, indice);
+            if (!adicional.trimmed().isEmpty())
+                texto += QString(adicional).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             coluna.Texto(texto, fonte);
         }
         const double rotulo = TBandaRelatorio::LarguraTexto(valor, fonte) + 6;
@@ -224,7 +225,7 @@ bool TVEZuNFeDANFCeFortesFr::Item(TBandaRelatorio& b, int indice) const
     }
     if (!c_.ImprimeDescAcrescItem)
         return true;
-    const TCurrency desconto = c_.CalcularValorDescontoItem(item);
+    const TCurrency desconto = c_.CalcularValorDescontoItem(nfe_, indice);
     const TCurrency outros = p.vSeg + p.vOutro;
     auto ajuste = [&](const QString& rotulo, const QString& quantia, bool comLiquido, TCurrency liquido) {
         const double y = coluna.Y();

@@ -18,9 +18,7 @@
 namespace {
 
 // The services that the program leaves at their "not active" default, each with the reason.
-const QMap<QString, QString> InativosEsperados = {
-    { QStringLiteral("Impressão"), QStringLiteral("not wired yet: issue #57") },
-};
+const QMap<QString, QString> InativosEsperados = {};
 
 // The routines that put a service in use, as the program's headers declare them: a class with a
 // live flag (`virtual bool Ativo() const`) and its `void Define...(T...*)`.

@@ -28,10 +28,10 @@ const std::pair<const char*, int> tabelasVenda[] = { { "VND_NOTA", 53 }, { "VND_
     { "cpp_movimentacao", 9 }, { "cpp_produto_desconto", 4 }, { "adm_voucher_auto", 9 }, { "dotz_cfg", 4 },
     { "pse_pix", 10 }, { "pse_config", 11 }, { "mch_pix", 6 }, { "troco_solidario", 6 }, { "excecao_replicacao", 4 },
     // The back office's tables that the terminal reads, which an embedded database lacks.
-    { "BARRAS_VINCULADA", 3 }, { "IMAGEM_DEPART", 2 } };
+    { "BARRAS_VINCULADA", 3 }, { "IMAGEM_DEPART", 2 }, { "INTEGRADOR_STATUS", 10 } };
 
 const std::pair<const char*, int> tabelasXml[]
-    = { { "nfe_documento", 18 }, { "nfe_cancelada", 9 }, { "nfe_inutiliza", 10 } };
+    = { { "nfe_documento", 20 }, { "nfe_cancelada", 9 }, { "nfe_inutiliza", 10 } };
 
 int Colunas(TConexaoBanco* c, const char* tabela)
 {
@@ -154,6 +154,28 @@ TEST_F(TerminalEstrutura, TabelaAntigaRecebeSoAColunaQueLheFalta)
     EXPECT_EQ(Valor("SELECT type FROM sqlite_master WHERE name = 'promocao_cfg'").toString(), "view");
 }
 
+TEST_F(TerminalEstrutura, DocumentosDeVersaoAnteriorRecebemAReservaDoEnvio)
+{
+    ReiniciaNoBancoVendas();
+    CriaTabelasDaRetaguarda(DMConnect->DBVenda);
+    DMDados->VerificaEstrutura();
+    // The half-year's documents as an earlier version made them: without the send queue's claim.
+    TConexaoBanco* xml = DMConnect->dbXml;
+    xml->Execute("USE BancoXML_2026_07");
+    for (const char* coluna : { "envio_dono", "envio_inicio" })
+        xml->Execute(QStringLiteral("ALTER TABLE nfe_documento DROP COLUMN %1").arg(QLatin1String(coluna)));
+    xml->Execute("INSERT INTO nfe_documento (cod_vnd_nota, modo_emissao, flg_enviada) VALUES (7, 1, 'F')");
+
+    Reinicia();
+    DMDados->VerificaEstrutura();
+    DMConnect->dbXml->Execute("USE BancoXML_2026_07");
+    EXPECT_EQ(Colunas(DMConnect->dbXml, "nfe_documento"), 20);
+    EXPECT_TRUE(DMConnect->dbXml->Consulta("SELECT envio_dono FROM nfe_documento WHERE cod_vnd_nota = 7")
+                    .Linhas.value(0)
+                    .value(0)
+                    .isNull());
+}
+
 struct TCasoToken {
     int Largura;
     int Depois;
@@ -211,7 +233,7 @@ TEST_P(Semestre, BancoXmlDoSemestreDoDia)
     DMDados->VerificaEstrutura();
     EXPECT_TRUE(CatalogoSqliteExiste(GetParam().Banco));
     EXPECT_EQ(DMConnect->dbXml->Catalogo(), GetParam().Banco);
-    EXPECT_EQ(Colunas(DMConnect->dbXml, "nfe_documento"), 18);
+    EXPECT_EQ(Colunas(DMConnect->dbXml, "nfe_documento"), 20);
 }
 INSTANTIATE_TEST_SUITE_P(Dias, Semestre,
     ::testing::Values(TCasoSemestre { QDate(2026, 6, 30), "BancoXML_2026_01" },
@@ -234,7 +256,7 @@ TEST_F(TerminalEstrutura, BancoQueNaoSeCriaEAvisadoEORestoSegue)
     EXPECT_TRUE(log.filter("Erro ao criar banco de dados").size() >= 1);
     // What follows still ran, and the XML connection is back in the current half-year.
     EXPECT_EQ(DMConnect->dbXml->Catalogo(), "BancoXML_2026_07");
-    EXPECT_EQ(Colunas(DMConnect->dbXml, "nfe_documento"), 18);
+    EXPECT_EQ(Colunas(DMConnect->dbXml, "nfe_documento"), 20);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM icms_uf").toInt(), 27);
     EXPECT_EQ(Colunas(DMConnect->DBVenda, "CMD_ITEM"), 18);
     EXPECT_EQ(DMConnect->DBVenda->LarguraColuna("nfe_cfg", "token_uf"), 36);

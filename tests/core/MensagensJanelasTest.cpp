@@ -152,15 +152,47 @@ TEST(JanelaMensagemBox, BotoesDoSistemaEmPortugues)
         ASSERT_NE(caixa, nullptr);
         EXPECT_EQ(caixa->windowTitle(), "Cancelamento");
         for (QAbstractButton* b : caixa->buttons())
-            botoes << b->text();
+            botoes << QString(b->text()).remove(QLatin1Char('&'));
         for (QAbstractButton* b : caixa->buttons()) {
-            if (b->text() == QString::fromUtf8("Não"))
+            if (QString(b->text()).remove(QLatin1Char('&')) == QString::fromUtf8("Não"))
                 b->click();
         }
     });
     EXPECT_EQ(MensagemBox("Cancela o cupom?", "Cancelamento", MB_YESNO | MB_ICONQUESTION), IDNO);
     botoes.sort();
     EXPECT_EQ(botoes, QStringList({ QString::fromUtf8("Não"), "Sim" }));
+}
+
+// The system box answers the underlined letter of its buttons without Alt, as the question windows
+// do: S, N, C; a letter that no button underlines leaves it open.
+TEST(JanelaMensagemBox, LetraSublinhadaResponde)
+{
+    TPastaTesteTerminal home;
+    struct TCaso {
+        int flags;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        int resposta;
+    };
+    for (const TCaso& c : {
+             TCaso { MB_YESNO | MB_ICONQUESTION, Qt::Key_S, Qt::NoModifier, IDYES },
+             TCaso { MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, Qt::Key_S, Qt::ShiftModifier, IDYES },
+             TCaso { MB_YESNO, Qt::Key_N, Qt::NoModifier, IDNO },
+             TCaso { MB_YESNOCANCEL, Qt::Key_C, Qt::NoModifier, IDCANCEL },
+             TCaso { MB_OKCANCEL, Qt::Key_O, Qt::NoModifier, IDOK },
+         }) {
+        QStringList legendas;
+        NaJanela([&](QWidget* janela) {
+            for (QAbstractButton* b : qobject_cast<QMessageBox*>(janela)->buttons())
+                legendas << b->text();
+            QTest::keyClick(janela->focusWidget(), Qt::Key_X);
+            ASSERT_TRUE(janela->isVisible());
+            QTest::keyClick(janela->focusWidget(), c.tecla, c.modificadores);
+        });
+        EXPECT_EQ(MensagemBox("Cancelar o Cupom?", "Cancelamento", c.flags), c.resposta) << c.flags;
+        for (const QString& legenda : legendas)
+            EXPECT_TRUE(legenda.startsWith(QLatin1Char('&'))) << legenda.toStdString(); // the key is shown
+    }
 }
 
 TEST(JanelaMensagemTimer, FechaSozinhaNoIntervalo)

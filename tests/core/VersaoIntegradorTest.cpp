@@ -5,6 +5,7 @@
 #include "platform/db/TTabelaMemoria.h"
 
 #include "tests/core/NuvemTeste.h"
+#include "tests/support/CertificadosTeste.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -144,12 +145,14 @@ TEST_F(VersaoIntegrador, ProdutosRecarregadosSoQuandoOIntegradorAtualizou)
     DMDados->ManutencaoTabelas();
 }
 
+// The store's server, by https with the store's CA bundle.
 class EstoqueServidor : public NuvemTeste {
 protected:
     EstoqueServidor()
     {
-        ParametrosSistema.IPServerRest = "127.0.0.1";
-        ParametrosSistema.PortaServerRest = QString::number(servidor.Porta());
+        ParametrosSistema.IPServerRest = "localhost";
+        ParametrosSistema.PortaServerRest = QString::number(loja.Porta());
+        GravaValorInstalacao("SERVIDOR_LOJA", "PacoteCa", CertificadosTeste().CaCert);
         GravaValorInstalacao("SERVIDOR_LOJA", "Usuario", "loja");
         GravaValorInstalacao("SERVIDOR_LOJA", "Senha", "srv-secreta");
         DadosEmitente.CNPJ = "12345678000195";
@@ -163,15 +166,17 @@ protected:
     }
     void Responde(const QByteArray& corpo)
     {
-        servidor.Responde("POST", "/datasnap/rest/TNorva/func_ConsultarProduto", RespostaNuvem(200, corpo));
+        loja.Responde("POST", "/datasnap/rest/TNorva/func_ConsultarProduto", RespostaNuvem(200, corpo));
     }
+
+    TServidorHttpTeste loja { TModoServidor::Https };
 };
 
 TEST_F(EstoqueServidor, PedidoComAutenticacaoBasicaEOCorpoEmLista)
 {
     Responde(R"({"estoque_total":"12.5"})");
     EXPECT_DOUBLE_EQ(DMDados->ConsultaEstoqueServidor(42), 12.5);
-    const TRequisicaoRecebida pedido = servidor.Ultima();
+    const TRequisicaoRecebida pedido = loja.Ultima();
     EXPECT_EQ(pedido.Metodo, "POST");
     EXPECT_EQ(pedido.CredencialBasica(), "loja:srv-secreta");
     EXPECT_EQ(pedido.Corpo, R"([{"cnpj":"12345678000195","banco":"BancoServidor","cod_prod":"42"}])");

@@ -115,9 +115,9 @@ TEST_P(DocumentosNfc, CarregaALinhaAutorizadaSenaoADeMaiorLetra)
     SessaoVenda.NFCE.MODO = TTipoNFC::SAT;
     // A reloaded document is reprinted without the change of the sale that issued it.
     DMImpressao->CriaComponentesImpressao();
-    DMImpressao->DanfeEscPos->vTroco = TCurrency(5.10);
+    DMImpressao->DanfeNFCEscPos->vTroco = TCurrency(5.10);
     ASSERT_TRUE(DMNfce->CarregaXmlBco(1000012, false));
-    EXPECT_EQ(DMImpressao->DanfeEscPos->vTroco, TCurrency());
+    EXPECT_EQ(DMImpressao->DanfeNFCEscPos->vTroco, TCurrency());
     ASSERT_EQ(DMDados->AcNFC->NotasFiscais().Count(), 1);
     EXPECT_EQ(DMDados->AcNFC->NotasFiscais().Items(0).NFe().Ide.nNF, 165439);
     EXPECT_EQ(SessaoVenda.NFCE.MODO, TTipoNFC::NFC);

@@ -34,7 +34,7 @@ TEST_F(GerarNfce, DemoSaleBecomesASignedDocumentWithoutConsumer)
     SessaoVenda.nTribFed = 1.23;
     SessaoVenda.nTribEst = 2.34;
     DMImpressao->CriaComponentesImpressao();
-    DMDados->AcNFC->DANFE = DMImpressao->DanfeEscPos;
+    DMDados->AcNFC->DANFE = DMImpressao->DanfeNFCEscPos;
 
     const TNFe& nfe = Gera(QStringLiteral("nfce_venda_demo.xml"));
     EXPECT_TRUE(SessaoVenda.NFCE.GERADA);
@@ -55,10 +55,12 @@ TEST_F(GerarNfce, DemoSaleBecomesASignedDocumentWithoutConsumer)
     EXPECT_EQ(nfe.InfAdic.infCpl, ";Obrigado pela preferencia; CP:1000123 OP:000007; ID:ABC123");
     EXPECT_TRUE(xml.contains(QStringLiteral("<qrCode>")));
     // The receipt's DANFCe gets the change and the approximate taxes, printed apart.
-    EXPECT_EQ(DMImpressao->DanfeEscPos->vTroco, TCurrency(3.01));
-    EXPECT_EQ(DMImpressao->DanfeEscPos->ImprimeTributos, TImprimeTributos::trbSeparadamente);
-    EXPECT_EQ(DMImpressao->DanfeEscPos->vTribFed, TCurrency(1.23));
-    EXPECT_EQ(DMImpressao->DanfeEscPos->vTribEst, TCurrency(2.34));
+    EXPECT_EQ(DMImpressao->DanfeNFCEscPos->vTroco, TCurrency(3.01));
+    EXPECT_EQ(DMImpressao->DanfeNFCEscPos->ImprimeTributos, TImprimeTributos::trbSeparadamente);
+    EXPECT_EQ(DMImpressao->DanfeNFCEscPos->vTribFed, TCurrency(1.23));
+    EXPECT_EQ(DMImpressao->DanfeNFCEscPos->vTribEst, TCurrency(2.34));
+    EXPECT_EQ(DMImpressao->DanfeNFCEscPos->FonteTributos, "IBPT");
+    EXPECT_EQ(DMImpressao->DanfeNFCEscPos->ChaveTributos, "ca7gi3");
 }
 
 } // namespace

@@ -120,11 +120,20 @@ TEST_F(NfcPendenteJanela, EscFechaOuEscondeOPainel)
     EXPECT_EQ(janela.result(), QDialog::Rejected);
 }
 
+// The deferral by its button, or by the button's underlined letter typed on the window.
 TEST_F(NfcPendenteJanela, AdiarVinteMinutos)
 {
     TfmNfcPendente janela;
     janela.BitBtn2Click();
     EXPECT_EQ(SessaoVenda.NFCE.CONTINGENCIA_TEMPO, QDateTime(QDate(2026, 12, 21), QTime(10, 20)));
+
+    SessaoVenda.NFCE.CONTINGENCIA_TEMPO = QDateTime();
+    TfmNfcPendente outra;
+    outra.show();
+    QKeyEvent letra(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&outra, &letra);
+    EXPECT_EQ(SessaoVenda.NFCE.CONTINGENCIA_TEMPO, QDateTime(QDate(2026, 12, 21), QTime(10, 20)));
+    EXPECT_FALSE(outra.isVisible());
 }
 
 TEST_F(NfcPendenteJanela, TimerLeAListaDeNovo)

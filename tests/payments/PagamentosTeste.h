@@ -25,6 +25,7 @@ protected:
         usuario.Nome = QStringLiteral("OPERADOR DE TESTE");
         SessaoVenda.FuncLogon = &usuario;
         config.Serie_NF = 2;
+        config.Impressao_Esc_Pos = true; // the data module's receipts on the recording printer
         ParametrosSistema.NF_Config = &config;
         ParametrosSistema.Loja = 1;
         for (const char* sql :

@@ -30,6 +30,9 @@ protected:
         danfe.Sistema = QStringLiteral("NorvaNCF");
         danfe.ImprimeLogoLateral = false;
         danfe.ImprimeQRCodeLateral = false;
+        // As the data module makes it: one line per item, quantities with three decimals.
+        danfe.SetImprimeEmUmaLinha(true);
+        danfe.CasasDecimais.SetqCom(3);
     }
     QByteArray Imprime(const TNFe& nfe, int colunas)
     {

@@ -143,7 +143,14 @@ TEST_F(Recibos, GavetaComPortaQueNaoAbre)
 
 TEST_F(Recibos, ImpressaoPendenteImpressaUmaVez)
 {
+    TOperadorRoteirizado operadorTela;
     TDMImpressao dados;
+    // The module's receipt printer is the test's: Epson on the recording port "COM1".
+    nfe.Impressao_Esc_Pos = true;
+    nfe.Impressora_Danfe = QStringLiteral("COM1");
+    dados.CriaComponentesImpressao();
+    dados.VEZuPosPrinter1->SetModelo(ppEscPosEpson);
+    dados.VEZuPosPrinter1->SetPorta(QStringLiteral("COM1"));
     dados.VerificaImpressaoPendente(12); // no file: nothing printed, nothing shown
     EXPECT_EQ(t.Escrito(), QByteArray());
 
@@ -162,6 +169,7 @@ TEST_F(Recibos, ImpressaoPendenteImpressaUmaVez)
     t.portas.Recusa(QStringLiteral("COM1"));
     dados.VerificaImpressaoPendente(13);
     EXPECT_TRUE(QFile::exists(t.home.Caminho() + QStringLiteral("prn/PRN13.pen")));
+    EXPECT_EQ(operadorTela.Textos().size(), 1); // the failure is shown once
 }
 
 TEST_F(Recibos, CasosDosRecibosDeFechamento)

@@ -10,6 +10,9 @@
 #include "printing/TDMImpressao.h"
 #include "printing/TImpressoraTexto.h"
 #include "printing/TVEZuPosPrinter.h"
+#include "platform/db/TConexaoBanco.h"
+#include "platform/db/TResultadoSql.h"
+#include "platform/maker/NorvaFls.h"
 
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/support/AreasTeste.h"
@@ -195,6 +198,7 @@ TEST_F(Resumos, ResumoDeItensParaPreparo)
     Nota(1, Em(27, 12), "F", { 30.0, 30.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0 });
     Item(1, 7, "T", 18, 20.0, 0.0, "F", 2);
     Item(1, 8, "T", 18, 10.0, 0.0, "F", 1.5);
+    Item(1, 8, "T", 18, 10.0, 0.0, "T", 4); // cancelled: the kitchen does not make it
     Executa(QStringLiteral("INSERT INTO vnd_item_obs (cod_vnd_item, observacao) "
                            "SELECT MIN(COD_VND_ITEM), 'SEM CEBOLA' FROM VND_ITEM WHERE COD_PROD = 7"));
     const QStringList texto = DMImpressao->TextoResumoItensSenha(1);
@@ -224,4 +228,26 @@ TEST_F(Resumos, DadosDoPreparoSaemComoTexto)
     const QString texto = lido.Textos().join(u'\n');
     EXPECT_TRUE(texto.contains(QStringLiteral("0009-BOLO</corte_total>  1UN"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("** </abre_gaveta>"))) << texto.toStdString();
+}
+
+TEST_F(Resumos, SituacaoDeImpressaoDosItensDoCupom)
+{
+    Item(1, 7, "T", 18, 20.0, 0.0);
+    Item(1, 8, "T", 18, 10.0, 0.0, "T");
+    Item(2, 7, "T", 18, 20.0, 0.0);
+    DMImpressao->GravaStatusImpressao(1, QStringLiteral("P"));
+    const TResultadoSql linhas = DMDados->ConexaoVenda().Consulta(
+        QStringLiteral("SELECT COD_VND_NOTA, COALESCE(FLG_IMP, '') FROM VND_ITEM ORDER BY COD_VND_ITEM"));
+    ASSERT_EQ(linhas.Linhas.size(), 3);
+    EXPECT_EQ(linhas.Linhas[0].value(1).toString(), "P");
+    EXPECT_EQ(linhas.Linhas[1].value(1).toString(), "P");
+    EXPECT_EQ(linhas.Linhas[2].value(1).toString(), "");
+
+    // A statement that fails leaves the sale going and says so in the log.
+    Executa(QStringLiteral("DROP TABLE VND_ITEM"));
+    QStringList log;
+    CapturaLog(&log);
+    DMImpressao->GravaStatusImpressao(1, QStringLiteral("P"));
+    CapturaLog(nullptr);
+    EXPECT_TRUE(log.join('|').contains(QStringLiteral("não gravada"))) << log.join('|').toStdString();
 }

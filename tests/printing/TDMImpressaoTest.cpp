@@ -1,4 +1,5 @@
-// The receipt-printer components of the data module and the printing settings applied to them.
+// The printing area of the data module: its printer components, the drawer opened and read, the
+// printer status as text and the module's own text print job.
 
 #include "core/ParametrosSistema.h"
 #include "core/TConfigNFE.h"
@@ -9,7 +10,11 @@
 #include "printing/TVEZuNFeDANFeESCPOS.h"
 #include "printing/TVEZuPosPrinter.h"
 
+#include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPortaGravadora.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -47,37 +52,6 @@ TEST_F(ConfiguracaoDanfe, ComponentesFeitosUmaVezComOsValoresDeProjeto)
     EXPECT_EQ(dados.PosPrinterGaveta->ConfigQRCode.LarguraModulo(), 4);
     dados.CriaComponentesImpressao();
     EXPECT_EQ(dados.VEZuPosPrinter1, impressora);
-}
-
-TEST_F(ConfiguracaoDanfe, ImpressaoDiretaNaImpressoraDeCupons)
-{
-    config.ResolucaoDanfe = 279;
-    config.LinhasFinalCupom = 0;
-    dados.AtualizaConfiguracaoDanfe();
-    TVEZuPosPrinter& impressora = *dados.VEZuPosPrinter1;
-    EXPECT_EQ(impressora.Porta(), QStringLiteral("COM3"));
-    EXPECT_EQ(impressora.Modelo(), ppEscPosEpson);
-    EXPECT_EQ(impressora.ColunasFonteNormal, 42);
-    EXPECT_EQ(impressora.LinhasEntreCupons, 5); // 0 leaves the design value
-    EXPECT_EQ(impressora.ConfigQRCode.LarguraModulo(), 5);
-    EXPECT_EQ(impressora.EspacoEntreLinhas, 10);
-    EXPECT_EQ(impressora.ConfigBarras.LarguraLinha, 2);
-    EXPECT_EQ(impressora.ConfigLogo.KeyCode1, 48);
-    EXPECT_FALSE(impressora.ConfigLogo.IgnorarLogo);
-
-    config.ResolucaoDanfe = 280;
-    config.LinhasFinalCupom = 2;
-    config.Impressora_Danfe = QStringLiteral("Termica");
-    config.ImprimirLogo = false;
-    ParametrosSistema.ModeloGaveta = QStringLiteral("GERTEC");
-    dados.AtualizaConfiguracaoDanfe();
-    EXPECT_EQ(impressora.Porta(), QStringLiteral("RAW:Termica"));
-    EXPECT_EQ(impressora.Modelo(), ppEscGPrinter);
-    EXPECT_EQ(impressora.ColunasFonteNormal, 48);
-    EXPECT_EQ(impressora.LinhasEntreCupons, 7);
-    EXPECT_EQ(impressora.ConfigLogo.KeyCode1, 1);
-    EXPECT_EQ(impressora.ConfigLogo.KeyCode2, 0);
-    EXPECT_TRUE(impressora.ConfigLogo.IgnorarLogo);
 }
 
 TEST_F(ConfiguracaoDanfe, ModeloDaMarcaDaImpressora)
@@ -123,24 +97,121 @@ TEST_F(ConfiguracaoDanfe, GavetaAbrePelaImpressoraComOComandoDaMarca)
     }
 }
 
-TEST_F(ConfiguracaoDanfe, DanfceLigadoAoComponenteFiscalComAsEscolhasDoTerminal)
+TEST_F(ConfiguracaoDanfe, StatusComoTexto)
 {
-    TVEZuNFe nfc;
-    TDMDados nucleo; // the core module holds the fiscal component
-    nucleo.AcNFC = &nfc;
-    DMDados = &nucleo;
-    config.ImprimirItemUmaLinha = false;
-    config.ImprimirDescontoAcrescimo = true;
-    config.QrCodeLateral = false;
-    dados.AtualizaConfiguracaoDanfe();
-    ASSERT_NE(dados.DanfeEscPos, nullptr);
-    EXPECT_EQ(nfc.DANFE, dados.DanfeEscPos);
-    EXPECT_EQ(dados.DanfeEscPos->PosPrinter, dados.VEZuPosPrinter1);
-    EXPECT_EQ(dados.DanfeEscPos->VEZuNFe, &nfc);
-    EXPECT_FALSE(dados.DanfeEscPos->ImprimeEmUmaLinha);
-    EXPECT_TRUE(dados.DanfeEscPos->ImprimeDescAcrescItem);
-    EXPECT_FALSE(dados.DanfeEscPos->ImprimeQRCodeLateral);
-    EXPECT_EQ(dados.DanfeEscPos->Sistema, QStringLiteral("NorvaNCF"));
-    nucleo.AcNFC = nullptr;
-    DMDados = nullptr;
+    const struct {
+        TVEZuPosStatus Status;
+        const char* Texto;
+    } casos[] = {
+        { {}, "" }, { { stGavetaAberta }, "stGavetaAberta" },
+        { { stPoucoPapel }, ";stPoucoPapel" }, // no drawer member: the text starts with the separator
+        { { stErroLeitura, stGavetaAberta, stErro }, "stGavetaAberta;stErro;stErroLeitura" },
+        { { stApenasEscrita, stSemPapel, stImprimindo, stOffLine, stTampaAberta },
+            ";stApenasEscrita;stSemPapel;stImprimindo;stOffLine;stTampaAberta" },
+        { { stSlip, stTOF }, "" }, // members the text does not name
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(TDMImpressao::StsImpToStr(caso.Status), QString::fromLatin1(caso.Texto)) << caso.Texto;
+}
+
+// The drawer's printer answers the Epson status query: bit 2 of the first byte clear is a drawer
+// open (0x12), set is closed (0x16); the inverted sensor reads the other way round.
+TEST_F(ConfiguracaoDanfe, GavetaLidaPelaImpressoraDaSuaPorta)
+{
+    TOperadorRoteirizado operador;
+    ParametrosSistema.Gaveta = false;
+    {
+        TFabricaPortaTeste portas;
+        EXPECT_FALSE(dados.StatusGaveta());
+        EXPECT_TRUE(portas.Abertas().isEmpty()); // no drawer: no port is touched
+    }
+    ParametrosSistema.Gaveta = true;
+    ParametrosSistema.PortaGaveta = QStringLiteral("COM2");
+    const struct {
+        const char* Resposta;
+        bool Invertido;
+        bool Aberta;
+    } casos[] = { { "12", false, true }, { "16", false, false }, { "16", true, true }, { "12", true, false } };
+    for (const auto& caso : casos) {
+        TFabricaPortaTeste portas;
+        portas.Responde(QStringLiteral("COM2"), QByteArray::fromHex(caso.Resposta));
+        ParametrosSistema.StatusGavetaInvertido = caso.Invertido;
+        QStringList log;
+        CapturaLog(&log);
+        EXPECT_EQ(dados.StatusGaveta(), caso.Aberta) << caso.Resposta << ' ' << caso.Invertido;
+        CapturaLog(nullptr);
+        EXPECT_TRUE(portas.Escrito(QStringLiteral("COM2")).contains(QByteArray::fromHex("100401")));
+        EXPECT_TRUE(log.contains(QStringLiteral("Ativando porta:COM2")));
+        EXPECT_FALSE(dados.PosPrinterGaveta->Ativo());
+    }
+    EXPECT_EQ(dados.PosPrinterGaveta->Modelo(), ppEscPosEpson);
+    EXPECT_TRUE(operador.Textos().isEmpty());
+
+    // A port that does not open: the message, and the drawer reads as closed.
+    {
+        TFabricaPortaTeste portas;
+        portas.Recusa(QStringLiteral("COM2"));
+        EXPECT_FALSE(dados.StatusGaveta());
+        ASSERT_EQ(operador.Textos().size(), 1);
+        EXPECT_TRUE(operador.Textos()[0].startsWith(QStringLiteral("Erro Gaveta: \r")))
+            << operador.Textos()[0].toStdString();
+        EXPECT_FALSE(dados.PosPrinterGaveta->Ativo());
+    }
+    // The default port names no port of this machine: a printer of the system, written to only.
+    {
+        TFabricaPortaTeste portas;
+        ParametrosSistema.PortaGaveta = QStringLiteral("COMPARTILHADA");
+        EXPECT_FALSE(dados.StatusGaveta());
+        EXPECT_EQ(dados.PosPrinterGaveta->Porta(), QStringLiteral("RAW:COMPARTILHADA"));
+        EXPECT_EQ(operador.Textos().size(), 1);
+    }
+    ParametrosSistema.Gaveta = false;
+    ParametrosSistema.StatusGavetaInvertido = false;
+}
+
+// The module's job on the receipt printer: a line centred does not centre the next, the paper is
+// fed and cut at the end; in the background with the text as it was queued.
+TEST_F(ConfiguracaoDanfe, TrabalhoDoModuloNaImpressoraDeCupons)
+{
+    TOperadorRoteirizado operador;
+    config.Cortar_Cupom = true;
+    TFabricaPortaTeste portas;
+    dados.CriaComponentesImpressao();
+    dados.VEZuPosPrinter1->SetModelo(ppEscPosEpson);
+    dados.VEZuPosPrinter1->SetPorta(QStringLiteral("COM3"));
+    EXPECT_TRUE(dados.PrintTexto_NF({ QStringLiteral("</ce>TITULO"), QStringLiteral("linha") }, 2, QString()));
+    const TDecodificadorEscPos lido(portas.Escrito(QStringLiteral("COM3")));
+    ASSERT_GE(lido.Linhas.size(), 2);
+    EXPECT_EQ(lido.Linhas[0].Texto, QStringLiteral("TITULO"));
+    EXPECT_EQ(lido.Linhas[0].Alinhamento, 1);
+    EXPECT_EQ(lido.Linhas[1].Texto, QStringLiteral("linha"));
+    EXPECT_EQ(lido.Linhas[1].Alinhamento, 0);
+    ASSERT_FALSE(lido.Roteiro.isEmpty());
+    EXPECT_EQ(lido.Roteiro.last(), QStringLiteral("corte_parcial")) << lido.Roteiro.join('|').toStdString();
+    EXPECT_FALSE(dados.VEZuPosPrinter1->Ativo());
+
+    QStringList texto { QStringLiteral("fundo") };
+    dados.PrintTextoNF_TK(texto, 0, QString());
+    texto[0] = QStringLiteral("outro");
+    EXPECT_EQ(dados.TaskText, QStringList { QStringLiteral("fundo") });
+    const qsizetype antes = portas.Escrito(QStringLiteral("COM3")).size();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(TDecodificadorEscPos(portas.Escrito(QStringLiteral("COM3")).mid(antes))
+                    .Textos()
+                    .contains(QStringLiteral("fundo")));
+    EXPECT_TRUE(operador.Textos().isEmpty());
+}
+
+TEST_F(ConfiguracaoDanfe, TrabalhoQueNaoAbreMostraUmaMensagemENaoImprime)
+{
+    TOperadorRoteirizado operador;
+    TFabricaPortaTeste portas;
+    portas.Recusa(QStringLiteral("COM3"));
+    dados.CriaComponentesImpressao();
+    dados.VEZuPosPrinter1->SetPorta(QStringLiteral("COM3"));
+    EXPECT_FALSE(dados.PrintTexto_NF({ QStringLiteral("perdido") }, 4, QString()));
+    ASSERT_EQ(operador.Textos().size(), 1);
+    EXPECT_TRUE(operador.Textos()[0].startsWith(QStringLiteral("Erro ao iniciar a impressão!\r")))
+        << operador.Textos()[0].toStdString();
+    EXPECT_TRUE(portas.Escrito(QStringLiteral("COM3")).isEmpty());
 }

@@ -6,8 +6,10 @@
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
 #include "tests/printing/ImpressoraTeste.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -300,4 +302,63 @@ TEST(TVEZuPosPrinter, PortaDesconhecidaERecusada)
     t.portas.Recusa("COM2");
     t.impressora.SetPorta("COM2");
     EXPECT_EQ(MensagemDe([&] { t.impressora.Ativar(); }), "Erro ao abrir a porta COM2: porta recusada");
+}
+
+// Images and logos go out after the pending buffer, with the key codes and factors given; those
+// below 0 keep the component's own, the others stay for the next command.
+TEST(TVEZuPosPrinter, ImagensELogosForaDoTexto)
+{
+    TImpressoraTeste t;
+    t.impressora.Ativar();
+    TVEZuPosPrinterClass& dialeto = *t.impressora.PosPrinter();
+    t.impressora.ConfigLogo.KeyCode1 = 48;
+    t.impressora.ConfigLogo.KeyCode2 = 49;
+    t.impressora.Buffer.Add("antes");
+    qsizetype antes = t.Escrito().size();
+    t.impressora.ImprimirLogo(-1, -1, 2, -1);
+    EXPECT_EQ(t.impressora.ConfigLogo.KeyCode1, 48);
+    EXPECT_EQ(t.impressora.ConfigLogo.KeyCode2, 49);
+    EXPECT_EQ(t.impressora.ConfigLogo.FatorX, 2);
+    EXPECT_EQ(t.impressora.ConfigLogo.FatorY, 1);
+    EXPECT_EQ(t.Escrito().mid(antes), Inicializa + "antes" + dialeto.ComandoLogo()); // the buffer first
+    EXPECT_TRUE(t.log.contains("ImprimirLogo( -1, -1, 2, -1 )"));
+
+    QImage imagem(16, 8, QImage::Format_Mono);
+    imagem.fill(1);
+    QByteArray bmp;
+    QBuffer memoria(&bmp);
+    memoria.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(imagem.save(&memoria, "BMP"));
+    antes = t.Escrito().size();
+    t.impressora.GravarLogoStream(bmp, 50, -1);
+    EXPECT_EQ(t.impressora.ConfigLogo.KeyCode1, 50);
+    EXPECT_EQ(t.impressora.ConfigLogo.KeyCode2, 49);
+    EXPECT_EQ(t.Escrito().mid(antes), dialeto.ComandoGravarLogoStream(bmp));
+    EXPECT_TRUE(t.log.contains("GravarLogoStream( " + QByteArray::number(bmp.size()) + " bytes, 50, -1 )"));
+
+    t.impressora.ApagarLogo(-1, 51);
+    EXPECT_EQ(t.impressora.ConfigLogo.KeyCode1, 50);
+    EXPECT_EQ(t.impressora.ConfigLogo.KeyCode2, 51);
+    EXPECT_TRUE(t.log.contains("ApagarLogo( -1, 51 )"));
+
+    // A file that is not a monochrome bitmap is only logged; a missing one cannot be stored.
+    const QString texto = t.home.Caminho() + QStringLiteral("logo.txt");
+    QFile arquivo(texto);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("nao sou imagem");
+    arquivo.close();
+    antes = t.Escrito().size();
+    t.impressora.ImprimirImagemArquivo(texto);
+    EXPECT_EQ(t.Escrito().size(), antes);
+    EXPECT_TRUE(t.log.contains("ImprimirImagemArquivo( " + texto.toUtf8() + " ) é inválido"));
+    const QString logo = t.home.Caminho() + QStringLiteral("logo.bmp");
+    ASSERT_TRUE(imagem.save(logo, "BMP"));
+    t.impressora.ImprimirImagemArquivo(logo);
+    EXPECT_EQ(t.Escrito().mid(antes), dialeto.ComandoImprimirImagemArquivo(logo));
+    const QString falta = t.home.Caminho() + QStringLiteral("falta.bmp");
+    EXPECT_EQ(MensagemDe([&] { t.impressora.GravarLogoArquivo(falta, 48, 48); }),
+        QStringLiteral("Arquivo: %1 não encontrado").arg(falta));
+
+    t.impressora.ImprimirImagemRasterStr(QByteArray(2, '\xFF'), 16, 1);
+    EXPECT_TRUE(t.log.contains("ImprimirImagemRasterStr( 2 bytes, 16, 1 )"));
 }

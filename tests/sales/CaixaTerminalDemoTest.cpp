@@ -2,7 +2,7 @@
 // stand-alone terminal and by Pix): a supply and withdrawals under the demo supervisor's
 // authorisation, the withdrawal above the drawer's cash refused, their receipts printed on the demo
 // printer, and the till pre-closing printing the count receipt and the operator's summary, equal to
-// their golden texts.
+// their golden texts; and the same windows worked from the keyboard alone.
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosPagamento.h"
@@ -25,15 +25,21 @@
 #include "tests/sales/InicioCaixaTeste.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
+#include "tests/support/TJanelasReais.h"
 #include "tests/support/TPortaGravadora.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -234,6 +240,125 @@ TEST_F(CaixaTerminalDemo, SuprimentoSangriasEFechamentoDepoisDasVendasDoDia)
     QFile copia(PastaArtefatos() + "fechamento-caixa-demo.txt");
     if (copia.open(QIODevice::WriteOnly | QIODevice::Truncate))
         copia.write((comprovante + resumo).join('\n').toUtf8() + '\n');
+}
+
+// The cash window shown as the sales screen opens it for a supervisor with every right.
+void Abre(TfmEntSai& janela)
+{
+    janela.AplicaDireitos(true, true);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QApplication::processEvents();
+}
+
+void TeclaNoFoco(Qt::Key tecla)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), tecla);
+    QApplication::processEvents();
+}
+
+void DigitaNoFoco(const char* texto)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(texto));
+}
+
+QList<QVariantList> Saidas()
+{
+    return DMConnect->DBVenda
+        ->Consulta(QStringLiteral("SELECT STATUS, VALOR, FORMA_PAG FROM SAIDA_CAIXA ORDER BY COD_SCAI"))
+        .Linhas;
+}
+
+// Every visible button of the window shows its key: an underlined letter, or a key named in it.
+void MostramAsTeclas(QWidget& janela)
+{
+    static const QRegularExpression tecla(QStringLiteral("&[^&]|\\b(F\\d{1,2}|Esc|Enter)\\b"));
+    for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
+        if (b->isVisibleTo(&janela) && !b->text().isEmpty()) {
+            EXPECT_TRUE(tecla.match(b->text()).hasMatch())
+                << b->objectName().toStdString() << ": " << b->text().toStdString();
+        }
+    }
+}
+
+// The cash office worked from the keyboard alone, as at a till: each button shows its key and
+// answers it without Alt, Enter on a focused button presses it, a supply and a withdrawal are
+// recorded with keys only, and the pre-closing window opened by its key answers its own keys.
+TEST_F(CaixaTerminalDemo, SuprimentoComEnterNosBotoes)
+{
+    TfmEntSai entSai;
+    Abre(entSai);
+    MostramAsTeclas(entSai);
+    ASSERT_TRUE(entSai.btSuprimento->hasFocus());
+    TeclaNoFoco(Qt::Key_Return); // on "Suprimento"
+    ASSERT_EQ(entSai.PageControl->currentWidget(), entSai.tsDados);
+    ASSERT_TRUE(entSai.dbValSd->hasFocus());
+    MostramAsTeclas(entSai);
+    DigitaNoFoco("100");
+    TeclaNoFoco(Qt::Key_Return);
+    ASSERT_TRUE(entSai.btGravar->hasFocus());
+    TeclaNoFoco(Qt::Key_Return); // on "Gravar", then "Confirma os dados?" answered
+    EXPECT_FALSE(entSai.isVisible());
+    const QList<QVariantList> saidas = Saidas();
+    ASSERT_EQ(saidas.size(), 1) << operador.Textos().join(" | ").toStdString();
+    EXPECT_EQ(saidas[0].value(0).toString(), "I");
+    EXPECT_DOUBLE_EQ(saidas[0].value(1).toDouble(), 100.0);
+}
+
+// The withdrawal is opened by its letter and starts in cash: amount, Enter, Enter, Enter.
+TEST_F(CaixaTerminalDemo, SangriaPelaLetraComecaEmDinheiro)
+{
+    TfmEntSai entSai;
+    Abre(entSai);
+    TeclaNoFoco(Qt::Key_A); // S&angria
+    ASSERT_EQ(entSai.PageControl->currentWidget(), entSai.tsDados);
+    EXPECT_EQ(entSai.cbForma->currentText(), QStringLiteral("DINHEIRO"));
+    DigitaNoFoco("10");
+    TeclaNoFoco(Qt::Key_Return);
+    TeclaNoFoco(Qt::Key_Return);
+    ASSERT_TRUE(entSai.btGravar->hasFocus());
+    TeclaNoFoco(Qt::Key_Return);
+    EXPECT_FALSE(operador.Textos().contains(QStringLiteral("Escolha a forma de pagamento!")))
+        << operador.Textos().join(" | ").toStdString();
+    const QList<QVariantList> saidas = Saidas();
+    ASSERT_EQ(saidas.size(), 1) << operador.Textos().join(" | ").toStdString();
+    EXPECT_EQ(saidas[0].value(0).toString(), "S");
+    EXPECT_EQ(saidas[0].value(2).toInt(), 1);
+}
+
+// The pre-closing window, reached by its key, shows its keys too and its count reaches "Imprimir"
+// by Enter; Esc leaves it and the cash window.
+TEST_F(CaixaTerminalDemo, PreFechamentoPelaTecla)
+{
+    TJanelasReais reais(operador, { QStringLiteral("TfmFechaCaixa") });
+    TfmEntSai entSai;
+    Abre(entSai);
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        auto* fechamento = dynamic_cast<TfmFechaCaixa*>(QApplication::activeModalWidget());
+        ASSERT_NE(fechamento, nullptr);
+        viu = true;
+        MostramAsTeclas(*fechamento);
+        fechamento->edDin->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(fechamento->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(fechamento->focusWidget(), fechamento->btImprimir)
+            << (fechamento->focusWidget() ? fechamento->focusWidget()->objectName().toStdString() : "");
+        QTest::keyClick(fechamento->focusWidget(), Qt::Key_Escape);
+        if (fechamento->isVisible()) {
+            ADD_FAILURE() << "Esc did not close the pre-closing window";
+            fechamento->reject();
+        }
+    });
+    TeclaNoFoco(Qt::Key_H); // Pré-fec&hamento de entSai
+    EXPECT_TRUE(viu);
+    ASSERT_TRUE(entSai.isVisible());
+    // Back in the cash window, its keys reach it again.
+    EXPECT_TRUE(QTest::qWaitFor([&entSai] { return QApplication::activeWindow() == &entSai; }, 2000));
+    TeclaNoFoco(Qt::Key_Escape);
+    EXPECT_FALSE(entSai.isVisible());
 }
 
 } // namespace

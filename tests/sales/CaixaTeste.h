@@ -8,6 +8,7 @@
 #include "tests/sales/CupomBancoTeste.h"
 #include "tests/support/TPortaGravadora.h"
 
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
 
@@ -35,6 +36,11 @@ protected:
             return configuracao;
         };
         Impressao = &impressao;
+        // The data module's own jobs (the till-closing reports) print on the same port.
+        config->Impressora_Danfe = QStringLiteral("COM1");
+        DMImpressao->CriaComponentesImpressao();
+        DMImpressao->VEZuPosPrinter1->SetModelo(ppEscPosEpson);
+        DMImpressao->VEZuPosPrinter1->SetPorta(QStringLiteral("COM1"));
     }
     void TearDown() override
     {

@@ -9,6 +9,7 @@
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "nfce/ComponenteNfc.h"
+#include "nfce/TDMNfce.h"
 #include "nfce/TServicosDocumentos.h"
 #include "printing/TDMImpressao.h"
 #include "sales/TFVendas.h"
@@ -50,7 +51,7 @@ protected:
         QFile arquivo(PastaReferencia() + "samples/nfce/nfce_ba_homolog_tpEmis9_signed.xml");
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
         TVEZuNFe& componente = GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
-        DMImpressao->AtualizaConfiguracaoDanfe();
+        DMNfce->AtualizaConfiguracaoDanfe();
         componente.NotasFiscais().Clear();
         ASSERT_TRUE(componente.NotasFiscais().LoadFromString(QString::fromUtf8(arquivo.readAll())));
         if (autorizado) {

@@ -6,6 +6,7 @@
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "platform/maker/NorvaFls.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
 #include "sales/SenhaEletronica.h"
@@ -148,6 +149,8 @@ TEST_F(DialogosVendaBanco, SenhaEletronicaNaImpressoraDaSenha)
         return configuracao;
     };
     Impressao = &impressao;
+    DMImpressao->CriaComponentesImpressao(); // the data module prints the ticket, on an Epson
+    DMImpressao->VEZuPosPrinter1->SetModelo(ppEscPosEpson);
     QStringList log;
     CapturaLog(&log);
     config->Impressao_Esc_Pos = true;
@@ -171,9 +174,9 @@ TEST_F(DialogosVendaBanco, SenhaEletronicaNaImpressoraDaSenha)
     ASSERT_EQ(barras.size(), 1);
     EXPECT_EQ(barras.first().Parametros.value(0), 69); // CODE39
     EXPECT_EQ(barras.first().Dados, QByteArray("42"));
-    // The three blank lines that close the ticket, then four empty lines of paper (the lines are
-    // joined by line feeds).
-    EXPECT_TRUE(escrito.endsWith(QByteArray(" \n \n \n") + QByteArray(3, '\n')))
+    // The three blank lines that close the ticket, each started on the left, then four empty lines
+    // of paper (the lines are joined by line feeds).
+    EXPECT_TRUE(escrito.endsWith(QByteArray("\x1B\x61\x00 \n", 5).repeated(3) + QByteArray(3, '\n')))
         << escrito.right(16).toHex(' ').toStdString();
     EXPECT_TRUE(impresso.Desconhecidos.isEmpty()) << impresso.Desconhecidos.join(' ').toStdString();
 }

@@ -11,6 +11,7 @@
 #include "tests/sales/EmissaoDemoTeste.h"
 
 #include <QFile>
+#include <QLineEdit>
 
 namespace {
 
@@ -186,6 +187,40 @@ TEST_F(EmissaoDemo, NothingStartsWhileTheDocumentTravels)
         envios += r.Servico == "NFeAutorizacao4";
     EXPECT_EQ(envios, 1);
     EXPECT_EQ(Venda(cupom).value(0), "T");
+}
+
+// The consumer gives an e-mail but the store has no mail settings (the demo store has none): the
+// operator is told once, at the issue, and the log says it; on line and off line alike.
+TEST_F(EmissaoDemo, ConsumerEmailWithoutMailSettingsIsSaidOnceAtTheIssue)
+{
+    const QString aviso = QString::fromUtf8("E-mail não enviado: a loja não tem o envio de e-mail configurado.");
+    Confirmacao = mrOk; // "Informar CPF": the window waits on the consumer fields
+    auto comEmail = [](Qt::Key tecla) {
+        return [tecla](TfmNfce& w) {
+            w.edEmail->setText(QStringLiteral("consumidor@example.com"));
+            QTest::keyClick(&w, tecla);
+        };
+    };
+    Acoes = { comEmail(Qt::Key_F10) };
+    const int cupom = VendeEFecha();
+    EXPECT_EQ(Venda(cupom).value(0), "T");
+    EXPECT_EQ(Mensagens().count(aviso), 1) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(log.filter(QStringLiteral("E-mail do consumidor não enviado")).size(), 1) << log.join('\n').toStdString();
+
+    operador.Limpa();
+    log.clear();
+    ParaSefaz();
+    Acoes = { comEmail(Qt::Key_F10), Tecla(Qt::Key_F11) };
+    const int offLine = VendeEFecha();
+    EXPECT_EQ(Venda(offLine).value(0), "T");
+    EXPECT_EQ(Mensagens().count(aviso), 1) << Mensagens().join(" / ").toStdString();
+
+    // Without an address nothing is said.
+    operador.Limpa();
+    IniciaSefaz();
+    Acoes = { Tecla(Qt::Key_F10) };
+    VendeEFecha();
+    EXPECT_EQ(Mensagens().count(aviso), 0);
 }
 
 // An error of the off-line issue leaves both ways open: the operator issues it again.

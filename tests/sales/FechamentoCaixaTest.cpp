@@ -136,7 +136,10 @@ TEST_F(FechamentoCaixa, ImprimeOuVisualizaPelaJanela)
     operadorUi.Limpa();
     janela.rbImprimir->setChecked(true);
     janela.btResumo->click();
-    EXPECT_EQ(operadorUi.Textos(), QStringList { "Erro ao imprimir!" });
+    // The job says why (the data module's message), then the window that it did not print.
+    EXPECT_EQ(operadorUi.Textos(),
+        QStringList(
+            { "Erro ao iniciar a impressão!\rErro ao abrir a porta COM1: porta recusada", "Erro ao imprimir!" }));
 }
 
 TEST_F(FechamentoCaixa, DiaSemVendaOuSoComCanceladas)

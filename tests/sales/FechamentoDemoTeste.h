@@ -25,11 +25,13 @@ protected:
     void SetUp() override
     {
         InicioCaixaTeste::SetUp();
-        operador.DefineRegra([](const TPedidoOperador& p) {
+        operador.DefineRegra([this](const TPedidoOperador& p) {
             if (p.Janela == QLatin1String("TfmLogon") || p.Janela == QLatin1String("TfmAutoriza"))
                 return TRespostaOperador { mrOk, QStringLiteral("1\n1234") };
             if (p.Janela == QLatin1String("TfmConfirmaVenda"))
                 return TRespostaOperador { mrYes, {} };
+            if (p.Janela == QLatin1String("TfmFicha") && !Ficha.isEmpty())
+                return TRespostaOperador { mrOk, Ficha };
             return TRespostaOperador { mrOk, {} };
         });
         PreparaHome();
@@ -83,4 +85,5 @@ protected:
     }
 
     std::unique_ptr<TfmNfceDuplo> janela;
+    QString Ficha; // the order ticket number typed when the closing asks for one
 };

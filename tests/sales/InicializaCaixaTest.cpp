@@ -19,6 +19,7 @@
 #include "restaurant/TDMRestaurante.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TFVendas.h"
+#include "sales/TfmTeclas.h"
 
 #include "tests/fakes/http/TServidorHttpTeste.h"
 #include "tests/sales/InicioCaixaTeste.h"
@@ -203,6 +204,29 @@ TEST_F(InicioCaixaTeste, TerminalDemoNaoSenteFaltaDeArquivo)
     EXPECT_TRUE(QFile::exists(schemas + QStringLiteral("nfe_v4.00.xsd")));
     ASSERT_TRUE(mudado.open(QIODevice::ReadOnly));
     EXPECT_TRUE(mudado.readAll().endsWith("<!-- local -->\n"));
+}
+
+// The log of a start on the demo home and of the function-key window tells of no failure that is not
+// one: the upgrade finds the columns the store's tables have (whatever their letter case) and the
+// embedded database has the back-office tables the terminal reads.
+TEST_F(InicioCaixaTeste, TerminalDemoSemFalhasDeEstruturaNoLog)
+{
+    for (int partida = 0; partida < 2; ++partida) {
+        if (partida == 1) {
+            TearDown();
+            SetUp();
+        }
+        CriaModulos();
+        ASSERT_TRUE(tela->InicializaCaixa());
+        {
+            TfmTeclas teclas(tela.get());
+        }
+        for (const QString& linha : log) {
+            for (const char* falha : { "Não foi possível criar", "no such table", "no such column" })
+                EXPECT_FALSE(linha.contains(QString::fromUtf8(falha))) << partida << ": " << linha.toStdString();
+        }
+        log.clear();
+    }
 }
 
 TEST_F(InicioCaixaTeste, RegimeZeroNaLojaVemDaConfiguracaoFiscal)

@@ -11,6 +11,7 @@
 #include "core/TfmIni.h"
 #include "nfce/ConfiguracaoAdicional.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/Processos.h"
 #include "platform/os/TIniFile.h"
 #include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
@@ -56,6 +57,7 @@ void InicioCaixaTeste::SetUp()
     QString erro;
     ASSERT_TRUE(PreparaTerminalDemo(home.Caminho(), &erro)) << erro.toStdString();
     CapturaLog(&log);
+    DefineGerenciadorProcessos(&processos);
 }
 
 namespace {
@@ -113,6 +115,7 @@ void InicioCaixaTeste::TearDown()
     fmIni = nullptr;
     gravador_.reset();
     CapturaLog(nullptr);
+    DefineGerenciadorProcessos(nullptr);
     LimpaRegistros();
     // A start-up that failed asked the message loop to end; no later test may see that request.
     QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);

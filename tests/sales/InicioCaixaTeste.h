@@ -1,12 +1,14 @@
 #pragma once
 // A till about to start on the demo terminal home: the home prepared by the run command's script,
-// a clock of the test, a scripted operator, the captured log and the splash; the modules are made
+// a clock of the test, a scripted operator, the captured log and the splash, the machine's
+// processes as the test lists them (none runs, nothing is started); the modules are made
 // as the program entry makes them once the test has changed the home.
 
 #include "sales/TModulosVenda.h"
 
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
+#include "tests/support/TProcessosFalsos.h"
 #include "tests/support/TRelogioTeste.h"
 
 #include <QStringList>
@@ -47,6 +49,7 @@ protected:
     TPastaTesteTerminal home;
     TRelogioTeste relogio { QDateTime(QDate(2026, 12, 21), QTime(10, 0)) };
     TOperadorRoteirizado operador;
+    TProcessosFalsos processos;
     QStringList log;
     std::unique_ptr<TFVendas> tela;
 

@@ -10,6 +10,7 @@
 #include "sales/TDMVendas.h"
 
 #include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/support/CertificadosTeste.h"
 #include "tests/sales/MovimentoTeste.h"
 
 #include <QLabel>
@@ -209,10 +210,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, Quantidade,
 
 TEST_F(Movimento, EstoqueDoServidorParaDepartamentoSemNegativo)
 {
-    TServidorHttpTeste servidor;
+    TServidorHttpTeste servidor(TModoServidor::Https);
+    GravaValorInstalacao("SERVIDOR_LOJA", "PacoteCa", CertificadosTeste().CaCert);
     TConexaoRest rest;
     ConexaoRest = &rest;
-    ParametrosSistema.IPServerRest = "127.0.0.1";
+    ParametrosSistema.IPServerRest = "localhost";
     ParametrosSistema.PortaServerRest = QString::number(servidor.Porta());
     TRespostaFalsa resposta;
     resposta.Status = 200;

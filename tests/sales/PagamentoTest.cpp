@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,6 +327,29 @@ TEST_F(Pagamento, EscVoltaAoCodigoSemOQueFoiDigitado)
     EXPECT_EQ(Nota("VLR_TICKETS"), 0.0);
     EXPECT_EQ(DMDados->tbNota->State(), dsEdit);
     EXPECT_TRUE(fechamentos.isEmpty());
+}
+
+// The end of a closing under another window (the issuing window, the pending documents): the screen
+// is not the active window when the code field takes the focus back, with no window manager to give
+// it back. Leaving the payment clears its help before the code field's help is shown, not after.
+TEST_F(Pagamento, AjudaDoCodigoDepoisDoFechamentoSobOutraJanela)
+{
+    Venda({ { 10.00 } });
+    FVendas->IniciaFechamento();
+    ASSERT_EQ(FVendas->sbStatus->Texto(0).left(18), "[*]-Venda Especial");
+    QDialog outra;
+    outra.setWindowModality(Qt::ApplicationModal);
+    outra.show();
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    ASSERT_FALSE(FVendas->isActiveWindow());
+    FVendas->PnTroco->hide();
+    FVendas->FocusBarras();
+    outra.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FVendas->focusWidget(), FVendas->EdBarras);
+    const QString ajuda = FVendas->sbStatus->Texto(0);
+    EXPECT_TRUE(ajuda.startsWith("[Enter]-Fecha Nota") || ajuda.startsWith("[0]-Consulta")) << ajuda.toStdString();
 }
 
 // The window's destruction moves the focus out of the payment field: the panel's focus handler

@@ -254,7 +254,7 @@ TEST_F(RestauranteDemo, F4NaJanelaDoPedidoImprimeODocumentoDaVendaQueOBaixou)
     // The fiscal component with the receipt printer's DANFCe, as the issuing window (here the tests'
     // one) leaves it.
     GaranteComponenteNfc(*DMDados, DMDados->AcNFC);
-    DMImpressao->AtualizaConfiguracaoDanfe();
+    DMNfce->AtualizaConfiguracaoDanfe();
 
     TServicosReimpressaoVenda reimpressao;
     DefineServicosReimpressao(&reimpressao);

@@ -23,6 +23,7 @@ protected:
         ParametrosSistema.DebitoCliRestAtivo = true;
         ParametrosSistema.UrlRest.clear();
         GravaValorInstalacao("SERVIDOR_LOJA", "EnderecoDataSnap", servidor.Endereco() + "/datasnap/rest/TNorva/");
+        GravaValorInstalacao("SERVIDOR_LOJA", "PacoteCa", CertificadosTeste().CaCert);
     }
     // The customer 40 with that limit and that many days for a debt, and a sale of that total.
     bool Credito(double limite, int dias, double total, bool status = true)
@@ -45,7 +46,7 @@ protected:
         servidor.Responde("GET", "/datasnap/rest/TNorva/SaldoCliLojas/40", resposta);
     }
 
-    TServidorHttpTeste servidor;
+    TServidorHttpTeste servidor { TModoServidor::Https }; // the store's server, by https only
 };
 
 TEST_F(SaldosCredito, DebitosDeTodasAsLojasContraOLimite)
@@ -100,27 +101,28 @@ TEST_F(SaldosCredito, ServidorQueNaoResponde)
         QStringList({ QString::fromUtf8("Erro ao consultar servidor rest remoto\rVerifique conexões!"), semConexao }));
 }
 
-TEST_F(SaldosCredito, ContaDoServidorSoPorHttpsVerificado)
+TEST_F(SaldosCredito, ServidorDaLojaSoPorHttpsVerificado)
 {
     GravaValorInstalacao("SERVIDOR_LOJA", "Usuario", "caixa");
     GravaValorInstalacao("SERVIDOR_LOJA", "Senha", "segredo-da-loja");
-    // Plain http: the debts are asked without the account.
     Debitos("[]");
-    EXPECT_TRUE(Credito(500, 30, 10));
-    EXPECT_TRUE(servidor.Ultima().CredencialBasica().isEmpty());
-
-    TServidorHttpTeste seguro(TModoServidor::Https);
+    // Plain http: nothing is asked, with the account or without it.
+    TServidorHttpTeste aberto;
     TRespostaFalsa semDebitos;
     semDebitos.Corpo = "[]";
-    seguro.Responde("GET", "/datasnap/rest/TNorva/SaldoCliLojas/40", semDebitos);
-    ParametrosSistema.UrlRest.clear();
-    GravaValorInstalacao("SERVIDOR_LOJA", "EnderecoDataSnap", seguro.Endereco() + "/datasnap/rest/TNorva");
-    // A server the store's bundle does not know gets nothing.
+    aberto.Responde("GET", "/datasnap/rest/TNorva/SaldoCliLojas/40", semDebitos);
+    GravaValorInstalacao("SERVIDOR_LOJA", "EnderecoDataSnap", aberto.Endereco() + "/datasnap/rest/TNorva");
     EXPECT_FALSE(Credito(500, 30, 10));
-    EXPECT_EQ(seguro.QuantidadeRecebida(), 0);
+    EXPECT_EQ(aberto.QuantidadeRecebida(), 0);
+    // By https, a server the store's bundle does not know gets nothing either.
+    ParametrosSistema.UrlRest.clear();
+    GravaValorInstalacao("SERVIDOR_LOJA", "EnderecoDataSnap", servidor.Endereco() + "/datasnap/rest/TNorva");
+    GravaValorInstalacao("SERVIDOR_LOJA", "PacoteCa", "");
+    EXPECT_FALSE(Credito(500, 30, 10));
+    EXPECT_EQ(servidor.QuantidadeRecebida(), 0);
     GravaValorInstalacao("SERVIDOR_LOJA", "PacoteCa", CertificadosTeste().CaCert);
     EXPECT_TRUE(Credito(500, 30, 10));
-    EXPECT_EQ(seguro.Ultima().CredencialBasica(), "caixa:segredo-da-loja");
+    EXPECT_EQ(servidor.Ultima().CredencialBasica(), "caixa:segredo-da-loja");
 }
 
 } // namespace

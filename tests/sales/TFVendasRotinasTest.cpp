@@ -13,6 +13,7 @@
 #include "sales/TTrackBar.h"
 
 #include "tests/support/TPastaTesteTerminal.h"
+#include "tests/support/TProcessosFalsos.h"
 #include "tests/support/TRelogioTeste.h"
 #include "tests/support/TServicosFalsos.h"
 
@@ -157,23 +158,6 @@ TEST_F(Rotinas, TeclasQueAFormaRetem)
     QTest::keyClick(tela.dbQtde, Qt::Key_Escape);
     EXPECT_EQ(SessaoVenda.iCancelAguardaZ, 2);
 }
-
-namespace {
-
-class TProcessosFalsos final : public TGerenciadorProcessos {
-public:
-    QList<TProcessoSistema> Processos() override { return ativos; }
-    bool Encerra(qint64) override { return true; }
-    bool Inicia(const QString& programa, const QStringList& argumentos) override
-    {
-        iniciados << (programa + QLatin1Char('|') + argumentos.join(QLatin1Char(' ')));
-        return true;
-    }
-    QList<TProcessoSistema> ativos;
-    QStringList iniciados;
-};
-
-} // namespace
 
 TEST_F(Rotinas, EnviadorDePendentesIniciadoQuandoNaoRoda)
 {

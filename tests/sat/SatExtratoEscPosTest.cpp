@@ -5,12 +5,14 @@
 
 #include "sat/TVEZuSATExtratoESCPOS.h"
 
+#include "core/TextoImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
 #include "sat/EVEZuSATErro.h"
 #include "sat/TCFe.h"
 #include "sat/TCFeCanc.h"
 #include "sat/TVEZuSAT.h"
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/fakes/escpos/TagsNosDados.h"
 #include "tests/printing/ImpressoraTeste.h"
 #include "tests/sat/CFeTeste.h"
 #include "tests/sat/SatTeste.h"
@@ -163,6 +165,57 @@ TEST_F(SatExtratoEscPos, TheQRContentAndTheErrors)
     TVEZuSATExtratoESCPOS solto;
     EXPECT_EQ(ErroSat([&] { solto.ImprimirExtrato(); }), "Componente VEZuSAT não atribuído");
     EXPECT_THROW(solto.ImprimirExtrato(&sat.CFe), std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+// The sample CF-e with `dado` in every text the extract prints: the issuer and its address, the
+// consumer, the delivery address, the items, the tax authority's and the contributor's
+// observations and the signature the QR code carries; the cancellation's signature too.
+void PoeDado(TVEZuSAT& sat, const QString& dado)
+{
+    TCFe& cfe = sat.CFe;
+    cfe.Emit.xNome = cfe.Emit.xFant = cfe.Emit.IE = cfe.Emit.IM = dado;
+    TCFe::TenderEmit& e = cfe.Emit.EnderEmit;
+    e.xLgr = e.nro = e.xCpl = e.xBairro = e.xMun = dado;
+    cfe.Dest.xNome = dado;
+    TCFe::TEntrega& entrega = cfe.Entrega;
+    entrega.xLgr = entrega.nro = entrega.xCpl = entrega.xBairro = entrega.xMun = entrega.UF = dado;
+    for (int i = 0; i < cfe.Det.Count(); ++i)
+        cfe.Det[i].Prod.xProd = cfe.Det[i].Prod.cProd = cfe.Det[i].Prod.uCom = dado;
+    TCFe::TobsFiscoCollectionItem& obs = cfe.obsFisco.New();
+    obs.xCampo = obs.xTexto = dado;
+    cfe.InfAdic.infCpl = dado;
+    cfe.ide.assinaturaQRCODE = sat.CFeCanc.ide.assinaturaQRCODE = dado;
+}
+
+TEST_F(SatExtratoEscPos, EachLayoutPrintsTheDataAsText)
+{
+    const auto layout = [this](const std::function<void()>& impressao, bool lateral) {
+        return [this, impressao, lateral](const QString& dado) {
+            sat.CFe.SetXMLString(AmostraCFe(kVendaAutorizada));
+            sat.CFeCanc.SetXMLString(AmostraCFe(kCancelamento));
+            PoeDado(sat, dado);
+            extrato.ImprimeLogoLateral = extrato.ImprimeQRCodeLateral = lateral;
+            return Imprime(impressao);
+        };
+    };
+    ConfereTagsNosDados("complete", layout([this] { sat.ImprimirExtrato(); }, false));
+    ConfereTagsNosDados("complete, logo and QR code at the side", layout([this] { sat.ImprimirExtrato(); }, true));
+    ConfereTagsNosDados("summary", layout([this] { sat.ImprimirExtratoResumido(); }, false));
+    ConfereTagsNosDados("cancellation", layout([this] { sat.ImprimirExtratoCancelamento(); }, false));
+    ConfereTagsNosDados(
+        "cancellation, QR codes at the side", layout([this] { sat.ImprimirExtratoCancelamento(); }, true));
+    // The plain text of the MF-e keeps the data's "<" as text and drops only the layout's tags.
+    for (const QString& dado : TagsHostis()) {
+        SCOPED_TRACE(dado.toStdString());
+        PoeDado(sat, dado);
+        const QString mfe = extrato.GerarImpressaoFiscalMFe();
+        EXPECT_TRUE(mfe.contains(dado.left(16))) << mfe.toStdString();
+        EXPECT_FALSE(mfe.contains(MenorDadoImpressao));
+    }
 }
 
 } // namespace

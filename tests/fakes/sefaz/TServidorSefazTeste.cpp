@@ -3,6 +3,7 @@
 #include "platform/net/TTransporteHttp.h"
 #include "platform/security/DocumentoXml.h"
 #include "platform/security/ValidacaoSchema.h"
+#include "resources/TabelaServicosSefaz.h"
 #include "tests/fakes/http/TServidorHttpTeste.h"
 #include "tests/fakes/sefaz/EstadoSefaz.h"
 #include "tests/support/CaminhosTeste.h"
@@ -10,6 +11,8 @@
 
 #include <libxml/tree.h>
 
+#include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -72,6 +75,49 @@ QByteArray Falha(const QString& texto)
         .toUtf8();
 }
 
+// The addresses that the shipped services table gives the NFC-e of a section ("NFCe_RS_H") to print
+// (its "URL-" keys), in their order.
+QStringList EnderecosImpressos(const QString& secao)
+{
+    QByteArray tabela;
+    if (!LeTabelaServicosSefaz(QStringLiteral("VEZuNFeServicos"), tabela))
+        return {};
+    QStringList enderecos;
+    bool naSecao = false;
+    for (const QByteArray& bruta : tabela.split('\n')) {
+        const QString linha = QString::fromLatin1(bruta).trimmed();
+        if (linha.startsWith(QLatin1Char('[')))
+            naSecao = linha.compare(QLatin1Char('[') + secao + QLatin1Char(']'), Qt::CaseInsensitive) == 0;
+        else if (naSecao && linha.startsWith(QLatin1String("URL-"), Qt::CaseInsensitive))
+            enderecos << linha;
+    }
+    return enderecos;
+}
+
+// The line of the log for a request: the time, the service, the keys it names and the codes of its
+// answer (every cStat, in order: the batch's, then the document's).
+QString LinhaLog(const TRequisicaoSefaz& registro, int status)
+{
+    static const QRegularExpression chave(QStringLiteral("(?:<chNFe>|Id=\"NFe)(\\d{44})"));
+    static const QRegularExpression codigo(QStringLiteral("<cStat>(\\d+)</cStat>"));
+    QStringList chaves;
+    for (auto m = chave.globalMatch(registro.Mensagem); m.hasNext();)
+        chaves << m.next().captured(1);
+    chaves.removeDuplicates();
+    QStringList codigos;
+    for (auto m = codigo.globalMatch(registro.Resposta); m.hasNext();)
+        codigos << m.next().captured(1);
+    QString linha = QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char(' ')
+        + (registro.Servico.isEmpty() ? registro.Caminho : registro.Servico);
+    if (!chaves.isEmpty())
+        linha += QStringLiteral(" chave ") + chaves.join(QLatin1Char(','));
+    linha += codigos.isEmpty() ? QStringLiteral(" HTTP %1").arg(status)
+                               : QStringLiteral(" cStat ") + codigos.join(QLatin1Char('/'));
+    if (!registro.ErroSchema.isEmpty())
+        linha += QStringLiteral(" - ") + QString(registro.ErroSchema).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return linha;
+}
+
 TRespostaFalsa Resposta(int status, const QByteArray& corpo, int atraso)
 {
     TRespostaFalsa resposta;
@@ -99,6 +145,11 @@ struct TServidorSefazTeste::TEstado : TEstadoSefaz {
         registro.Servico = ServicoDe(registro.Acao, recebida.Caminho);
         const TRespostaFalsa resposta = Responde(registro);
         Recebidas.append(registro);
+        if (!Opcoes.ArquivoLog.isEmpty()) {
+            QFile log(Opcoes.ArquivoLog);
+            if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+                log.write(LinhaLog(registro, resposta.Status).toUtf8() + '\n');
+        }
         return resposta;
     }
 
@@ -210,10 +261,9 @@ QStringList TServidorSefazTeste::TabelaServicos(const QString& UF) const
                     + EnderecoServico(QStringLiteral("CadConsultaCadastro4"));
             if (modelo == QLatin1String("NFCe"))
                 linhas << QStringLiteral("AdministrarCSCNFCe_1.00=") + EnderecoServico(QStringLiteral("CscNFCe"));
-            if (modelo == QLatin1String("NFCe")) {
-                linhas << QStringLiteral("URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
-                linhas << QStringLiteral("URL-ConsultaNFCe=https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
-            }
+            // The addresses printed on the DANFCe are the state's own, as the program ships them.
+            if (modelo == QLatin1String("NFCe"))
+                linhas << EnderecosImpressos(modelo + QLatin1Char('_') + UF + QLatin1Char('_') + ambiente);
             linhas << QString();
         }
     }

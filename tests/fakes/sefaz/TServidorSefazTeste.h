@@ -87,6 +87,9 @@ struct TOpcoesServidorSefaz {
     QString CaClientes; // empty: the test CA
     int Porta = 0; // 0: a free port
     QString PastaSchemas; // empty: the reference schemas of layout 4.00
+    // Empty: no log. Otherwise a file that gains one line per request: the time, the service, the
+    // keys of the request and the answer codes (cStat); the lines already in it are kept.
+    QString ArquivoLog;
 };
 
 class TServidorSefazTeste {

@@ -12,6 +12,7 @@
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TResultadoSql.h"
 #include "platform/maker/NorvaFls.h"
+#include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "printing/TVEZuPosPrinter.h"
 
@@ -142,6 +143,12 @@ void TAmbienteTef::IniciaImpressora()
         return config;
     };
     Impressao = impressao.get();
+    // The data module's own jobs print on the same recording port.
+    if (DMImpressao) {
+        DMImpressao->CriaComponentesImpressao();
+        DMImpressao->VEZuPosPrinter1->SetModelo(ppEscPosEpson);
+        DMImpressao->VEZuPosPrinter1->SetPorta(QStringLiteral("COM1"));
+    }
 }
 
 QStringList TAmbienteTef::Impresso() const

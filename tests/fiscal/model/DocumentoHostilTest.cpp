@@ -144,6 +144,55 @@ TEST(DocumentoHostilTest, TheAuthorisedDocumentWrapsTheSignedNFe)
     EXPECT_TRUE(proc.Gerador->ListaDeAlertas.value(0).contains(QStringLiteral("XR04")));
 }
 
+// An nfeProc from outside whose protocol is another document's: read, it would make the signed
+// document pass for authorised. The key must be the document's, and so must the digest when the
+// protocol carries one.
+TEST(DocumentoHostilTest, AProtocolOfAnotherKeyOrDigestIsRefused)
+{
+    const QString assinada = Assinada();
+    const QString elemento = assinada.mid(assinada.indexOf(kAbreNFe));
+    const qsizetype inicio = assinada.indexOf(QStringLiteral("<DigestValue>")) + 13;
+    const QString digest = assinada.mid(inicio, assinada.indexOf(QStringLiteral("</DigestValue>")) - inicio);
+    ASSERT_FALSE(digest.isEmpty());
+    const QString chave = kId.mid(3);
+    QString outraChave = chave;
+    outraChave[20] = outraChave[20] == u'9' ? u'8' : u'9';
+    auto proc = [&](const QString& infProt) {
+        return QStringLiteral("<nfeProc versao=\"4.00\">") + elemento
+            + QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb>") + infProt
+            + QStringLiteral("<nProt>143180006932433</nProt><cStat>100</cStat></infProt></protNFe></nfeProc>");
+    };
+    auto comChave = [](const QString& c) { return QStringLiteral("<chNFe>") + c + QStringLiteral("</chNFe>"); };
+    auto comDigest = [](const QString& d) { return QStringLiteral("<digVal>") + d + QStringLiteral("</digVal>"); };
+    const struct {
+        const char* nome;
+        QString xml;
+        const char* recusa; // a word of the message, or nullptr: read
+    } casos[] = {
+        { "the document's key and digest", proc(comChave(chave) + comDigest(digest)), nullptr },
+        { "the document's key without a digest", proc(comChave(chave)), nullptr },
+        { "another key", proc(comChave(outraChave) + comDigest(digest)), "chave" },
+        { "no key", proc(comDigest(digest)), "chave" },
+        { "another digest", proc(comChave(chave) + comDigest(QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA="))),
+            "digest" },
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TNFe nfe;
+        if (!caso.recusa) {
+            ConfereLidoAssinado(caso.xml);
+            continue;
+        }
+        try {
+            nfe.SetXMLString(caso.xml.toUtf8());
+            ADD_FAILURE() << "read";
+        } catch (const EVEZuException& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QString::fromLatin1(caso.recusa))) << e.Mensagem().toStdString();
+            EXPECT_TRUE(e.Mensagem().contains(chave)) << e.Mensagem().toStdString();
+        }
+    }
+}
+
 // About 110 KB that a parser expanding its entities would make about 1 GB of: no fiscal document
 // declares a document type, so the declaration alone refuses the text, before any entity is read.
 QString ComEntidadesRepetidas()

@@ -237,3 +237,43 @@ TEST_F(ProcNFeTest, AssignCopiesEverythingButTheWriter)
 }
 
 } // namespace
+
+// An instant another party wrote with its own offset is held as the wall time of the zone the
+// documents are written in (the time-zone rule's zone of the state), so that a receipt shows the
+// emission and the authorisation on one clock.
+TEST(FusoHorarioTest, MomentoDeOutroFusoNoFusoDaUF)
+{
+    struct TCaso {
+        TTimeZoneModoDeteccao modo;
+        const char* manual;
+        const char* uf;
+        const char* texto; // as written by the other party
+        QTime lido, esperado; // the wall time read from it, and in the state's zone
+    };
+    const QDate dia(2026, 12, 21);
+    const TTimeZoneModoDeteccao manual = TTimeZoneModoDeteccao::tzManual;
+    for (const TCaso& c : {
+             TCaso { manual, "+00:00", "RS", "2026-12-21T14:56:22-03:00", QTime(14, 56, 22), QTime(17, 56, 22) },
+             TCaso { manual, "-03:00", "RS", "2026-12-21T14:56:22-03:00", QTime(14, 56, 22), QTime(14, 56, 22) },
+             TCaso { manual, "-03:00", "RS", "2026-12-21T17:56:22+00:00", QTime(17, 56, 22), QTime(14, 56, 22) },
+             TCaso { manual, "-03:00", "RS", "2026-12-21T17:56:22Z", QTime(17, 56, 22), QTime(14, 56, 22) },
+             TCaso { manual, "-03:00", "RS", "2026-12-21T14:56:22-0300", QTime(14, 56, 22), QTime(14, 56, 22) },
+             TCaso { TTimeZoneModoDeteccao::tzUF, "-03:00", "AM", "2026-12-21T14:56:22-03:00", QTime(14, 56, 22),
+                 QTime(13, 56, 22) },
+             TCaso { manual, "+00:00", "RS", "2026-12-21T14:56:22", QTime(14, 56, 22), QTime(14, 56, 22) },
+         }) {
+        TFusoHorario fuso;
+        fuso.SetModo(c.modo);
+        fuso.SetTextoManual(QString::fromLatin1(c.manual));
+        EXPECT_EQ(fuso.NoFusoDaUF(QString::fromLatin1(c.texto), QDateTime(dia, c.lido), QString::fromLatin1(c.uf)),
+            QDateTime(dia, c.esperado))
+            << c.texto << " " << c.manual << " " << c.uf;
+    }
+    // Across midnight the day follows.
+    TFusoHorario utc;
+    utc.SetModo(manual);
+    utc.SetTextoManual(QStringLiteral("+00:00"));
+    EXPECT_EQ(utc.NoFusoDaUF(QStringLiteral("2026-12-21T22:30:00-03:00"), QDateTime(dia, QTime(22, 30)), "SP"),
+        QDateTime(dia.addDays(1), QTime(1, 30)));
+    EXPECT_EQ(utc.NoFusoDaUF(QString(), QDateTime(), "SP"), QDateTime());
+}

@@ -233,6 +233,7 @@ TEST(TNFeRAmostrasTest, NFeAndItsAuthorisedWrapper)
 
 TEST(TNFeRAmostrasTest, TheWrapperFillsTheProtocol)
 {
+    const TNFeRTeste::TFusoDasAmostras fuso;
     TNFe nfe;
     LeAmostra(kNFeProc, nfe);
     const TProcNFe& p = nfe.procNFe();

@@ -394,6 +394,7 @@ TEST(TNFeRTest, PaymentsByLayout)
 
 TEST(TNFeRTest, AdditionalDataToTheProtocol)
 {
+    const TNFeRTeste::TFusoDasAmostras fuso;
     Confere({
         { "observations, referenced processes, export, purchase, cane and technical responsible",
             Documento(QStringLiteral(
@@ -453,10 +454,11 @@ TEST(TNFeRTest, AdditionalDataToTheProtocol)
             } },
         { "a protocol with its message",
             QStringLiteral("<nfeProc versao=\"4.00\">") + Documento(QString())
-                + QStringLiteral(
-                    "<protNFe versao=\"4.00\"><infProt Id=\"ID135\"><tpAmb>1</tpAmb><dhRecbto>2026-12-21T10:00:05-03:00"
-                    "</dhRecbto><nProt>135</nProt><cStat>100</cStat><xMotivo>Autorizado &amp; ok</xMotivo>"
-                    "<cMsg>200</cMsg><xMsg>Aviso</xMsg></infProt></protNFe></nfeProc>"),
+                + QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID135\"><tpAmb>1</tpAmb>")
+                + QStringLiteral("<chNFe>") + kId.mid(3)
+                + QStringLiteral("</chNFe><dhRecbto>2026-12-21T10:00:05-03:00"
+                                 "</dhRecbto><nProt>135</nProt><cStat>100</cStat><xMotivo>Autorizado &amp; ok</xMotivo>"
+                                 "<cMsg>200</cMsg><xMsg>Aviso</xMsg></infProt></protNFe></nfeProc>"),
             [](const TNFe& n) {
                 EXPECT_EQ(n.procNFe().tpAmb, TnfTipoAmbiente::taProducao);
                 EXPECT_EQ(n.procNFe().dhRecbto, Momento(2026, 12, 21, 10, 0, 5));

@@ -2,6 +2,7 @@
 // What the reader's tests share: small documents written by hand around the groups a case needs,
 // and the reading of a text into a document.
 
+#include "fiscal/model/FusoHorario.h"
 #include "fiscal/model/TLeitor.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TNFeR.h"
@@ -27,6 +28,24 @@ inline QString Item(int nItem, const QString& conteudo)
 {
     return QStringLiteral("<det nItem=\"%1\">").arg(nItem) + conteudo + QStringLiteral("</det>");
 }
+
+// While it lives, the time-zone rule is the -03:00 of the authorities' answers in the samples: a time
+// the authority wrote reads as written, on a machine of any zone.
+class TFusoDasAmostras {
+public:
+    TFusoDasAmostras()
+        : antes_(FusoHorarioCompartilhado())
+    {
+        FusoHorarioCompartilhado().SetModo(TTimeZoneModoDeteccao::tzManual);
+        FusoHorarioCompartilhado().SetTextoManual(QStringLiteral("-03:00"));
+    }
+    ~TFusoDasAmostras() { FusoHorarioCompartilhado() = antes_; }
+    TFusoDasAmostras(const TFusoDasAmostras&) = delete;
+    TFusoDasAmostras& operator=(const TFusoDasAmostras&) = delete;
+
+private:
+    TFusoHorario antes_;
+};
 
 // A local date and time as the reader gives it.
 inline QDateTime Momento(int ano, int mes, int dia, int h = 0, int m = 0, int s = 0)

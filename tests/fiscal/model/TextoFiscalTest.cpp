@@ -33,6 +33,30 @@ TEST(TextoFiscalTest, NormalizarTextoXML)
     EXPECT_EQ(NormalizarTextoXML(true, QStringLiteral("a\r\nb"), true, false, ponto), QStringLiteral("a\r\nb"));
 }
 
+// The layout's texts hold no control character: one typed or pasted into a text (a TAB, a form feed,
+// an escape) becomes "?" as a character of no code page does; at the ends it is trimmed as a blank
+// is, and line breaks keep their own treatment.
+TEST(TextoFiscalTest, NormalizarTextoXMLReplacesControlCharacters)
+{
+    const QString ponto = QStringLiteral(";");
+    struct TCaso {
+        QString entrada, esperado;
+    };
+    for (const TCaso& c : {
+             TCaso { QStringLiteral("Troco\tR$ 5"), QStringLiteral("Troco?R$ 5") },
+             TCaso { QStringLiteral("a\x01"
+                                    "b\x1B"
+                                    "c\x0C"
+                                    "d\x0B"
+                                    "e"),
+                 QStringLiteral("a?b?c?d?e") },
+             TCaso { QStringLiteral("um\t\r\ndois"), QStringLiteral("um?;dois") },
+             TCaso { QString(QChar(0)) + QStringLiteral("x\t"), QStringLiteral("x") }, // trimmed as blanks are
+         })
+        EXPECT_EQ(NormalizarTextoXML(true, c.entrada, true, true, ponto), c.esperado) << c.entrada.toStdString();
+    EXPECT_EQ(NormalizarTextoXML(false, QStringLiteral("a\tb\r\nc"), false, false, ponto), QStringLiteral("a?b\r\nc"));
+}
+
 TEST(TextoFiscalTest, DecodificarTextoXMLDecodesEachEntityOnce)
 {
     struct TCaso {

@@ -2,6 +2,7 @@
 // merged protocol, rejections and denials, the receipt query with its polling on the test clock,
 // the digest check, the size limit and the transport failures in the numbers the issuing decides on.
 
+#include "fiscal/model/FusoHorario.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/services/EVEZuNFeException.h"
 #include "fiscal/services/TNFeRecepcao.h"
@@ -54,6 +55,31 @@ TEST(AutorizacaoSefaz, NfceAutorizadaRecebeProtocoloENfeProcValido)
 
     GuardaArtefato(QStringLiteral("nfce-autorizada-nfeProc.xml"), proc);
     GuardaArtefato(QStringLiteral("envelope-NFeAutorizacao4.xml"), QString::fromUtf8(recebidas.at(0).Envelope));
+}
+
+// The authority writes its time with its own offset (-03:00); the terminal writes the emission in the
+// zone of its time-zone rule (UTC here, as a machine set to UTC gives it). The authorisation is held
+// on the emission's clock, as answered and as read back from the stored document.
+TEST(AutorizacaoSefaz, AutorizacaoNoFusoDaEmissao)
+{
+    TAmbienteSefaz a;
+    TFusoHorario& fuso = FusoHorarioCompartilhado();
+    const TFusoHorario antes = fuso;
+    fuso.SetModo(TTimeZoneModoDeteccao::tzManual);
+    fuso.SetTextoManual(QStringLiteral("+00:00"));
+    NotaFiscal& nota = a.AdicionaNFCe();
+    nota.Assinar();
+    ASSERT_TRUE(a.componente.WebServices().Envia(QStringLiteral("1")));
+    const QString proc = nota.XMLOriginal();
+    const QString texto = proc.section(QStringLiteral("<dhRecbto>"), 1, 1).section(QStringLiteral("</dhRecbto>"), 0, 0);
+    ASSERT_TRUE(texto.endsWith(QStringLiteral("-03:00"))) << texto.toStdString(); // the authority's own text, kept
+    const QDateTime naEmissao = QDateTime::fromString(texto.left(19), Qt::ISODate).addSecs(3 * 3600);
+    EXPECT_EQ(nota.NFe().procNFe().dhRecbto, naEmissao);
+
+    TVEZuNFe leitor;
+    leitor.NotasFiscais().LoadFromString(proc);
+    EXPECT_EQ(leitor.NotasFiscais().Items(0).NFe().procNFe().dhRecbto, naEmissao);
+    fuso = antes;
 }
 
 TEST(AutorizacaoSefaz, RespostasDoDocumento)

@@ -27,8 +27,8 @@ TEST(DocumentoNotaFiscal, NfceAssinadaLevaQrCodeEAssinaturaValida)
     EXPECT_TRUE(xml.contains(QStringLiteral("<infNFeSupl><qrCode>")));
     EXPECT_TRUE(nota.NFe().infNFeSupl.qrCode.contains(nota.NumID() + QStringLiteral("|2|2|1|")))
         << nota.NFe().infNFeSupl.qrCode.toStdString();
-    EXPECT_EQ(
-        nota.NFe().infNFeSupl.urlChave, QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/consulta"));
+    EXPECT_EQ(nota.NFe().infNFeSupl.urlChave,
+        QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica"));
     EXPECT_NO_THROW(nota.Validar());
     EXPECT_TRUE(nota.VerificarAssinatura()) << nota.ErroValidacao().toStdString();
 

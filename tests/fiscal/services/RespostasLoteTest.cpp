@@ -3,6 +3,7 @@
 
 #include "fiscal/services/TRetConsReciDFe.h"
 #include "fiscal/services/TretEnvNFe.h"
+#include "tests/fiscal/model/TNFeRTeste.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
 
 using namespace AmbienteSefazTeste;
@@ -37,6 +38,7 @@ QString RetConsReci(int cStat, const QString& protocolos)
 
 TEST(RespostasLote, ReciboProcessadoTrazUmProtocoloPorDocumento)
 {
+    const TNFeRTeste::TFusoDasAmostras fuso;
     const QString texto = RetConsReci(104,
         Protocolo(kChave1, 100, QStringLiteral("135240000000001"),
             QStringLiteral("<cMsg>7</cMsg><xMsg>Mensagem ao contribuinte</xMsg>"))

@@ -82,6 +82,21 @@ TEST(TNFeWDocumentosCompletos, NFCeOfTheTillIsValidAndVerifies)
     AssinaEValida(e.Xml, QStringLiteral("nfe65_caixa.xml"));
 }
 
+// Outside text with control characters (a TAB typed in the additional data or pasted into a
+// product's description) still gives a document the schema takes.
+TEST(TNFeWDocumentosCompletos, ControlCharactersInTextsStillGiveAValidDocument)
+{
+    TNFe nfe = ConstrutorNFeTeste::NFCeTeste();
+    PreencheQrCode(nfe);
+    nfe.InfAdic.infCpl = QStringLiteral("Pedido 12\tMesa 4\x01");
+    nfe.Det[1].Prod.xProd = QStringLiteral("ARROZ\tTIPO 1"); // the first is the homologation's own
+    const TEscrita e = Escreve(nfe);
+    EXPECT_TRUE(e.Ok) << e.Alertas.join('\n').toStdString();
+    EXPECT_TRUE(e.Xml.contains(QStringLiteral("<infCpl>Pedido 12?Mesa 4</infCpl>"))) << e.Xml.toStdString();
+    EXPECT_TRUE(e.Xml.contains(QStringLiteral("<xProd>ARROZ?TIPO 1</xProd>")));
+    AssinaEValida(e.Xml, QStringLiteral("nfe65_controles.xml"));
+}
+
 // Writing the signed tree again gives the signed text itself (the signature still holds), and
 // with its protocol the authorised document, valid against its own schema.
 TEST(TNFeWDocumentosCompletos, RewriteOfASignedDocumentKeepsTheSignatureAndWrapsTheProtocol)

@@ -139,7 +139,7 @@ TEST_F(RecPrazo, DinheiroLiquidaOsDebitosEImprimeORecibo)
             "Operador: 000007-OPERADOR DE CAIX", "Data: 21/12/2026 10:00:00", QString(44, '-'),
             "000001-CONSUMIDOR DEMONSTRACAO DE CONV", "Fatura 10/01/2027:  R$ 100,00", "Cupons em aberto: R$ 40,00",
             QString(44, '-'), "Total de Juros:  R$ 4,00", "Saldo devedor:   R$ 144,00", QString(44, '='),
-            "VALOR DO PAGAMENTO: R$ 60,00", QString(44, '-') }));
+            "VALOR DO PAGAMENTO: R$ 60,00", QString(44, '-'), "<corte>" }));
     EXPECT_TRUE(gerenciador->Requisicoes().isEmpty());
     EXPECT_EQ(janela->Cliente, 0) << "the window is cleared";
 }

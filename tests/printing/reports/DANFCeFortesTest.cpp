@@ -36,6 +36,8 @@ protected:
         danfe.EspacoFinal = 0;
         danfe.ImprimeQRCodeLateral = false;
         danfe.ImprimeLogoLateral = false;
+        danfe.SetImprimeEmUmaLinha(true);
+        danfe.CasasDecimais.SetqCom(3);
     }
     // The PDF of the document, kept under build/artifacts/danfce-pdf/ as <nome>.pdf.
     QString Pdf(const TNFe& nfe, const QString& nome, bool cancelamento = false)

@@ -3,9 +3,11 @@
 //
 //   servidor-sefaz-teste --porta 9443 --certificado servidor.pem --chave servidor.key
 //                        --ca-clientes ca.pem [--schemas pasta/] [--tabela servicos.ini --uf RS]
+//                        [--log arquivo.log]
 //
 // With --tabela it writes there the services table whose sections of the state point at it (the
-// terminal's VEZuNFeServicos.ini of a demo home), before it starts serving.
+// terminal's VEZuNFeServicos.ini of a demo home), before it starts serving. With --log it appends to
+// that file one line per request: the service, the keys and the answer codes.
 
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
 
@@ -53,6 +55,8 @@ int main(int argc, char** argv)
             tabela = valor;
         else if (nome == QLatin1String("--uf"))
             uf = valor.toUpper();
+        else if (nome == QLatin1String("--log"))
+            opcoes.ArquivoLog = valor;
         else {
             std::fprintf(stderr, "opção desconhecida: %s\n", qPrintable(nome));
             return 2;
@@ -61,7 +65,7 @@ int main(int argc, char** argv)
     if (opcoes.Porta <= 0 || opcoes.Certificado.isEmpty() || opcoes.Chave.isEmpty() || opcoes.CaClientes.isEmpty()) {
         std::fprintf(stderr,
             "uso: servidor-sefaz-teste --porta N --certificado arquivo.pem --chave arquivo.key --ca-clientes ca.pem "
-            "[--schemas pasta] [--tabela servicos.ini --uf UF]\n");
+            "[--schemas pasta] [--tabela servicos.ini --uf UF] [--log arquivo]\n");
         return 2;
     }
     TServidorSefazTeste servidor(opcoes);
