@@ -179,7 +179,7 @@ TEST(TagsNosDados, CadaLayoutDoDANFCeImprimeOsDadosComoTexto)
     ConfereTagsNosDados("venda, 42 colunas, itens em duas linhas", [](const QString& dado) {
         return ImprimeDANFCe(
             [&](TVEZuNFeDANFeESCPOS& danfe) {
-                danfe.ImprimeEmUmaLinha = false;
+                danfe.SetImprimeEmUmaLinha(false);
                 danfe.ExibeInforAdicProduto = TExibeInforAdicProduto::infSeparadamente;
                 danfe.ImprimirDANFE(DocumentoComDado(dado));
             },
