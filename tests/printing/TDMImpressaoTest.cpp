@@ -119,12 +119,12 @@ TEST_F(ConfiguracaoDanfe, StatusComoTexto)
 TEST_F(ConfiguracaoDanfe, GavetaLidaPelaImpressoraDaSuaPorta)
 {
     TOperadorRoteirizado operador;
+    // One set of ports for the whole test: the drawer's component keeps the port it made for its
+    // name from one reading to the next, as it does in the program.
+    TFabricaPortaTeste portas;
     ParametrosSistema.Gaveta = false;
-    {
-        TFabricaPortaTeste portas;
-        EXPECT_FALSE(dados.StatusGaveta());
-        EXPECT_TRUE(portas.Abertas().isEmpty()); // no drawer: no port is touched
-    }
+    EXPECT_FALSE(dados.StatusGaveta());
+    EXPECT_TRUE(portas.Abertas().isEmpty()); // no drawer: no port is touched
     ParametrosSistema.Gaveta = true;
     ParametrosSistema.PortaGaveta = QStringLiteral("COM2");
     const struct {
@@ -133,7 +133,6 @@ TEST_F(ConfiguracaoDanfe, GavetaLidaPelaImpressoraDaSuaPorta)
         bool Aberta;
     } casos[] = { { "12", false, true }, { "16", false, false }, { "16", true, true }, { "12", true, false } };
     for (const auto& caso : casos) {
-        TFabricaPortaTeste portas;
         portas.Responde(QStringLiteral("COM2"), QByteArray::fromHex(caso.Resposta));
         ParametrosSistema.StatusGavetaInvertido = caso.Invertido;
         QStringList log;
@@ -149,7 +148,6 @@ TEST_F(ConfiguracaoDanfe, GavetaLidaPelaImpressoraDaSuaPorta)
 
     // A port that does not open: the message, and the drawer reads as closed.
     {
-        TFabricaPortaTeste portas;
         portas.Recusa(QStringLiteral("COM2"));
         EXPECT_FALSE(dados.StatusGaveta());
         ASSERT_EQ(operador.Textos().size(), 1);
@@ -159,7 +157,6 @@ TEST_F(ConfiguracaoDanfe, GavetaLidaPelaImpressoraDaSuaPorta)
     }
     // The default port names no port of this machine: a printer of the system, written to only.
     {
-        TFabricaPortaTeste portas;
         ParametrosSistema.PortaGaveta = QStringLiteral("COMPARTILHADA");
         EXPECT_FALSE(dados.StatusGaveta());
         EXPECT_EQ(dados.PosPrinterGaveta->Porta(), QStringLiteral("RAW:COMPARTILHADA"));
