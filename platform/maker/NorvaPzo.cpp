@@ -1,15 +1,14 @@
 #include "platform/maker/NorvaPzo.h"
 
 #include "platform/maker/NorvaFls.h"
+#include "platform/maker/TBibliotecaInstalada.h"
 #include "platform/maker/TNorvaPzoDinamica.h"
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
 
-TNorvaPzo* emUso = nullptr;
-std::unique_ptr<TNorvaPzoDinamica> carregada;
+TBibliotecaInstalada<TNorvaPzo, TNorvaPzoDinamica> instalada;
 
 [[noreturn]] void SemBiblioteca()
 {
@@ -20,62 +19,54 @@ std::unique_ptr<TNorvaPzoDinamica> carregada;
 
 void DefineNorvaPzo(TNorvaPzo* biblioteca)
 {
-    emUso = biblioteca;
+    instalada.Define(biblioteca);
 }
 
 bool NorvaPzoDisponivel()
 {
-    return emUso != nullptr;
+    return instalada.EmUso() != nullptr;
 }
 
 bool CarregaNorvaPzo()
 {
-    DescarregaNorvaPzo();
-    auto biblioteca = std::make_unique<TNorvaPzoDinamica>();
-    if (!biblioteca->Carregada())
-        return false;
-    carregada = std::move(biblioteca);
-    DefineNorvaPzo(carregada.get());
-    return true;
+    return instalada.Carrega();
 }
 
 void DescarregaNorvaPzo()
 {
-    if (carregada && emUso == carregada.get())
-        DefineNorvaPzo(nullptr);
-    carregada.reset();
+    instalada.Descarrega();
 }
 
 bool SaldoPrazo(
     int Cliente, double ValorCompra, const QDate& Data, double& Debito, QDateTime& DataPrimeiroCupom, bool Status)
 {
-    if (!emUso) {
+    if (!instalada.EmUso()) {
         GravaLog(QStringLiteral("Biblioteca de venda a prazo ausente: crédito não concedido"));
         return false;
     }
-    return emUso->SaldoPrazo(Cliente, ValorCompra, Data, Debito, DataPrimeiroCupom, Status);
+    return instalada.EmUso()->SaldoPrazo(Cliente, ValorCompra, Data, Debito, DataPrimeiroCupom, Status);
 }
 
 TFaturaAberta FaturaAberta(const QString& conexaoServidor, int cliente)
 {
-    if (!emUso)
+    if (!instalada.EmUso())
         SemBiblioteca();
-    return emUso->FaturaAberta(conexaoServidor, cliente);
+    return instalada.EmUso()->FaturaAberta(conexaoServidor, cliente);
 }
 
 TCuponsAbertos CuponsAbertos(int cliente, const QDateTime& limite, QStringList* extrato)
 {
-    if (!emUso)
+    if (!instalada.EmUso())
         SemBiblioteca();
-    return emUso->CuponsAbertos(cliente, limite, extrato);
+    return instalada.EmUso()->CuponsAbertos(cliente, limite, extrato);
 }
 
 bool BaixaDebitos(const QDate& data, int cliente, int operador, double valor)
 {
-    return emUso && emUso->BaixaDebitos(data, cliente, operador, valor);
+    return instalada.EmUso() && instalada.EmUso()->BaixaDebitos(data, cliente, operador, valor);
 }
 
 int ProgessoDebito()
 {
-    return emUso ? emUso->ProgessoDebito() : 0;
+    return instalada.EmUso() ? instalada.EmUso()->ProgessoDebito() : 0;
 }

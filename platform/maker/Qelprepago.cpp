@@ -1,13 +1,12 @@
 #include "platform/maker/Qelprepago.h"
 
 #include "platform/maker/NorvaFls.h"
+#include "platform/maker/TBibliotecaInstalada.h"
 #include "platform/maker/TBibliotecaPrePagoDinamica.h"
 #include "platform/os/ConfigInstalacao.h"
 
 #include <QHash>
 #include <QRandomGenerator>
-
-#include <memory>
 
 namespace {
 
@@ -15,8 +14,7 @@ QHash<QString, QString> chavesDadas;
 QString textoIniciado;
 bool iniciado = false;
 
-TBibliotecaPrePago* bibliotecaEmUso = nullptr;
-std::unique_ptr<TBibliotecaPrePagoDinamica> bibliotecaCarregada;
+TBibliotecaInstalada<TBibliotecaPrePago, TBibliotecaPrePagoDinamica> instalada;
 
 // A text as the library's short strings hold it.
 QString Curto(const QString& texto)
@@ -56,13 +54,13 @@ bool TBibliotecaPrePago::IniciaSistemaPrepago(const QString& texto, const QStrin
 
 QString GetKey(const QString& texto)
 {
-    return bibliotecaEmUso ? bibliotecaEmUso->GetKey(Curto(texto)) : ChavePropria(texto);
+    return instalada.EmUso() ? instalada.EmUso()->GetKey(Curto(texto)) : ChavePropria(texto);
 }
 
 bool IniciaSistemaPrepago(const QString& texto, const QString& resposta)
 {
-    iniciado = bibliotecaEmUso ? bibliotecaEmUso->IniciaSistemaPrepago(Curto(texto), Curto(resposta))
-                               : InicioProprio(texto, resposta);
+    iniciado = instalada.EmUso() ? instalada.EmUso()->IniciaSistemaPrepago(Curto(texto), Curto(resposta))
+                                 : InicioProprio(texto, resposta);
     textoIniciado = iniciado ? texto : QString();
     return iniciado;
 }
@@ -107,39 +105,31 @@ const QString SemBiblioteca = QStringLiteral("-777 Serviço pré-pago não insta
 
 TBibliotecaPrePago* Biblioteca()
 {
-    if (!bibliotecaEmUso)
+    if (!instalada.EmUso())
         GravaLog(QStringLiteral("Biblioteca pré-pago não instalada"));
-    return bibliotecaEmUso;
+    return instalada.EmUso();
 }
 
 } // namespace
 
 void DefineBibliotecaPrePago(TBibliotecaPrePago* biblioteca)
 {
-    bibliotecaEmUso = biblioteca;
+    instalada.Define(biblioteca);
 }
 
 bool BibliotecaPrePagoInstalada()
 {
-    return bibliotecaEmUso != nullptr;
+    return instalada.EmUso() != nullptr;
 }
 
 bool CarregaBibliotecaPrePago()
 {
-    DescarregaBibliotecaPrePago();
-    auto biblioteca = std::make_unique<TBibliotecaPrePagoDinamica>();
-    if (!biblioteca->Carregada())
-        return false;
-    bibliotecaCarregada = std::move(biblioteca);
-    DefineBibliotecaPrePago(bibliotecaCarregada.get());
-    return true;
+    return instalada.Carrega();
 }
 
 void DescarregaBibliotecaPrePago()
 {
-    if (bibliotecaCarregada && bibliotecaEmUso == bibliotecaCarregada.get())
-        DefineBibliotecaPrePago(nullptr);
-    bibliotecaCarregada.reset();
+    instalada.Descarrega();
 }
 
 QString GetCfgCpp(const QString& cnpj)
