@@ -351,6 +351,24 @@ constexpr TPassoEstrutura colunasXml[] = {
     { "nfe_documento", "envio_inicio", "datetime" },
 };
 
+// Each holds the columns that the statements of ringing up and closing a sale compare with a value.
+constexpr TIndiceEstrutura indicesVenda[] = {
+    { "ix_produto_barras", "PRODUTO", "CODIGO_BARRAS" },
+    { "ix_produto_embalagem", "PRODUTO", "BARRAS_EMBALAGEM" },
+    { "ix_produto_cest_ncm", "produto_cest", "ncm" },
+    { "ix_vnd_item_nota", "VND_ITEM", "COD_VND_NOTA" },
+    { "ix_vnd_nota_numero", "VND_NOTA", "NF_MODELO, NF_SERIE, NF_NUMERO" },
+    { "ix_vnd_nota_exportado", "VND_NOTA", "CHK_EXPORTADO" },
+    { "ix_vnd_nota_forma_pag_nota", "vnd_nota_forma_pag", "cod_vnd_nota" },
+};
+
+// The documents still to send or to cancel, looked for at every new receipt: without these the
+// engine reads every document of the half-year, each with its whole XML.
+constexpr TIndiceEstrutura indicesXml[] = {
+    { "ix_nfe_documento_envio", "nfe_documento", "flg_enviada" },
+    { "ix_nfe_documento_cancelamento", "nfe_documento", "protocolo_canc" },
+};
+
 // The body of the procedure. Names reach the dynamic batch only through QUOTENAME; the filter is the
 // caller's, and the program passes only filters that it builds from dates.
 constexpr const char* corpoProcedureReplica = R"(CREATE PROCEDURE NORVA_REPLICA_REGISTRO
@@ -412,6 +430,16 @@ std::span<const TPassoEstrutura> TabelasBancoXml()
 std::span<const TPassoEstrutura> ColunasBancoXml()
 {
     return colunasXml;
+}
+
+std::span<const TIndiceEstrutura> IndicesVendaEmbutida()
+{
+    return indicesVenda;
+}
+
+std::span<const TIndiceEstrutura> IndicesBancoXmlEmbutido()
+{
+    return indicesXml;
 }
 
 QString TextoProcedureReplica()

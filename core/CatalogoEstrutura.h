@@ -16,6 +16,16 @@ struct TPassoEstrutura {
     const char* Definicao;
 };
 
+// An index that the terminal keeps on the embedded engine, where no back office keeps the database: the
+// look-ups of every item and sale (a sale's items, a barcode, the documents still to send) then read
+// the rows they need instead of the whole table, which grows with every sale.
+struct TIndiceEstrutura {
+    const char* Nome;
+    const char* Tabela;
+    // The indexed columns, comma-separated.
+    const char* Colunas;
+};
+
 // Steps of the sales database: tables created when missing, then the columns that tables created by
 // earlier versions or by the back office may lack.
 std::span<const TPassoEstrutura> PassosEstruturaVenda();
@@ -28,6 +38,11 @@ std::span<const TPassoEstrutura> TabelasRetaguardaEmbutida();
 std::span<const TPassoEstrutura> TabelasBancoXml();
 // The columns added to those tables after they were first made (their definitions hold them too).
 std::span<const TPassoEstrutura> ColunasBancoXml();
+
+// The indexes of the sales database and of every XML database on the embedded engine, made when the
+// table is there and the index is not (on a database server the back office keeps the indexes).
+std::span<const TIndiceEstrutura> IndicesVendaEmbutida();
+std::span<const TIndiceEstrutura> IndicesBancoXmlEmbutido();
 
 // The statement that creates the stored procedure NORVA_REPLICA_REGISTRO in the sales database of
 // SQL Server when no procedure of that name exists. The procedure copies the rows of a table that

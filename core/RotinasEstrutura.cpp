@@ -1,7 +1,9 @@
 #include "core/RotinasEstrutura.h"
 
+#include "core/CatalogoEstrutura.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
+#include "platform/db/TResultadoSql.h"
 
 QString MensagemErro(const std::exception& erro)
 {
@@ -82,6 +84,31 @@ bool CriaTabela(const QString& tabela, const QString& definicao, TConexaoBanco* 
 {
     try {
         GaranteTabela(tabela, definicao, conexao);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString TextoCriaIndice(const TIndiceEstrutura& indice)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS ") + QLatin1String(indice.Nome) + QStringLiteral(" ON ")
+        + QLatin1String(indice.Tabela) + QStringLiteral(" (") + QLatin1String(indice.Colunas) + QLatin1Char(')');
+}
+
+bool CriaIndice(const TIndiceEstrutura& indice, TConexaoBanco* conexao)
+{
+    try {
+        if (!conexao)
+            return false;
+        if (!conexao->TabelaExiste(QLatin1String(indice.Tabela)))
+            return true;
+        const TResultadoSql existe = conexao->Consulta(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = :psIndice"),
+            { QStringLiteral("psIndice") }, { QLatin1String(indice.Nome) });
+        if (!existe.Linhas.isEmpty())
+            return true;
+        conexao->Execute(TextoCriaIndice(indice));
         return true;
     } catch (const std::exception&) {
         return false;

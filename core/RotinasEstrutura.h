@@ -8,6 +8,7 @@
 #include <exception>
 
 class TConexaoBanco;
+struct TIndiceEstrutura;
 
 // True when the server has the database; False when not or when the question fails.
 bool BancoExiste(TConexaoBanco* conexao, const QString& banco);
@@ -27,9 +28,14 @@ int TamanhoCampo(const QString& tabela, const QString& coluna, TConexaoBanco* co
 // The same, raising the engine's error instead of answering False.
 void GaranteTabela(const QString& tabela, const QString& definicao, TConexaoBanco* conexao);
 
+// On the embedded engine, True when the index exists or was created ("CREATE INDEX IF NOT EXISTS"),
+// and when its table is missing (nothing to index); False when the creation or the question failed.
+[[nodiscard]] bool CriaIndice(const TIndiceEstrutura& indice, TConexaoBanco* conexao);
+
 // The statements the routines run.
 QString TextoCriaCampo(const QString& tabela, const QString& coluna, const QString& definicao);
 QString TextoCriaTabela(const QString& tabela, const QString& definicao);
+QString TextoCriaIndice(const TIndiceEstrutura& indice);
 
 // The message of an error of the database layer (or of any other).
 QString MensagemErro(const std::exception& erro);

@@ -151,6 +151,13 @@ void TDMDados::VerificaEstruturaVenda()
             GravaLog(QString::fromLatin1(nome) + QStringLiteral(": ") + MensagemErro(erro));
         }
     }
+
+    // After the reference tables, which a load may have just created.
+    if (venda->Dialeto().EhSqlite()) {
+        for (const TIndiceEstrutura& indice : IndicesVendaEmbutida())
+            if (!CriaIndice(indice, venda))
+                GravaLog(QStringLiteral("Não foi possível criar o índice ") + QLatin1String(indice.Nome));
+    }
 }
 
 bool TDMDados::CriaBancoRelatando(const QString& banco, const QString& pasta)
@@ -176,6 +183,12 @@ void TDMDados::VerificaTabelasXml(const QString& banco)
                 QString::fromLatin1(coluna.Definicao), xml))
             GravaLog(QStringLiteral("BancoXML: não foi possível criar o campo ") + banco + QLatin1Char('.')
                 + QString::fromLatin1(coluna.Tabela) + QLatin1Char('.') + QString::fromLatin1(coluna.Coluna));
+    }
+    if (xml->Dialeto().EhSqlite()) {
+        for (const TIndiceEstrutura& indice : IndicesBancoXmlEmbutido())
+            if (!CriaIndice(indice, xml))
+                GravaLog(QStringLiteral("BancoXML: não foi possível criar o índice ") + banco + QLatin1Char('.')
+                    + QLatin1String(indice.Nome));
     }
 }
 

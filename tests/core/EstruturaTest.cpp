@@ -1,6 +1,7 @@
 // The structure upgrade on the embedded database: what the first start creates, what a later start
 // leaves alone, and the repairs.
 
+#include "core/CatalogoEstrutura.h"
 #include "core/RotinasEstrutura.h"
 #include "core/TDMBancoXml.h"
 #include "core/TDMDados.h"
@@ -81,6 +82,13 @@ void CriaTabelasDaRetaguarda(TConexaoBanco* venda)
     venda->Execute(QStringLiteral("INSERT INTO LOJA (COD_LOJA) VALUES (1)"));
 }
 
+bool TemIndice(TConexaoBanco* c, const char* nome)
+{
+    return !c->Consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = :n"),
+                 { QStringLiteral("n") }, { QString::fromLatin1(nome) })
+                .Linhas.isEmpty();
+}
+
 int VersaoEsquema(TConexaoBanco* c)
 {
     return c->Consulta(QStringLiteral("PRAGMA schema_version")).Linhas.value(0).value(0).toInt();
@@ -115,7 +123,15 @@ TEST_F(TerminalEstrutura, PrimeiraPartidaCriaTudoEASegundaSoPergunta)
         DMConnect->dbXml->Execute(QStringLiteral("USE ") + banco);
         for (const auto& [tabela, colunas] : tabelasXml)
             EXPECT_EQ(Colunas(DMConnect->dbXml, tabela), colunas) << banco << "." << tabela;
+        for (const TIndiceEstrutura& indice : IndicesBancoXmlEmbutido())
+            EXPECT_TRUE(TemIndice(DMConnect->dbXml, indice.Nome)) << banco << "." << indice.Nome;
     }
+    // The sales database's look-ups by a sale, a barcode or an NCM have their indexes (this home has
+    // no CEST table to index).
+    for (const TIndiceEstrutura& indice : IndicesVendaEmbutida())
+        EXPECT_EQ(TemIndice(venda, indice.Nome), venda->TabelaExiste(QString::fromLatin1(indice.Tabela)))
+            << indice.Nome;
+    EXPECT_TRUE(TemIndice(venda, "ix_vnd_item_nota"));
     DMConnect->dbXml->Execute("USE BancoXML_2026_07");
     EXPECT_EQ(DMConnect->dbXml->ChavePrimaria("nfe_documento"), (QStringList { "cod_vnd_nota", "modo_emissao" }));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM icms_uf").toInt(), 27);
