@@ -5,15 +5,19 @@
 // the sale, and the screen is painted once more for the next sale. Ringing up is outside the
 // measured time, as is the painting of the rung-up sale that the event loop does between keys.
 // Reports, besides the times of Google Benchmark, the median sale (wall and processor time of this
-// thread) and the median and highest number of the database engine's waits for the disk per sale
-// (durable syncs, counted on the disk the engine writes through). A sale that does not end
-// confirmed with its stored authorised document stops the run with the reason.
+// thread), the median and highest number of the database engine's waits for the disk per sale
+// (durable syncs, counted on the disk the engine writes through) and the median item rung up (wall).
+// A sale that does not end confirmed with its stored authorised document stops the run with the
+// reason. Run on the demo home as it comes, and on the same home with a month of a busy till behind
+// it (6,000 earlier sales of 20 items, each with its stored document): the time of a sale must not
+// grow with the store's history.
 
 #include "bench/ExecucaoBenchmarks.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
+#include "core/TDMBancoXml.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
@@ -60,15 +64,19 @@ public:
 
 const char* const Barras[] = { "7891000100103", "7891000100110", "7891000100127", "7891000100134" };
 
-// Rings up 20 items and pays them in cash; false when an item was refused.
-bool RegistraVenda(TFVendas& tela)
+// Rings up 20 items, each timed into `itens` (ms), and pays them in cash; false when an item was
+// refused.
+bool RegistraVenda(TFVendas& tela, std::vector<double>& itens)
 {
     for (int i = 0; i < 20; ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
         if (!tela.LocalizaProduto(QString::fromLatin1(Barras[i % 4])))
             return false;
         tela.InsereNovoItem();
         if (!tela.GrvItem(0, 1, 0, 0, 0, 0, "F", 0))
             return false;
+        itens.push_back(relogio.nsecsElapsed() / 1e6);
     }
     DMVendas->AtualizaTotal();
     TConsultaBanco& nota = *DMDados->tbNota;
@@ -79,6 +87,38 @@ bool RegistraVenda(TFVendas& tela)
     nota.FieldByName("VLR_DINHEIRO").SetValue(std::ceil(total));
     nota.FieldByName("VLR_TROCO").SetValue(std::round((total - std::ceil(total)) * 100) / 100);
     return true;
+}
+
+// `vendas` closed and exported sales of another series before the till's first one, each of 20 items
+// and with its authorised document of about 10 KB in the XML database of the half-year.
+void PreencheHistorico(int vendas)
+{
+    if (vendas <= 0)
+        return;
+    const QString numeros
+        = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(vendas);
+    TConexaoBanco& venda = *DMConnect->DBVenda;
+    venda.BeginTrans();
+    venda.Execute(numeros
+        + QStringLiteral("INSERT INTO VND_NOTA (COD_LOJA, COD_VND_NOTA, COD_FUNC, NF_SERIE, NF_MODELO, NF_NUMERO, "
+                         "FLG_CONFIRMADA, CHK_EXPORTADO, CHK_CUPOM_EXCLUIDO, VLR_TOTAL, VLR_DINHEIRO, DATA_MOVIMENTO, "
+                         "DATA_EMISSAO) SELECT 1, 99000000 + i, 1, 99, '65', i, 'T', 'T', 'F', 50, 50, "
+                         "'2026-11-01 00:00:00', '2026-11-01 00:00:00' FROM n"));
+    venda.Execute(numeros
+        + QStringLiteral("INSERT INTO VND_ITEM (COD_LOJA, ITEM, COD_VND_NOTA, COD_PROD, CODIGO_BARRAS, DESCPROD, "
+                         "CHK_EXCLUIDO, CHK_EXPORTADO, QTDE_SAIDA, VLR_PRECO_UNIT, VLR_PRECO_TOTAL) SELECT 1, "
+                         "(i - 1) % 20 + 1, 99000000 + (i - 1) / 20 + 1, 1, '7891000100103', 'PRODUTO', 'F', 'T', 1, "
+                         "2.5, 2.5 FROM n")
+              .replace(QStringLiteral("< %1").arg(vendas), QStringLiteral("< %1").arg(vendas * 20)));
+    venda.CommitTrans();
+    TConexaoBanco& xml = *DMConnect->dbXml;
+    xml.BeginTrans();
+    xml.Execute(numeros
+        + QStringLiteral("INSERT INTO %1.dbo.nfe_documento (cod_vnd_nota, modo_emissao, data_emissao, documento_xml, "
+                         "flg_enviada, chk_exportado, nf_modelo, cod_status) SELECT 99000000 + i, 0, "
+                         "'2026-11-01 00:00:00', hex(randomblob(5000)), 'C', 'T', '65', 100 FROM n")
+              .arg(NomeBancoXmlAtual()));
+    xml.CommitTrans();
 }
 
 // The processor time of this thread, in milliseconds.
@@ -164,6 +204,8 @@ void BM_EmissaoVenda(benchmark::State& estado)
     {
         auto tela = std::make_unique<TFVendas>(nullptr, false);
         tela->FormCreate();
+        // After the start, which makes the structure the history is written to.
+        PreencheHistorico(static_cast<int>(estado.range(0)));
         TfmNfce janela;
         janela.tmClick->setInterval(0);
         fmNfce = &janela;
@@ -180,9 +222,10 @@ void BM_EmissaoVenda(benchmark::State& estado)
         std::vector<double> tempos;
         std::vector<double> processador;
         std::vector<int> sincronias;
+        std::vector<double> itens;
         for (auto _ : estado) {
             estado.PauseTiming();
-            const bool registrou = RegistraVenda(*tela);
+            const bool registrou = RegistraVenda(*tela, itens);
             const int cupom = DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger();
             PintaTela();
             const int sincroniasAntes = disco.Sincronias();
@@ -212,6 +255,7 @@ void BM_EmissaoVenda(benchmark::State& estado)
         estado.counters["sincronias_venda"] = Mediana(sincronias);
         estado.counters["sincronias_max"]
             = sincronias.empty() ? 0 : *std::max_element(sincronias.begin(), sincronias.end());
+        estado.counters["item_ms"] = Mediana(itens);
     }
     delete Impressao;
     Impressao = nullptr;
@@ -221,9 +265,11 @@ void BM_EmissaoVenda(benchmark::State& estado)
     modulos.Libera();
     delete fmIni;
     fmIni = nullptr;
-    estado.SetLabel("Enter on 20 items -> confirmed with an authorised NFC-e (fake SEFAZ over TLS)");
+    estado.SetLabel(estado.range(0) == 0
+            ? "Enter on 20 items -> confirmed with an authorised NFC-e (fake SEFAZ over TLS)"
+            : "the same, 6,000 sales of history");
 }
-BENCHMARK(BM_EmissaoVenda)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmissaoVenda)->Arg(0)->Arg(6000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
