@@ -205,19 +205,24 @@ protected:
         return nomes;
     }
     // True when this thread is the process's only one, as a fork needs it. A loaded machine may take
-    // seconds to end a thread: the wait ends as soon as none is left.
+    // seconds to end a thread, and a thread just joined can still be listed for a moment: the wait
+    // ends when two looks in a row, a millisecond apart, find none.
     bool PreparaFork()
     {
         for (TConexaoBanco* conexao :
             { DMConnect->DBVenda, DMConnect->dbXml, DMConnect->DBComanda, DMConnect->DBServer, DMConnect->DBSatFiscal })
             conexao->Close();
         QThreadPool::globalInstance()->waitForDone();
+        std::fflush(nullptr);
         QElapsedTimer espera;
         espera.start();
-        while (!OutrasThreads().isEmpty() && espera.elapsed() < 30000)
-            usleep(1000);
-        std::fflush(nullptr);
-        return OutrasThreads().isEmpty();
+        int seguidas = 0;
+        while (seguidas < 2 && espera.elapsed() < 30000) {
+            seguidas = OutrasThreads().isEmpty() ? seguidas + 1 : 0;
+            if (seguidas < 2)
+                usleep(1000);
+        }
+        return seguidas >= 2;
     }
     QString Relato() const { return home.Caminho() + QStringLiteral("queda.txt"); }
     void GravaRelato(const QList<TEtapaFechamento>& etapas)
