@@ -95,25 +95,26 @@ void PreencheHistorico(int vendas)
 {
     if (vendas <= 0)
         return;
-    const QString numeros
-        = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(vendas);
+    // The rows 1 to `ate` of a table n(i), for an INSERT … SELECT … FROM n.
+    const auto numeros = [](int ate) {
+        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(ate);
+    };
     TConexaoBanco& venda = *DMConnect->DBVenda;
     venda.BeginTrans();
-    venda.Execute(numeros
+    venda.Execute(numeros(vendas)
         + QStringLiteral("INSERT INTO VND_NOTA (COD_LOJA, COD_VND_NOTA, COD_FUNC, NF_SERIE, NF_MODELO, NF_NUMERO, "
                          "FLG_CONFIRMADA, CHK_EXPORTADO, CHK_CUPOM_EXCLUIDO, VLR_TOTAL, VLR_DINHEIRO, DATA_MOVIMENTO, "
                          "DATA_EMISSAO) SELECT 1, 99000000 + i, 1, 99, '65', i, 'T', 'T', 'F', 50, 50, "
                          "'2026-11-01 00:00:00', '2026-11-01 00:00:00' FROM n"));
-    venda.Execute(numeros
+    venda.Execute(numeros(vendas * 20)
         + QStringLiteral("INSERT INTO VND_ITEM (COD_LOJA, ITEM, COD_VND_NOTA, COD_PROD, CODIGO_BARRAS, DESCPROD, "
                          "CHK_EXCLUIDO, CHK_EXPORTADO, QTDE_SAIDA, VLR_PRECO_UNIT, VLR_PRECO_TOTAL) SELECT 1, "
                          "(i - 1) % 20 + 1, 99000000 + (i - 1) / 20 + 1, 1, '7891000100103', 'PRODUTO', 'F', 'T', 1, "
-                         "2.5, 2.5 FROM n")
-              .replace(QStringLiteral("< %1").arg(vendas), QStringLiteral("< %1").arg(vendas * 20)));
+                         "2.5, 2.5 FROM n"));
     venda.CommitTrans();
     TConexaoBanco& xml = *DMConnect->dbXml;
     xml.BeginTrans();
-    xml.Execute(numeros
+    xml.Execute(numeros(vendas)
         + QStringLiteral("INSERT INTO %1.dbo.nfe_documento (cod_vnd_nota, modo_emissao, data_emissao, documento_xml, "
                          "flg_enviada, chk_exportado, nf_modelo, cod_status) SELECT 99000000 + i, 0, "
                          "'2026-11-01 00:00:00', hex(randomblob(5000)), 'C', 'T', '65', 100 FROM n")
