@@ -25,6 +25,7 @@
 #include "nfce/TModulosFiscais.h"
 #include "platform/maker/NorvaApi.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/os/FusoHorario.h"
 #include "platform/os/MemoriaProcesso.h"
 #include "platform/os/PastaTerminal.h"
 #include "platform/os/TIniFile.h"
@@ -117,6 +118,7 @@ private:
 int main(int argc, char* argv[])
 {
     AjustaAlocacaoMemoria();
+    FixaFusoDoSistema();
     std::signal(SIGPIPE, SIG_IGN);
     // It shows no window: it needs no display, and the end of one never ends it.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,4 +1,5 @@
 #include "app/TPrograma.h"
+#include "platform/os/FusoHorario.h"
 #include "platform/os/MemoriaProcesso.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     AjustaAlocacaoMemoria();
+    FixaFusoDoSistema();
     // A printer or server that closes its socket must give a write error, not end the terminal.
     std::signal(SIGPIPE, SIG_IGN);
     TAplicacaoTerminal aplicacao(argc, argv);

@@ -3,12 +3,16 @@
 // that fails when any benchmark reported an error, so that a broken benchmark fails the test run
 // (CTest runs every program once, briefly) like a broken test.
 
+#include "platform/os/FusoHorario.h"
 #include "platform/os/MemoriaProcesso.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <vector>
+
+// The local time as the terminal reads it, set before main (and so before any thread is made).
+inline const bool FusoDosBenchmarks = FixaFusoDoSistema();
 
 class TRelatorioBenchmarks final : public benchmark::ConsoleReporter {
 public:
