@@ -111,17 +111,28 @@ int GravaAutenticaDe(const QString& update, int autentica, int codigo)
     }
 }
 
+// The statements that read a row's stamped columns and write its stamp.
+struct TComandosAutentica {
+    QString Select;
+    QString Update;
+};
+
 template <size_t N>
-int AutenticaLinha(const QString& tabela, const QString& chave, int codigo, const TColunaAutentica (&colunas)[N])
+TComandosAutentica ComandosAutentica(const char* tabela, const char* chave, const TColunaAutentica (&colunas)[N])
 {
-    const QString select = QStringLiteral("SELECT ") + ListaColunas(colunas) + QStringLiteral(" FROM ") + tabela
-        + QStringLiteral(" WHERE ") + chave + QStringLiteral(" = :piCod");
+    const QString nomeTabela = QString::fromLatin1(tabela);
+    const QString condicao = QStringLiteral(" WHERE ") + QLatin1String(chave) + QStringLiteral(" = :piCod");
+    return { QStringLiteral("SELECT ") + ListaColunas(colunas) + QStringLiteral(" FROM ") + nomeTabela + condicao,
+        QStringLiteral("UPDATE ") + nomeTabela + QStringLiteral(" SET AUTENTICA = :piAut") + condicao };
+}
+
+template <size_t N>
+int AutenticaLinha(const TComandosAutentica& comandos, int codigo, const TColunaAutentica (&colunas)[N])
+{
     TResultadoSql resultado;
-    if (!LePrimeiraLinha(select, resultado, codigo))
+    if (!LePrimeiraLinha(comandos.Select, resultado, codigo))
         return 0;
-    return GravaAutenticaDe(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET AUTENTICA = :piAut WHERE ")
-            + chave + QStringLiteral(" = :piCod"),
-        CalculaAutentica(TextoLinha(resultado.Linhas.first(), colunas)), codigo);
+    return GravaAutenticaDe(comandos.Update, CalculaAutentica(TextoLinha(resultado.Linhas.first(), colunas)), codigo);
 }
 
 qint64 AutenticaGuardada(const QVariant& valor)
@@ -144,7 +155,9 @@ TConexaoBanco& TDMDados::ConexaoVenda()
 
 int TDMDados::AutenticaCupom(int nota, bool itens)
 {
-    const int autentica = AutenticaLinha(QStringLiteral("VND_NOTA"), QStringLiteral("COD_VND_NOTA"), nota, ColunasNota);
+    // Made once: a sale's and an item's stamps are written at every item.
+    static const TComandosAutentica comandos = ComandosAutentica("VND_NOTA", "COD_VND_NOTA", ColunasNota);
+    const int autentica = AutenticaLinha(comandos, nota, ColunasNota);
     if (itens) {
         const TResultadoSql linhas = TDMDados::ConexaoVenda().Consulta(
             QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = ") + QString::number(nota));
@@ -156,14 +169,15 @@ int TDMDados::AutenticaCupom(int nota, bool itens)
 
 int TDMDados::AutenticaItem(int item)
 {
-    return AutenticaLinha(QStringLiteral("VND_ITEM"), QStringLiteral("COD_VND_ITEM"), item, ColunasItem);
+    static const TComandosAutentica comandos = ComandosAutentica("VND_ITEM", "COD_VND_ITEM", ColunasItem);
+    return AutenticaLinha(comandos, item, ColunasItem);
 }
 
 int TDMDados::AutenticaProduto(int produto)
 {
+    static const QString select = QStringLiteral("SELECT ") + ListaColunas(ColunasProduto) + QLatin1String(DeProduto);
     TResultadoSql resultado;
-    if (!LePrimeiraLinha(
-            QStringLiteral("SELECT ") + ListaColunas(ColunasProduto) + QLatin1String(DeProduto), resultado, produto))
+    if (!LePrimeiraLinha(select, resultado, produto))
         return 0;
     return GravaAutenticaDe(QStringLiteral("UPDATE PRODUTO SET AUTENTICA = :piAut WHERE COD_PROD = :piCod"),
         CalculaAutentica(TextoLinha(resultado.Linhas.first(), ColunasProduto)), produto);
@@ -171,10 +185,10 @@ int TDMDados::AutenticaProduto(int produto)
 
 bool TDMDados::Chk_AutenticaProduto(int produto)
 {
+    static const QString select = QStringLiteral("SELECT ") + ListaColunas(ColunasProduto)
+        + QStringLiteral(", PRODUTO.AUTENTICA") + QLatin1String(DeProduto);
     TResultadoSql resultado;
-    if (!LePrimeiraLinha(QStringLiteral("SELECT ") + ListaColunas(ColunasProduto)
-                + QStringLiteral(", PRODUTO.AUTENTICA") + QLatin1String(DeProduto),
-            resultado, produto))
+    if (!LePrimeiraLinha(select, resultado, produto))
         return false;
     const QVector<QVariant>& linha = resultado.Linhas.first();
     const int calculada = CalculaAutentica(TextoLinha(linha, ColunasProduto));

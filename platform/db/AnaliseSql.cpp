@@ -142,8 +142,17 @@ QStringList DivideLotes(const QString& script)
 
 bool NomeSqlValido(const QString& nome)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,127}$"));
-    return re.match(nome).hasMatch();
+    // A letter or "_", then letters, digits or "_": at most 128 ASCII characters. Checked at every
+    // column of every write, so by hand rather than by a pattern.
+    if (nome.isEmpty() || nome.size() > 128)
+        return false;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        const char16_t c = nome.at(i).unicode();
+        const bool letra = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letra && (i == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
 }
 
 bool TSimboloSql::Eh(const char* palavra) const

@@ -732,6 +732,9 @@ void TConexaoBanco::AlteraColunaSqlite(const QString& tabela, const QString& col
 
 QVariant TConexaoBanco::UltimoId()
 {
+    // The embedded engine keeps it on the connection: no statement to run.
+    if (sqlite3* base = BaseEmbutida(nomeQt_, motor_))
+        return QVariant(static_cast<qlonglong>(sqlite3_last_insert_rowid(base)));
     const TResultadoSql r = Consulta(Dialeto().SqlUltimoId());
     return r.Linhas.isEmpty() ? QVariant() : r.Linhas.first().value(0);
 }

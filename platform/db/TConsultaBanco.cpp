@@ -94,12 +94,17 @@ QString TConsultaBanco::Tabela() const
 {
     QString tabela = tabela_;
     if (tabela.isEmpty()) {
-        static const QRegularExpression de(
-            QStringLiteral("\\bFROM\\s+([A-Za-z_][\\w.]*)"), QRegularExpression::CaseInsensitiveOption);
-        QString codigo;
-        for (const TTrechoSql& t : TrechosSql(sql_))
-            codigo += t.Codigo ? t.Texto : QStringLiteral(" ");
-        tabela = de.match(codigo).captured(1);
+        // Read once per statement: every post asks for it.
+        if (tabelaLida_.isEmpty() || sqlDaTabela_ != sql_) {
+            static const QRegularExpression de(
+                QStringLiteral("\\bFROM\\s+([A-Za-z_][\\w.]*)"), QRegularExpression::CaseInsensitiveOption);
+            QString codigo;
+            for (const TTrechoSql& t : TrechosSql(sql_))
+                codigo += t.Codigo ? t.Texto : QStringLiteral(" ");
+            tabelaLida_ = de.match(codigo).captured(1);
+            sqlDaTabela_ = sql_;
+        }
+        tabela = tabelaLida_;
     }
     for (const QString& parte : tabela.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
         if (!NomeSqlValido(parte))
@@ -135,7 +140,7 @@ QString TConsultaBanco::CondicaoChave(const TLinhaDados& linha, QStringList& nom
         if (linha.value(indice).isNull()) {
             condicoes << campo + QStringLiteral(" IS NULL");
         } else {
-            const QString p = QStringLiteral("pk%1").arg(nomes.size());
+            const QString p = QStringLiteral("pk") + QString::number(nomes.size());
             condicoes << campo + QStringLiteral(" = :") + p;
             nomes << p;
             valores << linha.value(indice);
@@ -155,7 +160,7 @@ QStringList TConsultaBanco::ColunasAlteradas(
         if (!NomeSqlValido(FieldNames()[i]))
             throw EErroBanco(QStringLiteral("%1: campo inválido '%2'").arg(objectName(), FieldNames()[i]));
         colunas << FieldNames()[i];
-        nomes << QStringLiteral("pv%1").arg(i);
+        nomes << QStringLiteral("pv") + QString::number(i);
         valores << linha[i];
     }
     return colunas;

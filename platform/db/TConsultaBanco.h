@@ -59,6 +59,9 @@ private:
     QList<TParametroSql> parametros_;
     int afetadas_ = -1;
     QString tabela_;
+    // The table read from the statement, and the statement it was read from.
+    mutable QString tabelaLida_;
+    mutable QString sqlDaTabela_;
     QStringList chave_;
     QStringList chaveLida_;
 };

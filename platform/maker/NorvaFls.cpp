@@ -42,6 +42,12 @@ public:
             if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
                 return nullptr;
         }
+        // The open file stays the same file: what it is is read once, what the name leads to at
+        // every line.
+        if (::fstat(arquivo_.handle(), &aberto_) != 0) {
+            arquivo_.close();
+            return nullptr;
+        }
         return &arquivo_;
     }
     std::mutex Trava;
@@ -49,14 +55,13 @@ public:
 private:
     bool MesmoArquivo()
     {
-        struct stat aberto { };
         struct stat noCaminho { };
-        return ::fstat(arquivo_.handle(), &aberto) == 0 && aberto.st_nlink > 0
-            && ::stat(QFile::encodeName(arquivo_.fileName()).constData(), &noCaminho) == 0
-            && noCaminho.st_ino == aberto.st_ino && noCaminho.st_dev == aberto.st_dev;
+        return ::stat(QFile::encodeName(arquivo_.fileName()).constData(), &noCaminho) == 0
+            && noCaminho.st_ino == aberto_.st_ino && noCaminho.st_dev == aberto_.st_dev;
     }
 
     QFile arquivo_;
+    struct stat aberto_ { };
 };
 
 TLogAberto& LogAberto()

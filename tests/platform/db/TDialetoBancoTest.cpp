@@ -77,9 +77,12 @@ TEST(AnaliseSql, ParametrosForaDeTextosEComentarios)
     EXPECT_EQ(nomes, (QStringList { "piA", "psB", "piA" }));
     EXPECT_EQ(NomesParametros("x = :piA and y = :PIA and z = :psB"), (QStringList { "piA", "psB" }));
     EXPECT_EQ(DivideComandos("A 'x;y'; /* ; */ B;;  ; -- só comentário"), (QStringList { "A 'x;y'", "B" }));
-    EXPECT_TRUE(NomeSqlValido("BancoXML_2026_07"));
-    for (const char* nome : { "", "1abc", "a.b", "a b", "../x", "x'--" })
-        EXPECT_FALSE(NomeSqlValido(nome)) << nome;
+    for (const QString& nome : { QStringLiteral("BancoXML_2026_07"), QStringLiteral("_x"), QString(128, u'a') })
+        EXPECT_TRUE(NomeSqlValido(nome)) << qPrintable(nome);
+    for (const QString& nome :
+        { QString(), QStringLiteral("1abc"), QStringLiteral("a.b"), QStringLiteral("a b"), QStringLiteral("../x"),
+            QStringLiteral("x'--"), QStringLiteral("abc\n"), QStringLiteral("a\u00e7"), QString(129, u'a') })
+        EXPECT_FALSE(NomeSqlValido(nome)) << qPrintable(nome);
 }
 
 TEST(StringConexaoAdo, ItensEStringOdbcDoSqlServer)
