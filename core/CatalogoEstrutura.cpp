@@ -356,7 +356,8 @@ constexpr TIndiceEstrutura indicesVenda[] = {
     { "ix_produto_barras", "PRODUTO", "CODIGO_BARRAS" },
     { "ix_produto_embalagem", "PRODUTO", "BARRAS_EMBALAGEM" },
     { "ix_produto_cest_ncm", "produto_cest", "ncm" },
-    { "ix_vnd_item_nota", "VND_ITEM", "COD_VND_NOTA" },
+    // A sale's items; the sale's total, summed at every item, is read from the index alone.
+    { "ix_vnd_item_nota_total", "VND_ITEM", "COD_VND_NOTA, CHK_EXCLUIDO, VLR_PRECO_TOTAL", "ix_vnd_item_nota" },
     { "ix_vnd_nota_numero", "VND_NOTA", "NF_MODELO, NF_SERIE, NF_NUMERO" },
     { "ix_vnd_nota_exportado", "VND_NOTA", "CHK_EXPORTADO" },
     { "ix_vnd_nota_forma_pag_nota", "vnd_nota_forma_pag", "cod_vnd_nota" },

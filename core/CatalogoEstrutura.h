@@ -24,6 +24,9 @@ struct TIndiceEstrutura {
     const char* Tabela;
     // The indexed columns, comma-separated.
     const char* Colunas;
+    // The index of an earlier version that this one makes useless (its columns lead this one's), or
+    // null: dropped once this one exists, so that a write keeps one of them.
+    const char* Substitui = nullptr;
 };
 
 // Steps of the sales database: tables created when missing, then the columns that tables created by

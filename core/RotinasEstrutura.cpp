@@ -103,12 +103,18 @@ bool CriaIndice(const TIndiceEstrutura& indice, TConexaoBanco* conexao)
             return false;
         if (!conexao->TabelaExiste(QLatin1String(indice.Tabela)))
             return true;
-        const TResultadoSql existe = conexao->Consulta(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = :psIndice"),
-            { QStringLiteral("psIndice") }, { QLatin1String(indice.Nome) });
-        if (!existe.Linhas.isEmpty())
-            return true;
-        conexao->Execute(TextoCriaIndice(indice));
+        auto existe = [conexao](const char* nome) {
+            return !conexao
+                        ->Consulta(
+                            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = :psIndice"),
+                            { QStringLiteral("psIndice") }, { QLatin1String(nome) })
+                        .Linhas.isEmpty();
+        };
+        if (!existe(indice.Nome))
+            conexao->Execute(TextoCriaIndice(indice));
+        // Only after the new one is made: a failure in between leaves the old one at work.
+        if (indice.Substitui && existe(indice.Substitui))
+            conexao->Execute(QStringLiteral("DROP INDEX ") + QLatin1String(indice.Substitui));
         return true;
     } catch (const std::exception&) {
         return false;

@@ -131,7 +131,7 @@ TEST_F(TerminalEstrutura, PrimeiraPartidaCriaTudoEASegundaSoPergunta)
     for (const TIndiceEstrutura& indice : IndicesVendaEmbutida())
         EXPECT_EQ(TemIndice(venda, indice.Nome), venda->TabelaExiste(QString::fromLatin1(indice.Tabela)))
             << indice.Nome;
-    EXPECT_TRUE(TemIndice(venda, "ix_vnd_item_nota"));
+    EXPECT_TRUE(TemIndice(venda, "ix_vnd_item_nota_total"));
     DMConnect->dbXml->Execute("USE BancoXML_2026_07");
     EXPECT_EQ(DMConnect->dbXml->ChavePrimaria("nfe_documento"), (QStringList { "cod_vnd_nota", "modo_emissao" }));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM icms_uf").toInt(), 27);
@@ -145,6 +145,31 @@ TEST_F(TerminalEstrutura, PrimeiraPartidaCriaTudoEASegundaSoPergunta)
     EXPECT_EQ(Alteracoes().join("\n").toStdString(), "");
     EXPECT_EQ(VersaoEsquema(DMConnect->DBVenda), versaoVenda);
     EXPECT_TRUE(operador.Pedidos().isEmpty());
+}
+
+TEST_F(TerminalEstrutura, IndiceAntigoDosItensDaLugarAoQueCobreOTotal)
+{
+    ReiniciaNoBancoVendas();
+    CriaTabelasDaRetaguarda(DMConnect->DBVenda);
+    DMDados->VerificaEstrutura();
+    // The index of a sale's items as the version before made it.
+    DMConnect->DBVenda->Execute("DROP INDEX ix_vnd_item_nota_total");
+    DMConnect->DBVenda->Execute("CREATE INDEX ix_vnd_item_nota ON VND_ITEM (COD_VND_NOTA)");
+
+    Reinicia();
+    DMDados->VerificaEstrutura();
+    EXPECT_EQ(Alteracoes().join("\n").toStdString(),
+        "DBVenda: CREATE INDEX IF NOT EXISTS ix_vnd_item_nota_total ON VND_ITEM (COD_VND_NOTA, CHK_EXCLUIDO, "
+        "VLR_PRECO_TOTAL)\nDBVenda: DROP INDEX ix_vnd_item_nota");
+    EXPECT_TRUE(TemIndice(DMConnect->DBVenda, "ix_vnd_item_nota_total"));
+    EXPECT_FALSE(TemIndice(DMConnect->DBVenda, "ix_vnd_item_nota"));
+
+    // Both there (a start ended between the two): the old one goes, nothing else changes.
+    DMConnect->DBVenda->Execute("CREATE INDEX ix_vnd_item_nota ON VND_ITEM (COD_VND_NOTA)");
+    Reinicia();
+    DMDados->VerificaEstrutura();
+    EXPECT_EQ(Alteracoes().join("\n").toStdString(), "DBVenda: DROP INDEX ix_vnd_item_nota");
+    EXPECT_FALSE(TemIndice(DMConnect->DBVenda, "ix_vnd_item_nota"));
 }
 
 TEST_F(TerminalEstrutura, TabelaAntigaRecebeSoAColunaQueLheFalta)

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // The tables that grow with the store's sales, products and documents.
@@ -79,6 +81,13 @@ TEST_F(ConsultasIndexadas, NoStatementOfASaleReadsAWholeGrowingTable)
                 inteiras << leitura + QStringLiteral(": ") + sql.simplified().left(200);
         }
     }
+    // The sale's total, read twice at every item, comes from the index alone.
+    const auto total = std::find_if(daVenda.cbegin(), daVenda.cend(),
+        [](const QString& sql) { return sql.contains(QLatin1String("SUM(VLR_PRECO_TOTAL) AS Total")); });
+    ASSERT_NE(total, daVenda.cend());
+    const QString plano
+        = venda.Consulta(QStringLiteral("EXPLAIN QUERY PLAN ") + *total).Linhas.value(0).value(3).toString();
+    EXPECT_TRUE(plano.contains(QLatin1String("USING COVERING INDEX"))) << plano.toStdString();
     EXPECT_GT(daVenda.size(), 20);
     EXPECT_FALSE(doXml.isEmpty());
     EXPECT_TRUE(inteiras.isEmpty()) << inteiras.join(QStringLiteral("\n")).toStdString();

@@ -30,7 +30,8 @@ inline void CriaTabelasVenda(TConexaoBanco& banco)
         "COD_CONDICAO_PRECO int NOT NULL, COD_DEPART int NOT NULL, COD_SUBDEPART int, FLG_TIPO varchar(1), "
         "FLG_PRECO varchar(1), PERC_VALOR decimal(18,2), COD_LOJA int)");
     banco.Execute("CREATE TABLE produto_cest (ncm varchar(10), cest varchar(10))");
-    banco.Execute("CREATE INDEX ix_item_nota ON VND_ITEM (COD_VND_NOTA)");
+    // As the structure upgrade makes it: a sale's total is read from the index alone.
+    banco.Execute("CREATE INDEX ix_item_nota ON VND_ITEM (COD_VND_NOTA, CHK_EXCLUIDO, VLR_PRECO_TOTAL)");
     banco.Execute("CREATE INDEX ix_vinculada_barras ON BARRAS_VINCULADA (CODIGO_BARRAS)");
 }
 
