@@ -178,7 +178,7 @@ void NotaFiscal::LeAssinatura()
     LerSignature(documento.Root(), assinatura);
 }
 
-void NotaFiscal::CompletaNFCe(const QString& assinado)
+void NotaFiscal::CompletaNFCe(const QString& escrito)
 {
     TNFe& nfe = *nfe_;
     const QString chave = NumID();
@@ -189,8 +189,11 @@ void NotaFiscal::CompletaNFCe(const QString& assinado)
     if (nfe.infNFe.Versao >= 4.0)
         nfe.infNFeSupl.urlChave = owner_.GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
     GerarXML();
-    // The supplement lies outside the signed element; the element itself must come out as signed.
-    if (Elemento(xmlOriginal_, QStringLiteral("infNFe")) != Elemento(assinado, QStringLiteral("infNFe"))) {
+    // The supplement lies outside the signed element; the element itself must come out as it was
+    // written for the signing. Compared with that text, not with the signed one: the signer writes
+    // the element again from its tree, and a quote or an apostrophe of a text comes out there bare
+    // where the document writes it escaped (the same element, the same signed form).
+    if (Elemento(xmlOriginal_, QStringLiteral("infNFe")) != Elemento(escrito, QStringLiteral("infNFe"))) {
         throw EVEZuNFeException(
             QStringLiteral("O infNFe gerado com o QR-Code difere do assinado: a NFC-e não foi assinada"));
     }
@@ -248,7 +251,7 @@ void NotaFiscal::Assinar()
     if (nfe.Ide.modelo == 65) {
         // An NFC-e without its QR supplement is not signed: the signed text stays as it was.
         try {
-            CompletaNFCe(assinado);
+            CompletaNFCe(texto);
         } catch (...) {
             xmlAssinado_ = assinadoAntes;
             xmlOriginal_ = texto;

@@ -103,8 +103,9 @@ public:
 private:
     void ConfereCertificado();
     void LeAssinatura();
-    // The QR supplement of an NFC-e, after the signature `assinado`: the XML written again with it.
-    void CompletaNFCe(const QString& assinado);
+    // The QR supplement of an NFC-e, after the signature: the XML written again with it, its signed
+    // element the same as in `escrito`, the text written for the signing.
+    void CompletaNFCe(const QString& escrito);
     void VerificaDANFE() const;
     // The layout schema the document is checked against.
     QString ArquivoSchema() const;

@@ -2,6 +2,7 @@
 // that always come before it, the schema and signature checks and printing without a DANFE.
 
 #include "fiscal/model/TProcNFe.h"
+#include "fiscal/model/TextoFiscal.h"
 #include "fiscal/model/TiposIdentificacao.h"
 #include "platform/security/ValidacaoSchema.h"
 #include "tests/fiscal/services/AmbienteSefazTeste.h"
@@ -53,6 +54,24 @@ TEST(DocumentoNotaFiscal, NfceAssinadaLevaQrCodeEAssinaturaValida)
     EXPECT_FALSE(adulterada.VerificarAssinatura());
     EXPECT_TRUE(
         adulterada.ErroValidacao().startsWith(QStringLiteral("Falha na validação da assinatura da nota: 125\r\n")));
+}
+
+// A quote or an apostrophe in a text of the signed element ("COPO D'AGUA", a store's message): the
+// document is signed, written with them escaped, and its signature and schema hold.
+TEST(DocumentoNotaFiscal, AspasEApostrofoNoTextoAssinado)
+{
+    TAmbienteSefaz a;
+    for (const QString& texto : { QStringLiteral("Volte sempre! Mercado D'Avila"), QStringLiteral("Cafe \"forte\"") }) {
+        NotaFiscal& nota = a.AdicionaNFCe(130 + static_cast<int>(a.componente.NotasFiscais().Count()));
+        nota.NFe().InfAdic.infCpl = texto;
+        ASSERT_NO_THROW(nota.Assinar()) << texto.toStdString();
+        const QString xml = nota.XMLAssinado();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<infCpl>") + EscaparTextoXML(texto) + QStringLiteral("</infCpl>")))
+            << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<infNFeSupl><qrCode>")));
+        EXPECT_NO_THROW(nota.Validar());
+        EXPECT_TRUE(nota.VerificarAssinatura()) << nota.ErroValidacao().toStdString();
+    }
 }
 
 TEST(DocumentoNotaFiscal, CertificadoConferidoAntesDeQualquerAssinatura)
