@@ -27,6 +27,7 @@ void TConsultaBanco::SetSQL(const QString& sql)
     Close();
     sql_ = sql;
     chaveLida_.clear();
+    tabelaLida_.clear();
     QList<TParametroSql> novos;
     for (const QString& nome : NomesParametros(sql)) {
         TParametroSql p { nome, QVariant() };
@@ -94,15 +95,14 @@ QString TConsultaBanco::Tabela() const
 {
     QString tabela = tabela_;
     if (tabela.isEmpty()) {
-        // Read once per statement: every post asks for it.
-        if (tabelaLida_.isEmpty() || sqlDaTabela_ != sql_) {
+        // Read once per statement (SetSQL forgets it): every post asks for it.
+        if (tabelaLida_.isEmpty()) {
             static const QRegularExpression de(
                 QStringLiteral("\\bFROM\\s+([A-Za-z_][\\w.]*)"), QRegularExpression::CaseInsensitiveOption);
             QString codigo;
             for (const TTrechoSql& t : TrechosSql(sql_))
                 codigo += t.Codigo ? t.Texto : QStringLiteral(" ");
             tabelaLida_ = de.match(codigo).captured(1);
-            sqlDaTabela_ = sql_;
         }
         tabela = tabelaLida_;
     }

@@ -59,9 +59,8 @@ private:
     QList<TParametroSql> parametros_;
     int afetadas_ = -1;
     QString tabela_;
-    // The table read from the statement, and the statement it was read from.
+    // The table read from the statement, as chaveLida_ its key.
     mutable QString tabelaLida_;
-    mutable QString sqlDaTabela_;
     QStringList chave_;
     QStringList chaveLida_;
 };
