@@ -211,9 +211,15 @@ bool TDMDados::VerificaVersao(int& status)
 {
     status = 0;
     GravaLog(QStringLiteral("Verificando versão servidor (REST)..."));
+    // Without the service's address, the function's name alone would be taken for a host to look up.
+    const QString endereco = EnderecoDadosFuncao();
+    if (endereco.isEmpty()) {
+        GravaLog(QStringLiteral("Versão do servidor não verificada: endereço da nuvem não configurado"));
+        return false;
+    }
     nlohmann::ordered_json resposta;
     try {
-        resposta = Rest().ExecutaComandoRest(EnderecoDadosFuncao(), QStringLiteral("vorelversaoapp"),
+        resposta = Rest().ExecutaComandoRest(endereco, QStringLiteral("vorelversaoapp"),
             QStringList { QStringLiteral("SMC") }, QString(), QString(), 10000);
     } catch (const std::exception&) {
         return false;

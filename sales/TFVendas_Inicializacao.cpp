@@ -116,6 +116,9 @@ void TFVendas::FormCreate()
     LinhaInicio(QStringLiteral("Iniciando login ..."));
     delete fmIni;
     fmIni = nullptr;
+    // The layouts take the sizes of the scaled screen before it is shown: left in the event queue,
+    // the sizes from before the scaling would make the screen wider than the display.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     show();
     if (!Logon())
         close();

@@ -55,6 +55,21 @@ TEST_F(VersaoIntegrador, VersaoDaNuvemLidaDaResposta)
     VersaoSistema.VersaoWeb = 0;
 }
 
+// No address of the service, no request: the bare function name is never looked up as a host.
+TEST_F(VersaoIntegrador, SemEnderecoDaNuvemNaoHaPedido)
+{
+    GravaValorInstalacao("NUVEM", "EnderecoDadosFuncao", "");
+    VersaoSistema.VersaoLocal = 310;
+    VersaoSistema.VersaoWeb = 0;
+    int status = -1;
+    EXPECT_FALSE(DMDados->VerificaVersao(status));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(VersaoSistema.VersaoWeb, 0);
+    EXPECT_TRUE(servidor.Recebidas().isEmpty());
+    EXPECT_TRUE(LogContem("Versão do servidor não verificada: endereço da nuvem não configurado"));
+    VersaoSistema.VersaoLocal = 0;
+}
+
 TEST_F(VersaoIntegrador, StatusDoIntegradorComOFatorDeMilissegundos)
 {
     QString texto;
