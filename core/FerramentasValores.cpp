@@ -137,16 +137,33 @@ double ArredondaValor(int arredonda, double valor)
     return ComSinal(valor, centavos);
 }
 
+namespace {
+
+// Below this many ten-thousandths, the 15 digits the formatting reads of an amount are its own
+// digits: the amount rounds with integers to what the formatted and read-back text gives.
+constexpr double kDecimosMilesimosExatos = 1e15;
+
+} // namespace
+
 double MoedaParaValor(double valor)
 {
-    const double moeda = std::nearbyint(valor * 10000.0) / 10000.0;
-    return StrToFloatDef(FormatFloat(QStringLiteral("0.000"), moeda), 0.0);
+    const double decimos = std::nearbyint(valor * 10000.0);
+    if (!(std::fabs(decimos) < kDecimosMilesimosExatos))
+        return StrToFloatDef(FormatFloat(QStringLiteral("0.000"), decimos / 10000.0), 0.0);
+    // Half away from zero at the third decimal, as the formatting rounds.
+    const auto d = static_cast<std::int64_t>(decimos);
+    const std::int64_t milesimos = d < 0 ? -((-d + 5) / 10) : (d + 5) / 10;
+    return static_cast<double>(milesimos) / 1000.0;
 }
 
 double MoedaParaValor5(double valor)
 {
-    const double moeda = std::nearbyint(valor * 10000.0) / 10000.0;
-    return StrToFloatDef(FormatFloat(QStringLiteral("0.00000"), moeda), 0.0);
+    const double decimos = std::nearbyint(valor * 10000.0);
+    if (!(std::fabs(decimos) < kDecimosMilesimosExatos))
+        return StrToFloatDef(FormatFloat(QStringLiteral("0.00000"), decimos / 10000.0), 0.0);
+    // Five decimals keep the four of the amount; a zero reads back without its sign.
+    const auto d = static_cast<std::int64_t>(decimos);
+    return static_cast<double>(d) / 10000.0;
 }
 
 double ParteDecimal(double valor)

@@ -88,19 +88,27 @@ void TDMNfce::AchaCest(const QString& ncm, QString& cest)
 {
     cest.clear();
     TConexaoBanco* venda = DMConnect ? DMConnect->DBVenda : nullptr;
-    if (!venda)
+    const QString texto = SoNumeros(ncm);
+    if (!venda || texto.size() < 2)
         return;
-    TConsultaBanco qr(venda, QStringLiteral("qrCest"));
-    qr.SetSQL(venda->Dialeto().PrimeirasLinhas(QStringLiteral("select cest from produto_cest where ncm = :psNcm"), 1));
-    QString texto = SoNumeros(ncm);
-    while (texto.size() >= 2) {
-        qr.Close();
-        qr.ParamByName(QStringLiteral("psNcm")).Value = texto;
-        qr.Open();
-        if (!qr.IsEmpty()) {
-            cest = qr.FieldByName(QStringLiteral("cest")).AsString();
-            return;
+    // Every prefix of two digits or more in one look-up; the longest found gives the CEST.
+    QStringList nomes;
+    QVariantList valores;
+    QStringList marcadores;
+    for (qsizetype tamanho = texto.size(); tamanho >= 2; --tamanho) {
+        nomes.append(QStringLiteral("psNcm") + QString::number(tamanho));
+        valores.append(texto.left(tamanho));
+        marcadores.append(QLatin1Char(':') + nomes.last());
+    }
+    const TResultadoSql achados = venda->Consulta(QStringLiteral("select ncm, cest from produto_cest where ncm in (")
+            + marcadores.join(QStringLiteral(", ")) + QLatin1Char(')'),
+        nomes, valores);
+    qsizetype maior = 0;
+    for (const QVariantList& linha : achados.Linhas) {
+        const qsizetype tamanho = linha.value(0).toString().trimmed().size();
+        if (tamanho > maior) {
+            maior = tamanho;
+            cest = linha.value(1).toString();
         }
-        texto.chop(1);
     }
 }

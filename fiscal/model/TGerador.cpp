@@ -501,6 +501,34 @@ void TGerador::wAlerta(const QString& ID, const QString& TAG, const QString& Des
     ListaDeAlertas.append(linha);
 }
 
+TGerador::TMarca TGerador::Marca() const
+{
+    TMarca m;
+    m.Xml = ArquivoFormatoXML.size();
+    m.Txt = ArquivoFormatoTXT.size();
+    m.Alertas = ListaDeAlertas.size();
+    m.FimAbertura = fimAbertura_;
+    m.IDNivel = IDNivel;
+    m.CaminhoTags = caminhoTags_;
+    m.FormaSimples = formaSimples_;
+    return m;
+}
+
+bool TGerador::VoltaA(const TMarca& marca)
+{
+    if (marca.Xml < 0 || marca.Xml > ArquivoFormatoXML.size() || marca.Txt > ArquivoFormatoTXT.size()
+        || marca.Alertas > ListaDeAlertas.size())
+        return false;
+    ArquivoFormatoXML.truncate(marca.Xml);
+    ArquivoFormatoTXT.truncate(marca.Txt);
+    ListaDeAlertas.erase(ListaDeAlertas.begin() + marca.Alertas, ListaDeAlertas.end());
+    fimAbertura_ = marca.FimAbertura;
+    IDNivel = marca.IDNivel;
+    caminhoTags_ = marca.CaminhoTags;
+    formaSimples_ = marca.FormaSimples;
+    return true;
+}
+
 void TGerador::wTexto(const QString& Texto)
 {
     if (!Texto.isEmpty())

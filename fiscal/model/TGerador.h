@@ -59,6 +59,17 @@ public:
     bool FormaSimples() const { return formaSimples_; }
     void DefineFormaSimples(bool simples) { formaSimples_ = simples; }
 
+    // What the writer has written up to a point, to take it back there: whatever was written
+    // after the point is dropped, its alerts with it.
+    struct TMarca {
+        qsizetype Xml = -1, Txt = -1, Alertas = -1, FimAbertura = -1;
+        QString IDNivel, CaminhoTags;
+        bool FormaSimples = true;
+    };
+    TMarca Marca() const;
+    // Back to the mark; false (nothing changed) when the text no longer holds what it marked.
+    bool VoltaA(const TMarca& marca);
+
     void gtNivel(const QString& ID);
     void gtCampo(const QString& Tag, const QString& ConteudoProcessado);
     void gtAjustarRegistros(const QString& ID);

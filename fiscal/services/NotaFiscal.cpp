@@ -188,7 +188,14 @@ void NotaFiscal::CompletaNFCe(const QString& escrito)
         nfe.Total.ICMSTot.vNF, nfe.Total.ICMSTot.vICMS, nfe.signature().DigestValue, nfe.infNFe.Versao);
     if (nfe.infNFe.Versao >= 4.0)
         nfe.infNFeSupl.urlChave = owner_.GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
-    GerarXML();
+    // Only what follows the signed element is written again, when the writer still holds the text.
+    AplicaOpcoesDocumento(owner_.Configuracoes(), *writer_);
+    if (writer_->CompletarXml()) {
+        SetXMLOriginal(writer_->Gerador->ArquivoFormatoXML);
+        alertas_ = writer_->Gerador->ListaDeAlertas.join(kQuebraLinha);
+    } else {
+        GerarXML();
+    }
     // The supplement lies outside the signed element; the element itself must come out as it was
     // written for the signing. Compared with that text, not with the signed one: the signer writes
     // the element again from its tree, and a quote or an apostrophe of a text comes out there bare

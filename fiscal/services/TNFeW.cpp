@@ -104,6 +104,7 @@ bool TNFeW::GerarXml()
     g.wGrupo(QStringLiteral("/infNFe"));
     EntregaEscrito(true);
     entregue_ = -1;
+    fimInfNFe_ = autorizada || !g.LayoutArquivoTXT.isEmpty() ? TGerador::TMarca() : g.Marca();
     if (!NFe->infNFeSupl.qrCode.isEmpty())
         GerarInfNFeSupl();
     GerarAssinatura();
@@ -114,7 +115,29 @@ bool TNFeW::GerarXml()
     }
     g.gtAjustarRegistros(NFe->infNFe.ID);
     escrito_ = g.FormaSimples() && !autorizada ? g.ArquivoFormatoXML : QString();
+    ultimo_ = g.ArquivoFormatoXML;
     return g.ListaDeAlertas.isEmpty();
+}
+
+bool TNFeW::CompletarXml()
+{
+    TGerador& g = *Gerador;
+    if (fimInfNFe_.Xml < 0 || ultimo_.isEmpty() || !g.ArquivoFormatoXML.isSharedWith(ultimo_)
+        || !NFe->procNFe().nProt.isEmpty() || !g.LayoutArquivoTXT.isEmpty()
+        || fimInfNFe_.Xml > g.ArquivoFormatoXML.size())
+        return false;
+    // Let go first, so that cutting the text back does not copy it.
+    escrito_.clear();
+    ultimo_.clear();
+    g.VoltaA(fimInfNFe_);
+    if (!NFe->infNFeSupl.qrCode.isEmpty())
+        GerarInfNFeSupl();
+    GerarAssinatura();
+    g.wGrupo(QStringLiteral("/NFe"));
+    g.gtAjustarRegistros(NFe->infNFe.ID);
+    escrito_ = g.FormaSimples() ? g.ArquivoFormatoXML : QString();
+    ultimo_ = g.ArquivoFormatoXML;
+    return true;
 }
 
 namespace {

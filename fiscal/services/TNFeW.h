@@ -11,6 +11,7 @@
 // enquadramento and, before layout 3.10, Dest.indIEDest).
 
 #include "fiscal/model/TCurrency.h"
+#include "fiscal/model/TGerador.h"
 #include "fiscal/model/TiposConversao.h"
 #include "fiscal/model/TiposIdentificacao.h"
 #include "fiscal/model/TiposImpostos.h"
@@ -67,6 +68,12 @@ public:
 
     // Writes the document into Gerador->ArquivoFormatoXML; true when no alert arose.
     bool GerarXml();
+    // Writes again only what follows infNFe in the text GerarXml wrote last (the QR supplement and
+    // the signature, as the document now has them), the same text a whole GerarXml would write when
+    // infNFe has not changed; the alerts are those of the whole. False, with nothing changed, when
+    // that text has changed since, carries the protocol or a TXT rendering: then only GerarXml
+    // writes it.
+    bool CompletarXml();
     // The hand-over of infNFe for the signer (see TElementoCanonico) of the text GerarXml wrote last;
     // empty when that text is not in the plain form, carries the protocol, or has changed since.
     TElementoCanonico ElementoAssinado() const;
@@ -206,6 +213,8 @@ private:
     QString escrito_; // the text GerarXml wrote last, when it is in the plain form
     qsizetype infInicio_ = -1, infConteudo_ = -1, infFimConteudo_ = -1; // infNFe in it
     qsizetype entregue_ = -1; // how much of the text went to AoEscreverInfNFe; -1: none goes
+    QString ultimo_; // the text GerarXml or CompletarXml wrote last, in any form
+    TGerador::TMarca fimInfNFe_; // the writer just after infNFe, in that text
     QString versao_; // "4.00"
     int versaoCent_ = 0;
     TnfTipoCampo formatoPercentual_ = TnfTipoCampo::tcDe4;

@@ -12,7 +12,9 @@
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
+#include <openssl/core_dispatch.h>
 #include <openssl/crypto.h>
+#include <openssl/encoder.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
@@ -197,6 +199,7 @@ QString TCertificadoA1::NumeroSerieDoPKCS12(const QByteArray& dados, const QByte
 TCertificadoA1::~TCertificadoA1()
 {
     EVP_PKEY_CTX_free(contextoAssinatura_);
+    OSSL_ENCODER_CTX_free(codificadorChave_);
     EVP_PKEY_free(chave_);
     X509_free(certificado_);
     sk_X509_pop_free(reinterpret_cast<STACK_OF(X509)*>(cadeia_), X509_free);
@@ -312,6 +315,20 @@ QByteArray TCertificadoA1::CadeiaPEM() const
 QByteArray TCertificadoA1::ChavePrivadaPEM() const
 {
     BIO* bio = BIO_new(BIO_s_secmem());
-    PEM_write_bio_PrivateKey(bio, chave_, nullptr, nullptr, 0, nullptr, nullptr);
+    bool escrita = false;
+    {
+        // The unencrypted PKCS#8 text, as PEM_write_bio_PrivateKey writes it; most of its cost is
+        // making the encoder, which is done once.
+        std::lock_guard<std::mutex> trava(codificacao_);
+        if (!codificadorChave_)
+            codificadorChave_
+                = OSSL_ENCODER_CTX_new_for_pkey(chave_, OSSL_KEYMGMT_SELECT_ALL, "PEM", "PrivateKeyInfo", nullptr);
+        escrita = codificadorChave_ && OSSL_ENCODER_CTX_get_num_encoders(codificadorChave_) > 0
+            && OSSL_ENCODER_to_bio(codificadorChave_, bio) == 1;
+    }
+    if (!escrita) {
+        (void)BIO_reset(bio);
+        PEM_write_bio_PrivateKey(bio, chave_, nullptr, nullptr, 0, nullptr, nullptr);
+    }
     return TextoBio(bio);
 }

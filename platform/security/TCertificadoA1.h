@@ -15,6 +15,7 @@ typedef struct evp_pkey_st EVP_PKEY;
 typedef struct evp_pkey_ctx_st EVP_PKEY_CTX;
 typedef struct x509_st X509;
 typedef struct stack_st_X509 STACK_OF_X509;
+typedef struct ossl_encoder_ctx_st OSSL_ENCODER_CTX;
 
 class TCertificadoA1 {
 public:
@@ -46,7 +47,8 @@ public:
     // The same for a digest still to be computed: `resumo` runs once, on the thread that signs, so
     // that with `durante` it is computed while the caller works too; its exception comes out too.
     QByteArray AssinaResumoSha1(const std::function<QByteArray()>& resumo, const std::function<void()>& durante) const;
-    // PEM texts in memory for the HTTPS client certificate; nothing is written to disk.
+    // PEM texts in memory for the HTTPS client certificate; nothing is written to disk. The key's
+    // encoder is made once and kept, as the signing context is.
     QByteArray CertificadoPEM() const;
     QByteArray CadeiaPEM() const;
     QByteArray ChavePrivadaPEM() const;
@@ -65,6 +67,8 @@ private:
     QByteArray derBase64_;
     mutable std::mutex assinatura_;
     mutable EVP_PKEY_CTX* contextoAssinatura_ = nullptr;
+    mutable std::mutex codificacao_;
+    mutable OSSL_ENCODER_CTX* codificadorChave_ = nullptr;
     QString cnpj_, razaoSocial_, numeroSerie_, subject_, issuer_;
     QDateTime inicio_, vencimento_;
 };

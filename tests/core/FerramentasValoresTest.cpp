@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cmath>
+#include <cstring>
+#include <iomanip>
 #include <random>
 #include <vector>
 
@@ -155,6 +157,38 @@ TEST(MoedaParaValor, TresECincoDecimais)
     EXPECT_EQ(MoedaParaValor(2.0004), 2.0);
     EXPECT_EQ(MoedaParaValor5(1.23456), 1.2346);
     EXPECT_EQ(MoedaParaValor5(12.9), 12.9);
+}
+
+// The amounts come out as the amount formatted at three (five) decimals and read back gives them,
+// to the bit: halves at the third decimal, negatives, a negative that rounds to zero, amounts near
+// the largest the integers take, and beyond them, NaN and infinities.
+TEST(MoedaParaValor, OMesmoQueOTextoFormatadoELido)
+{
+    const auto pelo = [](const char* mascara, double valor) {
+        const double moeda = std::nearbyint(valor * 10000.0) / 10000.0;
+        return StrToFloatDef(FormatFloat(QString::fromLatin1(mascara), moeda), 0.0);
+    };
+    std::vector<double> valores = { 0.0, -0.0, 0.0004, -0.0004, 0.0005, -0.0005, 1.0005, -1.0005, 2.6745, 1.2345,
+        -1.2345, 0.1 + 0.2, 19.99 * 3, 1234567.8915, -98765.4325, 99999999999.9995, 1e11 - 0.0005, 1e11, 1e12, -1e13,
+        123456789012.3455, 1e300, -1e300, std::nan(""), INFINITY, -INFINITY, 5e-5, -5e-5, 4.9999e-5 };
+    std::mt19937_64 sorteio(20261228);
+    std::uniform_real_distribution<double> centavos(-1e6, 1e6);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = centavos(sorteio);
+        valores.push_back(v);
+        valores.push_back(std::nearbyint(v * 10000.0) / 10000.0); // on the fourth decimal exactly
+        valores.push_back((std::nearbyint(v * 1000.0) + 0.5) / 1000.0); // a half at the third decimal
+    }
+    for (const double v : valores) {
+        const double tres = MoedaParaValor(v);
+        const double cinco = MoedaParaValor5(v);
+        const double esperado3 = pelo("0.000", v);
+        const double esperado5 = pelo("0.00000", v);
+        ASSERT_EQ(std::memcmp(&tres, &esperado3, sizeof tres), 0)
+            << std::setprecision(17) << v << " -> " << tres << " / " << esperado3;
+        ASSERT_EQ(std::memcmp(&cinco, &esperado5, sizeof cinco), 0)
+            << std::setprecision(17) << v << " -> " << cinco << " / " << esperado5;
+    }
 }
 
 TEST(ValorDiferente, UmCentavoOuMais)

@@ -63,6 +63,10 @@ QString ElementoAvulsoSefaz(const struct _xmlNode* no);
 // The answer message of one service (the caller holds the state's lock); the request's schema and
 // signature checks go into `registro`. The answer is an element in the NF-e namespace.
 QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
+// The same for the request element of an envelope read: it is taken as a document of its own
+// (ElementoAvulsoSefaz gives `pedido.Mensagem`) and answered from that tree, not read again.
+QString AtendeElementoSefaz(
+    TEstadoSefaz& estado, const struct _xmlNode* elemento, TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
 // The same for the registry query, the CSC administration and the distribution; empty for
 // another service.
 QString AtendeServicoNacionalSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);

@@ -475,11 +475,20 @@ QString SchemaSefaz(const TEstadoSefaz& estado, const QString& elemento)
         + (evento ? QStringLiteral("_v1.00.xsd") : QStringLiteral("_v4.00.xsd"));
 }
 
-QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+namespace {
+
+// The element copied into a document of its own, as the root.
+TDoc DocumentoAvulso(const xmlNode* no)
 {
-    QString erro;
-    TDoc doc(LeDocumentoXml(pedido.Mensagem, erro));
-    const xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    TDoc doc(xmlNewDoc(BAD_CAST "1.0"));
+    xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(no), doc.get(), 1);
+    xmlDocSetRootElement(doc.get(), copia);
+    return doc;
+}
+
+QString AtendeRaiz(TEstadoSefaz& estado, const xmlNode* raiz, const QString& erro, const TPedidoSefaz& pedido,
+    TRequisicaoSefaz& registro)
+{
     if (pedido.Servico == QLatin1String("NFeAutorizacao4") && raiz)
         return Autorizacao(estado, raiz, pedido, registro);
     if (pedido.Servico == QLatin1String("NFeRetAutorizacao4") && raiz)
@@ -500,10 +509,27 @@ QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRe
     return QString();
 }
 
+} // namespace
+
+QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+{
+    QString erro;
+    TDoc doc(LeDocumentoXml(pedido.Mensagem, erro));
+    return AtendeRaiz(estado, doc ? xmlDocGetRootElement(doc.get()) : nullptr, erro, pedido, registro);
+}
+
+QString AtendeElementoSefaz(
+    TEstadoSefaz& estado, const _xmlNode* elemento, TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+{
+    TDoc doc = DocumentoAvulso(elemento);
+    xmlNode* raiz = xmlDocGetRootElement(doc.get());
+    pedido.Mensagem = TextoNoXml(doc.get(), raiz);
+    registro.Mensagem = pedido.Mensagem;
+    return AtendeRaiz(estado, raiz, QString(), pedido, registro);
+}
+
 QString ElementoAvulsoSefaz(const _xmlNode* no)
 {
-    TDoc doc(xmlNewDoc(BAD_CAST "1.0"));
-    xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(no), doc.get(), 1);
-    xmlDocSetRootElement(doc.get(), copia);
-    return TextoNoXml(doc.get(), copia);
+    TDoc doc = DocumentoAvulso(no);
+    return TextoNoXml(doc.get(), xmlDocGetRootElement(doc.get()));
 }

@@ -172,9 +172,8 @@ struct TServidorSefazTeste::TEstado : TEstadoSefaz {
         const xmlNode* pedidoNo = PrimeiroElemento(PrimeiroElemento(corpo));
         TPedidoSefaz pedido;
         pedido.Servico = registro.Servico;
-        pedido.Mensagem = pedidoNo ? ElementoAvulsoSefaz(pedidoNo) : QString();
-        registro.Mensagem = pedido.Mensagem;
-        const QString mensagem = AtendeServicoSefaz(*this, pedido, registro);
+        const QString mensagem = pedidoNo ? AtendeElementoSefaz(*this, pedidoNo, pedido, registro)
+                                          : AtendeServicoSefaz(*this, pedido, registro);
         if (mensagem.isEmpty())
             return Resposta(500, Falha(registro.ErroSchema), cenario.AtrasoMs);
         registro.Resposta = mensagem;

@@ -71,6 +71,8 @@ TEST(DocumentoNotaFiscal, AspasEApostrofoNoTextoAssinado)
         EXPECT_TRUE(xml.contains(QStringLiteral("<infNFeSupl><qrCode>")));
         EXPECT_NO_THROW(nota.Validar());
         EXPECT_TRUE(nota.VerificarAssinatura()) << nota.ErroValidacao().toStdString();
+        // The text signed and completed is the one the whole document written again gives.
+        EXPECT_EQ(nota.GerarXML(), xml);
     }
 }
 

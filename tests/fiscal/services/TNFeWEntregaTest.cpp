@@ -174,3 +174,56 @@ TEST(TNFeWEntrega, TheTextUpToTheEndOfInfNFeIsHandedOverWhileWritten)
 }
 
 } // namespace
+
+// After the signing, only what follows infNFe is written again: the text and the alerts are those
+// a whole writing gives, whatever the supplement and the signature now are, in the plain form or
+// not (a quote in a text); a text that is no longer the one written, or one with the protocol, is
+// left to the whole writing.
+TEST(TNFeWEntrega, CompletingAfterInfNFeWritesWhatAWholeWritingWould)
+{
+    const struct {
+        const char* Caso;
+        QString QrCode;
+        bool Assinada;
+    } casos[] = {
+        { "signed, with its QR code", QStringLiteral("https://qr.example/qrcode?p=%1|2|2|1|ABCDEF0123456789"), true },
+        { "a QR code too short: an alert of the supplement", QStringLiteral("?p=1"), true },
+        { "no supplement, unsigned", QString(), false },
+    };
+    for (const QString& infCpl :
+        { QStringLiteral("Volte sempre"), QStringLiteral("Mercado D'Avila, cafe \"forte\"") }) {
+        TNFe nfe = DocumentoTeste(65);
+        nfe.InfAdic.infCpl = infCpl;
+        TNFeW w(&nfe);
+        EXPECT_FALSE(w.CompletarXml());
+        w.GerarXml();
+        const QString escritoAntes = w.Gerador->ArquivoFormatoXML;
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(infCpl.toStdString() + ": " + caso.Caso);
+            nfe.infNFeSupl.qrCode
+                = caso.QrCode.contains(QLatin1String("%1")) ? caso.QrCode.arg(nfe.infNFe.ID.mid(3)) : caso.QrCode;
+            nfe.infNFeSupl.urlChave = QStringLiteral("https://qr.example/consulta");
+            nfe.signature().DigestValue = caso.Assinada ? QStringLiteral("ZGlnZXN0") : QString();
+            nfe.signature().SignatureValue = caso.Assinada ? QStringLiteral("c2lnbmF0dXJl") : QString();
+            nfe.signature().X509Certificate = caso.Assinada ? QStringLiteral("Y2VydA==") : QString();
+            ASSERT_TRUE(w.CompletarXml());
+            TNFeW inteiro(&nfe);
+            inteiro.GerarXml();
+            EXPECT_EQ(w.Gerador->ArquivoFormatoXML, inteiro.Gerador->ArquivoFormatoXML);
+            EXPECT_EQ(w.Gerador->ListaDeAlertas, inteiro.Gerador->ListaDeAlertas);
+            EXPECT_EQ(w.ElementoAssinado().Valido(), inteiro.ElementoAssinado().Valido());
+            const QString fimInf = QStringLiteral("</infNFe>");
+            EXPECT_EQ(w.Gerador->ArquivoFormatoXML.left(w.Gerador->ArquivoFormatoXML.indexOf(fimInf)),
+                escritoAntes.left(escritoAntes.indexOf(fimInf)));
+        }
+
+        w.Gerador->ArquivoFormatoXML += QStringLiteral("<!-- -->");
+        const QString mudado = w.Gerador->ArquivoFormatoXML;
+        EXPECT_FALSE(w.CompletarXml());
+        EXPECT_EQ(w.Gerador->ArquivoFormatoXML, mudado);
+
+        nfe.procNFe().nProt = QStringLiteral("135260000000001");
+        w.GerarXml();
+        EXPECT_FALSE(w.CompletarXml());
+    }
+}

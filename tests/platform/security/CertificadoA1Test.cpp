@@ -70,6 +70,19 @@ TEST(CertificadoA1Test, ReadsCurrentAndLegacyFilesWithTheirCnpj)
     }
 }
 
+// The key's text for the HTTPS client is the unencrypted PKCS#8 PEM that openssl writes of the key
+// file, every time it is asked for (the encoder is kept between the calls).
+TEST(CertificadoA1Test, PrivateKeyTextIsOpensslsPkcs8EveryTime)
+{
+    const TCertificadosTeste& c = CertificadosTeste();
+    const auto a1 = TCertificadoA1::DePKCS12(LeBytes(c.A1Pfx), c.SenhaA1.toUtf8());
+    const QByteArray esperado
+        = RodaFerramenta(QStringLiteral("openssl"), { QStringLiteral("pkey"), QStringLiteral("-in"), c.A1Key }).Saida;
+    ASSERT_TRUE(esperado.startsWith("-----BEGIN PRIVATE KEY-----"));
+    for (int vez = 0; vez < 3; ++vez)
+        EXPECT_EQ(a1->ChavePrivadaPEM(), esperado) << vez;
+}
+
 // Work done while the key signs on its thread: the signature is the one made without it (PKCS#1
 // v1.5 gives one signature per digest), the work runs once on the caller's thread, and its failure
 // comes out only after the signature, leaving the certificate ready for the next.
