@@ -190,12 +190,10 @@ void NotaFiscal::CompletaNFCe(const QString& escrito)
         nfe.infNFeSupl.urlChave = owner_.GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
     // Only what follows the signed element is written again, when the writer still holds the text.
     AplicaOpcoesDocumento(owner_.Configuracoes(), *writer_);
-    if (writer_->CompletarXml()) {
-        SetXMLOriginal(writer_->Gerador->ArquivoFormatoXML);
-        alertas_ = writer_->Gerador->ListaDeAlertas.join(kQuebraLinha);
-    } else {
+    if (writer_->CompletarXml())
+        TomaEscrito();
+    else
         GerarXML();
-    }
     // The supplement lies outside the signed element; the element itself must come out as it was
     // written for the signing. Compared with that text, not with the signed one: the signer writes
     // the element again from its tree, and a quote or an apostrophe of a text comes out there bare
@@ -368,11 +366,16 @@ QString NotaFiscal::GerarXML()
     AplicaOpcoesDocumento(owner_.Configuracoes(), *writer_);
     const QString idAnterior = nfe_->infNFe.ID;
     writer_->GerarXml();
-    SetXMLOriginal(writer_->Gerador->ArquivoFormatoXML);
+    TomaEscrito();
     if (!NomeArq.isEmpty() && idAnterior != nfe_->infNFe.ID)
         NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
-    alertas_ = writer_->Gerador->ListaDeAlertas.join(kQuebraLinha);
     return xmlOriginal_;
+}
+
+void NotaFiscal::TomaEscrito()
+{
+    SetXMLOriginal(writer_->Gerador->ArquivoFormatoXML);
+    alertas_ = writer_->Gerador->ListaDeAlertas.join(kQuebraLinha);
 }
 
 bool NotaFiscal::GravarXML(const QString& NomeArquivo, const QString& PathArquivo)
@@ -426,8 +429,7 @@ QString NotaFiscal::GerarTXT()
     writer_->Opcoes.GerarTXTSimultaneamente = true;
     writer_->GerarXml();
     writer_->Opcoes.GerarTXTSimultaneamente = false;
-    SetXMLOriginal(writer_->Gerador->ArquivoFormatoXML);
-    alertas_ = writer_->Gerador->ListaDeAlertas.join(kQuebraLinha);
+    TomaEscrito();
     return writer_->Gerador->ArquivoFormatoTXT;
 }
 

@@ -106,6 +106,8 @@ private:
     // The QR supplement of an NFC-e, after the signature: the XML written again with it, its signed
     // element the same as in `escrito`, the text written for the signing.
     void CompletaNFCe(const QString& escrito);
+    // The text and the alerts the writer has just written become the document's.
+    void TomaEscrito();
     void VerificaDANFE() const;
     // The layout schema the document is checked against.
     QString ArquivoSchema() const;
