@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <cmath>
@@ -126,7 +127,9 @@ void TFVendas::InsereNovoCupom()
         QApplication::processEvents();
     }
     ComandasVenda.clear();
-    imPrFun->clear();
+    // Cleared only when it shows a product: clearing repaints the picture's whole frame.
+    if (!imPrFun->pixmap().isNull() || !imPrFun->text().isEmpty())
+        imPrFun->clear();
 }
 
 void TFVendas::InsereNovoItem()

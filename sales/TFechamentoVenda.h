@@ -75,6 +75,9 @@ private:
     // The completion of the issued sale.
     void ConcluiVendaEmitida();
     void ConfirmaNotaEmitida();
+    // What the connection of the sales committed without waiting, taken to the disk (a failure is
+    // logged).
+    void SincronizaConfirmacao();
     void BaixaVouchersConclusao();
     void PagamentosCartaoConclusao();
     void DocumentoConclusao();

@@ -42,6 +42,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -123,6 +124,15 @@ void TFechamentoVenda::ConcluiVendaEmitida()
     NovoCupomConclusao();
 }
 
+void TFechamentoVenda::SincronizaConfirmacao()
+{
+    try {
+        DMDados->ConexaoVenda().Sincroniza();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("Confirmação da venda não confirmada no disco: ") + MensagemErro(erro));
+    }
+}
+
 void TFechamentoVenda::ConfirmaNotaEmitida()
 {
     Etapa(TEtapaFechamento::MarcaVendaConfirmada);
@@ -144,23 +154,28 @@ void TFechamentoVenda::ConfirmaNotaEmitida()
     Campo("DATA_EMISSAO").SetValue(QDateTime(agora.date(), QTime(0, 0)));
     if (nfce.MODO == TTipoNFC::SAT)
         Campo("SAT_SERIE").SetValue(nfce.SAT_DOCUMENTO.SAT_SERIE);
-    // A row that could not be posted keeps its values in edit state: the next post takes them.
-    GravaNotaConclusao(QStringLiteral("confirmação"));
-    Nota().Edit();
     // On the disk with what the issuing window wrote without waiting (the row confirmed with its key)
-    // before the card payments are left to the start to confirm.
-    try {
-        DMDados->ConexaoVenda().Sincroniza();
-    } catch (const std::exception& erro) {
-        GravaLog(QStringLiteral("Confirmação da venda não confirmada no disco: ") + MensagemErro(erro));
+    // before the card payments are left to the start to confirm. Without card payments nothing
+    // leaves the till before the fiscal data's step, whose wait for the disk then takes it.
+    TConexaoBanco& venda = DMDados->ConexaoVenda();
+    const bool cartoes = ExisteStsCupom();
+    {
+        std::optional<TDurabilidadeAdiada> semEspera;
+        if (!cartoes)
+            semEspera.emplace(venda);
+        // A row that could not be posted keeps its values in edit state: the next post takes them.
+        GravaNotaConclusao(QStringLiteral("confirmação"));
     }
+    Nota().Edit();
+    if (cartoes)
+        SincronizaConfirmacao();
     // The card payments belong to an issued sale now: a start after an abrupt end confirms them.
     ApagaStsCupom();
     Etapa(TEtapaFechamento::GravaDadosFiscais);
     // The document's item data and payments are one step, on the disk before the receipts and the
     // card confirmations leave the till (each routine logs what it could not write).
     try {
-        TTransacaoEtapa etapa(DMDados->ConexaoVenda());
+        TTransacaoEtapa etapa(venda);
         if (Campo("NF_MODELO").AsString() == QLatin1String("65")) {
             DMNfce->AtualizaItensFiscal(cupom, DMDados->AcNFC);
             if (DMFiscal)
@@ -175,6 +190,8 @@ void TFechamentoVenda::ConfirmaNotaEmitida()
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Dados fiscais não gravados: ") + MensagemErro(erro));
     }
+    // The confirmation is on the disk whatever the step wrote (nothing is waited for twice).
+    SincronizaConfirmacao();
     Etapa(TEtapaFechamento::AvisaTerminalCliente);
     if (LeitorLM.Ativo && LeitorLM.LerCpf) {
         try {

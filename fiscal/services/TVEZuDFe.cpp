@@ -53,15 +53,19 @@ bool MensagemAdministracaoCSC(const QString& arquivo)
     return csc.match(arquivo).hasMatch();
 }
 
+// A file written again (the lot's request and answer at every sending, a document once signed and
+// again with its protocol) is written over its old bytes and then cut to the new size: emptied
+// first, the file system gives its blocks back and writes the file out when it is closed, ten times
+// the cost of the writing itself.
 void EscreveArquivo(const QString& caminho, const QByteArray& bytes)
 {
     QFile arquivo(caminho);
     const QFileDevice::Permissions soDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (arquivo.exists() && !arquivo.setPermissions(soDono))
         throw EVEZuDFeException(arquivo.errorString());
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate, soDono))
+    if (!arquivo.open(QIODevice::ReadWrite, soDono))
         throw EVEZuDFeException(arquivo.errorString());
-    if (arquivo.write(bytes) != bytes.size() || !arquivo.flush())
+    if (arquivo.write(bytes) != bytes.size() || !arquivo.flush() || !arquivo.resize(bytes.size()))
         throw EVEZuDFeException(arquivo.errorString());
 }
 

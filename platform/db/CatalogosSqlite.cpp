@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 QString PastaBancosSqlite()
 {
@@ -19,6 +20,10 @@ QString ArquivoCatalogoSqlite(const QString& nome)
         throw EErroBanco(QStringLiteral("Nome de banco de dados inválido: ") + nome);
     const QString pasta = PastaBancosSqlite();
     const QString procurado = nome + QStringLiteral(".db");
+    // The name as written is the usual case, and needs no listing of the folder (looked up at
+    // every sale).
+    if (QFileInfo(pasta + procurado).isFile())
+        return pasta + procurado;
     const QStringList arquivos = QDir(pasta).entryList({ QStringLiteral("*.db") }, QDir::Files);
     for (const QString& arquivo : arquivos) {
         if (arquivo.compare(procurado, Qt::CaseInsensitive) == 0)

@@ -2,13 +2,17 @@
 // schema and xmlsec1, and the protocol written from the record's own fields.
 
 #include "fiscal/model/FusoHorario.h"
+#include "fiscal/model/MolduraNFe.h"
 #include "fiscal/model/TGerador.h"
 #include "fiscal/model/TProcNFe.h"
+#include "platform/security/DocumentoXml.h"
 #include "platform/security/TDFeSSL.h"
 #include "tests/fiscal/model/TextoFiscalImpressao.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
 
 #include <gtest/gtest.h>
+
+#include <libxml/tree.h>
 
 namespace {
 
@@ -59,6 +63,68 @@ TEST_F(ProcNFeTest, TextModeWrapsTheSignedDocumentUnchanged)
             QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), Arquivo(QStringLiteral("proc.xml"), xml) });
     EXPECT_EQ(xmlsec.Codigo, 0) << xmlsec.Erros.constData();
     GravaTexto(PastaArtefatos() + QStringLiteral("nfeProc_teste.xml"), xml);
+}
+
+// The NFe element as the parser reads the text and its writer gives it back; empty when it does not
+// parse.
+QString ElementoLido(const QString& xml)
+{
+    QString erro;
+    xmlDoc* documento = LeDocumentoXml(xml, erro);
+    if (!documento)
+        return QString();
+    const QString texto = TextoNoXml(documento, xmlDocGetRootElement(documento));
+    xmlFreeDoc(documento);
+    return texto;
+}
+
+// The signed element is cut from the text itself only when the parser and its writer would give the
+// same bytes back; any other text is read.
+TEST_F(ProcNFeTest, TheSignedElementIsCutFromTheTextOnlyWhereReadingItGivesTheSame)
+{
+    const QString nfce = Amostra(QStringLiteral("nfce/nfce_ba_homolog_tpEmis9_signed.xml"));
+    const QString semDeclaracao = nfce.mid(nfce.indexOf(QStringLiteral("<NFe ")));
+    const auto troca = [&nfce](const QString& de, const QString& para) {
+        QString texto = nfce;
+        return texto.replace(texto.indexOf(de), de.size(), para);
+    };
+    const QString natOp = QStringLiteral("<natOp>VENDA DE MERC. ADQ. E/OU REC. DE TERCEIROS C/ REG. SUB.TRIB.</natOp>");
+    const struct {
+        const char* nome;
+        QString xml;
+        bool cortado;
+    } casos[] = {
+        { "a signed NFC-e", nfce, true },
+        { "a signed NF-e", Amostra(QStringLiteral("nfe/nfe55_layout4_signed.xml")), true },
+        { "without the declaration", semDeclaracao, true },
+        { "text the writer keeps", troca(natOp, QStringLiteral("<natOp>Açaí \"já\" 'é' &amp; &lt;b&gt;\nfim</natOp>")),
+            true },
+        { "quotes as references", troca(natOp, QStringLiteral("<natOp>&quot;x&quot; &#39;y&#39;</natOp>")), false },
+        { "a bare >", troca(natOp, QStringLiteral("<natOp>a > b</natOp>")), false },
+        { "an old line break", troca(natOp, QStringLiteral("<natOp>a\r\nb</natOp>")), false },
+        { "an empty element in its long form", troca(natOp, QStringLiteral("<natOp></natOp>")), false },
+        { "an attribute in single quotes", troca(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao='4.00'")),
+            false },
+        { "two blanks before an attribute", troca(QStringLiteral(" versao="), QStringLiteral("  versao=")), false },
+        { "an attribute twice",
+            troca(QStringLiteral(" versao=\"4.00\""), QStringLiteral(" versao=\"4.00\" versao=\"4\"")), false },
+        { "a comment", troca(natOp, natOp + QStringLiteral("<!-- x -->")), false },
+        { "a prefixed element", troca(natOp, QStringLiteral("<x:natOp xmlns:x=\"urn:x\">a</x:natOp>")), false },
+        { "an infNFe below another element", troca(natOp, QStringLiteral("<natOp><infNFe/></natOp>")), false },
+        { "tags that do not match", troca(natOp, QStringLiteral("<natOp>a</natop>")), false },
+        { "an element left open", troca(QStringLiteral("</Signature>"), QString()), false },
+        { "something after the element", nfce + QStringLiteral("<NFe/>"), false },
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::optional<QString> cortado = ElementoNFeComoEscrito(caso.xml);
+        EXPECT_EQ(cortado.has_value(), caso.cortado);
+        if (cortado) {
+            EXPECT_EQ(*cortado, ElementoLido(caso.xml));
+            QString erro;
+            EXPECT_EQ(ElementoNFe(caso.xml, erro), *cortado);
+        }
+    }
 }
 
 TEST_F(ProcNFeTest, OneTextAloneIsNoAuthorisedDocument)

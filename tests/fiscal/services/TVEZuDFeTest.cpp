@@ -151,6 +151,13 @@ TEST(TVEZuDFe, SavedFilesAreUtf8AndPrivate)
     EXPECT_EQ(Le(home.Caminho() + QStringLiteral("Propria/ansi.xml")),
         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>") + QStringLiteral("ção").toUtf8() + "</a>");
 
+    // A file written again holds the new text alone, shorter or longer than the old.
+    for (const QString& texto : { QStringLiteral("<b>1</b>"), QStringLiteral("<c>longer than both</c>") }) {
+        ASSERT_TRUE(componente.Gravar(QStringLiteral("20260101120000-env.xml"), texto));
+        EXPECT_EQ(Le(arquivo), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + texto.toUtf8());
+    }
+    EXPECT_EQ(QFile::permissions(arquivo) & 0x0077, QFileDevice::Permissions());
+
     // The CSC administration carries the store's CSC: neither its request nor its answer is saved.
     for (const char* nome : { "20260101120000-ped-csc.xml", "20260101120000-csc.xml", "20260101120000-ped-csc-soap.xml",
              "20260101120000-csc-soap.xml" }) {
