@@ -20,6 +20,8 @@
 #include "platform/maker/NorvaFls.h"
 #include "sat/TDMSat.h"
 
+#include <QSet>
+
 namespace {
 
 // The columns of an item's row after its key, in the order of the table.
@@ -132,15 +134,23 @@ void TDMNfce::AtualizaItensFiscal(int Cupom, const TNFe& NFe)
                                .arg(nomes.join(QStringLiteral(", ")), marcasColunas.join(QStringLiteral(", ")));
     const QString atualiza = QStringLiteral("UPDATE vnd_item_imp_nf SET %1 WHERE %2")
                                  .arg(atribuicoes.join(QStringLiteral(", ")), condicao.join(QStringLiteral(" AND ")));
-    // The items of the document are one step: written together, waiting for the disk once.
+    // The items of the document are one step: written together, waiting for the disk once. The
+    // rows a document issued before left are looked up once for all its items.
     try {
-        TTransacaoEtapa etapa(DMDados->ConexaoVenda());
+        TConexaoBanco& venda = DMDados->ConexaoVenda();
+        TTransacaoEtapa etapa(venda);
+        QSet<int> gravados;
+        const TResultadoSql existentes = venda.Consulta(
+            QStringLiteral("SELECT nf_item FROM vnd_item_imp_nf WHERE nf_modelo = :nf_modelo AND nf_serie = :nf_serie "
+                           "AND nf_numero = :nf_numero"),
+            ChaveItemFiscal.mid(0, 3), { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF });
+        for (const QVector<QVariant>& linha : existentes.Linhas)
+            gravados.insert(linha.value(0).toInt());
         for (const TDetCollectionItem& item : NFe.Det) {
             const QVariantList chave = { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem };
             try {
-                const bool existe = AchaItensFiscal(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem);
-                DMDados->ConexaoVenda().Execute(
-                    existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
+                const bool existe = gravados.contains(item.Prod.nItem);
+                venda.Execute(existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
             } catch (const std::exception& erro) {
                 GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
             }

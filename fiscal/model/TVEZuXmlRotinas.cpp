@@ -69,7 +69,11 @@ QDateTime TextoParaDataHoraXml(const QString& Texto, const QString& Formato)
         t.chop(1);
     QString data = t;
     QString hora;
-    const qsizetype separador = t.indexOf(QRegularExpression(QStringLiteral("[T ]")));
+    qsizetype separador = -1;
+    for (qsizetype i = 0; i < t.size() && separador < 0; ++i) {
+        if (t.at(i) == u'T' || t.at(i) == u' ')
+            separador = i;
+    }
     if (separador >= 0) {
         data = t.left(separador);
         hora = t.mid(separador + 1).trimmed();
