@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -47,8 +48,8 @@ public:
     // and the item's position; only the ICMS and PIS values of a CF-e are written. A failed item
     // shows "Erro ao gravar dados" (the reason goes to the log) and the others follow.
     void AtualizaItensFiscalCF(int Cupom, const class TCFe& CFe);
-    // True when vnd_item_imp_nf has the row of that document and item.
-    bool AchaItensFiscal(int Modelo, int Serie, int Numero, int Item);
+    // The items (nf_item) of that document that vnd_item_imp_nf has rows of.
+    QSet<int> ItensFiscaisGravados(int Modelo, int Serie, int Numero);
     // The document totals from its items (the first document of AcNFC when none is given): the
     // sums of each item's PIS, COFINS, ICMS, base, exempted ICMS, FCP, approximate taxes, amount,
     // discount and other charges, each rounded to 2 decimals before it is added; vNF the sum of the

@@ -22,6 +22,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 // The columns of an item's row after its key, in the order of the table.
@@ -139,17 +141,13 @@ void TDMNfce::AtualizaItensFiscal(int Cupom, const TNFe& NFe)
     try {
         TConexaoBanco& venda = DMDados->ConexaoVenda();
         TTransacaoEtapa etapa(venda);
-        QSet<int> gravados;
-        const TResultadoSql existentes = venda.Consulta(
-            QStringLiteral("SELECT nf_item FROM vnd_item_imp_nf WHERE nf_modelo = :nf_modelo AND nf_serie = :nf_serie "
-                           "AND nf_numero = :nf_numero"),
-            ChaveItemFiscal.mid(0, 3), { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF });
-        for (const QVector<QVariant>& linha : existentes.Linhas)
-            gravados.insert(linha.value(0).toInt());
+        std::optional<QSet<int>> gravados;
         for (const TDetCollectionItem& item : NFe.Det) {
             const QVariantList chave = { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem };
             try {
-                const bool existe = gravados.contains(item.Prod.nItem);
+                if (!gravados)
+                    gravados = ItensFiscaisGravados(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF);
+                const bool existe = gravados->contains(item.Prod.nItem);
                 venda.Execute(existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
             } catch (const std::exception& erro) {
                 GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
@@ -186,13 +184,16 @@ void TDMNfce::NumeraItens(int Cupom)
     }
 }
 
-bool TDMNfce::AchaItensFiscal(int Modelo, int Serie, int Numero, int Item)
+QSet<int> TDMNfce::ItensFiscaisGravados(int Modelo, int Serie, int Numero)
 {
     const TResultadoSql linhas = DMDados->ConexaoVenda().Consulta(
         QStringLiteral("SELECT nf_item FROM vnd_item_imp_nf WHERE nf_modelo = :nf_modelo AND nf_serie = :nf_serie "
-                       "AND nf_numero = :nf_numero AND nf_item = :nf_item"),
-        ChaveItemFiscal, { QString::number(Modelo), Serie, Numero, Item });
-    return !linhas.Linhas.isEmpty();
+                       "AND nf_numero = :nf_numero"),
+        ChaveItemFiscal.mid(0, 3), { QString::number(Modelo), Serie, Numero });
+    QSet<int> itens;
+    for (const QVector<QVariant>& linha : linhas.Linhas)
+        itens.insert(linha.value(0).toInt());
+    return itens;
 }
 
 void TDMNfce::CalcTrib(double& nEst, double& nFed)
