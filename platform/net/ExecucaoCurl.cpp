@@ -196,9 +196,11 @@ TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura)
             esgotado = true;
             break;
         }
-        curl_multi_poll(multi, nullptr, 0, 10, nullptr);
+        // The program's events (the window painted as the transfer starts) while the peer works,
+        // then the wait for the socket: an answer that came meanwhile ends the wait at once.
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
+        curl_multi_poll(multi, nullptr, 0, 10, nullptr);
     }
     curl_multi_remove_handle(multi, curl);
     curl_multi_cleanup(multi);
