@@ -64,7 +64,8 @@ QString ElementoAvulsoSefaz(const struct _xmlNode* no);
 // signature checks go into `registro`. The answer is an element in the NF-e namespace.
 QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
 // The same for the request element of an envelope read: it is taken as a document of its own
-// (ElementoAvulsoSefaz gives `pedido.Mensagem`) and answered from that tree, not read again.
+// (ElementoAvulsoSefaz gives `pedido.Mensagem`) and answered from that tree, not read again (from
+// the envelope's own tree when the element's namespaces are all declared in it).
 QString AtendeElementoSefaz(
     TEstadoSefaz& estado, const struct _xmlNode* elemento, TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
 // The same for the registry query, the CSC administration and the distribution; empty for
