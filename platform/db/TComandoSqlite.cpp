@@ -31,10 +31,12 @@ bool ValorNulo(const QVariant& valor)
     }
 }
 
+// The text as UTF-8, the encoding the databases are made in: Qt's conversion costs less than the
+// engine's.
 int VinculaTexto(sqlite3_stmt* comando, int posicao, const QString& texto)
 {
-    return sqlite3_bind_text16(
-        comando, posicao, texto.utf16(), static_cast<int>(texto.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    const QByteArray utf8 = texto.toUtf8();
+    return sqlite3_bind_text(comando, posicao, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
 }
 
 // The engine's message for what failed, then the Qt driver's words for the step.
@@ -201,8 +203,8 @@ bool TComandoSqlite::Executa(const QVariantList& valores, TResultadoSql& resulta
                         static_cast<const char*>(sqlite3_column_blob(comando_, i)), sqlite3_column_bytes(comando_, i));
                     break;
                 default:
-                    linha[i] = QString(static_cast<const QChar*>(sqlite3_column_text16(comando_, i)),
-                        sqlite3_column_bytes16(comando_, i) / static_cast<int>(sizeof(QChar)));
+                    linha[i] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(comando_, i)),
+                        sqlite3_column_bytes(comando_, i));
                     break;
                 }
             }

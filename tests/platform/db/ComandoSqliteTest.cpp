@@ -24,9 +24,10 @@ const QStringList kColunas = { "I", "B", "D", "L", "U", "UL", "F", "T", "TV", "T
 QVariantList ValoresTeste(int linha)
 {
     return { 7 * linha, linha % 2 == 0, 4.75 + linha, Q_INT64_C(9007199254740993) + linha, 4000000000U,
-        Q_UINT64_C(18446744073709551615), 1.5f, QString::fromUtf8("Açúcar \"cristal\" 'ñ' €%1").arg(linha), QString(""),
-        QString(), QByteArray("\x00\x01\xff", 3), QDateTime(QDate(2026, 7, 1), QTime(9, 30, 15, 250)),
-        QDate(2026, 12, 27), QTime(23, 59, 58, 7), QVariant() };
+        Q_UINT64_C(18446744073709551615), 1.5f,
+        QString::fromUtf8("Açúcar \"cristal\" 'ñ' € \xF0\x9F\x98\x80%1").arg(linha), QString(""), QString(),
+        QByteArray("\x00\x01\xff", 3), QDateTime(QDate(2026, 7, 1), QTime(9, 30, 15, 250)), QDate(2026, 12, 27),
+        QTime(23, 59, 58, 7), QVariant() };
 }
 
 class ComandoSqlite : public ::testing::Test {
