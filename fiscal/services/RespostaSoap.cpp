@@ -39,18 +39,6 @@ const xmlNode* Procura(const xmlNode* no, const QString& nome)
     return nullptr;
 }
 
-// A copy of the element in a document of its own: libxml2 declares there the namespaces that the
-// element took from its ancestors.
-QString Avulso(const xmlNode* no)
-{
-    std::unique_ptr<xmlDoc, TLiberaDoc> doc(xmlNewDoc(BAD_CAST "1.0"));
-    xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(no), doc.get(), 1);
-    if (!copia)
-        return QString();
-    xmlDocSetRootElement(doc.get(), copia);
-    return TextoNoXml(doc.get(), copia);
-}
-
 QString Conteudo(const xmlNode* elemento)
 {
     bool temElemento = false;
@@ -59,7 +47,7 @@ QString Conteudo(const xmlNode* elemento)
     QString texto;
     for (const xmlNode* filho = elemento->children; filho; filho = filho->next) {
         if (filho->type == XML_ELEMENT_NODE) {
-            texto += Avulso(filho);
+            texto += TextoElementoAvulso(filho);
         } else if (!temElemento && (filho->type == XML_TEXT_NODE || filho->type == XML_CDATA_SECTION_NODE)) {
             texto += QString::fromUtf8(reinterpret_cast<const char*>(filho->content));
         }
@@ -96,7 +84,7 @@ QString ConteudoRespostaSoap(const QString& RetornoWS, const QStringList& Elemen
 
 QString ElementoAvulso(const TVEZuXmlNode* no)
 {
-    return no && no->XmlNode() ? Avulso(no->XmlNode()) : QString();
+    return no && no->XmlNode() ? TextoElementoAvulso(no->XmlNode()) : QString();
 }
 
 void CarregaResposta(TVEZuXmlDocument& documento, const QString& xml)

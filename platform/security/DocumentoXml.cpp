@@ -5,7 +5,10 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -152,6 +155,55 @@ QString TextoNoXml(xmlDoc* documento, xmlNode* no)
         = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
     xmlBufferFree(buffer);
     return resultado;
+}
+
+namespace {
+
+// Whether `ns` is one of `declarados` (or the implicit one of the xml prefix).
+bool Declarado(const std::vector<const xmlNs*>& declarados, const xmlNs* ns)
+{
+    if (!ns || (ns->prefix && xmlStrEqual(ns->prefix, BAD_CAST "xml")))
+        return true;
+    return std::find(declarados.begin(), declarados.end(), ns) != declarados.end();
+}
+
+bool NamespacesDeclaradosEm(const xmlNode* no, std::vector<const xmlNs*>& declarados)
+{
+    const size_t antes = declarados.size();
+    for (const xmlNs* ns = no->nsDef; ns; ns = ns->next)
+        declarados.push_back(ns);
+    bool proprios = Declarado(declarados, no->ns);
+    for (const xmlAttr* atributo = no->properties; proprios && atributo; atributo = atributo->next)
+        proprios = Declarado(declarados, atributo->ns);
+    for (const xmlNode* filho = no->children; proprios && filho; filho = filho->next)
+        if (filho->type == XML_ELEMENT_NODE)
+            proprios = NamespacesDeclaradosEm(filho, declarados);
+    declarados.resize(antes);
+    return proprios;
+}
+
+} // namespace
+
+bool NamespacesProprios(const xmlNode* no)
+{
+    std::vector<const xmlNs*> declarados;
+    return NamespacesDeclaradosEm(no, declarados);
+}
+
+QString TextoElementoAvulso(const xmlNode* no)
+{
+    if (!no)
+        return QString();
+    if (NamespacesProprios(no))
+        return TextoNoXml(no->doc, const_cast<xmlNode*>(no));
+    // A copy in a document of its own: libxml2 declares there the namespaces that the element took
+    // from its ancestors.
+    const std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(xmlNewDoc(BAD_CAST "1.0"), xmlFreeDoc);
+    xmlNode* copia = xmlDocCopyNode(const_cast<xmlNode*>(no), doc.get(), 1);
+    if (!copia)
+        return QString();
+    xmlDocSetRootElement(doc.get(), copia);
+    return TextoNoXml(doc.get(), copia);
 }
 
 bool TemDeclaracaoXml(const QString& xml)

@@ -52,5 +52,12 @@ xmlDoc* LeArquivoDocumentoXml(const QString& arquivo, QString& erro);
 QString TextoDocumentoXml(xmlDoc* documento, bool comDeclaracao);
 // A node serialised without formatting.
 QString TextoNoXml(xmlDoc* documento, xmlNode* no);
+// Whether every namespace the element and what it holds use is declared inside it (the xml
+// prefix's always is): the element is then written the same where it stands as from a document of
+// its own, and read the same there.
+bool NamespacesProprios(const xmlNode* no);
+// The element as a document of its own writes it, without formatting: the namespaces it takes
+// from its ancestors are declared on it. Empty when it cannot be copied.
+QString TextoElementoAvulso(const xmlNode* no);
 // Whether a text starts with an XML declaration (after blanks).
 bool TemDeclaracaoXml(const QString& xml);

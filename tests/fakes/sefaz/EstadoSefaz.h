@@ -57,14 +57,11 @@ struct TEstadoSefaz {
     QString NovoRecibo(int cUF);
 };
 
-// The element as a document of its own (its namespaces declared on it).
-QString ElementoAvulsoSefaz(const struct _xmlNode* no);
-
 // The answer message of one service (the caller holds the state's lock); the request's schema and
 // signature checks go into `registro`. The answer is an element in the NF-e namespace.
 QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
 // The same for the request element of an envelope read: it is taken as a document of its own
-// (ElementoAvulsoSefaz gives `pedido.Mensagem`) and answered from that tree, not read again (from
+// (TextoElementoAvulso gives `pedido.Mensagem`) and answered from that tree, not read again (from
 // the envelope's own tree when the element's namespaces are all declared in it).
 QString AtendeElementoSefaz(
     TEstadoSefaz& estado, const struct _xmlNode* elemento, TPedidoSefaz& pedido, TRequisicaoSefaz& registro);

@@ -73,7 +73,7 @@ bool Confere(const TEstadoSefaz& estado, const xmlNode* elemento, const QString&
         registro.ErroSchema = QStringLiteral("Mensagem sem o elemento do serviço");
         return false;
     }
-    registro.Mensagem = ElementoAvulsoSefaz(elemento);
+    registro.Mensagem = TextoElementoAvulso(elemento);
     if (schema.isEmpty()) { // the set has no schema for this message
         registro.SchemaValido = true;
         return true;

@@ -12,9 +12,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -178,7 +176,7 @@ QString AutorizaDocumento(TEstadoSefaz& estado, const xmlNode* nfe, const QStrin
     const QString chave = Atributo(inf, "Id").mid(3);
     const QString tpAmb = TextoDe(inf, QStringLiteral("ide/tpAmb"));
     const int cUF = TextoDe(inf, QStringLiteral("ide/cUF")).toInt();
-    const QString documento = ElementoAvulsoSefaz(nfe);
+    const QString documento = TextoElementoAvulso(nfe);
     QString digVal = TextoDe(nfe, QStringLiteral("Signature/SignedInfo/Reference/DigestValue"));
 
     QString mensagem;
@@ -349,7 +347,7 @@ QString AtendeEvento(TEstadoSefaz& estado, const xmlNode* evento, TRequisicaoSef
     const QString tpEvento = TextoDe(inf, QStringLiteral("tpEvento"));
     const QString nSeq = TextoDe(inf, QStringLiteral("nSeqEvento"));
     const int cOrgao = TextoDe(inf, QStringLiteral("cOrgao")).toInt();
-    const QString assinado = ElementoAvulsoSefaz(evento);
+    const QString assinado = TextoElementoAvulso(evento);
     int cStat = estado.Cenario.cStatEvento;
     QString mensagem;
     if (!VerificarAssinaturaXml(assinado, mensagem, QStringLiteral("infEvento"))) {
@@ -479,37 +477,6 @@ QString SchemaSefaz(const TEstadoSefaz& estado, const QString& elemento)
 
 namespace {
 
-// Whether `ns` is one of `declarados` (or the implicit one of the xml prefix).
-bool Declarado(const std::vector<const xmlNs*>& declarados, const xmlNs* ns)
-{
-    if (!ns || (ns->prefix && xmlStrEqual(ns->prefix, BAD_CAST "xml")))
-        return true;
-    return std::find(declarados.begin(), declarados.end(), ns) != declarados.end();
-}
-
-bool NamespacesDeclaradosEm(const xmlNode* no, std::vector<const xmlNs*>& declarados)
-{
-    const size_t antes = declarados.size();
-    for (const xmlNs* ns = no->nsDef; ns; ns = ns->next)
-        declarados.push_back(ns);
-    bool proprios = Declarado(declarados, no->ns);
-    for (const xmlAttr* atributo = no->properties; proprios && atributo; atributo = atributo->next)
-        proprios = Declarado(declarados, atributo->ns);
-    for (const xmlNode* filho = no->children; proprios && filho; filho = filho->next)
-        if (filho->type == XML_ELEMENT_NODE)
-            proprios = NamespacesDeclaradosEm(filho, declarados);
-    declarados.resize(antes);
-    return proprios;
-}
-
-// Whether every namespace the element and what it holds use is declared inside it: it is then
-// written the same where it stands as from a document of its own, and read the same there.
-bool NamespacesProprios(const xmlNode* no)
-{
-    std::vector<const xmlNs*> declarados;
-    return NamespacesDeclaradosEm(no, declarados);
-}
-
 // The element copied into a document of its own, as the root.
 TDoc DocumentoAvulso(const xmlNode* no)
 {
@@ -563,12 +530,4 @@ QString AtendeElementoSefaz(
     pedido.Mensagem = TextoNoXml(raiz->doc, raiz);
     registro.Mensagem = pedido.Mensagem;
     return AtendeRaiz(estado, raiz, QString(), pedido, registro);
-}
-
-QString ElementoAvulsoSefaz(const _xmlNode* no)
-{
-    if (NamespacesProprios(no))
-        return TextoNoXml(no->doc, const_cast<xmlNode*>(no));
-    TDoc doc = DocumentoAvulso(no);
-    return TextoNoXml(doc.get(), xmlDocGetRootElement(doc.get()));
 }

@@ -1,9 +1,8 @@
-// The fake tax authority takes a request's element, and each NF-e of a batch, as a document of its
-// own: the text it records and checks is the element copied into a document of its own and
-// written, whether the element is written where it stands (its namespaces all its own) or copied.
+// An element of a request or an answer (the lot, each NF-e of it, the answer of a service) taken
+// as a document of its own: its text is the element copied into a document of its own and written,
+// whether it is written where it stands (its namespaces all its own) or copied.
 
 #include "platform/security/DocumentoXml.h"
-#include "tests/fakes/sefaz/EstadoSefaz.h"
 #include "tests/support/CaminhosTeste.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +57,7 @@ struct TCasoAvulso {
     const char* Elemento;
 };
 
-TEST(ElementoAvulsoSefaz, IsTheElementCopiedIntoADocumentOfItsOwnWhereverItsNamespacesAreDeclared)
+TEST(ElementoAvulso, IsTheElementCopiedIntoADocumentOfItsOwnWhereverItsNamespacesAreDeclared)
 {
     const QString nfe = NfeAssinada();
     ASSERT_FALSE(nfe.isEmpty());
@@ -91,7 +90,7 @@ TEST(ElementoAvulsoSefaz, IsTheElementCopiedIntoADocumentOfItsOwnWhereverItsName
         ASSERT_TRUE(doc) << erro.toStdString();
         const xmlNode* elemento = Primeiro(xmlDocGetRootElement(doc.get()), caso.Elemento);
         ASSERT_TRUE(elemento);
-        const QString avulso = ElementoAvulsoSefaz(elemento);
+        const QString avulso = TextoElementoAvulso(elemento);
         EXPECT_EQ(avulso, Copiado(elemento));
         // The text stands alone: it declares its namespace, and read again it is written the same.
         EXPECT_TRUE(avulso.startsWith(QStringLiteral("<%1 xmlns=").arg(QLatin1String(caso.Elemento))))
