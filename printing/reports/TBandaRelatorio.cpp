@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -19,6 +20,17 @@ const QImage& Medidor()
         return imagem;
     }();
     return medidor;
+}
+
+// A blank between "R$" and the amount after it becomes a non-breaking one, so that a wrapped
+// line never leaves the currency at the end of one line and its amount on the next.
+QString ColaMoeda(const QString& texto)
+{
+    static const QRegularExpression moeda(QStringLiteral("R\\$ (?=[-+]?[0-9])"));
+    if (!texto.contains(QStringLiteral("R$ ")))
+        return texto;
+    QString colado = texto;
+    return colado.replace(moeda, QStringLiteral("R$\u00A0"));
 }
 
 int Bandeiras(Qt::Alignment alinhamento, bool quebra)
@@ -75,11 +87,12 @@ double TBandaRelatorio::Texto(double x, double y, double w, const QString& texto
     Qt::Alignment alinhamento, bool quebra, const QColor& cor)
 {
     const double largura = w < 0 ? largura_ - x : w;
-    const double altura = AlturaTexto(texto, fonte, largura, quebra);
+    const QString desenhado = quebra ? ColaMoeda(texto) : texto;
+    const double altura = AlturaTexto(desenhado, fonte, largura, quebra);
     TElementoBanda e;
     e.Tipo = TElementoBanda::TTipo::Texto;
     e.Area = QRectF(x, y, largura, altura);
-    e.Texto = texto;
+    e.Texto = desenhado;
     e.Fonte = fonte;
     e.Alinhamento = Bandeiras(alinhamento | Qt::AlignTop, quebra);
     e.Cor = cor;

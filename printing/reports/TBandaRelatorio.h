@@ -39,7 +39,8 @@ public:
     void DefineAltura(double altura) { altura_ = altura; }
 
     // A text in the column from x, w wide (the band's width without w): words wrap onto new lines
-    // unless `quebra` is off. Returns the height the text takes.
+    // unless `quebra` is off, an amount always on the line of its "R$". Returns the height the text
+    // takes.
     double Texto(double x, double y, double w, const QString& texto, const QFont& fonte,
         Qt::Alignment alinhamento = Qt::AlignLeft, bool quebra = true, const QColor& cor = Qt::black);
     // A horizontal rule across the band (or from x, w wide), solid or dotted.

@@ -164,91 +164,6 @@ bool TVEZuNFeDANFCeFortesFr::Contingencia(TBandaRelatorio& b) const
     return true;
 }
 
-bool TVEZuNFeDANFCeFortesFr::Legenda(TBandaRelatorio& b) const
-{
-    if (resumido_)
-        return false;
-    const QFont fonte = TBandaRelatorio::Fonte(QStringLiteral("Arial"), 8, true);
-    b.Texto(0, 2, -1,
-        TDFeReportFortes::EspacejarTextoGrafico(
-            fonte, QStringLiteral("#|Cód|Descrição|Qtd|Un|Vl Unit.|Vl Total"), b.Largura() - 10),
-        fonte, Qt::AlignRight, false);
-    return true;
-}
-
-bool TVEZuNFeDANFCeFortesFr::Item(TBandaRelatorio& b, int indice) const
-{
-    const TDetCollectionItem& item = nfe_.Det[indice];
-    const auto& p = item.Prod;
-    const QFont& fonte = c_.FonteLinhaItem;
-    const QString numero = TVEZuNFeDANFCEClass::ZeroEsquerda(p.nItem, 3);
-    const QString codigo = c_.ManterCodigo(p.cEAN, p.cProd);
-    const QString descricao = p.xProd.trimmed();
-    const QString qtde = c_.FormatarQuantidade(p.qCom);
-    const QString preco = c_.FormatarValorUnitario(p.vUnCom);
-    const QString valor = TVEZuNFeDANFCEClass::FormatarValor(p.vProd);
-    const double largura = b.Largura();
-    // The description as long as makes the line first reach the memo's width less 40 pixels.
-    auto ajusta = [&](const QString& modelo) {
-        const QString marca = QStringLiteral("[DesProd]");
-        int n = 10;
-        QString linha;
-        do {
-            linha = QString(modelo).replace(marca, descricao.left(n).leftJustified(n, u' '));
-        } while (TBandaRelatorio::LarguraTexto(linha, fonte) < largura - 40 && ++n < 300);
-        return linha;
-    };
-    TColunaBanda coluna(b, 0, largura);
-    if (c_.ImprimeEmUmaLinha()) {
-        coluna.Texto(ajusta(numero + u' ' + codigo + QStringLiteral(" [DesProd] ") + qtde + u' ' + p.uCom.trimmed()
-                         + QStringLiteral(" X ") + preco + u' ' + valor),
-            fonte, Qt::AlignLeft, Qt::black, false);
-    } else {
-        if (c_.ImprimeEmDuasLinhas()) {
-            coluna.Texto(
-                ajusta(numero + u' ' + codigo + QStringLiteral(" [DesProd]")), fonte, Qt::AlignLeft, Qt::black, false);
-        } else {
-            QString texto = numero + u' ' + codigo + u' ' + descricao;
-            const QString adicional = c_.ManterinfAdProd(nfe_, indice);
-            if (!adicional.trimmed().isEmpty())
-                texto += QString(adicional).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            coluna.Texto(texto, fonte);
-        }
-        const double rotulo = TBandaRelatorio::LarguraTexto(valor, fonte) + 6;
-        const double y = coluna.Y();
-        b.Texto(0, y, largura - rotulo,
-            TDFeReportFortes::EspacejarTextoGrafico(fonte,
-                QStringLiteral("| ") + qtde + u'|' + p.uCom.trimmed() + QStringLiteral(" X ") + preco + u'|',
-                largura - rotulo - 10),
-            fonte, Qt::AlignLeft, false);
-        coluna.Texto(valor, fonte, Qt::AlignRight, Qt::black, false);
-    }
-    if (!c_.ImprimeDescAcrescItem)
-        return true;
-    const TCurrency desconto = c_.CalcularValorDescontoItem(nfe_, indice);
-    const TCurrency outros = p.vSeg + p.vOutro;
-    auto ajuste = [&](const QString& rotulo, const QString& quantia, bool comLiquido, TCurrency liquido) {
-        const double y = coluna.Y();
-        b.Texto(0, y, largura / 2, rotulo, fonte, Qt::AlignLeft, false);
-        coluna.Texto(quantia, fonte, Qt::AlignRight, Qt::black, false);
-        if (comLiquido) {
-            const double y2 = coluna.Y();
-            b.Texto(0, y2, largura / 2, QStringLiteral("Valor Líquido"), fonte, Qt::AlignLeft, false);
-            coluna.Texto(TVEZuNFeDANFCEClass::FormatarValor(liquido), fonte, Qt::AlignRight, Qt::black, false);
-        }
-    };
-    if (desconto > Zero)
-        ajuste(QStringLiteral("Desconto"), TVEZuNFeDANFCEClass::FormatarValor(desconto, QStringLiteral("-,0.00")),
-            p.vFrete + outros <= Zero, p.vProd - desconto);
-    if (p.vFrete > Zero)
-        ajuste(QStringLiteral("Frete"), TVEZuNFeDANFCEClass::FormatarValor(p.vFrete, QStringLiteral("+,0.00")),
-            outros <= Zero, p.vProd - desconto + p.vFrete);
-    if (outros > Zero)
-        ajuste(QStringLiteral("Acréscimo"), TVEZuNFeDANFCEClass::FormatarValor(outros, QStringLiteral("+,0.00")), true,
-            p.vProd - desconto + p.vFrete + outros);
-    return true;
-}
-
 double TVEZuNFeDANFCeFortesFr::LinhaValor(
     TBandaRelatorio& b, double y, const QString& rotulo, const QString& valor, const QFont& fonte) const
 {
@@ -472,9 +387,10 @@ bool TVEZuNFeDANFCeFortesFr::Rodape(TBandaRelatorio& b) const
     const TCurrency soma = c_.vTribFed + c_.vTribEst + c_.vTribMun;
     QString tributos;
     if (c_.ImprimeTributos == TImprimeTributos::trbSeparadamente && soma > Zero)
+        // Each sphere's name stays on the line of its amount (non-breaking blanks).
         tributos
-            = QStringLiteral("Tributos Incidentes Lei Federal 12.741/12 - Total R$ %1 Federal R$ %2 Estadual R$ "
-                             "%3 Municipal R$ %4")
+            = QStringLiteral("Tributos Incidentes Lei Federal 12.741/12 - Total\u00A0R$ %1 Federal\u00A0R$ %2 "
+                             "Estadual\u00A0R$ %3 Municipal\u00A0R$ %4")
                   .arg(TVEZuNFeDANFCEClass::FormatarValor(soma), TVEZuNFeDANFCEClass::FormatarValor(c_.vTribFed),
                       TVEZuNFeDANFCEClass::FormatarValor(c_.vTribEst), TVEZuNFeDANFCEClass::FormatarValor(c_.vTribMun));
     else if (c_.ImprimeTributos != TImprimeTributos::trbNenhum && nfe_.Total.ICMSTot.vTotTrib > Zero)

@@ -3,12 +3,17 @@
 // document, in print order, each filled by its before-print routine from the document and the
 // owning component's settings.
 
+#include "printing/reports/TColunasItemDANFCe.h"
+
 #include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TBandaRelatorio;
+class TColunaBanda;
 class TNFe;
 class TRelatorioBandas;
 class TVEZuNFeDANFCeFortes;
@@ -57,6 +62,10 @@ private:
     void LinhaSistema(TBandaRelatorio& b, double& y) const;
     double LinhaValor(
         TBandaRelatorio& b, double y, const QString& rotulo, const QString& valor, const QFont& fonte) const;
+    // The legend's columns for the band's width (one layout for the legend and every item).
+    const TColunasItemDANFCe& Colunas(double largura) const;
+    // The item's discount, freight and surcharge lines, each with its net value where it is due.
+    void AjustesItem(TBandaRelatorio& b, TColunaBanda& coluna, int indice) const;
 
     const TVEZuNFeDANFCeFortes& c_;
     const TNFe& nfe_;
@@ -66,4 +75,5 @@ private:
     QFont pequena_;
     QFont negrito_;
     QFont grande_;
+    mutable std::optional<TColunasItemDANFCe> colunas_;
 };

@@ -22,6 +22,15 @@ inline QStringList TextoPdf(const QString& pdf)
     return linhas;
 }
 
+// The lines of the PDF's text as pdftotext lays them out on the page (-layout): a character's
+// column follows its place across the page, so texts drawn one under the other share columns.
+inline QStringList TextoPdfLayout(const QString& pdf)
+{
+    const TResultadoFerramenta r
+        = RodaFerramenta(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    return QString::fromUtf8(r.Saida).split(u'\n');
+}
+
 // The page size in millimetres of the first page; an invalid size when pdfinfo fails.
 inline QSizeF PaginaPdfMm(const QString& pdf)
 {
