@@ -2,6 +2,7 @@
 
 #include "platform/os/PastaTerminal.h"
 #include "printing/reports/TBandaRelatorio.h"
+#include "printing/reports/TFiltroPdf.h"
 #include "printing/reports/TRelatorioBandas.h"
 
 #include <QDir>
@@ -138,17 +139,25 @@ QString TDFeReportFortes::EspacejarTextoGrafico(const QFont& fonte, const QStrin
     return JustificarTexto(texto, qMax(0, comprimento - 1));
 }
 
-QString TDFeReportFortes::AjustarFiltroPDF(const QString& arquivo)
+void TDFeReportFortes::AjustarFiltroPDF(TFiltroPdf& filtro, const TSaidaRelatorio& saida, const QString& arquivo)
 {
-    const QString nome = Barras(arquivo.trimmed());
+    QString nome = Barras(arquivo.trimmed());
     if (nome.isEmpty())
         throw std::runtime_error("Erro ao gerar PDF. Arquivo não informado");
-    if (!nome.contains(u'/'))
-        return PastaTerminal() + nome;
-    const QString pasta = QFileInfo(nome).path();
-    if (!QDir().mkpath(pasta))
-        throw std::runtime_error(("Erro ao gerar PDF. Diretório: " + pasta + " não pode ser criado").toStdString());
-    return nome;
+    if (!nome.contains(u'/')) {
+        nome = PastaTerminal() + nome;
+    } else {
+        const QString pasta = QFileInfo(nome).path();
+        if (!QDir().mkpath(pasta))
+            throw std::runtime_error(("Erro ao gerar PDF. Diretório: " + pasta + " não pode ser criado").toStdString());
+    }
+    filtro.MostraProgresso = saida.MostraStatus;
+    filtro.Arquivo = nome;
+}
+
+void TDFeReportFortes::AjustarFiltroStream(TFiltroPdf& filtro, const TSaidaRelatorio& saida)
+{
+    filtro.MostraProgresso = saida.MostraStatus;
 }
 
 QRectF TDFeReportFortes::AjustarLogo(const QRectF& area, const TExpandeLogoMarcaConfig& config)
@@ -159,13 +168,23 @@ QRectF TDFeReportFortes::AjustarLogo(const QRectF& area, const TExpandeLogoMarca
     return area;
 }
 
-void TDFeReportFortes::AjustarPagina(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida, int larguraBobina)
+void TDFeReportFortes::AjustarEscala(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida)
 {
-    relatorio.Largura = larguraBobina;
+    relatorio.Escala = saida.AlterarEscalaPadrao && saida.NovaEscala > 0 ? saida.NovaEscala / 96.0 : 1.0;
+}
+
+void TDFeReportFortes::AjustarMargem(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida)
+{
     relatorio.MargemSuperior = saida.MargemSuperior;
     relatorio.MargemInferior = saida.MargemInferior;
     relatorio.MargemEsquerda = saida.MargemEsquerda;
     relatorio.MargemDireita = saida.MargemDireita;
+}
+
+void TDFeReportFortes::AjustarPagina(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida, int larguraBobina)
+{
+    relatorio.Largura = larguraBobina;
+    AjustarMargem(relatorio, saida);
     relatorio.Continuo = saida.FormularioContinuo;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the report forms of the DANFCe and of the CF-e extrato share: their output settings
 // (printer, preview, PDF folder and name, margins, logo placement, continuous paper), the class
-// routines that load the logo, shrink a font until a text fits, spread a text over a width, check
-// a PDF file name, and the output of one prepared report to a printer, a preview or a PDF.
+// routines that load the logo, shrink a font until a text fits, spread a text over a width, set a
+// form's scale, paper and margins, set up its PDF export to a file or a stream, and the output of
+// one prepared report to a printer or a preview.
 
 #include <QByteArray>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QString>
 
 class QPrinter;
+class TFiltroPdf;
 class TRelatorioBandas;
 
 struct TExpandeLogoMarcaConfig {
@@ -29,7 +31,7 @@ public:
 
     bool MostraPreview = true;
     bool MostraSetup = false;
-    bool MostraStatus = true; // the forms draw at once: no progress window to show
+    bool MostraStatus = true; // the progress window of a PDF export
     QString Impressora; // a printer of the system; empty: the default printer
     double MargemSuperior = 8;
     double MargemInferior = 8;
@@ -40,6 +42,9 @@ public:
     bool FormularioContinuo = false;
     int EspacoFinal = 38; // pixels after the last band
     bool UsaSeparadorPathPDF = false;
+    // The form's own scale: drawn at NovaEscala pixels per inch of its 96-dpi design.
+    bool AlterarEscalaPadrao = false;
+    int NovaEscala = 96;
 
     // The PDF folder, ending with "/": the one set, or "pdf/" in the terminal's folder; passed
     // through SepararPathPDF when UsaSeparadorPathPDF is set. A Windows path of the settings is
@@ -80,13 +85,22 @@ public:
     // The text cut to `comprimento` with its separators spread into blanks (the rightmost ones
     // take the remainder); a text without separators is padded on the right.
     static QString JustificarTexto(const QString& texto, int comprimento);
-    // The checked name of a PDF file: a bare name lies in the terminal's folder; a missing folder
-    // is created. Raises "Erro ao gerar PDF. Arquivo não informado" for a blank name and
+    // Checks the name of a PDF file and gives it to the filter, whose progress window follows
+    // MostraStatus: a bare name lies in the terminal's folder; a missing folder is created. Raises
+    // "Erro ao gerar PDF. Arquivo não informado" for a blank name and
     // "Erro ao gerar PDF. Diretório: <folder> não pode ser criado".
-    static QString AjustarFiltroPDF(const QString& arquivo);
+    static void AjustarFiltroPDF(TFiltroPdf& filtro, const TSaidaRelatorio& saida, const QString& arquivo);
+    // The filter of an export into a stream: its progress window follows MostraStatus.
+    static void AjustarFiltroStream(TFiltroPdf& filtro, const TSaidaRelatorio& saida);
     // The area of the logo: the enlarged logo's placement when any of its sizes is set, else the
     // area given.
     static QRectF AjustarLogo(const QRectF& area, const TExpandeLogoMarcaConfig& config);
+    // The form's own scale, when AlterarEscalaPadrao is set: NovaEscala against the pixels per inch
+    // that the forms are designed and measured at (96, whatever the screen), so that 120 draws it
+    // a quarter larger on the same paper. A NovaEscala of 0 or less keeps the design's size.
+    static void AjustarEscala(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida);
+    // The four margins of the report (millimetres).
+    static void AjustarMargem(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida);
     // The report's paper: the roll's width in pixels, the margins, continuous or paged.
     static void AjustarPagina(TRelatorioBandas& relatorio, const TSaidaRelatorio& saida, int larguraBobina);
     // Selects the printer (the default one for an empty or unknown name), duplex off, the copies.

@@ -19,6 +19,11 @@ double TRelatorioBandas::LarguraUtil() const
     return LarguraPapelMm() * PixelsPorMm - (MargemEsquerda + MargemDireita) * PixelsPorMm;
 }
 
+double TRelatorioBandas::LarguraBandas() const
+{
+    return LarguraUtil() / EscalaEfetiva();
+}
+
 void TRelatorioBandas::AdicionaBanda(TAntesImprimir antesImprimir)
 {
     definidas_.push_back(
@@ -35,7 +40,7 @@ bool TRelatorioBandas::Prepara()
     impressas_.clear();
     posicoes_.clear();
     paginas_.clear();
-    const double largura = LarguraUtil();
+    const double largura = LarguraBandas();
     for (const TBandaDefinida& d : definidas_)
         for (int registro = 0; registro < d.Registros; ++registro) {
             TBandaRelatorio banda(largura);
@@ -48,7 +53,7 @@ bool TRelatorioBandas::Prepara()
     TPosicao p;
     paginas_.push_back(0);
     for (std::size_t i = 0; i < impressas_.size(); ++i) {
-        const double altura = impressas_[i].Altura();
+        const double altura = impressas_[i].Altura() * EscalaEfetiva();
         // A band that does not fit goes to the next page, unless it is the first one of its page.
         if (!Continuo && p.Y > 0 && p.Y + altura > util) {
             ++p.Pagina;
@@ -66,7 +71,7 @@ double TRelatorioBandas::AlturaConteudo() const
     double altura = 0;
     for (const TBandaRelatorio& b : impressas_)
         altura += b.Altura();
-    return altura;
+    return altura * EscalaEfetiva();
 }
 
 QSizeF TRelatorioBandas::PapelMm() const
@@ -76,7 +81,7 @@ QSizeF TRelatorioBandas::PapelMm() const
     return QSizeF(LarguraPapelMm(), AlturaConteudo() / PixelsPorMm + MargemSuperior + MargemInferior);
 }
 
-void TRelatorioBandas::Desenha(QPagedPaintDevice& dispositivo) const
+void TRelatorioBandas::Desenha(QPagedPaintDevice& dispositivo, const TPaginaDesenhada& aoDesenhar) const
 {
     QPainter pintor;
     if (!pintor.begin(&dispositivo))
@@ -88,14 +93,19 @@ void TRelatorioBandas::Desenha(QPagedPaintDevice& dispositivo) const
     int pagina = 0;
     for (std::size_t i = 0; i < impressas_.size(); ++i) {
         if (posicoes_[i].Pagina != pagina) {
+            if (aoDesenhar)
+                aoDesenhar(pagina + 1);
             dispositivo.newPage();
             pagina = posicoes_[i].Pagina;
         }
         pintor.save();
         pintor.translate(origem + QPointF(0, posicoes_[i].Y));
+        pintor.scale(EscalaEfetiva(), EscalaEfetiva());
         impressas_[i].Desenha(pintor);
         pintor.restore();
     }
+    if (aoDesenhar)
+        aoDesenhar(pagina + 1);
     if (!pintor.end())
         throw std::runtime_error("Não foi possível encerrar o desenho do relatório");
 }
@@ -113,13 +123,13 @@ void PreparaEscritor(QPdfWriter& pdf, const QSizeF& papel, const QString& titulo
 
 } // namespace
 
-void TRelatorioBandas::GravaPdf(const QString& arquivo) const
+void TRelatorioBandas::GravaPdf(const QString& arquivo, const TPaginaDesenhada& aoDesenhar) const
 {
     {
         QPdfWriter pdf(arquivo);
         PreparaEscritor(pdf, PapelMm(), Titulo);
         try {
-            Desenha(pdf);
+            Desenha(pdf, aoDesenhar);
         } catch (const std::runtime_error&) {
             throw std::runtime_error(
                 ("Erro ao gerar PDF. Arquivo: " + arquivo + " não pode ser gravado").toStdString());
@@ -127,7 +137,7 @@ void TRelatorioBandas::GravaPdf(const QString& arquivo) const
     }
 }
 
-QByteArray TRelatorioBandas::GravaPdf() const
+QByteArray TRelatorioBandas::GravaPdf(const TPaginaDesenhada& aoDesenhar) const
 {
     QByteArray bytes;
     QBuffer saida(&bytes);
@@ -135,7 +145,7 @@ QByteArray TRelatorioBandas::GravaPdf() const
     {
         QPdfWriter pdf(&saida);
         PreparaEscritor(pdf, PapelMm(), Titulo);
-        Desenha(pdf);
+        Desenha(pdf, aoDesenhar);
     }
     return bytes;
 }

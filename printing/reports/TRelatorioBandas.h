@@ -4,7 +4,9 @@
 // hook once per record. Preparing runs the hooks and lays the printed bands out one under the
 // other on a paper as wide as the roll (design pixels at 96 dpi), with margins in millimetres;
 // continuous paper is one page as tall as the content, otherwise the bands go onto pages of the
-// given height. The prepared report is written as a PDF (file or bytes) or drawn on a printer.
+// given height. A scale other than 1 draws the bands that much larger (or smaller) on the same
+// paper: they are laid out on the paper's width divided by the scale. The prepared report is
+// written as a PDF (file or bytes) or drawn on a printer.
 
 #include "printing/reports/TBandaRelatorio.h"
 
@@ -23,6 +25,8 @@ public:
     // Fills the band; false leaves it out of the print.
     using TAntesImprimir = std::function<bool(TBandaRelatorio&)>;
     using TAntesImprimirRegistro = std::function<bool(TBandaRelatorio&, int)>;
+    // Told each page drawn (from 1), for a progress window.
+    using TPaginaDesenhada = std::function<void(int pagina)>;
 
     int Largura = 302; // paper width in pixels at 96 dpi
     double MargemSuperior = 0;
@@ -31,12 +35,16 @@ public:
     double MargemDireita = 0;
     bool Continuo = true;
     double AlturaPaginaMm = 297; // pages of a paper that is not continuous
+    double Escala = 1; // the bands' size on the paper; 0 or less counts as 1
     QString Titulo;
 
     // The paper's width in whole millimetres.
     int LarguraPapelMm() const;
-    // The width of the bands: the paper's less the side margins, in pixels.
+    // The width of the paper less the side margins, in pixels.
     double LarguraUtil() const;
+    // The width the bands are laid out on: the useful width at the report's scale.
+    double LarguraBandas() const;
+    double EscalaEfetiva() const { return Escala > 0 ? Escala : 1; }
 
     void AdicionaBanda(TAntesImprimir antesImprimir);
     // A band printed once for each of `registros` records (index from 0).
@@ -47,14 +55,15 @@ public:
     bool Prepara();
     // The bands printed, after Prepara, in order.
     const std::vector<TBandaRelatorio>& BandasImpressas() const { return impressas_; }
+    // The height of the printed bands on the paper, in pixels.
     double AlturaConteudo() const;
     int Paginas() const { return static_cast<int>(paginas_.size()); }
 
     // Writes the prepared report; raises std::runtime_error when the file cannot be written.
-    void GravaPdf(const QString& arquivo) const;
-    QByteArray GravaPdf() const;
+    void GravaPdf(const QString& arquivo, const TPaginaDesenhada& aoDesenhar = {}) const;
+    QByteArray GravaPdf(const TPaginaDesenhada& aoDesenhar = {}) const;
     // Draws the prepared report on a paged device (a printer) set up with the report's paper.
-    void Desenha(QPagedPaintDevice& dispositivo) const;
+    void Desenha(QPagedPaintDevice& dispositivo, const TPaginaDesenhada& aoDesenhar = {}) const;
     // The paper of the prepared report, for a device (millimetres).
     QSizeF PapelMm() const;
 

@@ -6,6 +6,7 @@
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "printing/reports/TBandaRelatorio.h"
+#include "printing/reports/TFiltroPdf.h"
 #include "printing/reports/TRelatorioBandas.h"
 #include "printing/reports/TVEZuNFeDANFCeFortesFr.h"
 
@@ -39,6 +40,7 @@ void TVEZuNFeDANFCeFortes::Executar(const TNFe* NFe, bool resumido, bool cancela
 {
     const TNFe& nfe = Documento(NFe);
     TRelatorioBandas relatorio;
+    TDFeReportFortes::AjustarEscala(relatorio, *this);
     relatorio.Titulo = TituloDocumento(nfe, cancelamento);
     TDFeReportFortes::AjustarPagina(relatorio, *this, LarguraBobina);
     TVEZuNFeDANFCeFortesFr formulario(*this, nfe, resumido || !ImprimeItens);
@@ -53,15 +55,19 @@ void TVEZuNFeDANFCeFortes::Executar(const TNFe* NFe, bool resumido, bool cancela
     }
     if (!relatorio.Prepara())
         return;
+    TFiltroPdf filtro;
     if (saida == TSaida::Stream) {
-        *stream = relatorio.GravaPdf();
+        TDFeReportFortes::AjustarFiltroStream(filtro, *this);
+        filtro.Exporta(relatorio, *stream);
         return;
     }
+    // The file is the job title's, as a PDF, in the PDF folder; that folder is not created here.
     const QString titulo = relatorio.Titulo;
     const QString base = QFileInfo(titulo).completeBaseName().isEmpty() ? titulo : QFileInfo(titulo).completeBaseName();
-    const QString arquivo = PathPDF() + base + QStringLiteral(".pdf");
-    relatorio.GravaPdf(arquivo);
-    DefineArquivoPDF(arquivo);
+    filtro.MostraProgresso = MostraStatus;
+    filtro.Arquivo = PathPDF() + base + QStringLiteral(".pdf");
+    filtro.Exporta(relatorio);
+    DefineArquivoPDF(filtro.Arquivo);
 }
 
 void TVEZuNFeDANFCeFortes::ImprimirDANFE(const TNFe* NFe)

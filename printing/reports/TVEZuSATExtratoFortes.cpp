@@ -1,5 +1,6 @@
 #include "printing/reports/TVEZuSATExtratoFortes.h"
 
+#include "printing/reports/TFiltroPdf.h"
 #include "printing/reports/TRelatorioBandas.h"
 #include "printing/reports/TVEZuSATExtratoFortesFr.h"
 #include "sat/EVEZuSATErro.h"
@@ -48,18 +49,21 @@ void TVEZuSATExtratoFortes::Executar(QByteArray* stream)
         return;
     if (filtro != TVEZuSATExtratoFiltro::fiPDF)
         throw EVEZuSATErro(QStringLiteral("Exportação do extrato disponível apenas em PDF"));
+    TFiltroPdf pdf;
     if (stream) {
-        *stream = relatorio.GravaPdf();
+        TDFeReportFortes::AjustarFiltroStream(pdf, *this);
+        pdf.Exporta(relatorio, *stream);
         return;
     }
     QString nome = NomeDocumento().isEmpty() ? relatorio.Titulo : NomeDocumento();
     if (!nome.contains(u'/'))
         nome = PathPDF() + nome;
     const QFileInfo info(nome);
-    const QString arquivo = TDFeReportFortes::AjustarFiltroPDF(info.path() + u'/'
-        + (info.suffix().isEmpty() ? info.fileName() : info.completeBaseName()) + QStringLiteral(".pdf"));
-    relatorio.GravaPdf(arquivo);
-    DefineArquivoPDF(arquivo);
+    TDFeReportFortes::AjustarFiltroPDF(pdf, *this,
+        info.path() + u'/' + (info.suffix().isEmpty() ? info.fileName() : info.completeBaseName())
+            + QStringLiteral(".pdf"));
+    pdf.Exporta(relatorio);
+    DefineArquivoPDF(pdf.Arquivo);
 }
 
 void TVEZuSATExtratoFortes::ImprimirExtrato(const TCFe* ACFe)

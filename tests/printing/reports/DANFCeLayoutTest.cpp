@@ -1,7 +1,9 @@
 // The DANFCe form's layout as the consumer reads the PDF: pdftotext -layout puts every text in
 // the column of its place on the page, so an item's quantity, unit, unit price and value must fall
 // in the columns of the legend's "Qtd", "Un", "Vl Unit." and "Vl Total" whatever the item mode and
-// the roll's width, an amount stays on the line of its "R$", and the QR code still reads.
+// the roll's width, an amount stays on the line of its "R$", and the QR code still reads. The
+// form's own scale draws it larger or smaller on the same roll (pdftotext -bbox, pdfinfo), and a
+// PDF exported into a stream replaces what the stream held.
 
 #include "printing/reports/TVEZuNFeDANFCeFortes.h"
 
@@ -174,6 +176,108 @@ TEST(DANFCeLayout, ItensSobOsCabecalhosValoresComOMoedaEQrCodeLegivel)
 
                 EXPECT_EQ(CodigosPdf(pdf), QStringList { QStringLiteral("QR-Code:") + nfe.infNFeSupl.qrCode });
             }
+}
+
+} // namespace
+
+namespace {
+
+// The DANFCe of the sale on line, for the scale and stream cases.
+class DANFCeSaida : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        danfe.SetPathPDF(home.Caminho());
+        danfe.MostraPreview = false;
+        danfe.FormularioContinuo = true;
+        danfe.LarguraBobina = 290;
+        danfe.ImprimeQRCodeLateral = false;
+        danfe.Sistema = QStringLiteral("NorvaNFC");
+    }
+    // The PDF in a file of its own, kept under build/artifacts/danfce-pdf/.
+    QString Pdf(const QString& nome)
+    {
+        danfe.SetNomeDocumento(nome);
+        danfe.ImprimirDANFEPDF(&nfe);
+        GuardaArtefatoPdf(danfe.ArquivoPDF(), QStringLiteral("danfce-pdf"));
+        return danfe.ArquivoPDF();
+    }
+
+    TPastaTesteTerminal home;
+    TVEZuNFeDANFCeFortes danfe;
+    TNFe nfe = DocumentoDANFCe(QStringLiteral("online"));
+};
+
+// The height in points of the first word of the PDF that is `texto`.
+double AlturaPalavra(const QString& pdf, const QString& texto)
+{
+    for (const auto& [palavra, caixa] : PalavrasPdf(pdf))
+        if (palavra == texto)
+            return caixa.height();
+    return 0;
+}
+
+TEST_F(DANFCeSaida, EscalaPropriaDesenhaOFormularioMaiorOuMenorNoMesmoPapel)
+{
+    const QString base = Pdf(QStringLiteral("escala-padrao"));
+    const double letra = AlturaPalavra(base, QStringLiteral("DOCUMENTO"));
+    ASSERT_GT(letra, 0);
+    const double altura = PaginaPdfMm(base).height();
+    struct TCaso {
+        bool alterar;
+        int escala;
+        double proporcao;
+    };
+    // The form's own scale of 120 pixels per inch draws it a quarter larger, 72 a quarter smaller;
+    // unset, or with no usable scale, it keeps its design's size.
+    for (const TCaso& caso : { TCaso { true, 120, 1.25 }, { true, 72, 0.75 }, { false, 120, 1 }, { true, 96, 1 },
+             { true, 0, 1 }, { true, -96, 1 } }) {
+        const QString nome = QStringLiteral("escala-%1-%2").arg(caso.alterar).arg(caso.escala);
+        SCOPED_TRACE(nome.toStdString());
+        danfe.AlterarEscalaPadrao = caso.alterar;
+        danfe.NovaEscala = caso.escala;
+        const QString pdf = Pdf(nome);
+        EXPECT_NEAR(AlturaPalavra(pdf, QStringLiteral("DOCUMENTO")) / letra, caso.proporcao, 0.03);
+        EXPECT_NEAR(PaginaPdfMm(pdf).width(), 77, 0.1); // the roll stays as wide
+        const double paginas = PaginaPdfMm(pdf).height() / altura;
+        if (caso.proporcao == 1)
+            EXPECT_NEAR(paginas, 1, 0.001);
+        else
+            EXPECT_EQ(paginas > 1, caso.proporcao > 1) << paginas;
+        EXPECT_EQ(PrimeiraForaDeOrdem(TextoPdf(pdf),
+                      { QStringLiteral("DOCUMENTO AUXILIAR"), QStringLiteral("VALOR TOTAL R$"),
+                          QStringLiteral("Consulte pela Chave de Acesso em"), QStringLiteral("NorvaNFC") }),
+            QString());
+        EXPECT_EQ(CodigosPdf(pdf), QStringList { QStringLiteral("QR-Code:") + nfe.infNFeSupl.qrCode });
+    }
+}
+
+TEST_F(DANFCeSaida, PdfNoStreamSubstituiOQueEleTinha)
+{
+    // A sale of 150 items on pages of paper: the export draws several pages, with its progress
+    // window asked for and not.
+    for (int i = 0; i < 148; ++i)
+        ConstrutorNFeTeste::AdicionaItem(nfe, QString::number(3000 + i), QStringLiteral("SEM GTIN"),
+            QStringLiteral("ITEM %1").arg(i + 3), QStringLiteral("22021000"), QStringLiteral("UN"), 1, 1.00, 1.00);
+    danfe.FormularioContinuo = false;
+    for (const bool progresso : { true, false }) {
+        SCOPED_TRACE(progresso);
+        danfe.MostraStatus = progresso;
+        QByteArray stream("restos de outro documento\n");
+        danfe.ImprimirDANFEPDF(stream, &nfe);
+        const QString pdf = home.Caminho() + QStringLiteral("stream.pdf");
+        QFile arquivo(pdf);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write(stream);
+        arquivo.close();
+        EXPECT_TRUE(stream.startsWith("%PDF-"));
+        EXPECT_TRUE(stream.trimmed().endsWith("%%EOF"));
+        EXPECT_GE(PaginasPdf(pdf), 2);
+        EXPECT_EQ(PrimeiraForaDeOrdem(TextoPdf(pdf),
+                      { QStringLiteral("001 1001 REFRIGERANTE"), QStringLiteral("ITEM 150"),
+                          QStringLiteral("QTD. TOTAL DE ITENS"), QStringLiteral("150") }),
+            QString());
+    }
 }
 
 } // namespace

@@ -31,6 +31,33 @@ inline QStringList TextoPdfLayout(const QString& pdf)
     return QString::fromUtf8(r.Saida).split(u'\n');
 }
 
+// Each word of the PDF's first page with its box in points, as pdftotext -bbox gives them.
+inline QList<std::pair<QString, QRectF>> PalavrasPdf(const QString& pdf)
+{
+    const TResultadoFerramenta r = RodaFerramenta(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+            pdf, QStringLiteral("-") });
+    static const QRegularExpression palavra(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<std::pair<QString, QRectF>> palavras;
+    for (auto m = palavra.globalMatch(QString::fromUtf8(r.Saida)); m.hasNext();) {
+        const QRegularExpressionMatch p = m.next();
+        palavras.append({ p.captured(5),
+            QRectF(QPointF(p.captured(1).toDouble(), p.captured(2).toDouble()),
+                QPointF(p.captured(3).toDouble(), p.captured(4).toDouble())) });
+    }
+    return palavras;
+}
+
+// The number of pages pdfinfo reads; 0 when it reads none.
+inline int PaginasPdf(const QString& pdf)
+{
+    const TResultadoFerramenta r = RodaFerramenta(QStringLiteral("pdfinfo"), { pdf });
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("Pages:\\s+([0-9]+)")).match(QString::fromUtf8(r.Saida));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 // The page size in millimetres of the first page; an invalid size when pdfinfo fails.
 inline QSizeF PaginaPdfMm(const QString& pdf)
 {

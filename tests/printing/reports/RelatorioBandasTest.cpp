@@ -5,6 +5,7 @@
 #include "printing/reports/CodigosGraficos.h"
 #include "printing/reports/TBandaRelatorio.h"
 #include "printing/reports/TDFeReportFortes.h"
+#include "printing/reports/TFiltroPdf.h"
 #include "printing/reports/TRelatorioBandas.h"
 
 #include "platform/os/PastaTerminal.h"
@@ -112,19 +113,28 @@ TEST(RelatorioBandas, PastaENomeDoPdf)
     EXPECT_EQ(s.PathPDF(), home.Caminho() + QStringLiteral("outra/"));
     EXPECT_EQ(s.NomeDocumento(), QStringLiteral("nome.txt"));
 
-    EXPECT_EQ(TDFeReportFortes::AjustarFiltroPDF(QStringLiteral(" a.pdf ")), PastaTerminal() + QStringLiteral("a.pdf"));
+    // The filter takes the checked name and shows its progress as MostraStatus says.
+    TFiltroPdf filtro;
+    s.MostraStatus = false;
+    TDFeReportFortes::AjustarFiltroPDF(filtro, s, QStringLiteral(" a.pdf "));
+    EXPECT_EQ(filtro.Arquivo, PastaTerminal() + QStringLiteral("a.pdf"));
+    EXPECT_FALSE(filtro.MostraProgresso);
     const QString fundo = home.Caminho() + QStringLiteral("x/y/z.pdf");
-    EXPECT_EQ(TDFeReportFortes::AjustarFiltroPDF(fundo), fundo);
+    s.MostraStatus = true;
+    TDFeReportFortes::AjustarFiltroPDF(filtro, s, fundo);
+    EXPECT_EQ(filtro.Arquivo, fundo);
+    EXPECT_TRUE(filtro.MostraProgresso);
     EXPECT_TRUE(QDir(home.Caminho() + QStringLiteral("x/y")).exists());
     try {
-        TDFeReportFortes::AjustarFiltroPDF(QStringLiteral("  "));
+        TDFeReportFortes::AjustarFiltroPDF(filtro, s, QStringLiteral("  "));
         ADD_FAILURE() << "a blank name was accepted";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Erro ao gerar PDF. Arquivo não informado");
     }
     home.EscreveArquivo(QStringLiteral("arquivo"), "não é pasta");
-    EXPECT_THROW(
-        TDFeReportFortes::AjustarFiltroPDF(home.Caminho() + QStringLiteral("arquivo/z.pdf")), std::runtime_error);
+    EXPECT_THROW(TDFeReportFortes::AjustarFiltroPDF(filtro, s, home.Caminho() + QStringLiteral("arquivo/z.pdf")),
+        std::runtime_error);
+    EXPECT_EQ(filtro.Arquivo, fundo); // a refused name leaves the filter as it was
 }
 
 TEST(RelatorioBandas, LogoDeArquivoOuDosProprioBytes)
