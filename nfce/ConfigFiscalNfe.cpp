@@ -102,6 +102,11 @@ void ConfiguraComponenteNfc(TVEZuNFe& componente, const TConfigNFE& config)
     conf.Geral().SetCSC(config.Token_UF);
     conf.Geral().Salvar = true;
     conf.Arquivos().SalvarEvento = true;
+    // The folder is the store's archive of its documents, handed to its accountant: a document goes
+    // there once the authority has processed it (its nfeProc, written once), never as it was
+    // signed, so that an attempt the authority never had is not kept beside the document that
+    // replaced it. Until then the document is kept in the XML database.
+    conf.Arquivos().SalvarApenasNFeProcessadas = true;
     conf.RespTec().IdCSRT = 0;
     conf.RespTec().CSRT.clear();
     ConfiguraPastasNfc(componente);

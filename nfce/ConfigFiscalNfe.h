@@ -22,7 +22,8 @@ class TVEZuNFe;
 // emission date's year and month.
 void ConfiguraPastasNfc(TVEZuNFe& componente);
 // The terminal's fiscal configuration applied to a fiscal component: signing and TLS libraries,
-// layout 4.00, QR code 2, certificate, CSC, saved files, the folders, model NFC-e, the store's state
+// layout 4.00, QR code 2, certificate, CSC, saved files (the exchanges with the authority, events,
+// and the documents once the authority processed them), the folders, model NFC-e, the store's state
 // and the environment (homologation for 2, production for any other value). The certificate's
 // password comes from the installation ([CERTIFICADO] Senha).
 void ConfiguraComponenteNfc(TVEZuNFe& componente, const TConfigNFE& config);
