@@ -36,7 +36,12 @@ TDMSat::TDMSat(QObject* parent)
     setObjectName(QStringLiteral("DMSat"));
 }
 
-TDMSat::~TDMSat() = default;
+TDMSat::~TDMSat()
+{
+    // The extract outlives the modules; the receipt printer it was given is freed with the printing
+    // area, right after this one.
+    ExtratoSatEscPos().PosPrinter = nullptr;
+}
 
 void TDMSat::CriaAreas(TModulosSistema& modulos)
 {
