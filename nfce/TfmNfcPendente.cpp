@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 TfmNfcPendente::TfmNfcPendente(QWidget* parent)
     : QDialog(parent)
 {
@@ -45,6 +47,7 @@ TfmNfcPendente::TfmNfcPendente(QWidget* parent)
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setHorizontalHeaderLabels({ QStringLiteral("Cupom"), QStringLiteral("Data Emissão"),
         QStringLiteral("Status"), QStringLiteral("C"), QString(), QString() });
+    cxGrid1->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Código da rejeição"));
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(cxGrid1);
@@ -80,6 +83,10 @@ TfmNfcPendente::TfmNfcPendente(QWidget* parent)
     pnXml->hide();
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+    // The grid takes letters for its own search and the memos for their text: the window sees the
+    // keys first.
+    for (QWidget* campo : std::initializer_list<QWidget*> { cxGrid1, mmLog, mmXml })
+        campo->installEventFilter(this);
 
     connect(btNfc, &QPushButton::clicked, this, [this] { btNfcClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
@@ -120,13 +127,13 @@ void TfmNfcPendente::CarregaLista()
             const QString quando = FormatDateTime(
                 QStringLiteral("dd/mm/yyyy hh:nn"), lista->FieldByName(QStringLiteral("data_emissao")).AsDateTime());
             const QStringList valores = { lista->FieldByName(QStringLiteral("cod_vnd_nota")).AsString(), quando,
-                lista->FieldByName(QStringLiteral("flg_enviada")).AsString(),
+                TextoStatus(lista->FieldByName(QStringLiteral("flg_enviada")).AsString()),
                 lista->FieldByName(QStringLiteral("cod_rejeicao")).AsString() };
             for (int c = 0; c < valores.size(); ++c)
                 cxGrid1->setItem(linha, c, new QTableWidgetItem(valores.at(c)));
             cxGrid1->item(linha, 1)->setData(
                 Qt::UserRole, lista->FieldByName(QStringLiteral("data_emissao")).AsDateTime());
-            auto* ver = new QPushButton(QStringLiteral("..."), cxGrid1);
+            auto* ver = new QPushButton(QStringLiteral("Ver XML"), cxGrid1);
             auto* envia = new QPushButton(QStringLiteral("Enviar"), cxGrid1);
             connect(ver, &QPushButton::clicked, this,
                 [this, linha] { cxGrid1DBTableView1DBColumn4PropertiesButtonClick(linha); });
@@ -142,6 +149,19 @@ void TfmNfcPendente::CarregaLista()
     cxGrid1->resizeColumnsToContents();
     cxGrid1->setMinimumWidth(cxGrid1->horizontalHeader()->length() + cxGrid1->verticalHeader()->sizeHint().width()
         + 2 * cxGrid1->frameWidth() + cxGrid1->verticalScrollBar()->sizeHint().width());
+}
+
+QString TfmNfcPendente::TextoStatus(const QString& letra)
+{
+    // The list takes the sale's rows still to be sent ('F'), rejected ('R'), of unknown outcome
+    // ('?') or with a cancellation to send; the lowest letter of them stands for the sale.
+    if (letra == QLatin1String("F"))
+        return QStringLiteral("A enviar");
+    if (letra == QLatin1String("R"))
+        return QStringLiteral("Rejeitada");
+    if (letra == QLatin1String("?"))
+        return QStringLiteral("A confirmar");
+    return QStringLiteral("Cancelamento a enviar");
 }
 
 void TfmNfcPendente::AddLog(const QString& Text)
@@ -299,10 +319,19 @@ void TfmNfcPendente::Timer1Timer()
     CarregaLista();
 }
 
+bool TfmNfcPendente::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && pnXml->isHidden()
+        && PressionaBotaoMnemonico(this, *static_cast<QKeyEvent*>(evento)))
+        return true;
+    return QDialog::eventFilter(objeto, evento);
+}
+
 void TfmNfcPendente::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() != Qt::Key_Escape) {
-        if (!PressionaBotaoMnemonico(this, *evento))
+        // Over the document's panel the letters are not the window's buttons.
+        if (!pnXml->isHidden() || !PressionaBotaoMnemonico(this, *evento))
             QDialog::keyPressEvent(evento);
         return;
     }

@@ -50,6 +50,8 @@ public:
     void AddLog(const QString& Text);
     // The pending list of the shared data module into the grid.
     void CarregaLista();
+    // The status letter of a stored document in the words the grid shows.
+    static QString TextoStatus(const QString& letra);
 
     // Corrections offered by the window (none of its controls calls them), on the first document of
     // the fiscal component AcNFC. VerificaNCM replaces the NCMs the tax authority no longer takes and
@@ -67,4 +69,6 @@ private:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // The underlined letters of the buttons answer wherever the focus is, the grid included.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };

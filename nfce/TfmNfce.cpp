@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QStyle>
 #include <QTimer>
@@ -145,10 +146,10 @@ TfmNfce::TfmNfce(QWidget* parent)
     connect(btNfc, &QPushButton::clicked, this, [this] { btNfcClick(); });
     connect(btNfcOff, &QPushButton::clicked, this, [this] { btNfcOffClick(); });
 
-    auto* status = new QLabel(QStringLiteral(
-        "F2-Endereço | F5-Status Sefaz | F6-Limpa dados | F10-Envia NFC-e | F8-CPF Pinpad |  | Esc-Sai"));
-    status->setObjectName(QStringLiteral("StatusBar1"));
-    layout->addWidget(status);
+    StatusBar1 = new QLabel;
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    layout->addWidget(StatusBar1);
+    AtualizaTeclas();
 
     memoLog = new QPlainTextEdit;
     memoLog->setObjectName(QStringLiteral("memoLog"));
@@ -365,6 +366,23 @@ void TfmNfce::BotaoOffLine(bool Habilita)
 {
     btNfcOff->setVisible(Habilita);
     btNfc->move(Habilita ? 33 : (width() - btNfc->width()) / 2, btNfc->y());
+    AtualizaTeclas();
+}
+
+void TfmNfce::AtualizaTeclas()
+{
+    // The panels of the status bar in their order; the free one names the off-line key while its
+    // button is offered, and an empty panel is not drawn.
+    const QString offLine = btNfcOff->isHidden()
+        ? QString()
+        : (SessaoVenda.UF_CFe ? QStringLiteral("F11-S@T Fiscal") : QStringLiteral("F11-Contingência"));
+    QStringList paineis;
+    for (const QString& painel :
+        { QStringLiteral("F2-Endereço"), QStringLiteral("F5-Status Sefaz"), QStringLiteral("F6-Limpa dados"),
+            QStringLiteral("F10-Envia NFC-e"), QStringLiteral("F8-CPF Pinpad"), offLine, QStringLiteral("Esc-Sai") })
+        if (!painel.isEmpty())
+            paineis << painel;
+    StatusBar1->setText(paineis.join(QStringLiteral(" | ")));
 }
 
 void TfmNfce::ProximoCampo(QLineEdit* campo)
@@ -456,13 +474,7 @@ void TfmNfce::keyPressEvent(QKeyEvent* evento)
         if (paraEndereco)
             edCep->setFocus();
     } else if (tecla == Qt::Key_F5) {
-        imTransmite->show();
-        imProgress->show();
-        QString texto;
-        SessaoVenda.NFCE.OFF_SEF = WSSatus(texto);
-        imTransmite->hide();
-        imProgress->hide();
-        lbStatus->setText(texto);
+        ConsultaStatusSefaz();
     } else if (tecla == Qt::Key_F6) {
         for (QLineEdit* campo :
             { edCnpj, edRazao, edCep, edEnd, edNum, edCpl, edBai, edCid, edUf, edCuf, edCmu, edEmail })
@@ -517,6 +529,27 @@ void TfmNfce::reject()
 {
     if (PodeSair())
         QDialog::reject();
+}
+
+void TfmNfce::ConsultaStatusSefaz()
+{
+    // The answer goes to the waiting panel's status text, so the panel stays on the screen with
+    // it; while the query travels nothing else starts, and the operator's field keeps the focus.
+    const QPointer<QWidget> foco = QApplication::focusWidget();
+    Aguarda(true);
+    imTransmite->show();
+    imProgress->show();
+    QString texto;
+    SessaoVenda.NFCE.OFF_SEF = WSSatus(texto);
+    imTransmite->hide();
+    imProgress->hide();
+    Aguarda(false);
+    if (foco)
+        foco->setFocus();
+    // The reason, and the authority's remark under it when there is one.
+    lbStatus->setText(texto.trimmed());
+    // No answer: the message of the failure was shown; the panel keeps no stale text.
+    pnAguarde->setVisible(!lbStatus->text().isEmpty());
 }
 
 void TfmNfce::Aguarda(bool ativo)

@@ -43,6 +43,7 @@ public:
     QLabel* imTransmite = nullptr; // shown while a document travels
     QPushButton* btNfc = nullptr; // "Enviar NFC-e (F10)"
     QPushButton* btNfcOff = nullptr; // "NFC-e contingência (F11)", hidden until offered
+    QLabel* StatusBar1 = nullptr; // the keys of the window, its off-line key while that button shows
     QPlainTextEdit *memoLog = nullptr, *mVendaEnviar = nullptr; // below the visible height
     QTimer* tmClick = nullptr; // closes the window after an automatic issue
     QTimer* tmDisplayMsg = nullptr; // the waiting time of the CF-e
@@ -141,6 +142,9 @@ private:
     bool PodeSair();
     void ProximoCampo(QLineEdit* campo);
     void Aguarda(bool ativo);
+    // F5: the authority's status service asked, its answer left on the waiting panel.
+    void ConsultaStatusSefaz();
+    void AtualizaTeclas();
 
     bool enviando_ = false;
     bool sair_ = false;
