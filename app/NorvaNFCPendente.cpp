@@ -4,10 +4,11 @@
 // NORVA_HOME, else the folder it was started from, a link's own), runs a pass over every pending
 // document (rejected ones included) and then one pass every interval ("--intervalo <seconds>", 300
 // by default) until it is ended (SIGTERM, SIGINT), keeping its process id in "NorvaNFCPendente.pid"
-// of the home meanwhile; "--uma-vez" runs one pass and ends. After each pass it prints what it did
-// (documents sent, authorised, still pending, failures); it ends with 1 when a document was left
-// unsettled. It writes the terminal's status row as the terminal does, under the terminal's own
-// identity. A question of the program is never shown: it is logged and answered with its first button.
+// of the home meanwhile; "--uma-vez" runs one pass and ends. After each pass it logs what it did
+// (documents sent, authorised, still pending, failures) and prints it, in the background only when
+// something failed; it ends with 1 when a document was left unsettled. It writes the terminal's
+// status row as the terminal does, under the terminal's own identity. A question of the program is
+// never shown: it is logged and answered with its first button.
 
 #include "core/ArquivosIni.h"
 #include "core/ParametrosSistema.h"
@@ -27,6 +28,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FusoHorario.h"
 #include "platform/os/MemoriaProcesso.h"
+#include "platform/os/PastaExecucao.h"
 #include "platform/os/PastaTerminal.h"
 #include "platform/os/TIniFile.h"
 #include "platform/ui/InterfaceOperador.h"
@@ -62,9 +64,10 @@ void PedeEncerramento(int)
     encerrar = true;
 }
 
-// One pass over the pending documents, and what it did, printed and logged. True when every
+// One pass over the pending documents, and what it did, logged and printed. In the background the
+// console is the terminal's: a pass is printed there only when something failed. True when every
 // document is settled (none failed, none left pending).
-bool Passa()
+bool Passa(bool emSegundoPlano = false)
 {
     if (!DMFiscal)
         return false;
@@ -89,8 +92,10 @@ bool Passa()
               .arg(pendentes < 0 ? QStringLiteral("?") : QString::number(pendentes))
               .arg(resumo.Falhas);
     GravaLog(texto);
-    std::printf("%s\n", texto.toUtf8().constData());
-    std::fflush(stdout);
+    if (!emSegundoPlano || resumo.Falhas > 0 || pendentes < 0) {
+        std::printf("%s\n", texto.toUtf8().constData());
+        std::fflush(stdout);
+    }
     return resumo.Falhas == 0 && pendentes == 0;
 }
 
@@ -119,6 +124,7 @@ int main(int argc, char* argv[])
 {
     AjustaAlocacaoMemoria();
     FixaFusoDoSistema();
+    DefinePastaExecucao();
     std::signal(SIGPIPE, SIG_IGN);
     // It shows no window: it needs no display, and the end of one never ends it.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -167,9 +173,9 @@ int main(int argc, char* argv[])
             const TArquivoProcesso processo(PastaPrograma() + QStringLiteral("NorvaNFCPendente.pid"));
             std::signal(SIGTERM, PedeEncerramento);
             std::signal(SIGINT, PedeEncerramento);
-            (void)Passa();
+            (void)Passa(true);
             QTimer passagens;
-            QObject::connect(&passagens, &QTimer::timeout, [] { (void)Passa(); });
+            QObject::connect(&passagens, &QTimer::timeout, [] { (void)Passa(true); });
             passagens.start(intervalo * 1000);
             QTimer vigia;
             QObject::connect(&vigia, &QTimer::timeout, [] {

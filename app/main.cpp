@@ -1,6 +1,7 @@
 #include "app/TPrograma.h"
 #include "platform/os/FusoHorario.h"
 #include "platform/os/MemoriaProcesso.h"
+#include "platform/os/PastaExecucao.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 
 #include <csignal>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     AjustaAlocacaoMemoria();
     FixaFusoDoSistema();
+    DefinePastaExecucao();
     // A printer or server that closes its socket must give a write error, not end the terminal.
     std::signal(SIGPIPE, SIG_IGN);
     TAplicacaoTerminal aplicacao(argc, argv);
