@@ -406,12 +406,15 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
     if (Tipo == TnfTipoCampo::tcEsp && !TextoNumerico(r.conteudo))
         wAlerta(id, tag, Descricao, kInvalido);
 
+    // The size is the text's in the layout's character set, where a character may take more than
+    // one ("€" is "EUR"), so that a text the schema's length would refuse is told here.
+    const qsizetype tamanho = ParseTextoXML ? TextoNoConjuntoDoLayout(r.conteudo).size() : r.conteudo.size();
     QString alerta;
     if (ocorrencias == 1 && r.vazio && r.minimo > 0)
         alerta = kNenhumValor;
-    else if (!r.conteudo.isEmpty() && r.conteudo.size() < r.minimo)
+    else if (tamanho > 0 && tamanho < r.minimo)
         alerta = kMenor;
-    if (r.conteudo.size() > r.maximo)
+    if (tamanho > r.maximo)
         alerta = kMaior;
     if (!alerta.isEmpty()) {
         if (alerta != kNenhumValor && !r.vazio)

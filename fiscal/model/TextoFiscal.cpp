@@ -1,10 +1,10 @@
 #include "fiscal/model/TextoFiscal.h"
 
-#include "platform/os/CodePage.h"
 #include "platform/security/VEZuValidador.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -17,10 +17,48 @@ bool SoAscii(const QString& texto)
     return true;
 }
 
-// The text through the single-byte Western-European code page and back.
-QString PorCodePage(const QString& texto)
+// A character the layouts' texts hold as it stands: the blank, the printable ASCII characters and
+// the printable Latin-1 ones (accented letters, "ç", "º", "½" ...). Controls below the blank are
+// the text treatment's (line breaks, trimming).
+bool NoConjunto(char32_t c)
 {
-    return SoAscii(texto) ? texto : DeWindows1252(ParaWindows1252(texto));
+    return c < 0x7F || (c >= 0xA0 && c <= 0xFF);
+}
+
+// The plain form of a typographic character that suppliers' lists and word processors put into
+// names; none when it has none.
+QLatin1StringView FormaSimples(char32_t c)
+{
+    switch (c) {
+    case 0x2018: // left and right single quotes, low and reversed ones, primes
+    case 0x2019:
+    case 0x201A:
+    case 0x201B:
+    case 0x2032:
+    case 0x2035:
+        return QLatin1StringView("'");
+    case 0x201C: // double quotes and double primes
+    case 0x201D:
+    case 0x201E:
+    case 0x201F:
+    case 0x2033:
+    case 0x2036:
+        return QLatin1StringView("\"");
+    case 0x2010: // hyphens, dashes and the minus sign
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+    case 0x2015:
+    case 0x2212:
+        return QLatin1StringView("-");
+    case 0x2026:
+        return QLatin1StringView("...");
+    case 0x20AC:
+        return QLatin1StringView("EUR");
+    default:
+        return QLatin1StringView();
+    }
 }
 
 bool Hexadecimal(const QString& texto)
@@ -104,6 +142,42 @@ QString TiraAcentos(const QString& Texto)
         if (c.category() != QChar::Mark_NonSpacing)
             resultado.append(c);
     return resultado.normalized(QString::NormalizationForm_C);
+}
+
+QString TextoNoConjuntoDoLayout(const QString& Texto)
+{
+    if (std::all_of(Texto.cbegin(), Texto.cend(), [](QChar c) { return NoConjunto(c.unicode()); }))
+        return Texto;
+    // An accent typed as a mark after its letter joins the letter first.
+    const QString composto = Texto.normalized(QString::NormalizationForm_C);
+    QString r;
+    r.reserve(composto.size() + 8);
+    for (const char32_t c : composto.toUcs4()) {
+        if (NoConjunto(c)) {
+            r += QChar(static_cast<char16_t>(c));
+            continue;
+        }
+        if (const QLatin1StringView simples = FormaSimples(c); !simples.isEmpty()) {
+            r += simples;
+            continue;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Separator_Space:
+            r += QLatin1Char(' ');
+            break;
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            r += QLatin1Char('\n');
+            break;
+        case QChar::Mark_NonSpacing: // a mark left without a letter to join, a variation selector
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format: // zero-width spaces and joiners, byte-order and direction marks
+            break;
+        default:
+            r += QLatin1Char('?');
+        }
+    }
+    return r;
 }
 
 QString EscaparTextoXML(const QString& Texto)
@@ -196,7 +270,7 @@ QString NormalizarTextoXML(bool RetirarEspacos, const QString& Texto, bool Retir
     if (TextoJaTratado(Texto))
         return Texto;
     QString r = RetirarAcentos ? TiraAcentos(Texto) : Texto;
-    r = EscaparTextoXML(PorCodePage(r));
+    r = EscaparTextoXML(TextoNoConjuntoDoLayout(r));
     if (RetirarEspacos)
         while (r.contains(QLatin1String("  ")))
             r.replace(QLatin1String("  "), QLatin1String(" "));

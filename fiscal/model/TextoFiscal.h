@@ -7,11 +7,21 @@
 
 #include <QString>
 
-// The text as the tag writer puts it into an element: accents removed (when asked), reduced to the
-// single-byte Western-European set (other characters become "?"), escaped for XML, runs of blanks
-// collapsed (when asked), line breaks replaced by `QuebraDeLinha` (when asked), trimmed.
+// The text as the tag writer puts it into an element: accents removed (when asked), brought into
+// the layouts' character set (TextoNoConjuntoDoLayout), escaped for XML, runs of blanks collapsed
+// (when asked), line breaks replaced by `QuebraDeLinha` (when asked), trimmed, and any control
+// character left inside replaced by "?".
 QString NormalizarTextoXML(bool RetirarEspacos, const QString& Texto, bool RetirarAcentos, bool SubstituirQuebras,
     const QString& QuebraDeLinha);
+// The text in the character set that the layouts' text type admits (NF-e, NFC-e and CF-e alike):
+// the blank and the printable characters up to U+00FF, so accented letters and "ç" stay.
+// Typographic quotes and apostrophes become ' and ", hyphens, dashes and the minus sign "-", the
+// ellipsis "...", "€" "EUR", other spaces a blank, the line and paragraph separators a line feed;
+// invisible marks (a combining mark left without its letter, zero-width and direction marks) go;
+// any other character (an emoji, a letter of another script, a control above the blank's range)
+// becomes "?". An accent typed as a mark after its letter is joined to it first. Controls below
+// the blank (line breaks, tabs) are left for the text treatment.
+QString TextoNoConjuntoDoLayout(const QString& Texto);
 // The reverse of the escaping: every CDATA section is unwrapped as it stands, every entity and
 // character reference outside them is decoded once (numeric references as Unicode characters);
 // the result is trimmed.

@@ -25,7 +25,8 @@ TEST(TextoFiscalTest, NormalizarTextoXML)
              TCaso { true, true, QStringLiteral("\n"), QStringLiteral("um\r\ndois"), QStringLiteral("um\ndois") },
              TCaso { true, true, ponto, QStringLiteral("café 😀 <x> \"a\" 'b'"),
                  QStringLiteral("cafe ? &lt;x&gt; &quot;a&quot; &#39;b&#39;") },
-             TCaso { true, false, ponto, QStringLiteral("  Ação € ½  "), QStringLiteral("Ação € ½") },
+             TCaso { true, false, ponto, QStringLiteral("  Ação € ½  "), QStringLiteral("Ação EUR ½") },
+             TCaso { true, false, ponto, QStringLiteral("Pão D’Ouro – 1 kg"), QStringLiteral("Pão D&#39;Ouro - 1 kg") },
              TCaso { true, true, ponto, QStringLiteral("ÇÃÉÍÕÚÜñ"), QStringLiteral("CAEIOUUn") },
          })
         EXPECT_EQ(NormalizarTextoXML(c.espacos, c.entrada, c.acentos, true, c.quebra), c.esperado)
@@ -55,6 +56,37 @@ TEST(TextoFiscalTest, NormalizarTextoXMLReplacesControlCharacters)
          })
         EXPECT_EQ(NormalizarTextoXML(true, c.entrada, true, true, ponto), c.esperado) << c.entrada.toStdString();
     EXPECT_EQ(NormalizarTextoXML(false, QStringLiteral("a\tb\r\nc"), false, false, ponto), QStringLiteral("a?b\r\nc"));
+}
+
+// The layouts' text type admits the blank and the printable characters up to U+00FF: accents stay,
+// typographic punctuation takes its plain form and anything else becomes "?".
+TEST(TextoFiscalTest, TextoNoConjuntoDoLayout)
+{
+    struct TCaso {
+        QString entrada, esperado;
+    };
+    QString latin1; // every printable character of the set
+    for (char16_t c = 0x20; c <= 0xFF; ++c)
+        if (c < 0x7F || c >= 0xA0)
+            latin1 += QChar(c);
+    for (const TCaso& c : {
+             TCaso { latin1, latin1 },
+             TCaso { QStringLiteral("ÁÉÍÓÚÂÊÔÃÕÇáéíóúâêôãõçàü ºª°½¼ ×÷ ¿¡ «»"),
+                 QStringLiteral("ÁÉÍÓÚÂÊÔÃÕÇáéíóúâêôãõçàü ºª°½¼ ×÷ ¿¡ «»") },
+             TCaso { QStringLiteral("D‘Ávila’s ‚a‛ ′b″ “c” „d‟"), QStringLiteral("D'Ávila's 'a' 'b\" \"c\" \"d\"") },
+             TCaso { QStringLiteral("a‐b‑c‒d–e—f―g−h"), QStringLiteral("a-b-c-d-e-f-g-h") },
+             TCaso { QStringLiteral("Vinho € 12… fim"), QStringLiteral("Vinho EUR 12... fim") },
+             TCaso { QStringLiteral("um\u2009dois\u202Ftrês\u3000quatro\u00A0cinco"),
+                 QStringLiteral("um dois três quatro\u00A0cinco") },
+             TCaso { QStringLiteral("linha\u2028outra\u2029fim"), QStringLiteral("linha\noutra\nfim") },
+             TCaso { QStringLiteral("\uFEFFzero\u200Blargura\u200D\u200E"), QStringLiteral("zerolargura") },
+             TCaso { QStringLiteral("Cafe\u0301 Ac\u0327u\u0301car"), QStringLiteral("Café Açúcar") }, // decomposed
+             TCaso { QStringLiteral("❤️ 😀 ™ • ‰ Œ Š ł Ω 中"), QStringLiteral("? ? ? ? ? ? ? ? ? ?") },
+             TCaso { QStringLiteral("a\u007Fb\u0080c\u0092d\u009Fe"), QStringLiteral("a?b?c?d?e") },
+             TCaso { QStringLiteral("tab\tcr\rlf\n"), QStringLiteral("tab\tcr\rlf\n") }, // the text treatment's
+             TCaso { QString(), QString() },
+         })
+        EXPECT_EQ(TextoNoConjuntoDoLayout(c.entrada), c.esperado) << c.entrada.toStdString();
 }
 
 TEST(TextoFiscalTest, DecodificarTextoXMLDecodesEachEntityOnce)

@@ -3,7 +3,11 @@
 // verified by xmlsec1; documents holding every optional group, checked by xmllint too; the
 // authorised document and the rewrite of a signed document.
 
+#include "fiscal/model/TGerador.h"
+#include "fiscal/model/TGeradorOpcoes.h"
+
 #include "tests/fiscal/services/TNFeWDocumentosTeste.h"
+#include "tests/support/NomesFiscaisTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,36 @@ TEST(TNFeWDocumentosCompletos, ControlCharactersInTextsStillGiveAValidDocument)
     EXPECT_TRUE(e.Xml.contains(QStringLiteral("<xProd>ARROZ?TIPO 1</xProd>")));
     AssinaEValida(e.Xml, QStringLiteral("nfe65_controles.xml"));
 }
+
+// A name pasted with characters outside the layout's set (typographic quotes and dashes, "€", an
+// emoji, odd spaces) still gives a document the schema takes, in the NF-e and in the NFC-e, with
+// the accents kept when the writer keeps them.
+class TNFeWNomesForaDoConjunto : public ::testing::TestWithParam<std::tuple<TNomeFiscalTeste, int>> { };
+
+TEST_P(TNFeWNomesForaDoConjunto, IssuedAndValid)
+{
+    const auto& [caso, modelo] = GetParam();
+    TNFe nfe = DocumentoTeste(modelo);
+    if (modelo == 65)
+        PreencheQrCode(nfe);
+    nfe.Det[1].Prod.xProd = caso.Nome; // the first is the homologation's own
+    nfe.Emit.xFant = caso.Nome;
+    nfe.Emit.EnderEmit.xLgr = caso.Nome;
+    nfe.InfAdic.infCpl = caso.Nome;
+    const TEscrita e = Escreve(nfe, [](TNFeW& w) { w.Gerador->Opcoes->RetirarAcentos = false; });
+    EXPECT_TRUE(e.Ok) << e.Alertas.join('\n').toStdString();
+    EXPECT_EQ(Filhos(e.Xml, QStringLiteral("prod"), 1).value(2), QStringLiteral("xProd=") + caso.NoDocumento);
+    EXPECT_EQ(Filhos(e.Xml, QStringLiteral("emit")).filter(QStringLiteral("xFant=")).value(0),
+        QStringLiteral("xFant=") + caso.NoDocumento);
+    EXPECT_EQ(Filhos(e.Xml, QStringLiteral("enderEmit")).value(0), QStringLiteral("xLgr=") + caso.NoDocumento);
+    EXPECT_EQ(Filhos(e.Xml, QStringLiteral("infAdic")).value(0), QStringLiteral("infCpl=") + caso.NoDocumento);
+    AssinaEValida(e.Xml, QStringLiteral("nfe%1_nome_%2.xml").arg(modelo).arg(QLatin1String(caso.Caso)));
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaNome, TNFeWNomesForaDoConjunto,
+    ::testing::Combine(::testing::ValuesIn(kNomesFiscaisTeste), ::testing::Values(55, 65)), [](const auto& caso) {
+        return std::string(std::get<0>(caso.param).Caso) + "_modelo" + std::to_string(std::get<1>(caso.param));
+    });
 
 // Writing the signed tree again gives the signed text itself (the signature still holds), and
 // with its protocol the authorised document, valid against its own schema.
