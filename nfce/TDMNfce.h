@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QDate;
 class QLabel;
@@ -20,6 +21,15 @@ class TVEZuSATExtratoFortes;
 
 class TModulosSistema;
 struct TTabela;
+
+// The items of one document that vnd_item_imp_nf has rows of, as TDMNfce::AchaItensFiscal read
+// them (none read yet when `Itens` is empty).
+struct TItensFiscaisLidos {
+    int Modelo = 0;
+    int Serie = 0;
+    int Numero = 0;
+    std::optional<QSet<int>> Itens;
+};
 
 class TDMNfce : public QObject {
 public:
@@ -48,8 +58,11 @@ public:
     // and the item's position; only the ICMS and PIS values of a CF-e are written. A failed item
     // shows "Erro ao gravar dados" (the reason goes to the log) and the others follow.
     void AtualizaItensFiscalCF(int Cupom, const class TCFe& CFe);
-    // The items (nf_item) of that document that vnd_item_imp_nf has rows of.
-    QSet<int> ItensFiscaisGravados(int Modelo, int Serie, int Numero);
+    // Whether vnd_item_imp_nf has the row of that item of the document (model, series, number).
+    // The document's rows are read into `Lidos` at the first question about the document and the
+    // other items are answered from there: one query per document, however many items it has. A
+    // read error reaches the caller.
+    bool AchaItensFiscal(int Modelo, int Serie, int Numero, int Item, TItensFiscaisLidos& Lidos);
     // The document totals from its items (the first document of AcNFC when none is given): the
     // sums of each item's PIS, COFINS, ICMS, base, exempted ICMS, FCP, approximate taxes, amount,
     // discount and other charges, each rounded to 2 decimals before it is added; vNF the sum of the
@@ -301,9 +314,9 @@ public:
     // The benefit code and whether it exempts ICMS from the cad_cst row of the CST; both cleared
     // first, a failed read counting as no row.
     void AchaCstBeneficio(const QString& Cst, QString& Beneficio, bool& Desonera);
-    // True when the current product's gross ICMS rate is above 0 and above the current item's rate
-    // by more than 1 point.
-    bool VerificaReducaoBaseEfetiva();
+    // Whether an item under tax substitution has a reduced effective base: its product's gross ICMS
+    // rate is above 0 and above the item's ICMS rate by more than 1 point.
+    bool VerificaReducaoBaseEfetiva(double PercIcmsBruto, double IcmsItem);
     // The NCM that the item carries: 19012000 becomes 19012010; an expired code of ncm_list gives
     // its successor.
     void VerificaNCMValido(const QString& NCM, QString& Resultado);

@@ -22,8 +22,6 @@
 
 #include <QSet>
 
-#include <optional>
-
 namespace {
 
 // The columns of an item's row after its key, in the order of the table.
@@ -141,13 +139,11 @@ void TDMNfce::AtualizaItensFiscal(int Cupom, const TNFe& NFe)
     try {
         TConexaoBanco& venda = DMDados->ConexaoVenda();
         TTransacaoEtapa etapa(venda);
-        std::optional<QSet<int>> gravados;
+        TItensFiscaisLidos lidos;
         for (const TDetCollectionItem& item : NFe.Det) {
             const QVariantList chave = { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem };
             try {
-                if (!gravados)
-                    gravados = ItensFiscaisGravados(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF);
-                const bool existe = gravados->contains(item.Prod.nItem);
+                const bool existe = AchaItensFiscal(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem, lidos);
                 venda.Execute(existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
             } catch (const std::exception& erro) {
                 GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
@@ -184,16 +180,19 @@ void TDMNfce::NumeraItens(int Cupom)
     }
 }
 
-QSet<int> TDMNfce::ItensFiscaisGravados(int Modelo, int Serie, int Numero)
+bool TDMNfce::AchaItensFiscal(int Modelo, int Serie, int Numero, int Item, TItensFiscaisLidos& Lidos)
 {
-    const TResultadoSql linhas = DMDados->ConexaoVenda().Consulta(
-        QStringLiteral("SELECT nf_item FROM vnd_item_imp_nf WHERE nf_modelo = :nf_modelo AND nf_serie = :nf_serie "
-                       "AND nf_numero = :nf_numero"),
-        ChaveItemFiscal.mid(0, 3), { QString::number(Modelo), Serie, Numero });
-    QSet<int> itens;
-    for (const QVector<QVariant>& linha : linhas.Linhas)
-        itens.insert(linha.value(0).toInt());
-    return itens;
+    if (!Lidos.Itens || Lidos.Modelo != Modelo || Lidos.Serie != Serie || Lidos.Numero != Numero) {
+        const TResultadoSql linhas = DMDados->ConexaoVenda().Consulta(
+            QStringLiteral("SELECT nf_item FROM vnd_item_imp_nf WHERE nf_modelo = :nf_modelo AND nf_serie = :nf_serie "
+                           "AND nf_numero = :nf_numero"),
+            ChaveItemFiscal.mid(0, 3), { QString::number(Modelo), Serie, Numero });
+        QSet<int> itens;
+        for (const QVector<QVariant>& linha : linhas.Linhas)
+            itens.insert(linha.value(0).toInt());
+        Lidos = { Modelo, Serie, Numero, std::move(itens) };
+    }
+    return Lidos.Itens->contains(Item);
 }
 
 void TDMNfce::CalcTrib(double& nEst, double& nFed)

@@ -12,10 +12,6 @@
 #include "sat/CodigosCFe.h"
 #include "sat/TCFe.h"
 
-#include <QSet>
-
-#include <optional>
-
 namespace {
 
 QString CodigoCFe(const QString& texto)
@@ -58,7 +54,7 @@ void TDMNfce::AtualizaItensFiscalCF(int Cupom, const TCFe& CFe)
     // The key is the CF-e's number: the numeric code (cNF) is a random code of the SAT, which two
     // CF-e can share.
     const int numero = CFe.ide.nCFe;
-    std::optional<QSet<int>> gravados; // looked up once, for all the items
+    TItensFiscaisLidos lidos; // the document's rows, looked up once for all the items
     for (int i = 0; i < CFe.Det.Count(); ++i) {
         const TCFe::TDetCollectionItem& item = CFe.Det[i];
         const TCFe::TICMS& icms = item.Imposto.ICMS;
@@ -70,9 +66,7 @@ void TDMNfce::AtualizaItensFiscalCF(int Cupom, const TCFe& CFe)
             CodigoCFe(CstPisToStr(pis.CST)), pis.vBC.ParaDouble(), pis.pPIS.ParaDouble(), pis.vPIS.ParaDouble(),
             pis.qBCProd.ParaDouble(), pis.vAliqProd.ParaDouble() };
         try {
-            if (!gravados)
-                gravados = ItensFiscaisGravados(59, serie, numero);
-            const bool existe = gravados->contains(i + 1);
+            const bool existe = AchaItensFiscal(59, serie, numero, i + 1, lidos);
             DMDados->ConexaoVenda().Execute(existe ? atualiza : insere, nomes, valores);
         } catch (const std::exception& erro) {
             // The operator is told; the statement stays in the log.

@@ -88,6 +88,36 @@ TEST_F(DadosFiscaisVenda, TheItemRowsOfADocumentIssuedTwiceAreUpdatedNotDuplicat
         (QStringList { "1|2000002|3.4", "2|2000002|0" }));
 }
 
+// Whether a document's item has its row: the document's rows are read at the first question and
+// its other items answered from that one read; another document is read again.
+TEST_F(DadosFiscaisVenda, TheItemRowsOfADocumentAreLookedUpOnceForAllItsItems)
+{
+    banco->Execute("INSERT INTO vnd_item_imp_nf (nf_modelo, nf_serie, nf_numero, nf_item) VALUES "
+                   "('65', 2, 123, 1), ('65', 2, 123, 2), ('65', 2, 124, 3), ('59', 2, 123, 4)");
+    TItensFiscaisLidos lidos;
+    EXPECT_TRUE(DMNfce->AchaItensFiscal(65, 2, 123, 1, lidos));
+    banco->Execute("INSERT INTO vnd_item_imp_nf (nf_modelo, nf_serie, nf_numero, nf_item) VALUES ('65', 2, 123, 5)");
+    struct TCaso {
+        int modelo, serie, numero, item;
+        bool existe;
+    };
+    for (const TCaso& c : {
+             TCaso { 65, 2, 123, 2, true },
+             TCaso { 65, 2, 123, 3, false }, // another document's item
+             TCaso { 65, 2, 123, 5, false }, // written after the document was read: not read again
+             TCaso { 65, 2, 124, 3, true }, // another document: read
+             TCaso { 65, 2, 124, 1, false },
+             TCaso { 59, 2, 123, 4, true }, // the model is part of the key
+             TCaso { 65, 2, 123, 5, true }, // back to the first document: read again
+             TCaso { 65, 3, 123, 1, false },
+         })
+        EXPECT_EQ(DMNfce->AchaItensFiscal(c.modelo, c.serie, c.numero, c.item, lidos), c.existe)
+            << c.modelo << "/" << c.serie << "/" << c.numero << "/" << c.item;
+    banco->Execute("DROP TABLE vnd_item_imp_nf");
+    TItensFiscaisLidos semTabela;
+    EXPECT_ANY_THROW(DMNfce->AchaItensFiscal(65, 2, 123, 1, semTabela)); // the caller logs it
+}
+
 TEST_F(DadosFiscaisVenda, ASimplesNacionalIssuerKeepsTheCsosnAndABlankCst)
 {
     nota.Emit.CRT = TnfCRT::crtSimplesNacional;
