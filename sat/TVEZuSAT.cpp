@@ -52,6 +52,35 @@ QByteArray ComDeclaracaoUtf8(const QString& dados)
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + corpo.trimmed().toUtf8();
 }
 
+const char* NomeXmlSignLib(TSSLXmlSignLib valor)
+{
+    switch (valor) {
+    case TSSLXmlSignLib::xsNone:
+        return "xsNone";
+    case TSSLXmlSignLib::xsXmlSec:
+        return "xsXmlSec";
+    case TSSLXmlSignLib::xsMsXml:
+        return "xsMsXml";
+    case TSSLXmlSignLib::xsMsXmlCapicom:
+        return "xsMsXmlCapicom";
+    case TSSLXmlSignLib::xsLibXml2:
+        return "xsLibXml2";
+    }
+    return "?";
+}
+
+// The XML library the schema check goes through: libxml2 is the one this system is built with;
+// none chosen, or one of another platform, is refused before anything is checked.
+void VerificaXmlSignLib(TSSLXmlSignLib valor)
+{
+    if (valor == TSSLXmlSignLib::xsLibXml2)
+        return;
+    if (valor == TSSLXmlSignLib::xsNone)
+        throw EVEZuSATErro("Config.XmlSignLib não informado");
+    throw EVEZuSATErro(QStringLiteral("Config.XmlSignLib: %1 não disponível neste sistema (use xsLibXml2)")
+                           .arg(QLatin1String(NomeXmlSignLib(valor))));
+}
+
 QByteArray CampoBase64(const QStringList& campos, qsizetype indice)
 {
     if (indice >= campos.size())
@@ -353,6 +382,7 @@ bool TVEZuSAT::ValidarDadosVenda(const QString& dadosVenda, QString& msgErro)
         throw EVEZuSATErro("Config.ArqSchema não informado");
     if (dadosVenda.trimmed().isEmpty())
         throw EVEZuSATErro("Parâmetro: \"dadosVenda\" não informado");
+    VerificaXmlSignLib(Config.XmlSignLib);
     DoLog("ValidarDadosVenda( " + MascaraSignAC(dadosVenda) + " )");
     msgErro.clear();
     return ValidarSchemaXml(dadosVenda, Config.ArqSchema, msgErro);

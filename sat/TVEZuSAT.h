@@ -5,6 +5,7 @@
 // one waits, the answer taken apart into Resposta, and a check that the answer is the one of the
 // session sent (with ValidarNumeroSessaoResposta, a foreign answer is followed by a session query).
 
+#include "platform/security/TiposSSL.h"
 #include "sat/TCFe.h"
 #include "sat/TCFeCanc.h"
 #include "sat/TVEZuSATConfigArquivos.h"
@@ -39,6 +40,10 @@ struct TVEZuSATConfig {
     unsigned short PaginaDeCodigo = 0;
     // The schema file ValidarDadosVenda checks a sale against.
     QString ArqSchema;
+    // The platform's XML library of that check (the values of the fiscal configuration's choice).
+    // This system is built with libxml2 (xsLibXml2); ValidarDadosVenda refuses any other value,
+    // xsNone included, with an error that names it.
+    TSSLXmlSignLib XmlSignLib = TSSLXmlSignLib::xsNone;
 
     // True exactly when the answers come in UTF-8 (page 65001). Setting it false leaves another
     // page as it is.

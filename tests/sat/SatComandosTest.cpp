@@ -84,6 +84,19 @@ TEST_F(SatComandos, VendaConferidaPeloSchemaSemDispositivo)
     EXPECT_EQ(ErroSat([&] { sat.ValidarDadosVenda("<CFe/>", erro); }), "Config.ArqSchema não informado");
     sat.Config.ArqSchema = schema;
     EXPECT_EQ(ErroSat([&] { sat.ValidarDadosVenda("  ", erro); }), "Parâmetro: \"dadosVenda\" não informado");
+    // The XML library of the check: none chosen (as the component is made) and those of another
+    // platform are refused by name; libxml2 is the one here.
+    EXPECT_EQ(sat.Config.XmlSignLib, TSSLXmlSignLib::xsNone);
+    EXPECT_EQ(ErroSat([&] { sat.ValidarDadosVenda("<CFe/>", erro); }), "Config.XmlSignLib não informado");
+    for (const auto& [valor, nome] :
+        { std::pair { TSSLXmlSignLib::xsXmlSec, "xsXmlSec" }, std::pair { TSSLXmlSignLib::xsMsXml, "xsMsXml" },
+            std::pair { TSSLXmlSignLib::xsMsXmlCapicom, "xsMsXmlCapicom" } }) {
+        sat.Config.XmlSignLib = valor;
+        EXPECT_EQ(ErroSat([&] { sat.ValidarDadosVenda("<CFe/>", erro); }),
+            QStringLiteral("Config.XmlSignLib: %1 não disponível neste sistema (use xsLibXml2)").arg(nome));
+    }
+    EXPECT_TRUE(log.filter("ValidarDadosVenda(").isEmpty()); // refused before anything was checked
+    sat.Config.XmlSignLib = TSSLXmlSignLib::xsLibXml2;
     // Not initialised and no session: the check is on this side only.
     EXPECT_TRUE(sat.ValidarDadosVenda("<CFe><signAC>SEGREDO</signAC><vCFe>10.50</vCFe></CFe>", erro))
         << erro.toStdString();
