@@ -72,15 +72,9 @@ void TDMNfce::AchaCstBeneficio(const QString& Cst, QString& Beneficio, bool& Des
     }
 }
 
-bool TDMNfce::VerificaReducaoBaseEfetiva()
+bool TDMNfce::VerificaReducaoBaseEfetiva(double PercIcmsBruto, double IcmsItem)
 {
-    if (!DMDados->qrProduto || !DMDados->tbItem || !DMDados->qrProduto->Active() || !DMDados->tbItem->Active()
-        || !DMDados->qrProduto->FindField(QStringLiteral("PERC_ICMS_BRUTO"))
-        || !DMDados->tbItem->FindField(QStringLiteral("VLR_ICMS")))
-        return false;
-    const double bruto = DMDados->qrProduto->FieldByName(QStringLiteral("PERC_ICMS_BRUTO")).AsFloat();
-    const double item = DMDados->tbItem->FieldByName(QStringLiteral("VLR_ICMS")).AsFloat();
-    return BaseIcmsReduzida(bruto, item);
+    return BaseIcmsReduzida(PercIcmsBruto, IcmsItem);
 }
 
 void TDMNfce::VerificaNCMValido(const QString& NCM, QString& Resultado)

@@ -99,6 +99,14 @@ double Base(const TProd& prod)
     return prod.vProd.ParaDouble() - prod.vDesc.ParaDouble() + prod.vOutro.ParaDouble();
 }
 
+// The effective-rate fields of an item under tax substitution; whether its base is reduced is
+// the fiscal area's rule, judged on the item's ICMS rate against its product's gross rate.
+void IcmsEfetivo(TDetCollectionItem& det, const TLinhaItem& linha)
+{
+    TTributo::IcmsEfetivo(det.Imposto.ICMS, Base(det.Prod), linha.PERCENTUAL, linha.PERC_ICMS_BRUTO,
+        DMNfce->VerificaReducaoBaseEfetiva(linha.PERC_ICMS_BRUTO, linha.PERCENTUAL));
+}
+
 // The exempted ICMS of a reduced base: rate p and reduction r of the group over the base.
 double DesoneradoA(const TICMS& icms, double base)
 {
@@ -127,7 +135,7 @@ void IcmsSimples(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadas
         icms.CSOSN = TnfCSOSNIcms::csosn102;
     } else if (letra == QLatin1String("F")) {
         icms.CSOSN = TnfCSOSNIcms::csosn500;
-        TTributo::IcmsEfetivo(icms, Base(det.Prod), linha.PERCENTUAL, linha.PERC_ICMS_BRUTO);
+        IcmsEfetivo(det, linha);
     } else if (letra == QLatin1String("I")) {
         icms.CSOSN = es && linha.NF_CST_ICMS == QLatin1String("103") ? TnfCSOSNIcms::csosn103 : TnfCSOSNIcms::csosn300;
     } else if (letra == QLatin1String("N")) {
@@ -176,7 +184,7 @@ void IcmsNormal(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadast
     } else if (letra == QLatin1String("F")) {
         icms.CST = TnfCSTIcms::cst60;
         det.Prod.CFOP = QStringLiteral("5405");
-        TTributo::IcmsEfetivo(icms, Base(det.Prod), linha.PERCENTUAL, linha.PERC_ICMS_BRUTO);
+        IcmsEfetivo(det, linha);
         codigoBeneficio = QStringLiteral("060");
     } else if (letra == QLatin1String("I") || letra == QLatin1String("N")) {
         icms.CST = letra == QLatin1String("I") ? TnfCSTIcms::cst40 : TnfCSTIcms::cst41;

@@ -15,12 +15,12 @@ double Arredonda(double valor)
 
 } // namespace
 
-void TTributo::IcmsEfetivo(TICMS& icms, double base, double normal, double bruto)
+void TTributo::IcmsEfetivo(TICMS& icms, double base, double normal, double bruto, bool reduzida)
 {
     double pICMSEfet = normal;
     double pRedBCEfet = 0;
     double vBCEfet = base;
-    if (BaseIcmsReduzida(bruto, normal)) {
+    if (reduzida) {
         pICMSEfet = bruto;
         pRedBCEfet = Arredonda((1 - normal / bruto) * 100);
         vBCEfet = Arredonda(base * (100 - pRedBCEfet) / 100);
@@ -59,7 +59,7 @@ void TTributo::Tributacao(TImposto& Imposto) const
     if (regime_tributario == 1) {
         if (letra == u'F') {
             icms.CSOSN = TnfCSOSNIcms::csosn500;
-            IcmsEfetivo(icms, vlr_base_icms, perc_icms, perc_icms_bruto);
+            IcmsEfetivo(icms, vlr_base_icms, perc_icms, perc_icms_bruto, BaseIcmsReduzida(perc_icms_bruto, perc_icms));
         } else if (letra == u'I' || letra == u'N') {
             icms.CSOSN = TnfCSOSNIcms::csosn300;
         } else if (letra == u'T') {

@@ -23,11 +23,11 @@ public:
     // Fills Imposto's ICMS group.
     void Tributacao(TImposto& Imposto) const;
 
-    // The effective-rate fields of an item under tax substitution: with a reduced base the gross
-    // rate over the base that remains after the reduction, otherwise the normal rate over the whole
-    // base; a base of 0 or less leaves the four fields at 0.
     // National origin, base by the operation's value, ST base by the value-added margin and the ST
     // amounts at 0: what every item of the terminal's documents carries.
     static void CamposComuns(TICMS& icms);
-    static void IcmsEfetivo(TICMS& icms, double base, double normal, double bruto);
+    // The effective-rate fields of an item under tax substitution: with a reduced base (the
+    // caller's judgement) the gross rate over the base that remains after the reduction, otherwise
+    // the normal rate over the whole base; a base of 0 or less leaves the four fields at 0.
+    static void IcmsEfetivo(TICMS& icms, double base, double normal, double bruto, bool reduzida);
 };

@@ -103,6 +103,28 @@ TEST_F(TributosItem, ReducaoDaBaseDeCalculo)
     EXPECT_FALSE(DMNfce->VerificaReducaoBaseCalculo(3, "T", 0, -5));
 }
 
+// The effective base of an item under tax substitution is reduced when its product's gross rate
+// exceeds the item's own ICMS rate by more than one point (the builder's cases are in the
+// document's tests).
+TEST_F(TributosItem, ReducaoDaBaseEfetivaDoItem)
+{
+    struct TCaso {
+        double bruto, icms;
+        bool reduzida;
+    };
+    for (const TCaso& c : {
+             TCaso { 18, 12, true },
+             TCaso { 18, 17, false }, // exactly one point
+             TCaso { 18, 16.99, true }, // just above one point
+             TCaso { 18, 0, true }, // an item without a rate of its own
+             TCaso { 12, 18, false }, // the item's rate above the gross one
+             TCaso { 0, 0, false }, // no gross rate
+             TCaso { 0, -5, false }, // no gross rate, whatever the difference
+             TCaso { 1.5, 0.4, true },
+         })
+        EXPECT_EQ(DMNfce->VerificaReducaoBaseEfetiva(c.bruto, c.icms), c.reduzida) << c.bruto << " " << c.icms;
+}
+
 TEST_F(TributosItem, CestDoMaiorPrefixoDoNcm)
 {
     banco->Execute("INSERT INTO produto_cest VALUES ('2203', '0302100'), ('22030000', '0302300'), ('19', '1700100')");
