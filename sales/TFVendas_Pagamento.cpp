@@ -380,7 +380,10 @@ void TFVendas::PnTrocoEnter()
     const double troco = ValorNota("VLR_TROCO");
     lbFalta->setText(
         ValoresIguais(troco, 1) || ValorMenor(troco, 0.02) ? QStringLiteral("Falta:") : QStringLiteral("Faltam:"));
-    DBText12->setStyleSheet(QStringLiteral("color: white;"));
+    // A palette, not a style sheet: the closing greys the total the same way.
+    QPalette cores = DBText12->palette();
+    cores.setColor(QPalette::WindowText, Qt::white);
+    DBText12->setPalette(cores);
     lbTipoDesc->clear();
 }
 

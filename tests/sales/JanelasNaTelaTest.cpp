@@ -71,6 +71,15 @@ TEST_F(JanelasNaTela, TelaDeVendas)
     Confere(*tela, QStringLiteral("vendas"), false);
 }
 
+// The payment panel over the grid: the sale's total and what is still due readable on it.
+TEST_F(JanelasNaTela, PagamentoNaTelaDeVendas)
+{
+    Registra("7891000100127");
+    tela->IniciaFechamento();
+    ASSERT_TRUE(tela->PnTroco->isVisible());
+    Confere(*tela, QStringLiteral("vendas-pagamento"), false);
+}
+
 TEST_F(JanelasNaTela, MovimentosDeCaixa)
 {
     TfmEntSai janela;

@@ -8,7 +8,9 @@
 #include <QAbstractScrollArea>
 #include <QDir>
 #include <QGlyphRun>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -18,6 +20,9 @@
 #include <QTextLayout>
 #include <QTreeView>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -64,11 +69,55 @@ QStringList CaracteresRuins(const QString& texto, const QFont& fonte)
     return ruins;
 }
 
+// The relative luminance of a colour, as WCAG defines it.
+double Luminancia(const QColor& cor)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(cor.redF()) + 0.7152 * linear(cor.greenF()) + 0.0722 * linear(cor.blueF());
+}
+
+// The colour behind a rectangle of the window as drawn: the one most of its pixels have (the text
+// covers far fewer).
+QColor CorDoFundo(const QImage& imagem, const QRect& area)
+{
+    QHash<QRgb, int> contagem;
+    const QRect dentro = area & imagem.rect();
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x)
+            ++contagem[imagem.pixel(x, y) | 0xFF000000u];
+    QRgb maisVista = 0;
+    int vezes = -1;
+    for (auto it = contagem.cbegin(); it != contagem.cend(); ++it) {
+        if (it.value() > vezes) {
+            maisVista = it.key();
+            vezes = it.value();
+        }
+    }
+    return QColor::fromRgb(maisVista);
+}
+
+// The contrast ratio of the label's text against the colour drawn behind it, or 0 when the label
+// shows no text, is disabled or lies under another widget.
+double ContrasteRotulo(const QLabel* rotulo, const QWidget* janela, const QImage& imagem)
+{
+    if (rotulo->text().trimmed().isEmpty() || !rotulo->isEnabled())
+        return 0;
+    const QRect area(rotulo->mapTo(janela, QPoint()), rotulo->size());
+    const QWidget* emCima = janela->childAt(area.center());
+    if (emCima != rotulo && !rotulo->isAncestorOf(emCima))
+        return 0;
+    const QPalette::ColorGroup grupo = rotulo->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const double texto = Luminancia(rotulo->palette().color(grupo, rotulo->foregroundRole()));
+    const double fundo = Luminancia(CorDoFundo(imagem, area));
+    return (std::max(texto, fundo) + 0.05) / (std::min(texto, fundo) + 0.05);
+}
+
 } // namespace
 
 QStringList FalhasNaTela(QWidget* janela, bool centrada)
 {
     QStringList falhas;
+    const QImage imagem = janela->grab().toImage();
     const QRect area = janela->screen()->availableGeometry();
     const QRect quadro = janela->frameGeometry();
     if (!area.contains(quadro))
@@ -97,6 +146,13 @@ QStringList FalhasNaTela(QWidget* janela, bool centrada)
         QString texto;
         if (auto* rotulo = qobject_cast<QLabel*>(w)) {
             texto = rotulo->text();
+            // Readable on its background: at least 3:1, as WCAG asks of large text and of controls.
+            const double contraste = ContrasteRotulo(rotulo, janela, imagem);
+            if (contraste > 0 && contraste < 3)
+                falhas << QStringLiteral("o texto de %1 tem contraste %2:1 com o fundo (menos de 3:1): %3")
+                              .arg(Nome(w))
+                              .arg(contraste, 0, 'f', 1)
+                              .arg(texto);
             if (!texto.isEmpty() && rotulo->textFormat() != Qt::RichText && !Qt::mightBeRichText(texto)) {
                 const bool cabe = rotulo->wordWrap() ? rotulo->heightForWidth(rotulo->width()) <= rotulo->height() + 1
                                                      : rotulo->sizeHint().width() <= rotulo->width() + 1;
@@ -127,6 +183,8 @@ QStringList FalhasNaTela(QWidget* janela, bool centrada)
                               .arg(texto);
         } else if (auto* abas = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < abas->count(); ++i) {
+                if (!abas->isTabVisible(i))
+                    continue; // a page the screen leaves out
                 if (!abas->rect().contains(abas->tabRect(i)))
                     falhas << QStringLiteral("a aba \"%1\" de %2 não aparece inteira").arg(abas->tabText(i), Nome(w));
                 texto += abas->tabText(i);
