@@ -21,6 +21,34 @@
 #include <QApplication>
 #include <QScreen>
 
+namespace {
+
+// A second start asked for this terminal: its windows come to the front as they are stacked, the
+// one that holds the keyboard (the open modal window, such as the logon, else the sales screen or
+// the splash) last and active. Without a window manager nothing keeps a dialog above the screen
+// it belongs to, so the screen alone raised would hide the dialog that waits for the keys.
+void TrazJanelaDoTeclado()
+{
+    QWidget* principal = FVendas ? static_cast<QWidget*>(FVendas) : static_cast<QWidget*>(fmIni);
+    QList<QWidget*> pilha;
+    for (QWidget* w = QApplication::activeModalWidget(); w && w != principal;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        pilha.prepend(w);
+    if (principal && (principal->isVisible() || pilha.isEmpty())) {
+        if (principal->isMinimized())
+            principal->showNormal();
+        principal->show();
+        principal->raise();
+    }
+    for (QWidget* janela : pilha)
+        janela->raise();
+    QWidget* teclado = pilha.isEmpty() ? principal : pilha.last();
+    if (teclado)
+        teclado->activateWindow();
+}
+
+} // namespace
+
 TPrograma::TPrograma()
     : superiores_(std::make_unique<TModulosVenda>())
     , modulos_(std::make_unique<TModulosSistema>(superiores_.get()))
@@ -45,14 +73,7 @@ bool TPrograma::Inicia()
         return false;
     }
     instancia_->Registra();
-    QObject::connect(instancia_.get(), &TInstanciaUnica::AtivacaoPedida, [] {
-        QWidget* janela = FVendas ? static_cast<QWidget*>(FVendas) : static_cast<QWidget*>(fmIni);
-        if (!janela)
-            return;
-        janela->showNormal();
-        janela->raise();
-        janela->activateWindow();
-    });
+    QObject::connect(instancia_.get(), &TInstanciaUnica::AtivacaoPedida, [] { TrazJanelaDoTeclado(); });
 
     if (QScreen* tela = QApplication::primaryScreen())
         ParametrosSistema.LarguraTela = tela->geometry().width();

@@ -1,17 +1,25 @@
 #include "app/TPrograma.h"
 
 #include "core/SessaoVenda.h"
+#include "core/TUsuario.h"
 #include "core/TfmIni.h"
 #include "nfce/TfmNfce.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/TInstanciaUnica.h"
 #include "sales/TFVendas.h"
+#include "sales/TfmLogon.h"
 
+#include "tests/sales/LogonReal.h"
+#include "tests/support/ImpressaoQt.h"
+#include "tests/support/TJanelasReais.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/TPastaTesteTerminal.h"
 #include "tests/support/TerminalDemo.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +71,37 @@ TEST(TPrograma, SegundaInstanciaTrazAPrimeiraESaiSemBanner)
     EXPECT_EQ(operador.Textos(), QStringList({ QString::fromUtf8("Nenhum formulário em primeiro plano.") }));
     EXPECT_TRUE(ativacao.wait(2000));
     EXPECT_EQ(FVendas, nullptr);
+}
+
+// A second start while the first one waits at its logon window (another program's window in front
+// meanwhile) brings forward the logon window, which holds the keyboard, not the empty sales screen
+// behind it; the logon then goes on with the keys.
+TEST(TPrograma, SegundoInicioTrazOLogonAbertoParaAFrente)
+{
+    TPastaTesteTerminal home;
+    ASSERT_TRUE(PreparaTerminalDemo(home.Caminho()));
+    TOperadorRoteirizado operador;
+    TJanelasReais reais(operador, { QStringLiteral("TfmLogon") });
+    QString ativaDepois; // the window active once the request was answered
+    TLogonReal logon([&](TfmLogon& fm) {
+        QWidget outroPrograma;
+        outroPrograma.show();
+        outroPrograma.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&outroPrograma));
+        TInstanciaUnica segunda;
+        ASSERT_TRUE(segunda.AtivaOutraInstancia());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != &outroPrograma; }, 2000));
+        ativaDepois = QString::fromLatin1(QApplication::activeWindow()->metaObject()->className());
+        QTest::keyClicks(fm.EdFunCod, "1");
+        QTest::keyClick(fm.EdFunCod, Qt::Key_Return);
+        QTest::keyClicks(fm.EdFunSen, "1234");
+        QTest::keyClick(fm.EdFunSen, Qt::Key_Return);
+    });
+    TPrograma programa;
+    ASSERT_TRUE(programa.Inicia());
+    EXPECT_EQ(ativaDepois, QStringLiteral("TfmLogon"));
+    ASSERT_NE(FVendas, nullptr);
+    EXPECT_EQ(SessaoVenda.FuncLogon ? SessaoVenda.FuncLogon->Codigo : 0, 1);
 }
 
 TEST(TPrograma, BannerCortadoEm255Caracteres)

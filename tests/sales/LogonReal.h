@@ -3,6 +3,7 @@
 // is the active modal one (the start-up runs before it), and a window that never takes the keys is
 // closed after ten seconds, so that no test waits for ever.
 
+#include "platform/ui/InterfaceOperador.h"
 #include "sales/TfmLogon.h"
 
 #include <QApplication>
