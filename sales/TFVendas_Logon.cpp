@@ -70,8 +70,11 @@ void TFVendas::AbandonaCaixa()
     const double valor = total->Active() && total->FindField(QStringLiteral("Total"))
         ? total->FieldByName(QStringLiteral("Total")).AsFloat()
         : 0.0;
-    if (SessaoVenda.iItem != 0 && valor != 0.0)
+    // The till is not left with a sale open; the key says why rather than doing nothing.
+    if (SessaoVenda.iItem != 0 && valor != 0.0) {
+        MensagemEsc(QString::fromUtf8("Operação não pode ser realizada com cupom aberto!"));
         return;
+    }
     if (MensagemSat(QStringLiteral("Sair?"), 0, 1, ParametrosSistema.SairNaoPadrao ? 1 : 0, 0, 0) != mrYes)
         return;
     if (SessaoVenda.iItem != 0) {

@@ -251,13 +251,14 @@ TEST_F(Movimento, SairDoCaixaSoSemVendaEmAberto)
     ASSERT_TRUE(DMDados->GravaRegistro(DMDados->tbNota, "Notas"));
     operadorUi.Limpa();
 
-    // An item with a total: nothing is asked.
+    // An item with a total: nothing is asked, the cashier is told why the till stays.
     banco->Execute(
         "INSERT INTO VND_ITEM (COD_VND_NOTA, ITEM, VLR_PRECO_TOTAL, CHK_EXCLUIDO) VALUES (2000001, 1, 5, 'F')");
     DMVendas->AtualizaTotal();
     SessaoVenda.iItem = 1;
     tela->AbandonaCaixa();
-    EXPECT_TRUE(operadorUi.Pedidos().isEmpty());
+    EXPECT_EQ(operadorUi.Textos(), QStringList { "Operação não pode ser realizada com cupom aberto!" });
+    operadorUi.Limpa();
 
     // The only item cancelled: the question, "Não" stays.
     banco->Execute("UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T'");

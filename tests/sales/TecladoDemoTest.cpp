@@ -156,6 +156,23 @@ TEST_F(TecladoDemo, FechaRapidoNaoConfirmadoVoltaComAAjuda)
     EXPECT_TRUE(tela->sbStatus->Texto(0).startsWith("[Enter]-Fecha Nota")) << tela->sbStatus->Texto(0).toStdString();
 }
 
+// Esc on the code field leaves the till only without a sale open: with an item rung up it says so,
+// asks nothing and the sale stays as it was.
+TEST_F(TecladoDemo, EscComVendaAbertaDizPorQueNaoSai)
+{
+    Le("7891000100103");
+    ASSERT_EQ(SessaoVenda.iItem, 1);
+    operador.Limpa();
+    QTest::keyClick(tela->EdBarras, Qt::Key_Escape);
+    EXPECT_EQ(operador.Textos(), QStringList { "Operação não pode ser realizada com cupom aberto!" });
+    EXPECT_EQ(operador.Pedidos().value(0).Janela, "MensagemEsc");
+    EXPECT_FALSE(tela->Terminado());
+    EXPECT_EQ(
+        Valor("SELECT CHK_CUPOM_EXCLUIDO FROM VND_NOTA WHERE COD_VND_NOTA = " + QString::number(SessaoVenda.iNota))
+            .toString(),
+        "F");
+}
+
 TEST_F(TecladoDemo, CodigoDesconhecidoNaoEhEncontrado)
 {
     for (const QString codigo : { "7890000000000", "' OR '1'='1' --", "1'; DROP TABLE PRODUTO; --" }) {
