@@ -110,6 +110,8 @@ TfmExc::TfmExc(QWidget* parent)
     edData = Campo(grupo, QStringLiteral("Data"), "edData");
     edValor = Campo(grupo, QStringLiteral("Valor"), "edValor");
     edChave = Campo(grupo, QStringLiteral("Chave"), "edChave");
+    // The access key is read whole: its 44 digits fit the field.
+    edChave->setMinimumWidth(edChave->fontMetrics().horizontalAdvance(QString(44, QLatin1Char('0'))) + 16);
     layout->addLayout(grupo);
     pnCancelado = new QLabel(QStringLiteral("Cupom Cancelado"));
     pnCancelado->setObjectName(QStringLiteral("pnCancelado"));
@@ -119,10 +121,20 @@ TfmExc::TfmExc(QWidget* parent)
     lbAguarde->setObjectName(QStringLiteral("lbAguarde"));
     lbAguarde->hide();
     layout->addWidget(lbAguarde);
+    lbSituacao = new QLabel;
+    lbSituacao->setObjectName(QStringLiteral("lbSituacao"));
+    lbSituacao->setWordWrap(true);
+    QFont negrito = lbSituacao->font();
+    negrito.setBold(true);
+    lbSituacao->setFont(negrito);
+    layout->addWidget(lbSituacao);
+    // The authority's answer as it came, and the codes of a refused event, below what they say.
     mmResposta = new QPlainTextEdit;
     mmResposta->setReadOnly(true);
+    mmResposta->setMaximumHeight(mmResposta->fontMetrics().lineSpacing() * 4 + 12);
     mmEvento = new QPlainTextEdit;
     mmEvento->setReadOnly(true);
+    mmEvento->setMaximumHeight(mmEvento->fontMetrics().lineSpacing() * 3 + 12);
     layout->addWidget(mmResposta);
     layout->addWidget(mmEvento);
     auto* botoes = new QHBoxLayout;
@@ -135,7 +147,8 @@ TfmExc::TfmExc(QWidget* parent)
     botoes->addWidget(btCancelamento);
     layout->addLayout(botoes);
     auto* barra = new QStatusBar;
-    barra->addWidget(new QLabel(QStringLiteral("F3-Nota específica  |  F8-Cancela ZerudAVI")));
+    // F8 cancels (refunds) the sale's Pix through the bank Pix provider.
+    barra->addWidget(new QLabel(QStringLiteral("F3-Nota específica  |  F8-Cancela PIX")));
     barra->addPermanentWidget(new QLabel(QStringLiteral("Esc-Sai")));
     layout->addWidget(barra);
     connect(btCancelamento, &QPushButton::clicked, this, [this] { btCancelamentoClick(); });
@@ -203,6 +216,7 @@ void TfmExc::CarregaDados()
         edTipo->setText(QStringLiteral("OFF"));
     mmResposta->clear();
     mmEvento->clear();
+    lbSituacao->clear();
     protocoloCancelado_.clear();
     chaveCancelada_.clear();
     xmlCancelado_.clear();
@@ -220,10 +234,16 @@ void TfmExc::CarregaDados()
                     chave = nota->FieldByName(QStringLiteral("NF_CHAVE")).AsString();
                 edChave->setText(chave);
                 // An off-line document still pending is not asked: it cannot be cancelled yet.
-                if (SessaoVenda.NFCE.MODO != TTipoNFC::OFF) {
+                if (SessaoVenda.NFCE.MODO == TTipoNFC::OFF) {
+                    lbSituacao->setText(QString::fromUtf8("NFC-e em contingência, ainda não enviada à SEFAZ"));
+                } else {
+                    lbSituacao->setText(QString::fromUtf8("Situação na SEFAZ: sem resposta"));
                     c = DMNfce->ConsultaChaveSefaz(chave);
                     const TNFeConsulta& consulta = componente.WebServices().Consulta();
                     mmResposta->setPlainText(consulta.RetWS);
+                    if (c > 0)
+                        lbSituacao->setText(QString::fromUtf8("Situação na SEFAZ: ") + QString::number(c)
+                            + QStringLiteral(" - ") + consulta.XMotivo);
                     if (c == 101) {
                         protocoloCancelado_ = consulta.Protocolo;
                         chaveCancelada_ = consulta.NFeChave();

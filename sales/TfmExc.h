@@ -27,6 +27,7 @@ public:
               *edChave = nullptr;
     QLabel* pnCancelado = nullptr; // "Cupom Cancelado"
     QLabel* lbAguarde = nullptr; // the wait panel's status text
+    QLabel* lbSituacao = nullptr; // the document's situation at the authority: status and reason
     QPushButton* btPix = nullptr;
     QPlainTextEdit* mmResposta = nullptr; // the authority's raw answer
     QPlainTextEdit* mmEvento = nullptr; // the codes of a refused event

@@ -12,6 +12,7 @@
 #include "sales/TfmDescItem.h"
 #include "sales/TfmDescontoTotal.h"
 #include "sales/TfmEntSai.h"
+#include "sales/TfmExc.h"
 #include "sales/TfmFechaCaixa.h"
 #include "sales/TfmPeriodoDoc.h"
 
@@ -22,6 +23,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -139,6 +142,17 @@ TEST_F(JanelasNaTela, DescontoNaVenda)
 {
     TfmDescontoTotal janela;
     Confere(janela, QStringLiteral("desconto-venda"));
+}
+
+// The cancellation window with a sale's access key and the authority's answer.
+TEST_F(JanelasNaTela, CancelamentoDeVenda)
+{
+    TfmExc janela;
+    janela.edChave->setText(QStringLiteral("43261211222333000181650010000000011010000015"));
+    janela.lbSituacao->setText(QStringLiteral("Situação na SEFAZ: 100 - Autorizado o uso da NF-e"));
+    janela.mmResposta->setPlainText(
+        QStringLiteral("<retConsSitNFe versao=\"4.00\"><cStat>100</cStat></retConsSitNFe>"));
+    Confere(janela, QStringLiteral("cancelamento-venda"));
 }
 
 // The issuing window while the document travels: the waiting row with its pictures.
