@@ -39,7 +39,13 @@ public:
     void ConfirmaTransacoesTEF() override { tela_.ConfirmaTransacoesTEF(); }
     void ImprimeTransacoesTEF() override { tela_.ImprimeTransacoesTEF(); }
     void ImprimeSenhaEletronica(int numero) override { tela_.ImprimeSenhaEletronica(numero); }
-    void FocusBarras() override { tela_.FocusBarras(); }
+    // The closing ends here: the grid and the total show the receipt it leaves open (the next,
+    // empty one once the sale is done), not the rows of the sale it closed.
+    void FocusBarras() override
+    {
+        tela_.AtualizaGradeTotal();
+        tela_.FocusBarras();
+    }
     void ChkSan() override { tela_.ChkSan(); }
     void AtualizaStatus() override { tela_.AtualizaStatus(); }
     void InsereNovoCupom() override { tela_.InsereNovoCupom(); }

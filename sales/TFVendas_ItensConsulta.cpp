@@ -238,7 +238,7 @@ void TFVendas::VoltaConsulta(bool focaBarras)
 {
     PageMeio->setCurrentIndex(0);
     EdBarras->clear();
-    dbQtde->setText(QStringLiteral("1"));
+    MostraQuantidade(1);
     if (focaBarras)
         FocusBarras();
 }

@@ -177,7 +177,7 @@ bool TFVendas::LocalizaProduto(const QString& CodigoBarras)
                     : embalagem->FieldByName(QStringLiteral("VLR_FATOR_CONV_COMPRA")).AsFloat();
                 if (std::trunc(fator) == 0)
                     return RecusaProduto(QStringLiteral("Produto não encontrado!"));
-                dbQtde->setText(QString::number(static_cast<qint64>(std::trunc(fator))));
+                MostraQuantidade(std::trunc(fator));
                 achado = embalagem->FieldByName(QStringLiteral("COD_PROD")).AsInteger();
             }
             AbreProdutoPorCodigo(achado);

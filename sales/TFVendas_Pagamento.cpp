@@ -375,7 +375,7 @@ void TFVendas::PnTrocoEnter()
     // Out of the tab order; they still take the focus when the program gives it.
     dbgItem->setFocusPolicy(Qt::ClickFocus);
     dbQtde->setFocusPolicy(Qt::ClickFocus);
-    dbQtde->setText(QStringLiteral("1"));
+    MostraQuantidade(1);
     StatusPagamento(QStringLiteral("[*]-|Convênio|      [/]-|Ordem Recebimento|     [Esc]-|Volta|"));
     const double troco = ValorNota("VLR_TROCO");
     lbFalta->setText(

@@ -10,6 +10,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMDados.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/os/FormatoRegional.h"
 #include "sales/JanelaModal.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TDelegadoItens.h"
@@ -196,28 +197,42 @@ void TFVendas::VoltaBarras(bool limpa)
 {
     if (limpa)
         EdBarras->clear();
-    dbQtde->setText(QStringLiteral("1"));
+    MostraQuantidade(1);
     FocusBarras();
 }
 
-void TFVendas::AtualizaGradeTotal()
+void TFVendas::MostraQuantidade(double quantidade)
+{
+    dbQtde->setText(FormatFloat(QStringLiteral("0.000"), quantidade));
+}
+
+void TFVendas::AtualizaGradeTotal(qint64 codigo)
 {
     dbgItem->Recarrega();
-    // The cursor on the item rung up last.
+    // The cursor on the item asked for, else on the item rung up last; the price box shows what it
+    // costs now (after a discount, say), unless it was cancelled.
     const TConsultaBanco* itens = DMDados ? DMDados->qrItem : nullptr;
     if (itens && itens->Active()) {
         const int coluna = itens->FieldNames().indexOf(QStringLiteral("COD_VND_ITEM"));
         int linha = -1;
         qint64 maior = 0;
         for (int i = 0; i < itens->RecordCount(); ++i) {
-            const qint64 codigo = itens->Linhas().at(i).value(coluna).toLongLong();
-            if (linha < 0 || codigo > maior) {
+            const qint64 atual = itens->Linhas().at(i).value(coluna).toLongLong();
+            if (codigo > 0 ? atual == codigo : (linha < 0 || atual > maior)) {
                 linha = i;
-                maior = codigo;
+                maior = atual;
             }
         }
-        if (linha >= 0)
+        if (linha >= 0) {
             dbgItem->selectRow(linha);
+            const TLinhaDados& item = itens->Linhas().at(linha);
+            if (item.value(itens->FieldNames().indexOf(QStringLiteral("CHK_EXCLUIDO"))).toString()
+                != QLatin1String("T"))
+                rxPco->setText(
+                    MoedaTela(item.value(itens->FieldNames().indexOf(QStringLiteral("VLR_PRECO_UNIT"))).toDouble()));
+        } else if (itens->RecordCount() == 0) {
+            rxPco->setText(MoedaTela(0));
+        }
     }
     TConsultaBanco* total = DMDados ? DMDados->qrTotal : nullptr;
     const double valor = total && total->Active() && total->FindField(QStringLiteral("Total"))

@@ -68,7 +68,7 @@ bool TFVendas::EdBarrasKeyPress(QKeyEvent& Key)
         const int multiplicador = EdBarras->text().trimmed().toInt(&inteiro);
         if (inteiro) {
             SessaoVenda.iQtde = multiplicador;
-            dbQtde->setText(FormatFloat(QStringLiteral("0.000"), multiplicador));
+            MostraQuantidade(multiplicador);
             EdBarras->clear();
         }
         return true;
@@ -153,7 +153,7 @@ void TFVendas::EdBarrasReturn()
         && DbUn2->text() == QLatin1String("KG") && !BuscaPesoBalanca())
         return;
     if (SessaoVenda.iQtde > 0) {
-        dbQtde->setText(FormatFloat(QStringLiteral("0.000"), SessaoVenda.iQtde));
+        MostraQuantidade(SessaoVenda.iQtde);
         SessaoVenda.iQtde = 0;
     }
     // A barcode or a scale label is recorded as soon as the quantity field has the focus.

@@ -171,13 +171,14 @@ void TFVendas::DescontoItem(bool acrescimo)
         MensagemEsc(QString::fromUtf8("Este item já tem acréscimo!"));
         return;
     }
+    const qint64 codigo = CampoItem("COD_VND_ITEM").AsInteger();
     {
         TfmDescItem janela(acrescimo, this);
         MostraFormModal(&janela);
     }
     DMVendas->AtualizaGridItens();
     DMVendas->AtualizaTotal();
-    AtualizaGradeTotal();
+    AtualizaGradeTotal(codigo);
     FocusBarras();
 }
 

@@ -52,7 +52,7 @@ void TFVendas::DBQtdeEnter()
 {
     MostraStatusTeclado(QStringLiteral("[0]-|Cancela|"));
     if (dbQtde->text().isEmpty())
-        dbQtde->setText(QStringLiteral("1"));
+        MostraQuantidade(1);
     // As every field the program moves the operator to: what is typed replaces the quantity shown.
     dbQtde->selectAll();
     rxPco->setText(MoedaTela(PrecoProduto()));

@@ -168,7 +168,7 @@ void TFVendas::CriaPageCabec()
     grade->addWidget(EdBarras, 1, 0);
     dbQtde = CampoTela(TabBarras, "dbQtde", 7, 20);
     dbQtde->setAlignment(Qt::AlignRight);
-    dbQtde->setText(QStringLiteral("1,000"));
+    MostraQuantidade(1);
     dbQtde->setFixedWidth(150);
     grade->addWidget(dbQtde, 1, 1);
     rxPco = RotuloTela(TabBarras, "rxPco", QStringLiteral("R$ 0,00"), 20, true);
@@ -182,6 +182,13 @@ void TFVendas::CriaPageCabec()
     imBalanca = RotuloTela(TabBarras, "imBalanca", QStringLiteral("BALANÇA"), 10, true);
     imBalanca->hide();
     grade->addWidget(imBalanca, 2, 2);
+    // The row of the product's description keeps its height while it is hidden (during the
+    // payment), so that the code field does not move.
+    for (QLabel* rotulo : { DBPro2, DbUn2, imBalanca }) {
+        QSizePolicy politica = rotulo->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        rotulo->setSizePolicy(politica);
+    }
     grade->setColumnStretch(0, 1);
 
     TabComanda = PaginaTela(PageCabec, "TabComanda", QStringLiteral("Comanda"));

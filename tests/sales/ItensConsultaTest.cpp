@@ -90,7 +90,7 @@ TEST_F(ItensConsulta, SeteDigitosAbremAConsultaDeBarras)
     EXPECT_EQ(operadorUi.Pedidos().first().Valor, "7891000");
     EXPECT_TRUE(SessaoVenda.sSeek.isEmpty());
     EXPECT_EQ(tela->PageMeio->currentIndex(), 0);
-    EXPECT_EQ(tela->dbQtde->text(), "1");
+    EXPECT_EQ(tela->dbQtde->text(), "1,000");
 }
 
 TEST_F(ItensConsulta, EnterEscolheOProdutoDestacado)

@@ -118,7 +118,7 @@ TEST_F(ItensLocaliza, EmbalagemPoeOFatorNaQuantidade)
 {
     ASSERT_TRUE(tela->LocalizaProduto("17890000000652"));
     EXPECT_EQ(ProdutoAchado(), 65);
-    EXPECT_EQ(tela->dbQtde->text(), "12");
+    EXPECT_EQ(tela->dbQtde->text(), "12,000");
 }
 
 TEST_F(ItensLocaliza, ReferenciaDeDoisProdutosAbreOEscolhedor)

@@ -30,7 +30,7 @@ TEST_F(Quantidade, CodigoDigitadoEsperaAQuantidade)
     EXPECT_DOUBLE_EQ(DoItem(1, "QTDE_SAIDA").toDouble(), 2.5);
     EXPECT_TRUE(tela->EdBarras->hasFocus());
     EXPECT_TRUE(tela->EdBarras->text().isEmpty());
-    EXPECT_EQ(tela->dbQtde->text(), "1");
+    EXPECT_EQ(tela->dbQtde->text(), "1,000");
     // The quantity field is off until the next product.
     EXPECT_FALSE(tela->dbQtde->isEnabled());
 }
@@ -70,7 +70,7 @@ TEST_F(Quantidade, RecusasDaQuantidade)
     Tecla(tela->dbQtde, Qt::Key_Escape);
     EXPECT_EQ(Mensagens(), QStringList { "Quantidade cancelada!" });
     EXPECT_TRUE(tela->EdBarras->hasFocus());
-    EXPECT_EQ(tela->dbQtde->text(), "1");
+    EXPECT_EQ(tela->dbQtde->text(), "1,000");
 
     Le("10");
     tela->dbQtde->clear();

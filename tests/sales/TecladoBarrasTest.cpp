@@ -30,7 +30,7 @@ TEST_F(TecladoBarras, LeituraDoCodigoDeBarrasGravaNaHora)
     EXPECT_DOUBLE_EQ(DoItem(1, "QTDE_SAIDA").toDouble(), 1.0);
     EXPECT_TRUE(tela->EdBarras->hasFocus());
     EXPECT_TRUE(tela->EdBarras->text().isEmpty());
-    EXPECT_EQ(tela->dbQtde->text(), "1");
+    EXPECT_EQ(tela->dbQtde->text(), "1,000");
     EXPECT_EQ(tela->DBSubtotal->text(), "4,00");
     EXPECT_EQ(tela->dbgItem->Modelo()->rowCount(), 1);
     // With an item the status bar offers the closing.
@@ -95,7 +95,7 @@ TEST_F(TecladoBarras, RecusasDoCampo)
     Le("9999");
     EXPECT_EQ(Itens(), 0);
     EXPECT_TRUE(tela->EdBarras->text().isEmpty());
-    EXPECT_EQ(tela->dbQtde->text(), "1");
+    EXPECT_EQ(tela->dbQtde->text(), "1,000");
     SessaoVenda.ForcarFechamento = true;
     Le("7891000100103");
     EXPECT_EQ(Mensagens().last(), "Não é possivel inserir itens nesta nota!\rA nota tem que ser finalizada!");
