@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -136,6 +137,11 @@ TfmFechaCaixa::TfmFechaCaixa(QWidget* parent)
     connect(btSairApurar, &QPushButton::clicked, this, &QDialog::reject);
     for (QWidget* campo : std::initializer_list<QWidget*> { edData, edFunc, edDin, edChe, edTic, edCrt })
         campo->installEventFilter(this);
+    // Tab takes the fields in the order Enter does, the page tabs left to their letters.
+    PageControl->tabBar()->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget*> ordem = { edData, edFunc, edDin, edCrt, edTic, edChe, btImprimir, btVisualizar, btSair };
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem.at(i - 1), ordem.at(i));
 
     // The summary needs the rights of sales or fiscal routines of the user who authorised.
     PageControl->setTabEnabled(1, DireitosUsuario.Vendas || DireitosUsuario.RotinasFiscais);
@@ -210,6 +216,12 @@ bool TfmFechaCaixa::eventFilter(QObject* objeto, QEvent* evento)
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
         if (objeto == edData && tecla->key() == Qt::Key_Escape) {
             reject();
+            return true;
+        }
+        // Tab leaves the date for the operator, as Enter does, instead of walking its day, month,
+        // year, hours, minutes and seconds.
+        if (objeto == edData && tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier) {
+            edFunc->setFocus(Qt::TabFocusReason);
             return true;
         }
         if (objeto == edFunc && tecla->key() == Qt::Key_Escape) {

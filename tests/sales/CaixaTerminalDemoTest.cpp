@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -328,7 +329,8 @@ TEST_F(CaixaTerminalDemo, SangriaPelaLetraComecaEmDinheiro)
     EXPECT_EQ(saidas[0].value(2).toInt(), 1);
 }
 
-// The pre-closing window, reached by its key, shows its keys too and its count reaches "Imprimir"
+// The pre-closing window, reached by its key, shows its keys too; Tab goes from the date to the
+// operator and on to the amounts in the order Enter takes them, and the count reaches "Imprimir"
 // by Enter; Esc leaves it and the cash window.
 TEST_F(CaixaTerminalDemo, PreFechamentoPelaTecla)
 {
@@ -341,6 +343,15 @@ TEST_F(CaixaTerminalDemo, PreFechamentoPelaTecla)
         ASSERT_NE(fechamento, nullptr);
         viu = true;
         MostramAsTeclas(*fechamento);
+        fechamento->edData->setFocus();
+        QList<QWidget*> porTab;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(fechamento->focusWidget(), Qt::Key_Tab);
+            porTab << fechamento->focusWidget();
+        }
+        EXPECT_EQ(porTab,
+            (QList<QWidget*> { fechamento->edFunc, fechamento->edDin, fechamento->edCrt, fechamento->edTic,
+                fechamento->edChe, fechamento->btImprimir }));
         fechamento->edDin->setFocus();
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(fechamento->focusWidget(), Qt::Key_Return);
