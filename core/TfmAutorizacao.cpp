@@ -81,7 +81,8 @@ TfmAutorizacao::TfmAutorizacao(const QString& nome, const QString& titulo, const
 
     btBio = new QToolButton(this);
     btBio->setObjectName(QStringLiteral("btBio"));
-    btBio->setText(QStringLiteral("F8"));
+    // The key and what it is for, as on the logon window.
+    btBio->setText(QStringLiteral("F8\nDigital"));
     btBio->setFocusPolicy(Qt::NoFocus);
     btBio->setGeometry(360, 44, 60, 62);
     connect(btBio, &QToolButton::clicked, this, &TfmAutorizacao::btBioClick);

@@ -4,6 +4,7 @@
 // text drawn whole, no scroll bar across; a grab of each is kept under build/artifacts/janelas/.
 
 #include "core/TDMConnect.h"
+#include "core/TfmAutoriza.h"
 #include "nfce/TfmNfcPendente.h"
 #include "nfce/TfmNfcTools.h"
 #include "nfce/TfmNfce.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -142,6 +144,14 @@ TEST_F(JanelasNaTela, DescontoNaVenda)
 {
     TfmDescontoTotal janela;
     Confere(janela, QStringLiteral("desconto-venda"));
+}
+
+// The supervisor's authorisation: its fingerprint key says what it is for, as the logon's does.
+TEST_F(JanelasNaTela, AutorizacaoDoSupervisor)
+{
+    TfmAutoriza janela;
+    Confere(janela, QStringLiteral("autorizacao"));
+    EXPECT_EQ(janela.btBio->text(), QStringLiteral("F8\nDigital"));
 }
 
 // The cancellation window with a sale's access key and the authority's answer.
