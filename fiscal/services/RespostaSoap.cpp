@@ -131,9 +131,12 @@ QDateTime DataHoraResposta(const TVEZuXmlNode* no, const QString& nome)
 
 QDateTime DataHoraRespostaNoFusoDaChave(const TVEZuXmlNode* no, const QString& nome, const QString& chave)
 {
-    const QString digitos = ApenasDigitos(chave);
-    return FusoHorarioCompartilhado().NoFusoDaUF(
-        TextoResposta(no, nome), DataHoraResposta(no, nome), SiglaUF(digitos.left(2).toInt()));
+    return DataHoraRespostaNoFusoDaUF(no, nome, ApenasDigitos(chave).left(2).toInt());
+}
+
+QDateTime DataHoraRespostaNoFusoDaUF(const TVEZuXmlNode* no, const QString& nome, int cUF)
+{
+    return FusoHorarioCompartilhado().NoFusoDaUF(TextoResposta(no, nome), DataHoraResposta(no, nome), SiglaUF(cUF));
 }
 
 QString AtributoResposta(const TVEZuXmlNode* no, const QString& nome)

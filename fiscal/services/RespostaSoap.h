@@ -34,5 +34,7 @@ QDateTime DataHoraResposta(const TVEZuXmlNode* no, const QString& nome);
 // document's key (the zone the document's own times are written in), whatever offset the authority
 // wrote it with; null when absent.
 QDateTime DataHoraRespostaNoFusoDaChave(const TVEZuXmlNode* no, const QString& nome, const QString& chave);
+// The same for the state of an IBGE state code (an answer without a key: an inutilisation's cUF).
+QDateTime DataHoraRespostaNoFusoDaUF(const TVEZuXmlNode* no, const QString& nome, int cUF);
 // An attribute's trimmed value; empty when absent.
 QString AtributoResposta(const TVEZuXmlNode* no, const QString& nome);

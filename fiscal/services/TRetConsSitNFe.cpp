@@ -91,7 +91,7 @@ bool TRetConsSitNFe::LerXml()
                 retCancNFe.xMotivo = TextoResposta(inf, QStringLiteral("xMotivo"));
                 retCancNFe.cUF = InteiroResposta(inf, QStringLiteral("cUF"));
                 retCancNFe.chNFE = TextoResposta(inf, QStringLiteral("chNFe"));
-                retCancNFe.dhRecbto = DataHoraResposta(inf, QStringLiteral("dhRecbto"));
+                retCancNFe.dhRecbto = DataHoraRespostaNoFusoDaChave(inf, QStringLiteral("dhRecbto"), retCancNFe.chNFE);
                 retCancNFe.nProt = TextoResposta(inf, QStringLiteral("nProt"));
             }
         }

@@ -4,6 +4,7 @@
 #include "fiscal/model/ConversaoIdentificacao.h"
 #include "fiscal/model/TVEZuXmlDocument.h"
 #include "fiscal/model/TVEZuXmlNode.h"
+#include "fiscal/model/TextoFiscal.h"
 #include "fiscal/services/RespostaSoap.h"
 
 #include <vector>
@@ -73,6 +74,15 @@ QString CNPJCPF(const TVEZuXmlNode* no)
     return cnpj.isEmpty() ? Texto(no, QStringLiteral("CPF")) : cnpj;
 }
 
+// A date-time of the event or of its answer on the clock of the document it is about (the zone
+// its emission is written in), whatever offset the authority wrote: a receipt then shows the
+// document's emission, the event and its registration in one zone. Without a key, the organ's state.
+QDateTime DataHoraDoDocumento(const TVEZuXmlNode* no, const QString& nome, const QString& chave, int cOrgao)
+{
+    return ApenasDigitos(chave).size() >= 2 ? DataHoraRespostaNoFusoDaChave(no, nome, chave)
+                                            : DataHoraRespostaNoFusoDaUF(no, nome, cOrgao);
+}
+
 void LeEvento(const TVEZuXmlNode* evento, TInfEvento& inf, TSignature& assinatura)
 {
     bool ok = false;
@@ -83,7 +93,7 @@ void LeEvento(const TVEZuXmlNode* evento, TInfEvento& inf, TSignature& assinatur
         inf.CNPJ = FilhoResposta(dados, QStringLiteral("CNPJ")) ? TextoResposta(dados, QStringLiteral("CNPJ"))
                                                                 : TextoResposta(dados, QStringLiteral("CPF"));
         inf.chNFe = TextoResposta(dados, QStringLiteral("chNFe"));
-        inf.dhEvento = DataHoraResposta(dados, QStringLiteral("dhEvento"));
+        inf.dhEvento = DataHoraDoDocumento(dados, QStringLiteral("dhEvento"), inf.chNFe, inf.cOrgao());
         inf.tpEvento = StrToTpEventoNFe(ok, TextoResposta(dados, QStringLiteral("tpEvento")));
         inf.nSeqEvento = InteiroResposta(dados, QStringLiteral("nSeqEvento"));
         inf.versaoEvento = VersaoEventoLida(TextoResposta(dados, QStringLiteral("verEvento")));
@@ -157,7 +167,7 @@ void LeResposta(const TVEZuXmlNode* dados, TRetInfEvento& r)
         r.CNPJDest = TextoResposta(dados, QStringLiteral("CPFDest"));
     r.emailDest = TextoResposta(dados, QStringLiteral("emailDest"));
     r.cOrgaoAutor = InteiroResposta(dados, QStringLiteral("cOrgaoAutor"));
-    r.dhRegEvento = DataHoraResposta(dados, QStringLiteral("dhRegEvento"));
+    r.dhRegEvento = DataHoraDoDocumento(dados, QStringLiteral("dhRegEvento"), r.chNFe, r.cOrgao);
     r.nProt = TextoResposta(dados, QStringLiteral("nProt"));
     std::vector<const TVEZuXmlNode*> pendentes;
     Procura(dados, QStringLiteral("chNFePend"), pendentes, false);

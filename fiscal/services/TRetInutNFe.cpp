@@ -27,7 +27,8 @@ void TRetInutNFe::LerDaRaiz(const TVEZuXmlNode* raiz)
     Serie = InteiroResposta(dados, QStringLiteral("serie"));
     nNFIni = InteiroResposta(dados, QStringLiteral("nNFIni"));
     nNFFin = InteiroResposta(dados, QStringLiteral("nNFFin"));
-    dhRecbto = DataHoraResposta(dados, QStringLiteral("dhRecbto"));
+    // On the clock of the state's documents, whatever offset the authority wrote.
+    dhRecbto = DataHoraRespostaNoFusoDaUF(dados, QStringLiteral("dhRecbto"), cUF);
     nProt = TextoResposta(dados, QStringLiteral("nProt"));
     xJust = TextoResposta(dados, QStringLiteral("xJust"));
 }

@@ -7,11 +7,15 @@
 #include "fiscal/services/TEventoNFe.h"
 #include "fiscal/services/TRetConsSitNFe.h"
 #include "fiscal/services/TRetEventoNFe.h"
+#include "fiscal/services/TRetInutNFe.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ImpressaoQt.h"
 
 #include <QFile>
 #include <QLocale>
+
+#include <climits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +190,7 @@ TEST(EventoNFe, DetalheDosTiposENomesDeArquivo)
 
 TEST(EventoNFe, RespostasDoAutorizador)
 {
+    FusoDoEstado fuso;
     const QString lote = QStringLiteral(
         "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>7</idLote><tpAmb>2</tpAmb>"
         "<verAplic>SP-1</verAplic><cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>"
@@ -256,6 +261,70 @@ TEST(EventoNFe, RespostaDaSituacaoComDoisEventos)
     // Read again: the events are those of the new answer only.
     ASSERT_TRUE(sit.LerXml());
     EXPECT_EQ(sit.procEventoNFe.Count(), 2);
+}
+
+// The times of the authority's answers about a document, written with the authority's own offset,
+// are held on the document's clock (the zone the rule gives the key's state, AM here): the event
+// and its registration, an old-style cancellation and a number voiding print with the emission.
+TEST(EventoNFe, TemposDasRespostasNoFusoDoDocumento)
+{
+    const QString chave = QStringLiteral("13") + kChave.mid(2);
+    const QString dhEvento = QStringLiteral("2026-12-21T14:45:00-03:00");
+    const QString dhRegistro = QStringLiteral("2026-12-21T14:45:30-03:00");
+    const QString resposta = QStringLiteral(
+        "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+        "<cStat>101</cStat><xMotivo>Cancelamento homologado</xMotivo><cUF>13</cUF><chNFe>%1</chNFe>"
+        "<retCancNFe versao=\"2.00\"><infCanc><tpAmb>2</tpAmb><cStat>101</cStat><cUF>13</cUF><chNFe>%1</chNFe>"
+        "<dhRecbto>%3</dhRecbto><nProt>1</nProt></infCanc></retCancNFe>"
+        "<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"><infEvento><cOrgao>13"
+        "</cOrgao><tpAmb>2</tpAmb><chNFe>%1</chNFe><dhEvento>%2</dhEvento><tpEvento>110111</tpEvento>"
+        "<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento></infEvento></evento><retEvento versao=\"1.00\">"
+        "<infEvento><tpAmb>2</tpAmb><cOrgao>13</cOrgao><cStat>135</cStat><chNFe>%1</chNFe>"
+        "<tpEvento>110111</tpEvento><dhRegEvento>%3</dhRegEvento><nProt>2</nProt></infEvento></retEvento>"
+        "</procEventoNFe></retConsSitNFe>")
+                                 .arg(chave, dhEvento, dhRegistro);
+    const QString inutilizacao = QStringLiteral("<retInutNFe versao=\"4.00\"><infInut><tpAmb>2</tpAmb><cStat>102"
+                                                "</cStat><cUF>13</cUF><dhRecbto>%1</dhRecbto></infInut></retInutNFe>")
+                                     .arg(dhRegistro);
+    const QDateTime evento = QDateTime::fromString(dhEvento, Qt::ISODate);
+    const QDateTime registro = QDateTime::fromString(dhRegistro, Qt::ISODate);
+
+    struct TCaso {
+        TTimeZoneModoDeteccao modo;
+        const char* manual;
+        int offset; // of the zone the rule gives AM (seconds); INT_MIN: the machine's own
+    };
+    for (const TCaso& c : { TCaso { TTimeZoneModoDeteccao::tzUF, "-03:00", -4 * 3600 },
+             TCaso { TTimeZoneModoDeteccao::tzManual, "+00:00", 0 },
+             TCaso { TTimeZoneModoDeteccao::tzManual, "+09:00", 9 * 3600 },
+             TCaso { TTimeZoneModoDeteccao::tzSistema, "-03:00", INT_MIN } }) {
+        TFusoHorario& fuso = FusoHorarioCompartilhado();
+        const TFusoHorario antes = fuso;
+        fuso.SetModo(c.modo);
+        fuso.SetTextoManual(QString::fromLatin1(c.manual));
+        // The wall time of that instant in the case's zone, as a date-time read from a document.
+        const auto noFuso = [&c](const QDateTime& instante) {
+            const QDateTime z = c.offset == INT_MIN ? instante.toLocalTime() : instante.toOffsetFromUtc(c.offset);
+            return QDateTime(z.date(), z.time());
+        };
+        TRetConsSitNFe sit;
+        sit.Leitor.Arquivo = resposta;
+        ASSERT_TRUE(sit.LerXml());
+        ASSERT_EQ(sit.procEventoNFe.Count(), 1);
+        const TRetEventoNFe& proc = sit.procEventoNFe.Items(0).RetEventoNFe;
+        ASSERT_EQ(proc.retEvento.Count(), 1);
+        TRetInutNFe inut;
+        inut.XmlRetorno = inutilizacao;
+        ASSERT_TRUE(inut.LerXml());
+        const QList<QPair<const char*, QDateTime>> lidos = { { "dhEvento", proc.InfEvento.dhEvento },
+            { "dhRegEvento", proc.retEvento.Items(0).RetInfEvento.dhRegEvento },
+            { "retCancNFe", sit.retCancNFe.dhRecbto }, { "retInutNFe", inut.dhRecbto } };
+        for (const auto& [nome, lido] : lidos)
+            EXPECT_EQ(lido, noFuso(nome == std::string("dhEvento") ? evento : registro))
+                << nome << " read " << lido.toString(Qt::ISODate).toStdString() << ", rule " << c.manual << " "
+                << static_cast<int>(c.modo);
+        fuso = antes;
+    }
 }
 
 TEST(EventoNFe, LoteDoIni)
