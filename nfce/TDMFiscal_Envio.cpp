@@ -13,6 +13,7 @@
 #include "core/TEndereco.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
+#include "fiscal/services/AgoraFiscal.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TEventoNFe.h"
 #include "fiscal/services/TNFeConsulta.h"
@@ -372,7 +373,7 @@ bool TDMFiscal::EnviaCancelamento(int cupom)
     TEventoNFe& eventos = acNfc_->EventoNFe();
     eventos.Evento.Clear();
     TInfEvento& evento = eventos.Evento.New().InfEvento;
-    evento.dhEvento = Agora();
+    evento.dhEvento = AgoraNoFusoDaConfiguracao(acNfc_->Configuracoes().WebServices());
     evento.tpEvento = TnfTpEvento::teCancelamento;
     evento.detEvento.xJust = QStringLiteral("O cliente desistiu da compra.");
     int cStat = 0;

@@ -12,14 +12,15 @@
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "fiscal/model/ConversaoIdentificacao.h"
+#include "fiscal/model/FusoHorario.h"
 #include "fiscal/model/TNFe.h"
+#include "fiscal/services/AgoraFiscal.h"
 #include "nfce/CodigosNfce.h"
 #include "nfce/TDMNfce.h"
 #include "nfce/TServicosCartaoNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TConsultaBanco.h"
-#include "platform/os/Relogio.h"
 
 #include <cmath>
 
@@ -100,9 +101,10 @@ TVendaNfce TVendaNfce::DoBanco(int cupom)
     return VendaDosValores(linha.Linhas.first());
 }
 
-TGeradorNfce::TGeradorNfce(const TVendaNfce& venda, const TConsumidorNfce& consumidor)
+TGeradorNfce::TGeradorNfce(const TVendaNfce& venda, const TConsumidorNfce& consumidor, const TTimeZoneConf& fuso)
     : venda_(venda)
     , consumidor_(consumidor)
+    , fuso_(fuso)
 {
 }
 
@@ -148,9 +150,6 @@ void TGeradorNfce::Identificacao(TNFe& NFe, int NumNFe) const
     ide.modelo = config.Tipo_NF;
     ide.serie = config.Serie_NF;
     ide.nNF = NumNFe;
-    ide.dEmi = Agora();
-    ide.dSaiEnt = Agora();
-    ide.hSaiEnt = Agora();
     ide.tpNF = TnfTipoNFe::tnSaida;
     ide.finNFe = TnfFinalidadeNFe::fnNormal;
     ide.tpImp = TnfTipoImpressao::tiNFCe;
@@ -160,7 +159,6 @@ void TGeradorNfce::Identificacao(TNFe& NFe, int NumNFe) const
     ide.tpEmis = TnfTipoEmissao::teNormal;
     if (SessaoVenda.NFCE.CONTINGENCIA) {
         ide.tpEmis = TnfTipoEmissao::teOffLine;
-        ide.dhCont = Agora();
         ide.xJust = QStringLiteral("Problemas tecnicos de conexao");
     }
     const TEndereco* endereco = EnderecoLoja();
@@ -173,6 +171,14 @@ void TGeradorNfce::Identificacao(TNFe& NFe, int NumNFe) const
             ide.tpAmb = TnfTipoAmbiente::taProducao;
         }
     }
+    // The times of the document: the instant expressed in the zone the component's rule gives the
+    // state whose offset they are written with, each its own reading of the clock.
+    const QString uf = ide.cUF > 0 ? SiglaUF(ide.cUF) : (endereco ? endereco->UF : QString());
+    ide.dEmi = AgoraNoFusoConfigurado(fuso_, uf);
+    ide.dSaiEnt = AgoraNoFusoConfigurado(fuso_, uf);
+    ide.hSaiEnt = AgoraNoFusoConfigurado(fuso_, uf);
+    if (SessaoVenda.NFCE.CONTINGENCIA)
+        ide.dhCont = AgoraNoFusoConfigurado(fuso_, uf);
 }
 
 void TGeradorNfce::Emitente(TNFe& NFe) const

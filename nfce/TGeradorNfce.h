@@ -4,6 +4,8 @@
 // totals, payments with the card data and the additional information. It fills a new document of
 // the fiscal component; signing it is the caller's step.
 
+#include "fiscal/services/TTimeZoneConf.h"
+
 #include <QString>
 
 class TNFe;
@@ -45,10 +47,12 @@ struct TConsumidorNfce {
 
 class TGeradorNfce {
 public:
-    TGeradorNfce(const TVendaNfce& venda, const TConsumidorNfce& consumidor);
+    // `fuso`: the time-zone rule of the fiscal component, whose zone of the document's state the
+    // emission (and contingency) times are expressed in.
+    TGeradorNfce(const TVendaNfce& venda, const TConsumidorNfce& consumidor, const TTimeZoneConf& fuso = {});
 
     // Fills the document with number NumNFe (the sale's items are numbered 1 to n in the database
-    // first). Raises what the database raises.
+    // first). Raises what the database raises, and EVEZuException for a fixed offset that is none.
     void Gera(TNFe& NFe, int NumNFe);
 
     // The one-cent correction of an apportionment: moves the rounded running sum R one cent
@@ -67,4 +71,5 @@ private:
 
     TVendaNfce venda_;
     TConsumidorNfce consumidor_;
+    TTimeZoneConf fuso_;
 };

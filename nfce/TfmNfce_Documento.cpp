@@ -7,8 +7,10 @@
 #include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/NotaFiscal.h"
+#include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "fiscal/services/TWebServicesConf.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/TGeradorNfce.h"
 #include "nfce/TServicosCartaoNfce.h"
@@ -35,7 +37,7 @@ void TfmNfce::GerarNFCe(int NumNFe)
     venda.TipoCartao = AchaTipoPag(venda.COD_VND_NOTA);
     const TConsumidorNfce consumidor { edCnpj->text(), edRazao->text(), edEmail->text(), edCep->text(), edEnd->text(),
         edNum->text(), edCpl->text(), edBai->text(), edCid->text(), edUf->text(), edCmu->text() };
-    TGeradorNfce(venda, consumidor).Gera(nota.NFe(), NumNFe);
+    TGeradorNfce(venda, consumidor, componente.Configuracoes().WebServices().TimeZoneConf()).Gera(nota.NFe(), NumNFe);
 
     if (DMImpressao->DanfeNFCEscPos)
         DMImpressao->DanfeNFCEscPos->vTroco = std::abs(venda.VLR_TROCO);

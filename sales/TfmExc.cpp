@@ -10,6 +10,7 @@
 #include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
+#include "fiscal/services/AgoraFiscal.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TEventoNFe.h"
 #include "fiscal/services/TNFeConsulta.h"
@@ -349,7 +350,7 @@ bool TfmExc::CancelaEvento()
         lote.Evento.Clear();
         lote.idLote = cupom;
         TInfEvento& evento = lote.Evento.New().InfEvento;
-        evento.dhEvento = Agora();
+        evento.dhEvento = AgoraNoFusoDaConfiguracao(componente.Configuracoes().WebServices());
         evento.tpEvento = TnfTpEvento::teCancelamento;
         evento.detEvento.xJust = QStringLiteral("O cliente desistiu da compra.");
         MostraAguarde(QStringLiteral("Cancelando NFC-e..."));

@@ -65,14 +65,35 @@ QString TFusoHorario::OffsetUTC(const QString& UF, const QDateTime& momento) con
 {
     if (modo_ == TTimeZoneModoDeteccao::tzManual)
         return manual_;
-    const QDateTime local(momento.date(), momento.time());
+    if (modo_ == TTimeZoneModoDeteccao::tzUF)
+        if (const TEstado* e = Estado(UF.trimmed())) {
+            const QTimeZone zona(e->zona);
+            if (zona.isValid()) {
+                // A value already in the state's zone keeps its own offset: a wall time that the
+                // zone's history gives twice (the hour a summer time ended) is not asked again.
+                if (momento.timeSpec() == Qt::TimeZone && momento.timeZone() == zona)
+                    return TextoOffsetUTC(momento.offsetFromUtc());
+                return TextoOffsetUTC(QDateTime(momento.date(), momento.time(), zona).offsetFromUtc());
+            }
+        }
+    return TextoOffsetUTC(QDateTime(momento.date(), momento.time()).offsetFromUtc());
+}
+
+QDateTime TFusoHorario::NoFuso(const QString& UF, const QDateTime& instante) const
+{
+    if (!instante.isValid())
+        return instante;
+    if (modo_ == TTimeZoneModoDeteccao::tzManual) {
+        const int segundos = (manual_.mid(1, 2).toInt() * 60 + manual_.mid(4, 2).toInt()) * 60;
+        return instante.toOffsetFromUtc(manual_.startsWith(QLatin1Char('-')) ? -segundos : segundos);
+    }
     if (modo_ == TTimeZoneModoDeteccao::tzUF)
         if (const TEstado* e = Estado(UF.trimmed())) {
             const QTimeZone zona(e->zona);
             if (zona.isValid())
-                return TextoOffsetUTC(QDateTime(momento.date(), momento.time(), zona).offsetFromUtc());
+                return instante.toTimeZone(zona);
         }
-    return TextoOffsetUTC(local.offsetFromUtc());
+    return instante.toLocalTime();
 }
 
 QDateTime TFusoHorario::NoFusoDaUF(const QString& texto, const QDateTime& lido, const QString& UF) const
@@ -86,19 +107,7 @@ QDateTime TFusoHorario::NoFusoDaUF(const QString& texto, const QDateTime& lido, 
     const int sinal = m.captured(2) == QLatin1String("-") ? -1 : 1;
     const int escrito
         = m.capturedLength(1) > 0 ? 0 : sinal * (m.captured(3).toInt() * 3600 + m.captured(4).toInt() * 60);
-    const QDateTime instante = QDateTime(lido.date(), lido.time(), Qt::UTC).addSecs(-escrito);
-    QDateTime noFuso;
-    if (modo_ == TTimeZoneModoDeteccao::tzManual) {
-        const int horas = manual_.mid(1, 2).toInt();
-        const int minutos = manual_.mid(4, 2).toInt();
-        noFuso
-            = instante.toOffsetFromUtc((manual_.startsWith(QLatin1Char('-')) ? -1 : 1) * (horas * 3600 + minutos * 60));
-    } else if (const TEstado* e = modo_ == TTimeZoneModoDeteccao::tzUF ? Estado(UF.trimmed()) : nullptr;
-               e && QTimeZone(e->zona).isValid()) {
-        noFuso = instante.toTimeZone(QTimeZone(e->zona));
-    } else {
-        noFuso = instante.toLocalTime();
-    }
+    const QDateTime noFuso = NoFuso(UF, QDateTime(lido.date(), lido.time(), Qt::UTC).addSecs(-escrito));
     return QDateTime(noFuso.date(), noFuso.time());
 }
 

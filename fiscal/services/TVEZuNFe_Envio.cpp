@@ -3,9 +3,11 @@
 // message and the contingency key of a document.
 
 #include "fiscal/model/ConversaoIdentificacao.h"
+#include "fiscal/model/FusoHorario.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
 #include "fiscal/model/TextoFiscal.h"
+#include "fiscal/services/AgoraFiscal.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TAdministrarCSCNFCe.h"
 #include "fiscal/services/TDistribuicaoDFe.h"
@@ -87,7 +89,7 @@ bool TVEZuNFe::Cancelamento(const QString& AJustificativa, qint64 ALote)
         bool numerico = false;
         const int orgao = chave.left(2).toInt(&numerico);
         evento.SetcOrgao(numerico ? orgao : 0);
-        evento.dhEvento = Agora();
+        evento.dhEvento = AgoraNoFusoDaConfiguracao(Configuracoes().WebServices(), SiglaUF(evento.cOrgao()));
         evento.tpEvento = TnfTpEvento::teCancelamento;
         evento.chNFe = chave;
         evento.detEvento.nProt = consulta.Protocolo;

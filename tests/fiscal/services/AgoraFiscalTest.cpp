@@ -46,3 +46,25 @@ TEST(AgoraFiscal, StatesKeepTheSummerTimeOfTheirDay)
     EXPECT_EQ(AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzUF, {} }, QStringLiteral("BA")).time(), QTime(11, 0));
     EXPECT_EQ(AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzUF, {} }, QStringLiteral("AM")).time(), QTime(10, 0));
 }
+
+// The emission time as the writers put it (the wall time and the offset of the state at it) is the
+// instant itself, around the hours when São Paulo's summer time began and ended (2018): an hour
+// that the state's clock showed twice, and one it never showed.
+TEST(AgoraFiscal, WrittenTimeIsTheInstantWhenTheOffsetChanges)
+{
+    TRestauraFuso restaura;
+    for (const QDateTime& instante : {
+             QDateTime(QDate(2018, 2, 18), QTime(1, 30), Qt::UTC), // 23:30 -02:00, before the change
+             QDateTime(QDate(2018, 2, 18), QTime(2, 30), Qt::UTC), // 23:30 -03:00, the same wall time
+             QDateTime(QDate(2018, 2, 18), QTime(3, 30), Qt::UTC),
+             QDateTime(QDate(2018, 11, 4), QTime(2, 30), Qt::UTC), // 23:30 -03:00
+             QDateTime(QDate(2018, 11, 4), QTime(3, 30), Qt::UTC), // 01:30 -02:00 (00:30 was skipped)
+         }) {
+        TRelogioTeste relogio(instante.toLocalTime());
+        const QDateTime agora = AgoraNoFusoConfigurado({ TTimeZoneModoDeteccao::tzUF, {} }, QStringLiteral("SP"));
+        const QString texto = agora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+            + FusoHorarioCompartilhado().OffsetUTC(QStringLiteral("SP"), agora);
+        EXPECT_EQ(QDateTime::fromString(texto, Qt::ISODate).toUTC(), instante)
+            << texto.toStdString() << " for " << instante.toString(Qt::ISODate).toStdString();
+    }
+}

@@ -58,13 +58,17 @@ TEST(AutorizacaoSefaz, NfceAutorizadaRecebeProtocoloENfeProcValido)
 }
 
 // The authority writes its time with its own offset (-03:00); the terminal writes the emission in the
-// zone of its time-zone rule (UTC here, as a machine set to UTC gives it). The authorisation is held
-// on the emission's clock, as answered and as read back from the stored document.
+// zone of its time-zone rule (UTC here, as a machine set to UTC gives it, whatever the machine's
+// zone). The authorisation is held on the emission's clock, as answered and as read back from the
+// stored document.
 TEST(AutorizacaoSefaz, AutorizacaoNoFusoDaEmissao)
 {
     TAmbienteSefaz a;
     TFusoHorario& fuso = FusoHorarioCompartilhado();
     const TFusoHorario antes = fuso;
+    // The component's rule, which every message it writes or reads puts in the shared setting.
+    a.componente.Configuracoes().WebServices().SetTimeZoneConf(
+        { TTimeZoneModoDeteccao::tzManual, QStringLiteral("+00:00") });
     fuso.SetModo(TTimeZoneModoDeteccao::tzManual);
     fuso.SetTextoManual(QStringLiteral("+00:00"));
     NotaFiscal& nota = a.AdicionaNFCe();
