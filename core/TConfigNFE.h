@@ -33,6 +33,8 @@ public:
     int Serie_NF = 0;
     int xContingencia = 0; // contingency mode (not set by this program)
     int Tipo_Ambiente = 0; // production or homologation
+    // the time-zone rule of the documents' times ([NFC] FusoHorario): "Sistema", "UF" or "-03:00"
+    QString FusoHorario = QStringLiteral("Sistema");
     QString Impressora_Danfe; // printer of the DANFCe
     bool Impressao_Esc_Pos = false; // print on the ESC/POS printer
     bool Cortar_Cupom = false; // cut the paper after a receipt

@@ -6,15 +6,19 @@
 #include "core/TEmpresa.h"
 #include "core/TEndereco.h"
 #include "core/ArquivosIni.h"
+#include "fiscal/model/FusoHorario.h"
 #include "fiscal/services/TArquivosConfNFe.h"
 #include "fiscal/services/TCertificadosConf.h"
 #include "fiscal/services/TConfiguracoesNFe.h"
 #include "fiscal/services/TGeralConfNFe.h"
 #include "fiscal/services/TRespTecConf.h"
+#include "fiscal/services/TTimeZoneConf.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/os/ConfigInstalacao.h"
+#include "platform/security/EVEZuException.h"
 
 #include <QDir>
 
@@ -60,6 +64,28 @@ bool LeConfigFiscal(TConexaoBanco* conexao, TConfigNFE& config, bool comEmail)
         email.TLS = campo("chk_tls").AsString() == QLatin1String("T");
         email.Automatico = campo("email_auto").AsString() == QLatin1String("T");
     }
+    return true;
+}
+
+bool RegraFusoHorario(const QString& texto, TTimeZoneConf& regra)
+{
+    const QString valor = texto.trimmed();
+    regra = TTimeZoneConf();
+    if (valor.isEmpty() || valor.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (valor.compare(QLatin1String("UF"), Qt::CaseInsensitive) == 0) {
+        regra.Modo = TTimeZoneModoDeteccao::tzUF;
+        return true;
+    }
+    try {
+        TFusoHorario prova;
+        prova.SetTextoManual(valor);
+    } catch (const EVEZuException&) {
+        // No offset: the caller says so and the rule stays the machine's zone.
+        return false;
+    }
+    regra.Modo = TTimeZoneModoDeteccao::tzManual;
+    regra.TimeZoneStr = valor;
     return true;
 }
 
@@ -112,6 +138,12 @@ void ConfiguraComponenteNfc(TVEZuNFe& componente, const TConfigNFE& config)
     ConfiguraPastasNfc(componente);
     conf.Geral().SetModeloDF(TnfModeloDF::moNFCe);
     conf.WebServices().SetUF(config.Empresa->Endereco->UF);
+    TTimeZoneConf fuso;
+    if (!RegraFusoHorario(config.FusoHorario, fuso))
+        GravaLog(QStringLiteral("Norva.ini [NFC] FusoHorario inválido: \"%1\" (use Sistema, UF ou -03:00); "
+                                "usado o fuso do sistema")
+                     .arg(config.FusoHorario));
+    conf.WebServices().SetTimeZoneConf(fuso);
     conf.WebServices().Ambiente
         = config.Tipo_Ambiente == 2 ? TnfTipoAmbiente::taHomologacao : TnfTipoAmbiente::taProducao;
 }

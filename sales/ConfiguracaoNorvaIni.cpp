@@ -30,6 +30,7 @@ void LeSecaoNFC(TIniFile& ini, TConfigNFE& config)
         return LeSimNao(ini, NFC, QString::fromLatin1(chave), QString::fromLatin1(padrao));
     };
     config.Impressora_Danfe = Texto(ini, NFC, QStringLiteral("ImpressoraDanfe"), QStringLiteral("ImpressoraDanfe"));
+    config.FusoHorario = Texto(ini, NFC, QStringLiteral("FusoHorario"), QStringLiteral("Sistema")).trimmed();
     config.Impressao_Esc_Pos = sn("ImpressaoDireta", "Nao");
     config.Cortar_Cupom = sn("CortaCupom", "Sim");
     config.ImprimirItemUmaLinha = sn("ImprimirItemUmaLinha", "Sim");

@@ -26,6 +26,7 @@
 #include "nfce/TDMFiscal.h"
 #include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/net/TRequisicaoHttp.h"
 #include "platform/net/TRespostaHttp.h"
 #include "platform/net/TTransporteHttp.h"
@@ -386,6 +387,37 @@ TEST_F(ConfigFiscal, ComponenteConfiguradoDasLinhasFiscais)
     EXPECT_EQ(DMNfce->LabelStatusNfc->text(), "Enviando dados da NFe...");
     EXPECT_EQ(TDMNfce::TextoStatusNfc(static_cast<int>(TStatusVEZuNFe::stNFeInutilizacao)),
         "Enviando pedido de Inutilização...");
+}
+
+// Norva.ini [NFC] FusoHorario gives the component its time-zone rule; a text that is none is said
+// in the log and leaves the machine's zone.
+TEST_F(ConfigFiscal, FusoHorarioDoTerminalNoComponente)
+{
+    struct TCaso {
+        const char* texto;
+        TTimeZoneModoDeteccao modo;
+        const char* manual;
+        bool valido;
+    };
+    QStringList log;
+    CapturaLog(&log);
+    for (const TCaso& c : { TCaso { "UF", TTimeZoneModoDeteccao::tzUF, "", true },
+             TCaso { " uf ", TTimeZoneModoDeteccao::tzUF, "", true },
+             TCaso { "Sistema", TTimeZoneModoDeteccao::tzSistema, "", true },
+             TCaso { "", TTimeZoneModoDeteccao::tzSistema, "", true },
+             TCaso { "-03:00", TTimeZoneModoDeteccao::tzManual, "-03:00", true },
+             TCaso { "+09:30", TTimeZoneModoDeteccao::tzManual, "+09:30", true },
+             TCaso { "-3", TTimeZoneModoDeteccao::tzSistema, "", false },
+             TCaso { "America/Sao_Paulo", TTimeZoneModoDeteccao::tzSistema, "", false } }) {
+        log.clear();
+        config.FusoHorario = QString::fromLatin1(c.texto);
+        DMNfce->CarregaConfigNFC();
+        const TTimeZoneConf& fuso = DMDados->AcNFC->Configuracoes().WebServices().TimeZoneConf();
+        EXPECT_EQ(fuso.Modo, c.modo) << c.texto;
+        EXPECT_EQ(fuso.TimeZoneStr, QString::fromLatin1(c.manual)) << c.texto;
+        EXPECT_EQ(log.filter("FusoHorario").isEmpty(), c.valido) << c.texto << " " << log.join('|').toStdString();
+    }
+    CapturaLog(nullptr);
 }
 
 TEST_F(ConfigFiscal, MudancaDeRegimeNoProprioDia)

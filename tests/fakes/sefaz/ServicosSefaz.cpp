@@ -372,7 +372,8 @@ QString AtendeEvento(TEstadoSefaz& estado, const xmlNode* evento, TRequisicaoSef
         texto += Campo(QStringLiteral("tpEvento"), tpEvento)
             + Campo(QStringLiteral("xEvento"), QStringLiteral("Cancelamento registrado"))
             + Campo(QStringLiteral("nSeqEvento"), nSeq);
-    texto += Campo(QStringLiteral("dhRegEvento"), Agora());
+    texto += Campo(
+        QStringLiteral("dhRegEvento"), estado.Cenario.dhRegEvento.isEmpty() ? Agora() : estado.Cenario.dhRegEvento);
     if (registrado)
         texto += Campo(QStringLiteral("nProt"), estado.NovoProtocolo(cOrgao));
     texto += QStringLiteral("</infEvento></retEvento>");

@@ -44,6 +44,7 @@ struct TCenarioSefaz {
     // The events: the answer of an event that passes the checks (135, or 155 out of time). A
     // repeated cancellation gets 573, a protocol that is not the document's 222.
     int cStatEvento = 135;
+    QString dhRegEvento; // the registration time of an event's answer, as written; empty: now
 };
 
 // A taxpayer of the registry query.
