@@ -307,8 +307,7 @@ nlohmann::ordered_json TConexaoRest::ExecutaGeral(int pMETHOD, QString& endereco
     TReserva reserva(*this);
     const bool comCabecalho = pHEADER != nullptr;
     endereco = SemBarraFinal(endereco);
-    if (!endereco.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
-        && !endereco.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive)) {
+    if (!EnderecoComEsquema(endereco)) {
         // The header object is how this operation carries tokens: never in the clear.
         endereco = (comCabecalho ? QStringLiteral("https://") : QStringLiteral("http://")) + endereco;
     }

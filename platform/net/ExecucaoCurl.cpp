@@ -54,6 +54,29 @@ void AplicaOpcoesTls(CURL* curl, const TOpcoesTls& opcoes)
         curl_easy_setopt(curl, CURLOPT_KEYPASSWD, opcoes.SenhaCertificado.toUtf8().constData());
 }
 
+TUrlCurl LeUrlCurl(const QString& endereco)
+{
+    TUrlCurl url(curl_url());
+    if (!url)
+        return url;
+    const QByteArray texto = endereco.trimmed().toUtf8();
+    if (texto.isEmpty()
+        || curl_url_set(url.get(), CURLUPART_URL, texto.constData(), CURLU_DEFAULT_SCHEME | CURLU_NON_SUPPORT_SCHEME)
+            != CURLUE_OK)
+        url.reset();
+    return url;
+}
+
+QString ParteUrlCurl(const TUrlCurl& url, CURLUPart parte)
+{
+    char* valor = nullptr;
+    if (!url || curl_url_get(url.get(), parte, &valor, 0) != CURLUE_OK)
+        return QString();
+    const QString texto = QString::fromUtf8(valor);
+    curl_free(valor);
+    return texto;
+}
+
 namespace {
 
 std::array<std::mutex, CURL_LOCK_DATA_LAST> travasCompartilhamento;

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <memory>
+
 struct TOpcoesTls;
 
 struct TResultadoCurl {
@@ -16,6 +18,18 @@ struct TResultadoCurl {
     TErroTransporte Erro = TErroTransporte::Nenhum;
     QString TextoErro; // TextoErroTransporte() with curl's own detail
 };
+
+struct TLiberaUrlCurl {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+using TUrlCurl = std::unique_ptr<CURLU, TLiberaUrlCurl>;
+
+// The address as curl reads it, for the checks and for the transfer itself (CURLOPT_CURLU), so
+// that what was checked is what is sent: "http:/host" is plain http, an address without a scheme is
+// https. Null when curl refuses the address.
+TUrlCurl LeUrlCurl(const QString& endereco);
+// One part of a read address (the scheme in lower case, the host, ...); empty when it has none.
+QString ParteUrlCurl(const TUrlCurl& url, CURLUPart parte);
 
 // Makes curl ready for use (once per process).
 void IniciaCurl();

@@ -1,7 +1,8 @@
 #include "platform/net/PoliticaCredenciais.h"
 
+#include "platform/net/ExecucaoCurl.h"
+
 #include <QHostAddress>
-#include <QUrl>
 
 bool HostRedeLoja(const QString& host)
 {
@@ -26,14 +27,12 @@ bool HostRedeLoja(const QString& host)
 
 bool PermiteCredenciais(const QString& endereco)
 {
-    const QString texto = endereco.trimmed();
-    if (!texto.contains(QStringLiteral("://")))
-        return true; // the transport takes it as https
-    const QUrl url(texto);
-    const QString esquema = url.scheme().toLower();
+    // Read as the transfer reads it, whatever the number of slashes after the scheme.
+    const TUrlCurl url = LeUrlCurl(endereco);
+    const QString esquema = ParteUrlCurl(url, CURLUPART_SCHEME);
     if (esquema == QLatin1String("https"))
         return true;
     if (esquema == QLatin1String("http"))
-        return HostRedeLoja(url.host());
+        return HostRedeLoja(ParteUrlCurl(url, CURLUPART_HOST));
     return false;
 }

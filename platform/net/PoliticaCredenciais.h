@@ -8,6 +8,6 @@
 // True for a loopback, private (10/8, 172.16/12, 192.168/16, fc00::/7) or link-local address, and
 // for a name of one label only (a machine of the local network, "localhost" included).
 bool HostRedeLoja(const QString& host);
-// True for an https address, and for an http address (written with its scheme) of a host of the
-// store's own network. An address without a scheme is taken as https.
+// True for an address that curl reads as https (an address without a scheme included), and for an
+// http address (written with its scheme) of a host of the store's own network.
 bool PermiteCredenciais(const QString& endereco);

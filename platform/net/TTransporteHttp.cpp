@@ -1,5 +1,6 @@
 #include "platform/net/TTransporteHttp.h"
 
+#include "platform/net/ExecucaoCurl.h"
 #include "platform/net/TRespostaHttp.h"
 #include "platform/net/TRequisicaoHttp.h"
 #include "platform/net/TTransporteHttpCurl.h"
@@ -25,10 +26,15 @@ void DefineTransporteHttp(TTransporteHttp* transporte)
 
 bool EnderecoHttps(const QString& endereco)
 {
-    const QString texto = endereco.trimmed();
-    if (!texto.contains(QStringLiteral("://")))
-        return !texto.isEmpty();
-    return QUrl(texto).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    return ParteUrlCurl(LeUrlCurl(endereco), CURLUPART_SCHEME) == QLatin1String("https");
+}
+
+bool EnderecoComEsquema(const QString& endereco)
+{
+    const TUrlCurl url(curl_url());
+    const QByteArray texto = endereco.trimmed().toUtf8();
+    return url && !texto.isEmpty()
+        && curl_url_set(url.get(), CURLUPART_URL, texto.constData(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
 }
 
 TRespostaHttp ExecutaHttp(const TRequisicaoHttp& requisicao)

@@ -22,8 +22,12 @@ void DefineTransporteHttp(TTransporteHttp* transporte);
 // TransporteHttp().Executa(requisicao); a request `SomenteHttps` to an address that is not https is
 // refused here, before any transport sees it.
 TRespostaHttp ExecutaHttp(const TRequisicaoHttp& requisicao);
-// True for an https address, and for an address without a scheme (the transport takes it as https).
+// True for an address that curl reads as https: one written so, or one without a scheme (the
+// transport's default). "http:/host", with one slash, is plain http.
 bool EnderecoHttps(const QString& endereco);
+// True when curl reads a scheme written in the address, whatever the number of slashes after it
+// ("http:/host" is written http).
+bool EnderecoComEsquema(const QString& endereco);
 // Closes the connections that persistent requests keep open (TRequisicaoHttp::ConexaoPersistente),
 // when no request is running: a server that goes away, the end of the program.
 void EncerraConexoesPersistentes();

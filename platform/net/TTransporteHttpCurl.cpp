@@ -156,9 +156,13 @@ TRespostaHttp TTransporteHttpCurl::Executa(const TRequisicaoHttp& requisicao)
         return resposta;
     }
     CURL* c = curl.get();
-    const bool seguro = !endereco.contains(QStringLiteral("://"))
-        || endereco.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-    curl_easy_setopt(c, CURLOPT_URL, endereco.toUtf8().constData());
+    // The transfer takes the address as the checks read it.
+    const TUrlCurl url = LeUrlCurl(endereco);
+    const bool seguro = ParteUrlCurl(url, CURLUPART_SCHEME) == QLatin1String("https");
+    if (url)
+        curl_easy_setopt(c, CURLOPT_CURLU, url.get());
+    else
+        curl_easy_setopt(c, CURLOPT_URL, endereco.toUtf8().constData()); // curl says why it refuses it
     curl_easy_setopt(c, CURLOPT_DEFAULT_PROTOCOL, "https");
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, seguro ? "https" : "http,https");

@@ -74,12 +74,19 @@ TEST(EnderecoHttps, SefazParceirosEServidorDaLojaSoPorHttps)
     vazia.Corpo = "[]";
     for (TServidorHttpTeste* servidor : { &aberto, &seguro })
         servidor->Responde(QStringLiteral("*"), QStringLiteral("*"), vazia);
+    // The plain server as curl reads every spelling of its address: one slash, three, capitals.
+    const QString hostPorta = QStringLiteral("127.0.0.1:%1").arg(aberto.Porta());
+    const QStringList enderecosAbertos = { aberto.Endereco(), QStringLiteral("http:/") + hostPorta,
+        QStringLiteral("HTTP:///") + hostPorta, QStringLiteral("Http:/") + hostPorta };
     for (const TCliente& cliente : Clientes()) {
         SCOPED_TRACE(cliente.Nome);
-        aberto.LimpaRecebidas();
         seguro.LimpaRecebidas();
-        EXPECT_FALSE(cliente.Envia(aberto.Endereco()));
-        EXPECT_EQ(aberto.QuantidadeRecebida(), 0) << "sent in clear";
+        for (const QString& endereco : enderecosAbertos) {
+            SCOPED_TRACE(endereco.toStdString());
+            aberto.LimpaRecebidas();
+            EXPECT_FALSE(cliente.Envia(endereco));
+            EXPECT_EQ(aberto.QuantidadeRecebida(), 0) << "sent in clear";
+        }
         // The same caller reaches the same kind of server by https.
         EXPECT_TRUE(cliente.Envia(seguro.Endereco()));
         EXPECT_EQ(seguro.QuantidadeRecebida(), 1);
@@ -105,9 +112,22 @@ TEST(EnderecoHttps, ARecusaVemAntesDeQualquerTransporte)
         const char* Url;
         bool Enviada;
     } casos[] = {
-        { "http://127.0.0.1:8080/ws", false }, { "HTTP://sefaz.exemplo.gov.br/ws", false },
-        { "ftp://sefaz.exemplo.gov.br/ws", false }, { "", false }, { "https://sefaz.exemplo.gov.br/ws", true },
-        { "HTTPS://sefaz.exemplo.gov.br/ws", true }, { "sefaz.exemplo.gov.br/ws", true }, // no scheme: https
+        { "http://127.0.0.1:8080/ws", false },
+        { "HTTP://sefaz.exemplo.gov.br/ws", false },
+        { "ftp://sefaz.exemplo.gov.br/ws", false },
+        { "", false },
+        { "https://sefaz.exemplo.gov.br/ws", true },
+        { "HTTPS://sefaz.exemplo.gov.br/ws", true },
+        { "sefaz.exemplo.gov.br/ws", true }, // no scheme: https
+        { "127.0.0.1:8080/ws", true },
+        { "https:/sefaz.exemplo.gov.br/ws", true },
+        // curl reads these as plain http or ftp, whatever the number of slashes
+        { "http:/127.0.0.1:8080/ws", false },
+        { "http:///sefaz.exemplo.gov.br/ws", false },
+        { "ftp:/sefaz.exemplo.gov.br/ws", false },
+        // curl refuses these: nothing to send
+        { "http:127.0.0.1:8080/ws", false },
+        { "https:", false },
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Url);

@@ -26,6 +26,12 @@ TEST(PoliticaCredenciais, QuemPodeReceberCredenciais)
         { "http://SERVIDOR:8080/x", true },
         { "http://localhost/x", true },
         { "ftp://192.168.0.1/x", false },
+        // curl reads one slash as the scheme's own address: plain http to a host outside the store
+        { "http:/api.exemplo.com.br/login", false },
+        { "HTTP:///8.8.8.8/x", false },
+        { "http:/192.168.0.10:8061/x", true },
+        { "https:/api.exemplo.com.br/login", true },
+        { "ftp:/192.168.0.1/x", false },
     };
     for (const TCaso& caso : casos)
         EXPECT_EQ(PermiteCredenciais(QString::fromLatin1(caso.endereco)), caso.permite) << caso.endereco;
