@@ -59,6 +59,75 @@ bool Falha(QString* erro, const QString& motivo)
     return false;
 }
 
+bool Imprimivel(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+}
+
+bool SoImprimiveis(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (!Imprimivel(c))
+            return false;
+    return true;
+}
+
+// The plain form of a typographic sign or a letter that has no ASCII base in its compatibility form.
+QString Translitera(char32_t c)
+{
+    switch (c) {
+    case U'\u2010':
+    case U'\u2011':
+    case U'\u2012':
+    case U'\u2013':
+    case U'\u2014':
+    case U'\u2015':
+    case U'\u2212':
+        return QStringLiteral("-");
+    case U'\u2018':
+    case U'\u2019':
+    case U'\u201A':
+    case U'\u201B':
+    case U'\u2032':
+    case U'\u00B4':
+        return QStringLiteral("'");
+    case U'\u201C':
+    case U'\u201D':
+    case U'\u201E':
+    case U'\u201F':
+    case U'\u2033':
+    case U'\u00AB':
+    case U'\u00BB':
+        return QStringLiteral("\"");
+    case U'\u20AC':
+        return QStringLiteral("EUR");
+    case U'\u00DF':
+        return QStringLiteral("ss");
+    case U'\u00C6':
+        return QStringLiteral("AE");
+    case U'\u00E6':
+        return QStringLiteral("ae");
+    case U'\u0152':
+        return QStringLiteral("OE");
+    case U'\u0153':
+        return QStringLiteral("oe");
+    case U'\u00D8':
+        return QStringLiteral("O");
+    case U'\u00F8':
+        return QStringLiteral("o");
+    case U'\u0141':
+        return QStringLiteral("L");
+    case U'\u0142':
+        return QStringLiteral("l");
+    case U'\u0110':
+        return QStringLiteral("D");
+    case U'\u0111':
+        return QStringLiteral("d");
+    default:
+        return QString();
+    }
+}
+
 QString Crc(const QString& texto)
 {
     return QStringLiteral("%1").arg(Crc16BrCode(texto.toUtf8()), 4, 16, QLatin1Char('0')).toUpper();
@@ -124,15 +193,58 @@ bool LeBrCode(const QString& texto, TBrCode& brCode, QString* erro)
     return true;
 }
 
+QString TextoBrCode(const QString& texto, int tamanho)
+{
+    QString ascii;
+    for (const char32_t c : texto.toUcs4()) {
+        const QString caractere = QString::fromUcs4(&c, 1);
+        if (c < 0x80) {
+            ascii += Imprimivel(caractere.at(0)) ? caractere : QStringLiteral(" ");
+            continue;
+        }
+        const QString transliterado = Translitera(c);
+        if (!transliterado.isEmpty()) {
+            ascii += transliterado;
+            continue;
+        }
+        // The compatibility form without its marks: "ã" "a", "º" "o", "²" "2", a full-width letter
+        // its own; a character with no ASCII base is left out.
+        QString base;
+        for (const QChar parte : caractere.normalized(QString::NormalizationForm_KD)) {
+            if (Imprimivel(parte)) {
+                base += parte;
+            } else if (parte.isSpace()) {
+                base += QLatin1Char(' ');
+            } else if (!parte.isMark()) {
+                base.clear();
+                break;
+            }
+        }
+        ascii += base;
+    }
+    return ascii.simplified().left(tamanho).trimmed();
+}
+
 QString MontaBrCode(const TBrCode& brCode)
 {
+    const QString chave = brCode.Chave.trimmed();
+    const QString nome = TextoBrCode(brCode.Nome, 25);
+    const QString cidade = TextoBrCode(brCode.Cidade, 15);
+    const QString valor = QString::number(brCode.Valor, 'f', 2);
+    if (chave.isEmpty() || chave.size() > 77 || !SoImprimiveis(chave) || nome.isEmpty() || cidade.isEmpty()
+        || (brCode.TemValor && (!(brCode.Valor >= 0.005) || valor.size() > 13)))
+        return QString();
+    QString identificador;
+    for (const QChar c : brCode.Identificador)
+        if (c.unicode() < 0x80 && c.isLetterOrNumber())
+            identificador += c;
     QString texto = Tlv(0, QStringLiteral("01"));
-    texto += Tlv(26, Tlv(0, GuiPix) + Tlv(1, brCode.Chave));
+    texto += Tlv(26, Tlv(0, GuiPix) + Tlv(1, chave));
     texto += Tlv(52, QStringLiteral("0000")) + Tlv(53, QStringLiteral("986"));
     if (brCode.TemValor)
-        texto += Tlv(54, QString::number(brCode.Valor, 'f', 2));
-    texto += Tlv(58, QStringLiteral("BR")) + Tlv(59, brCode.Nome.left(25)) + Tlv(60, brCode.Cidade.left(15));
-    texto += Tlv(62, Tlv(5, brCode.Identificador.isEmpty() ? QStringLiteral("***") : brCode.Identificador.left(25)));
+        texto += Tlv(54, valor);
+    texto += Tlv(58, QStringLiteral("BR")) + Tlv(59, nome) + Tlv(60, cidade);
+    texto += Tlv(62, Tlv(5, identificador.isEmpty() ? QStringLiteral("***") : identificador.left(25)));
     texto += QStringLiteral("6304");
     return texto + Crc(texto);
 }

@@ -24,6 +24,13 @@ struct TBrCode {
 // a Pix account field, currency 986, country BR, a name and a city, an amount that is a number, and
 // the CRC last and correct. False with the reason in `erro` otherwise.
 bool LeBrCode(const QString& texto, TBrCode& brCode, QString* erro = nullptr);
-// The BR Code of the fields: static with the key when `Chave` holds one, with the amount when
-// `TemValor`; the CRC computed.
+// The text of a merchant field (name 25, city 15) as the code's character set allows it: the
+// printable ASCII characters, accents and typographic signs transliterated ("São" "Sao", "Nº" "No",
+// "–" "-", "€" "EUR"), anything else left out, blanks run together, at most `tamanho` characters.
+QString TextoBrCode(const QString& texto, int tamanho);
+// The static BR Code of the fields, with the amount when `TemValor`; the name and city through
+// TextoBrCode, the identifier its letters and digits (25 at most, "***" when none); the CRC
+// computed. Empty when no valid code can be made of them: no key or one of more than 77 characters
+// or outside printable ASCII, no name or city left, an amount not above 0 or of more than 13
+// characters.
 QString MontaBrCode(const TBrCode& brCode);

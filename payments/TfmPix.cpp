@@ -48,13 +48,19 @@ void DesenhaAvulso(QLabel* imagem)
     TBrCode brCode;
     brCode.Chave = chave;
     const TEmpresa* loja = SessaoVenda.Empresa;
-    brCode.Nome = loja ? RemoveAcentos(loja->Fantasia).toUpper() : QString();
-    brCode.Cidade = loja && loja->Endereco ? RemoveAcentos(loja->Endereco->Municipio).toUpper() : QString();
+    brCode.Nome = loja ? TextoBrCode(loja->Fantasia, 25).toUpper() : QString();
+    brCode.Cidade = loja && loja->Endereco ? TextoBrCode(loja->Endereco->Municipio, 15).toUpper() : QString();
     if (brCode.Nome.isEmpty())
         brCode.Nome = QStringLiteral("LOJA");
     if (brCode.Cidade.isEmpty())
         brCode.Cidade = QStringLiteral("BRASIL");
-    imagem->setPixmap(QPixmap::fromImage(ImagemQrCode(MontaBrCode(brCode), 4)));
+    const QString texto = MontaBrCode(brCode);
+    if (texto.isEmpty()) {
+        GravaLog(QStringLiteral("PIX: a chave de [PIX] Chave não forma um BR Code válido"));
+        imagem->setText(QStringLiteral("PIX"));
+        return;
+    }
+    imagem->setPixmap(QPixmap::fromImage(ImagemQrCode(texto, 4)));
 }
 
 } // namespace
