@@ -83,11 +83,17 @@ bool TFVendas::DBQtdeKeyPress(QKeyEvent& Key)
     }
     if (texto == QStringLiteral("*")) {
         if (!ParametrosSistema.Balanca) {
+            // No key here: after a typed number it is a stray operator, kept in the field so that the
+            // quantity is refused like any other text that is no number ("2*3" is never 23).
+            if (!dbQtde->text().isEmpty() && dbQtde->selectedText() != dbQtde->text())
+                return false;
             dbQtde->setFocus();
             return true;
         }
-        if (BuscaPesoBalanca())
-            dbQtde->selectAll();
+        // The weight read replaces the quantity; after a failed read the next digits start a new one
+        // rather than lengthen the old.
+        BuscaPesoBalanca();
+        dbQtde->selectAll();
         return true;
     }
     if (Key.key() == Qt::Key_Escape) {

@@ -5,6 +5,7 @@
 
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
+#include "platform/maker/NorvaBal.h"
 #include "sales/TBarraStatus.h"
 
 #include <QLabel>
@@ -58,10 +59,48 @@ TEST_F(Quantidade, SemTotalAoDigitar)
     tela->dbQtde->selectAll();
     QTest::keyClicks(tela->dbQtde, "3");
     EXPECT_EQ(tela->rxPco->text(), "R$ 10,00");
-    // Without a scale "*" does nothing.
+    // Without a scale "*" is no key: after the number it stays in the field, which is then no number.
     QTest::keyClicks(tela->dbQtde, "*");
-    EXPECT_EQ(tela->dbQtde->text(), "3");
+    EXPECT_EQ(tela->dbQtde->text(), "3*");
+    EXPECT_EQ(tela->rxPco->text(), "R$ 10,00");
     EXPECT_TRUE(tela->dbQtde->hasFocus());
+}
+
+// A scale whose every reading finds nothing on it.
+class TBalancaVazia final : public TBalanca {
+public:
+    TBalancaVazia() { DefineBalanca(this); }
+    ~TBalancaVazia() override { DefineBalanca(nullptr); }
+    QString LeBalanca() override { return QStringLiteral("0"); }
+    void EnviaPcoBal(double) override { }
+    void FinalizaBalanca() override { }
+};
+
+// An operator typed among the digits never joins them into another number: the quantity is refused
+// as any text that is no number, and the item is not recorded.
+TEST_F(Quantidade, OperadorNoMeioDaQuantidadeERecusado)
+{
+    for (const char* digitado : { "2**3", "2*3", "2+3", "2/3", "2-3", "2x3" }) {
+        SCOPED_TRACE(digitado);
+        operadorUi.Limpa();
+        Digita("10", digitado);
+        EXPECT_EQ(Itens(), 0);
+        EXPECT_EQ(Mensagens(), QStringList { "Quantidade Inválida!" });
+        EXPECT_TRUE(tela->EdBarras->hasFocus());
+    }
+    // "*" before any digit still does nothing: the quantity typed after it is the one recorded.
+    Digita("10", "*3");
+    EXPECT_EQ(Itens(), 1);
+    EXPECT_DOUBLE_EQ(DoItem(1, "QTDE_SAIDA").toDouble(), 3.0);
+
+    // With a scale, "*" reads it; a reading that finds nothing leaves no digits to lengthen.
+    ParametrosSistema.Balanca = true;
+    const TBalancaVazia balanca;
+    operadorUi.Limpa();
+    Digita("10", "2*3");
+    EXPECT_EQ(Mensagens(), QStringList { "Não há produto na balança!\rTecle * para ler o peso novamente!" });
+    ASSERT_EQ(Itens(), 2);
+    EXPECT_DOUBLE_EQ(DoItem(2, "QTDE_SAIDA").toDouble(), 3.0);
 }
 
 TEST_F(Quantidade, RecusasDaQuantidade)
