@@ -3,6 +3,7 @@
 #include "core/EFalhaRest.h"
 #include "core/MontagemRest.h"
 #include "core/SessaoApi.h"
+#include "platform/net/ErroTransporte.h"
 #include "platform/net/TRespostaHttp.h"
 #include "platform/net/TTransporteHttp.h"
 #include "platform/os/Relogio.h"
@@ -193,6 +194,19 @@ nlohmann::ordered_json TConexaoRest::RespostaLista(bool geral)
     }
 }
 
+bool TConexaoRest::RecusaSemEndereco(const QString& URL, const QString& rotulo)
+{
+    if (!SemBarraFinal(URL.trimmed()).isEmpty())
+        return false;
+    // The function's name alone would be read as a server's name.
+    STRRESP = ErroChamada(rotulo,
+        FalhaRequisicao
+            + TextoErroTransporte(TErroTransporte::EnderecoInvalido, QStringLiteral("sem endereço do servidor")),
+        QString());
+    *JSONRESP = nlohmann::ordered_json::array();
+    return true;
+}
+
 QString TConexaoRest::EnderecoFuncao(const QString& URL, const QString& funcao)
 {
     const QString endereco = SemBarraFinal(URL);
@@ -229,6 +243,8 @@ QString TConexaoRest::ConsultaRestSimples(const QString& URL, const QString& par
         return QStringLiteral("[]");
     TReserva reserva(*this);
     const QString endereco = SemBarraFinal(URL);
+    if (RecusaSemEndereco(URL, endereco))
+        return TextoJson(RespostaLista(false));
     Executa(Requisicao("GET", endereco, false), false, endereco);
     AguardaResposta(50);
     return TextoJson(RespostaLista(false));
@@ -241,6 +257,8 @@ nlohmann::ordered_json TConexaoRest::ExecutaComandoRest(const QString& URL, cons
     if (!Reserva(waiting / 100))
         return nlohmann::ordered_json::array();
     TReserva reserva(*this);
+    if (RecusaSemEndereco(URL, funcao))
+        return RespostaLista(false);
     QString endereco = SemBarraFinal(URL);
     if (!funcao.isEmpty()) {
         QStringList partes;
@@ -261,6 +279,8 @@ nlohmann::ordered_json TConexaoRest::ExecutaComandoRest(const QString& URL, cons
     if (!Reserva(waiting / 100))
         return nlohmann::ordered_json::array();
     TReserva reserva(*this);
+    if (RecusaSemEndereco(URL, funcao))
+        return RespostaLista(false);
     const TCabecalhosHttp cabecalhos = joHeader ? CabecalhoChaveValor(*joHeader) : TCabecalhosHttp();
     TRequisicaoHttp requisicao
         = RequisicaoFuncao("POST", EnderecoFuncao(URL, funcao), joHeader ? &cabecalhos : nullptr, username, password);
@@ -275,6 +295,8 @@ QString TConexaoRest::ExecutaComandoRest(const QString& URL, const QString& func
     if (!Reserva(waiting / 100))
         return QStringLiteral("[]");
     TReserva reserva(*this);
+    if (RecusaSemEndereco(URL, funcao))
+        return TextoJson(RespostaLista(false));
     const QByteArray metodo = Metodo == QLatin1Char('G') ? "GET" : "POST";
     const TCabecalhosHttp cabecalhos = joHeader ? CabecalhosDeObjeto(*joHeader) : TCabecalhosHttp();
     TRequisicaoHttp requisicao
@@ -291,6 +313,14 @@ nlohmann::ordered_json TConexaoRest::ExecutaComandoRest(int pMETHOD, const QStri
     int pRETRY)
 {
     QString endereco = pURL;
+    if (SemBarraFinal(endereco.trimmed()).isEmpty()) {
+        // Refused, not failed: no retry.
+        if (!Reserva(100))
+            return nlohmann::ordered_json::array();
+        TReserva reserva(*this);
+        RecusaSemEndereco(endereco, endereco);
+        return RespostaLista(true);
+    }
     nlohmann::ordered_json resposta = ExecutaGeral(pMETHOD, endereco, pHEADER, pBODY, pBODY_TYPE, pTIMEOUT);
     if (pRETRY > 0 && TextoJson(resposta).contains(FalhaRequisicao.trimmed(), Qt::CaseInsensitive)) {
         EsperaProcessando(1000);
@@ -359,6 +389,8 @@ QString TConexaoRest::ChamaApi(const QString& URL, const QString& paramsbody, co
     if (!Reserva(100))
         return QStringLiteral("[]");
     TReserva reserva(*this);
+    if (RecusaSemEndereco(URL, URL))
+        return STRRESP;
     const QString endereco = SemBarraFinal(URL);
     TRequisicaoHttp requisicao = Requisicao(verbo, endereco, false, tempoLimite);
     if (!token.isEmpty()) {

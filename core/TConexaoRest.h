@@ -6,6 +6,8 @@
 //
 // Answers come back as JSON arrays or their text: a JSON array as it came, a JSON object inside a
 // one-element array, anything else as [{"result": text}], and nothing as "[]" or an empty array.
+// A call without the server's base address (a setting left empty) sends nothing: it fails as a
+// request that got no answer, with the text "(12005) Endereço inválido".
 // A call that finds the client busy (a timer or an event handler that runs during another call)
 // waits and gives up without sending; DesistiuOcupado() then tells that "[]" from an empty answer.
 
@@ -96,6 +98,7 @@ private:
     class TReserva;
 
     static QString EnderecoFuncao(const QString& URL, const QString& funcao);
+    bool RecusaSemEndereco(const QString& URL, const QString& rotulo);
     bool Reserva(int tentativas);
     TRequisicaoHttp RequisicaoFuncao(const QByteArray& metodo, const QString& endereco,
         const QList<QPair<QByteArray, QByteArray>>* cabecalhos, const QString& username, const QString& password) const;

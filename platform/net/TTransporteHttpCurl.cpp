@@ -142,6 +142,16 @@ TRespostaHttp TTransporteHttpCurl::Executa(const TRequisicaoHttp& requisicao)
 {
     TRespostaHttp resposta;
     const QString endereco = requisicao.Url.trimmed();
+    // The transfer takes the address as the checks read it. One that curl's parser refuses is not
+    // handed to curl as text either, which would read "/path" as "https:///path", a server named by
+    // the path's first word.
+    const TUrlCurl url = LeUrlCurl(endereco);
+    if (!url) {
+        resposta.Erro = TErroTransporte::EnderecoInvalido;
+        resposta.TextoErro = TextoErroTransporte(
+            resposta.Erro, endereco.isEmpty() ? QStringLiteral("sem endereço") : QStringLiteral("endereço ilegível"));
+        return resposta;
+    }
     if (TemCredenciais(requisicao) && !PermiteCredenciais(endereco)) {
         resposta.Erro = TErroTransporte::CredenciaisRecusadas;
         resposta.TextoErro = TextoErroTransporte(resposta.Erro);
@@ -156,13 +166,8 @@ TRespostaHttp TTransporteHttpCurl::Executa(const TRequisicaoHttp& requisicao)
         return resposta;
     }
     CURL* c = curl.get();
-    // The transfer takes the address as the checks read it.
-    const TUrlCurl url = LeUrlCurl(endereco);
     const bool seguro = ParteUrlCurl(url, CURLUPART_SCHEME) == QLatin1String("https");
-    if (url)
-        curl_easy_setopt(c, CURLOPT_CURLU, url.get());
-    else
-        curl_easy_setopt(c, CURLOPT_URL, endereco.toUtf8().constData()); // curl says why it refuses it
+    curl_easy_setopt(c, CURLOPT_CURLU, url.get());
     curl_easy_setopt(c, CURLOPT_DEFAULT_PROTOCOL, "https");
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, seguro ? "https" : "http,https");

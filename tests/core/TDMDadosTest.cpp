@@ -7,7 +7,14 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TTabelaMemoria.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/net/TRequisicaoHttp.h"
+#include "platform/net/TRespostaHttp.h"
+#include "platform/net/TTransporteHttp.h"
+#include "platform/os/ConfigInstalacao.h"
 
+#include "core/TConexaoRest.h"
+#include "tests/fakes/http/TServidorHttpTeste.h"
+#include "tests/support/ImpressaoQt.h"
 #include "tests/support/TOperadorRoteirizado.h"
 #include "tests/support/BancoVendasTeste.h"
 #include "tests/support/TPastaTesteTerminal.h"
@@ -211,11 +218,53 @@ TEST_F(ModuloDados, FormataValorSqlComPonto)
 
 TEST_F(ModuloDados, ExecutaRestNaoRegistraOToken)
 {
+    TServidorHttpTeste nuvem;
+    TRespostaFalsa vazia;
+    vazia.Corpo = "[]";
+    nuvem.Responde(QStringLiteral("*"), QStringLiteral("*"), vazia);
+    GravaValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("UrlDados"), nuvem.Endereco() + "/dados");
     nlohmann::ordered_json parametros = { { "par1", "12345678000199" }, { "par3", "token-da-nuvem" } };
     DMDados->ExecutaRest("estatistica", parametros);
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0], "estatistica:{\"par1\":\"12345678000199\",\"par3\":\"*****\"}");
-    EXPECT_EQ(DMDados->ExecutaApiRest("https://nuvem/x", "GET", "tk", "{}"), "[]");
+    // The token travels to the cloud only.
+    ASSERT_EQ(nuvem.QuantidadeRecebida(), 1);
+    EXPECT_EQ(nuvem.Ultima().Caminho, "/dados/estatistica");
+    EXPECT_TRUE(nuvem.Ultima().Corpo.contains("token-da-nuvem"));
+    EXPECT_EQ(DMDados->ExecutaApiRest(nuvem.Endereco() + "/x", "GET", "tk", "{}"), "[]");
+    EXPECT_EQ(nuvem.Ultima().TokenPortador(), "tk");
+}
+
+// Without the cloud's address in the settings the client calls nobody: the function's name alone
+// would be taken for a server's name.
+TEST_F(ModuloDados, SemEnderecoDaNuvemNadaEChamado)
+{
+    struct TTransporteContado final : TTransporteHttp {
+        QStringList Enderecos;
+        TRespostaHttp Executa(const TRequisicaoHttp& requisicao) override
+        {
+            Enderecos << requisicao.Url;
+            TRespostaHttp resposta;
+            resposta.Status = 200;
+            resposta.Corpo = "[]";
+            return resposta;
+        }
+    } transporte;
+    DefineTransporteHttp(&transporte);
+    GravaValorInstalacao(QStringLiteral("NUVEM"), QStringLiteral("UrlDados"), QString());
+    DMDados->ExecutaRest("estatistica", { { "par1", "12345678000199" } });
+    DMDados->ExecutaApiRest(QString(), "GET", "tk", "{}");
+    ConexaoRest->ConsultaRestSimples(QStringLiteral(" "), QString());
+    ConexaoRest->ExecutaComandoRest(QString(), "getdadosfuncao", QStringList { "1" }, "u", "p", 1000);
+    ConexaoRest->ExecutaComandoRest(QString(), "getdadosjson", nlohmann::ordered_json::object(), "u", "p", 1000);
+    ConexaoRest->ExecutaComandoRest(QStringLiteral("/"), "f", "{}", 1000, nullptr, QLatin1Char('G'), "u", "p");
+    const nlohmann::ordered_json geral = ConexaoRest->ExecutaComandoRest(1, QString(), nullptr, nullptr, "JSON", 0, 3);
+    DefineTransporteHttp(nullptr);
+    EXPECT_EQ(transporte.Enderecos, QStringList());
+    EXPECT_TRUE(ConexaoRest->STRRESP.contains("(12005)")) << ConexaoRest->STRRESP.toStdString();
+    EXPECT_TRUE(QString::fromStdString(geral.dump()).contains("(12005)"));
+    EXPECT_EQ(relogio.Esperado(), 0) << "a refusal is not retried";
+    EXPECT_FALSE(ConexaoRest->USING_REST);
 }
 
 } // namespace

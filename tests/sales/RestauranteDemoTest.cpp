@@ -226,6 +226,8 @@ TEST_F(RestauranteDemo, PedidoDeliveryComTaxaEmitidoEBaixadoComOSeuDocumento)
     EXPECT_EQ(DMDados->tbNota->FieldByName("CHK_STS_TELE").AsString(), "T");
     EXPECT_EQ(DMDados->tbNota->FieldByName("DOCUMENTO").AsInteger(), 1000);
     EXPECT_EQ(SessaoVenda.VClienteNF.Documento, "52998224725");
+    // The delivery address in another city took its IBGE code from the postal-code lookup, here.
+    EXPECT_EQ(delivery.CepsConsultados, QStringList { "90010000" });
 
     PagaEFecha(40.00);
     ASSERT_EQ(janela->Vistos.size(), 1) << operador.Textos().join(" | ").toStdString();

@@ -58,6 +58,9 @@ void TServicoDeliveryFalso::ConfiguraInstalacao(const QString& cnpjTeste) const
     GravaValorInstalacao(secao, QStringLiteral("UsuarioEndpoints"), QStringLiteral("pdv"));
     GravaValorInstalacao(secao, QStringLiteral("SenhaEndpoints"), QStringLiteral("senha-pdv"));
     GravaValorInstalacao(secao, QStringLiteral("CnpjTesteDelivery"), cnpjTeste);
+    // The postal-code lookup of the delivery windows, here too.
+    GravaValorInstalacao(
+        QStringLiteral("CEP"), QStringLiteral("Endereco"), Servidor.Endereco() + QStringLiteral("/cep/"));
 }
 
 TRespostaFalsa TServicoDeliveryFalso::Pedido(const TRequisicaoRecebida& r, const QByteArray& token)
@@ -104,6 +107,13 @@ TRespostaFalsa TServicoDeliveryFalso::Atende(const TRequisicaoRecebida& r)
         Baixas.insert(numero, r.Corpo);
         documentos_.insert(numero, corpo.value(QStringLiteral("documento")).toString().toInt());
         return Json(R"({"msg":"Pedido baixado com sucesso"})");
+    }
+    if (caminho.startsWith(QLatin1String("/cep/"))) {
+        CepsConsultados << caminho.section(QLatin1Char('/'), 2, 2);
+        if (caminho == QLatin1String("/cep/90010000/json"))
+            return Json(R"({"cep":"90010-000","logradouro":"Rua dos Andradas","complemento":"","bairro":"Centro )"
+                        R"(Historico","localidade":"Porto Alegre","uf":"RS","ibge":"4314902"})");
+        return Json(R"({"erro":true})");
     }
     return Json("", 404);
 }

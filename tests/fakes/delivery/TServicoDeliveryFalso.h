@@ -1,5 +1,6 @@
 #pragma once
-// The maker's menu service, delivery service and endpoint directory on one loopback server. The
+// The maker's menu service, delivery service and endpoint directory, and the postal-code lookup
+// of the delivery windows, on one loopback server. The
 // orders are the JSON fixtures "pedido-<number>.json" of this folder (as the services send them:
 // numbers as numeric strings, the order in a one-element array or bare). Each service answers only
 // its own login and the bearer token it gave; marking an order done records its document, which
@@ -15,7 +16,8 @@ public:
     TServicoDeliveryFalso();
 
     // Writes the addresses and logins of the three services into the terminal's installation
-    // settings (section DELIVERY), with `cnpjTeste` as the CNPJ of the test environment.
+    // settings (section DELIVERY), with `cnpjTeste` as the CNPJ of the test environment, and the
+    // postal-code lookup's address ([CEP] Endereco).
     void ConfiguraInstalacao(const QString& cnpjTeste = QStringLiteral("99999999000191")) const;
 
     TServidorHttpTeste Servidor;
@@ -23,6 +25,9 @@ public:
     QMap<int, QByteArray> Baixas;
     // Every login request, by path.
     QStringList Logins;
+    // The CEPs looked up at the postal-code service that it also plays (ViaCEP's answers; only
+    // 90010000 exists).
+    QStringList CepsConsultados;
 
 private:
     TRespostaFalsa Atende(const TRequisicaoRecebida& requisicao);
