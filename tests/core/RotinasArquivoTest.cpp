@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <zlib.h>
 
@@ -94,9 +95,12 @@ TEST_F(DescompactaPacoteTest, ContagemZeroESemSeparadorFinal)
 
 TEST_F(DescompactaPacoteTest, NomesQueSaemDaPastaSaoRecusados)
 {
-    for (const QByteArray& nome :
-        { QByteArray("../fora.xsd"), QByteArray("..\\fora.xsd"), QByteArray("sub/../../fora.xsd"),
-            QByteArray("/tmp/fora.xsd"), QByteArray("C:\\fora.xsd"), QByteArray("") }) {
+    // An absolute name into a folder of this test's own, empty at the start whatever the machine holds.
+    const QTemporaryDir outra;
+    ASSERT_TRUE(outra.isValid());
+    const QByteArray absoluto = QFile::encodeName(outra.path() + QStringLiteral("/fora.xsd"));
+    for (const QByteArray& nome : { QByteArray("../fora.xsd"), QByteArray("..\\fora.xsd"),
+             QByteArray("sub/../../fora.xsd"), absoluto, QByteArray("C:\\fora.xsd"), QByteArray("") }) {
         const QString pacote
             = Pacote(Compacta(Corpo({ { "antes.xsd", "1" }, { nome, "mal" }, { "depois.xsd", "2" } })));
         EXPECT_THROW(DescompactaPacote(pacote, Destino()), std::runtime_error) << nome.constData();
@@ -104,7 +108,8 @@ TEST_F(DescompactaPacoteTest, NomesQueSaemDaPastaSaoRecusados)
         EXPECT_TRUE(QFile::exists(Destino() + "/antes.xsd")); // what was written before stays
         EXPECT_FALSE(QFile::exists(Destino() + "/depois.xsd"));
     }
-    EXPECT_FALSE(QFile::exists("/tmp/fora.xsd"));
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(absoluto)));
+    EXPECT_TRUE(QDir(outra.path()).isEmpty());
 }
 
 TEST_F(DescompactaPacoteTest, PacotesInvalidos)
