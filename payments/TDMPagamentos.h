@@ -105,6 +105,9 @@ public:
 public:
     // The courtesy voucher of the open sale under VoucherAuto; 0 below the minimum.
     double ValorVoucherAuto();
+    // True when the sale has an item of the product that was not cancelled: a fidelity voucher's
+    // reward product must be bought, not merely rung up and cancelled. False on a database error.
+    bool AchaItemCupom(int cupom, int cod_prod);
     // Hands a change donation of the sale on: records it in troco_solidario (sale, charity, amount)
     // for the back office to pass to the charity. False (nothing recorded) when it was not written.
     bool EnviaTrocoSolidario(int Documento, double Valor);

@@ -1,3 +1,4 @@
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
@@ -23,6 +24,23 @@ double TDMPagamentos::ValorVoucherAuto()
         return 0.0;
     const double voucher = ArredondaValor(1, pago * VoucherAuto.perc_voucher / 100.0);
     return voucher > VoucherAuto.valor_maximo_voucher ? VoucherAuto.valor_maximo_voucher : voucher;
+}
+
+bool TDMPagamentos::AchaItemCupom(int cupom, int cod_prod)
+{
+    try {
+        return DMDados->ConexaoVenda()
+                   .Consulta(QStringLiteral("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND COD_PROD = "
+                                            ":piPro AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T'"),
+                       { QStringLiteral("piCup"), QStringLiteral("piPro") }, { cupom, cod_prod })
+                   .Linhas.value(0)
+                   .value(0)
+                   .toInt()
+            > 0;
+    } catch (...) {
+        GravaErroIgnorado(QStringLiteral("Produto da recompensa não verificado no cupom ") + QString::number(cupom));
+        return false;
+    }
 }
 
 bool TDMPagamentos::EnviaTrocoSolidario(int Documento, double Valor)

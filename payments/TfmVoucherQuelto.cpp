@@ -5,6 +5,7 @@
 #include "core/RotinasJson.h"
 #include "core/TDMDados.h"
 #include "payments/FuncQueltoFidelidade.h"
+#include "payments/TDMPagamentos.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/ui/InterfaceOperador.h"
@@ -34,21 +35,6 @@ QLineEdit* Linha(QGridLayout* layout, QWidget* pai, int linha, const char* rotul
     layout->addWidget(new QLabel(QString::fromUtf8(rotulo), pai), linha, 0);
     layout->addWidget(campo, linha, 1);
     return campo;
-}
-
-// The sale has a live item of the product.
-bool ProdutoNaVenda(int cupom, int produto)
-{
-    if (!DMDados)
-        return false;
-    return DMDados->ConexaoVenda()
-               .Consulta(QStringLiteral("SELECT COUNT(*) FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND COD_PROD = "
-                                        ":piPro AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T'"),
-                   { QStringLiteral("piCup"), QStringLiteral("piPro") }, { cupom, produto })
-               .Linhas.value(0)
-               .value(0)
-               .toInt()
-        > 0;
 }
 
 } // namespace
@@ -148,7 +134,7 @@ void TfmVoucherQuelto::btUsarClick()
         MensagemEsc(QStringLiteral("O valor do voucher não pode ser maior que o valor a pagar!"));
         return;
     }
-    if (!ProdutoNaVenda(cupom_, recompensa_)) {
+    if (!DMPagamentos || !DMPagamentos->AchaItemCupom(cupom_, recompensa_)) {
         MensagemEsc(QStringLiteral("O produto da recompensa não consta no cupom!"));
         return;
     }

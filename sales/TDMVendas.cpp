@@ -346,14 +346,6 @@ void TDMVendas::AtualizaNumeroItem(int Cupom)
     cupomGrade_ = 0;
 }
 
-bool TDMVendas::AchaItemCupom(int cupom, int cod_prod)
-{
-    return !PrimeiroValor(
-        QStringLiteral("SELECT COD_VND_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND COD_PROD = :piPro"),
-        { QStringLiteral("piCup"), QStringLiteral("piPro") }, { cupom, cod_prod })
-                .isNull();
-}
-
 void TDMVendas::GravaIDCupom(int Cupom, const QString& Doc, const QString& Nome)
 {
     PreparaConsultasVenda();

@@ -54,7 +54,6 @@ public:
     // NF_ITEM 1, 2, 3 ... to the items not excluded, in recording order (TDMNfce::NumeraItens), and
     // the grid read again.
     void AtualizaNumeroItem(int Cupom);
-    bool AchaItemCupom(int cupom, int cod_prod);
 
     void GravaIDCupom(int Cupom, const QString& Doc, const QString& Nome);
     bool AchaIDCupom(const QString& cnpj, QString& sNom, QString& sEm);

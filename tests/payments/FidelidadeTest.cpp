@@ -5,10 +5,14 @@
 
 #include "tests/fakes/http/TServidorHttpTeste.h"
 #include "tests/support/CertificadosTeste.h"
+#include "tests/support/ImpressaoQt.h"
 
 #include "core/TConexaoRest.h"
 #include "payments/FuncQueltoFidelidade.h"
+#include "payments/TfmVoucherQuelto.h"
 #include "platform/os/ConfigInstalacao.h"
+
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,38 @@ TEST_F(Fidelidade, UmLoginPorExecucaoConsultaEBaixa)
     }
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(servidor.Ultima().Corpo, "{\"codigo\":\"V-1\"}");
+}
+
+// The voucher pays only a sale that buys its reward product: a row of the product that was
+// cancelled, or one of another sale, does not count.
+TEST_F(Fidelidade, OVoucherSoPagaAVendaQueLevaOProdutoDaRecompensa)
+{
+    Rota("/api/v1/voucher/consulta/",
+        "[{\"recompensa\":\"SUCO\",\"codigo_erp\":10,\"valor\":\"5,00\",\"cliente\":\"MARIA\","
+        "\"data_vencimento\":\"31/12/2026\",\"data_utilizacao\":\"\"}]");
+    TConexaoBanco& banco = *DMConnect->DBVenda;
+    const auto item = [&](int venda, int produto, const QVariant& excluido) {
+        banco.Execute(QStringLiteral("INSERT INTO VND_ITEM (COD_VND_NOTA, COD_PROD, CHK_EXCLUIDO, QTDE_SAIDA, "
+                                     "VLR_PRECO_TOTAL) VALUES (:n, :p, :e, 1, 6)"),
+            { "n", "p", "e" }, { venda, produto, excluido });
+    };
+    banco.Execute(QStringLiteral("INSERT INTO VND_NOTA (COD_VND_NOTA, NF_SERIE) VALUES (2000001, 2), (2000002, 2)"));
+    item(2000001, 10, "T"); // rung up and cancelled
+    item(2000001, 11, "F");
+    item(2000002, 10, "F"); // another sale's
+    TfmVoucherQuelto janela;
+    janela.Abre(2000001, 20.0);
+    janela.edVoucher->setText(QStringLiteral("V-1"));
+    janela.btConsultaClick();
+    ASSERT_EQ(Voucher.Recompensa, 10);
+    janela.btUsarClick();
+    EXPECT_EQ(Mensagens(), QStringList { "O produto da recompensa não consta no cupom!" });
+    EXPECT_FALSE(Voucher.Confirmado);
+
+    item(2000001, 10, QVariant()); // bought: a row written without the flag is alive
+    janela.btUsarClick();
+    EXPECT_TRUE(Voucher.Confirmado);
+    EXPECT_DOUBLE_EQ(Voucher.Valor, 5.0);
 }
 
 TEST_F(Fidelidade, RespostasRecusadasChegamAoCaixaComOTextoDoServico)

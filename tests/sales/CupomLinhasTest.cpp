@@ -88,8 +88,6 @@ TEST_F(CupomLinhas, NumerosFiscaisDosItensVivos)
 
     EXPECT_EQ(DMVendas->UltimoItemGravado(2000001), c);
     EXPECT_EQ(DMVendas->UltimoItemGravado(2000009), 0);
-    EXPECT_TRUE(DMVendas->AchaItemCupom(2000001, 11)); // excluded rows count
-    EXPECT_FALSE(DMVendas->AchaItemCupom(2000001, 99));
 }
 
 TEST_F(CupomLinhas, TotalEGradeDaVendaAberta)
