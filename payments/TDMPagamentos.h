@@ -103,7 +103,8 @@ public:
 
     // The vouchers of the open sale (the automatic courtesy voucher) and the change donation's hand-off.
 public:
-    // The courtesy voucher of the open sale under VoucherAuto; 0 below the minimum.
+    // The courtesy voucher of the open sale under VoucherAuto; 0 below the minimum, with the rule
+    // switched off and for a cancelled sale.
     double ValorVoucherAuto();
     // True when the sale has an item of the product that was not cancelled: a fidelity voucher's
     // reward product must be bought, not merely rung up and cancelled. False on a database error.

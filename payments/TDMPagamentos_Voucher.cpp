@@ -12,7 +12,9 @@
 
 double TDMPagamentos::ValorVoucherAuto()
 {
-    if (!DMDados->tbNota || !DMDados->tbNota->Active())
+    // A rule switched off or a cancelled sale grants none, whoever asks.
+    if (!DMDados->tbNota || !DMDados->tbNota->Active() || VoucherAuto.chk_ativo != QLatin1String("T")
+        || DMDados->tbNota->FieldByName(QStringLiteral("CHK_CUPOM_EXCLUIDO")).AsString() == QLatin1String("T"))
         return 0.0;
     auto valor = [this](const char* coluna) { return DMDados->tbNota->FieldByName(QLatin1String(coluna)).AsFloat(); };
     double pago = valor("VLR_DINHEIRO") + valor("VLR_TROCO") + valor("VLR_CHEQUE");
