@@ -19,6 +19,8 @@ bool TServicosDelivery::BaixaPedidoDelivery(const QString&, int, int, int, int, 
 
 void TServicosDelivery::MostraObsEntrega() { }
 
+void TServicosDelivery::IniciaPedidos() { }
+
 void TServicosDelivery::LiberaPedidos() { }
 
 TServicosDelivery& ServicosDelivery()

@@ -20,6 +20,8 @@ public:
         const QString& texto, int serie, int pedido, int venda, int numero, int modelo, bool delivery);
     // The delivery-notes window (TfmObsEntrega) of the open customer, shown modally.
     virtual void MostraObsEntrega();
+    // The start-up of the delivery orders when the sales screen is made (IniciaPedidos).
+    virtual void IniciaPedidos();
     // Releases the delivery orders held by this till when the sales screen closes (LiberaPedidos).
     virtual void LiberaPedidos();
 };

@@ -15,6 +15,11 @@ void TServicosDeliveryLoja::MostraObsEntrega()
     janela.Mostra();
 }
 
+void TServicosDeliveryLoja::IniciaPedidos()
+{
+    ::IniciaPedidos();
+}
+
 void TServicosDeliveryLoja::LiberaPedidos()
 {
     ::LiberaPedidos();

@@ -1,6 +1,6 @@
 #pragma once
 // The store's delivery services: the order marked done at the menu or delivery service, the
-// delivery-notes window and the order held by the till released.
+// delivery-notes window, and the orders of the till started and released with the sales screen.
 
 #include "restaurant/TServicosDelivery.h"
 
@@ -10,5 +10,6 @@ public:
     bool BaixaPedidoDelivery(
         const QString& texto, int serie, int pedido, int venda, int numero, int modelo, bool delivery) override;
     void MostraObsEntrega() override;
+    void IniciaPedidos() override;
     void LiberaPedidos() override;
 };

@@ -100,6 +100,7 @@ void TFVendas::FormCreate()
         ChecarPendenciaTef();
     }
 
+    ServicosDelivery().IniciaPedidos();
     LinhaInicio(QStringLiteral("Configurando comandas ..."));
     GravaLog(QStringLiteral("Configurando comandas ..."));
     try {

@@ -17,6 +17,7 @@
 #include "printing/TDMImpressao.h"
 #include "printing/TImpressao.h"
 #include "restaurant/TDMRestaurante.h"
+#include "restaurant/TServicosDelivery.h"
 #include "sales/TBarraStatus.h"
 #include "sales/TFVendas.h"
 #include "sales/TfmTeclas.h"
@@ -315,6 +316,35 @@ TEST_F(InicioCaixaTeste, InicioCompletoMostraATelaSemOSplash)
     const QSize esperado = pequena ? QSize(1024, 768) : QSize(1280, 960);
     EXPECT_LE(std::abs(tela->width() - esperado.width()), 1) << tela->width();
     EXPECT_LE(std::abs(tela->height() - esperado.height()), 1) << tela->height();
+}
+
+// The delivery orders start with the sales screen, right before its comandas.
+TEST_F(InicioCaixaTeste, PedidosDeliveryIniciadosComATela)
+{
+    struct TDeliveryGravado final : TServicosDelivery {
+        explicit TDeliveryGravado(const QStringList& log)
+            : log_(log)
+        {
+        }
+        void IniciaPedidos() override { Chamadas << QStringLiteral("IniciaPedidos %1").arg(log_.size()); }
+        QStringList Chamadas;
+
+    private:
+        const QStringList& log_;
+    } delivery(log);
+    DefineServicosDelivery(&delivery);
+    const struct TDesfaz {
+        ~TDesfaz() { DefineServicosDelivery(nullptr); }
+    } desfaz;
+    operador.DefineRegra([](const TPedidoOperador& p) {
+        return TRespostaOperador { mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString() };
+    });
+    CriaModulos();
+    tela->FormCreate();
+    ASSERT_FALSE(tela->Terminado());
+    ASSERT_EQ(delivery.Chamadas.size(), 1) << delivery.Chamadas.join(" | ").toStdString();
+    const int linhasAntes = delivery.Chamadas.first().section(QLatin1Char(' '), 1).toInt();
+    EXPECT_EQ(log.indexOf(QStringLiteral("Configurando comandas ...")), linhasAntes);
 }
 
 TEST_F(InicioCaixaTeste, AtualizacaoObrigatoriaNaoDeixaOCaixaPelaMetade)
