@@ -1,11 +1,28 @@
 #include "core/TextoImpressao.h"
 
+#include <algorithm>
+
+namespace {
+
+bool Controle(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
 QString EscapaTagsImpressao(const QString& dado)
 {
-    if (!dado.contains(QLatin1Char('<')))
+    const auto sensivel = [](QChar c) { return c == QLatin1Char('<') || Controle(c); };
+    if (std::none_of(dado.cbegin(), dado.cend(), sensivel))
         return dado;
     QString texto = dado;
-    texto.replace(QLatin1Char('<'), MenorDadoImpressao);
+    for (QChar& c : texto) {
+        if (c == QLatin1Char('<'))
+            c = MenorDadoImpressao;
+        else if (Controle(c))
+            c = QLatin1Char(' ');
+    }
     return texto;
 }
 
@@ -23,7 +40,6 @@ QString ResolveDadosImpressao(const QString& texto, bool decodificaTags)
     if (!texto.contains(MenorDadoImpressao))
         return texto;
     QString resolvido = texto;
-    resolvido.replace(
-        MenorDadoImpressao, decodificaTags ? QStringLiteral("<ignorar_tags><</ignorar_tags>") : QStringLiteral("<"));
+    resolvido.replace(MenorDadoImpressao, decodificaTags ? QString::fromLatin1(MenorDadoComoTag) : QStringLiteral("<"));
     return resolvido;
 }

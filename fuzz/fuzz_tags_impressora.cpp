@@ -1,5 +1,6 @@
 // The printer tag language on any text: decoded into the ESC/POS bytes of each dialect, and into
-// plain text for the printers of the system. Data escaped for printing must come back as itself.
+// plain text for the printers of the system. Data escaped for printing must come back as itself,
+// its control characters as blanks.
 
 #include "core/TextoImpressao.h"
 #include "platform/os/CodePage.h"
@@ -45,7 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     (void)impressora.TagProcessor().DecodificarTagsFormatacao(bytes);
     const QString texto = DeWindows1252(bytes);
     (void)TextoSemTags(texto);
-    if (TextoSemTags(EscapaTagsImpressao(texto)) != texto)
+    // The data's control characters print as blanks.
+    QString esperado = texto;
+    for (QChar& c : esperado) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    if (TextoSemTags(EscapaTagsImpressao(texto)) != esperado)
         std::abort();
     return 0;
 }

@@ -140,7 +140,7 @@ QString TVEZuNFeDANFCEClass::ManterinfAdProd(const TNFe& nfe, int item) const
 {
     if (ExibeInforAdicProduto != TExibeInforAdicProduto::infDescricao || !ItemValido(nfe, item))
         return QString();
-    QString texto = nfe.Det[item].infAdProd.trimmed();
+    QString texto = TextoDado(nfe.Det[item].infAdProd.trimmed());
     texto.replace(u';', SeparadorDetalhamentos());
     return texto.isEmpty() ? texto : SeparadorDetalhamentos() + texto;
 }
@@ -152,15 +152,15 @@ QString TVEZuNFeDANFCEClass::ManterXPedNItemPed(const TNFe& nfe, int item) const
     const auto& p = nfe.Det[item].Prod;
     if (p.xPed.isEmpty() && p.nItemPed.isEmpty())
         return QString();
-    return SeparadorDetalhamentos() + QStringLiteral("N.Pedido = ") + p.xPed + QStringLiteral("  N.Item = ")
-        + p.nItemPed;
+    return SeparadorDetalhamentos() + QStringLiteral("N.Pedido = ") + TextoDado(p.xPed) + QStringLiteral("  N.Item = ")
+        + TextoDado(p.nItemPed);
 }
 
 QString TVEZuNFeDANFCEClass::ManterXProd(const TNFe& nfe, int item) const
 {
     if (!ItemValido(nfe, item))
         return QString();
-    return nfe.Det[item].Prod.xProd + ManterinfAdProd(nfe, item) + ManterXPedNItemPed(nfe, item);
+    return TextoDado(nfe.Det[item].Prod.xProd) + ManterinfAdProd(nfe, item) + ManterXPedNItemPed(nfe, item);
 }
 
 QString TVEZuNFeDANFCEClass::ManterInfCompl(const TNFe& nfe) const

@@ -168,6 +168,11 @@ public:
     static QString FormatarFone(const QString& fone);
     static QString FormatarCEP(int cep);
 
+protected:
+    // A text of the document as the layout prints it, before the layout puts its own separators
+    // between the texts; as it is here, as text that stays text on the receipt printer.
+    virtual QString TextoDado(const QString& texto) const { return texto; }
+
 private:
     // The mask of the format: the one given under tdetMascara, else "0" or ",0." and the decimals.
     QString MascaraDecimais(int casas, const QString& mascara) const;

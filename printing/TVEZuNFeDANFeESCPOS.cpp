@@ -37,6 +37,11 @@ QString PontoVirgulaEmQuebra(const QString& t)
 
 } // namespace
 
+QString TVEZuNFeDANFeESCPOS::TextoDado(const QString& texto) const
+{
+    return Dado(texto);
+}
+
 void TVEZuNFeDANFeESCPOS::VerificaImpressora() const
 {
     if (!PosPrinter)
@@ -264,7 +269,8 @@ void TVEZuNFeDANFeESCPOS::Itens(const TNFe& nfe)
         const auto& p = item.Prod;
         const QString numero = ZeroEsquerda(p.nItem, 3);
         const QString codigo = Dado(ManterCodigo(p.cEAN, p.cProd));
-        QString descricao = Dado(ManterXProd(nfe, i));
+        // Its texts come escaped, with the layout's line breaks between them.
+        QString descricao = ManterXProd(nfe, i);
         const QString qtde = FormatarQuantidade(p.qCom, false);
         const QString un = Dado(Apara(p.uCom));
         const QString preco = FormatarValorUnitario(p.vUnCom);

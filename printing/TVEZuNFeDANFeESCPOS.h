@@ -33,6 +33,9 @@ public:
     void ImprimirINUTILIZACAO() override;
     void ImprimirRelatorio(const QStringList& linhas, int copias = 1, bool cortaPapel = true, bool logo = true);
 
+protected:
+    QString TextoDado(const QString& texto) const override;
+
 private:
     void VerificaImpressora() const;
     const TNFe& Documento(const TNFe* NFe, bool exigeLista) const;

@@ -1,7 +1,6 @@
 #include "printing/TVEZuPosPrinter.h"
 
 #include "core/ErroIgnorado.h"
-#include "core/RotinasTexto.h"
 #include "core/TextoImpressao.h"
 
 #include "platform/os/CodePage.h"
@@ -273,23 +272,7 @@ void TVEZuPosPrinter::Desativar()
 
 QByteArray TVEZuPosPrinter::CodificarPaginaDeCodigo(const QString& texto) const
 {
-    switch (PaginaDeCodigo) {
-    case pc437:
-        return ParaCodePage(texto, "CP437//TRANSLIT");
-    case pc850:
-        return ParaCodePage(texto, "CP850//TRANSLIT");
-    case pc852:
-        return ParaCodePage(texto, "CP852//TRANSLIT");
-    case pc860:
-        return ParaCodePage(texto, "CP860//TRANSLIT");
-    case pcUTF8:
-        return texto.toUtf8();
-    case pc1252:
-        return ParaWindows1252(texto);
-    case pcNone:
-        break;
-    }
-    return ParaWindows1252(RemoveAcentos(texto));
+    return codificacao_.Codifica(texto, PaginaDeCodigo, QByteArrayLiteral("<"));
 }
 
 void TVEZuPosPrinter::Imprimir(
@@ -323,14 +306,15 @@ void TVEZuPosPrinter::Imprimir(
     const QByteArray& pulo = posPrinter_->Cmd.PuloDeLinha;
     textoCompleto = Buffer.Linhas().join(QString::fromLatin1(pulo)) + texto;
     Buffer.Clear();
-    // The data's "<" become text now that no width or cut of the layout can split them.
-    textoCompleto = ResolveDadosImpressao(textoCompleto, DecodificarTags && TraduzirTags());
 
     GravarLog("Imprimir, Copias:" + QByteArray::number(Copias) + ", DecodificarTags:"
         + (DecodificarTags ? "SIM" : "NAO") + ", TraduzirTags:" + (TraduzirTags() ? "SIM" : "NAO"));
-    GravarLog(ParaWindows1252(textoCompleto), true);
+    GravarLog(ParaWindows1252(ResolveDadosImpressao(textoCompleto, false)), true);
 
-    QByteArray bytes = CodificarPagina ? CodificarPaginaDeCodigo(textoCompleto) : ParaWindows1252(textoCompleto);
+    // The data's "<" become text in the printer's bytes, now that no width or cut of the layout can
+    // split them and no conversion follows that could make another "<".
+    const QByteArray menorDado = DecodificarTags && TraduzirTags() ? QByteArray(MenorDadoComoTag) : QByteArray("<");
+    QByteArray bytes = codificacao_.Codifica(textoCompleto, CodificarPagina ? PaginaDeCodigo : pc1252, menorDado);
     bytes = TrocaQuebras(bytes, pulo);
     if (PulaLinha)
         bytes += pulo;

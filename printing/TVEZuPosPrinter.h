@@ -6,6 +6,7 @@
 // Errors are raised as EPosPrinterException.
 
 #include "printing/PosPrinterTipos.h"
+#include "printing/TCodificacaoImpressora.h"
 #include "printing/TVEZuDevice.h"
 #include "printing/TVEZuPosBuffer.h"
 #include "printing/TVEZuPosConfiguracoes.h"
@@ -130,7 +131,8 @@ public:
     // Prints the list of every tag with its help text, literally, and cuts.
     void ImprimirTags();
     QByteArray AjustarCodBarras(const QByteArray& codigo, const QByteArray& tag) const;
-    // The text in the printer's code page (or, for pcNone, without accents in Windows-1252).
+    // The text in the printer's code page (or, for pcNone, without accents in Windows-1252); the
+    // data's "<" and the characters that the page turns into "<" as a plain "<".
     QByteArray CodificarPaginaDeCodigo(const QString& texto) const;
 
     // Status and information.
@@ -166,6 +168,7 @@ private:
     std::unique_ptr<TVEZuPosPrinterClass> dialetoProprio_;
     TVEZuPosPrinterClass* modeloExterno_ = nullptr;
     TVEZuTagProcessor tagProcessor_;
+    mutable TCodificacaoImpressora codificacao_;
     TEventoTexto enviarPadrao_;
     std::unique_ptr<TVEZuPosPrinterHook> hook_;
     QString marcaHook_;

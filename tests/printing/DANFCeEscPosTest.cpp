@@ -122,6 +122,25 @@ TEST_F(DANFCeEscPos, FalhaNaoDeixaLinhasParaOProximoRecibo)
     EXPECT_ANY_THROW(danfe.ImprimirDANFE(nfe));
 }
 
+TEST_F(DANFCeEscPos, DetalhesDoItemEmLinhasProprias)
+{
+    // The item's additional information goes on lines of its own at each ";", while a line break
+    // or a command byte of its text is a blank.
+    TNFe nfe = DocumentoDANFCe(QStringLiteral("online"));
+    nfe.Det[0].infAdProd = QStringLiteral("LOTE 12;VAL\x1B") + QStringLiteral("p\n2027");
+    nfe.Det[0].Prod.xPed = QStringLiteral("PED\r7");
+    nfe.Det[0].Prod.nItemPed = QStringLiteral("3");
+    danfe.ImprimeXPedNItemPed = true;
+    const TDecodificadorEscPos d(Imprime(nfe, 48));
+    QStringList linhas;
+    for (const QString& linha : d.Textos())
+        linhas << linha.trimmed();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("LOTE 12"))) << linhas.join('|').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("VAL p 2027")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("N.Pedido = PED 7  N.Item = 3")));
+    EXPECT_TRUE(d.DoTipo(QStringLiteral("gaveta")).isEmpty());
+}
+
 TEST_F(DANFCeEscPos, TextoDasRotinas)
 {
     EXPECT_EQ(TVEZuNFeDANFCEClass::Justifica(QStringLiteral("a|b|c"), 9), QStringLiteral("a   b   c"));

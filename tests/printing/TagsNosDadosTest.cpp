@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +65,34 @@ TEST(TagsNosDados, UmDadoImprimeSeuTextoSemComando)
     EXPECT_EQ(Comandos(d), 0);
     ASSERT_EQ(d.Linhas.size(), 1);
     EXPECT_EQ(d.Linhas[0].Texto.trimmed(), "</ce></corte_total>X");
+}
+
+TEST(TagsNosDados, BytesDeControleEParecidosComMenorSaoTexto)
+{
+    // In every code page, with the tags decoded or sent as they stand, the data sends no control
+    // byte: after the start bytes, only the text and the line's end.
+    for (const TVEZuPosPaginaCodigo pagina : { pc850, pc437, pc852, pc860, pc1252, pcUTF8, pcNone }) {
+        for (const bool decodifica : { true, false }) {
+            for (const TDadoHostil& hostil : BytesHostis()) {
+                SCOPED_TRACE(hostil.Impresso.toStdString() + " página " + std::to_string(pagina)
+                    + (decodifica ? " com tags" : " sem tags"));
+                TImpressoraTeste t;
+                t.impressora.PaginaDeCodigo = pagina;
+                t.impressora.Ativar();
+                t.impressora.Inicializada = true;
+                t.impressora.Imprimir(EscapaTagsImpressao(hostil.Dado), true, decodifica);
+                QByteArray texto = t.Escrito();
+                ASSERT_TRUE(texto.endsWith('\n'));
+                texto.chop(1);
+                EXPECT_TRUE(std::none_of(texto.cbegin(), texto.cend(), [](char c) {
+                    return static_cast<quint8>(c) < 0x20 || c == 0x7F;
+                })) << texto.toHex(' ').toStdString();
+                if (pagina == pc850 && decodifica) {
+                    EXPECT_EQ(TDecodificadorEscPos(t.Escrito()).Textos(), QStringList { hostil.Impresso });
+                }
+            }
+        }
+    }
 }
 
 class TagsNosRecibos : public ::testing::Test {

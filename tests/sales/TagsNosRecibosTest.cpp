@@ -13,12 +13,14 @@
 #include "payments/RecibosPrePago.h"
 #include "payments/Vouchers.h"
 #include "payments/tef/TDMTef.h"
+#include "platform/os/CodePage.h"
 #include "restaurant/ConferenciaComanda.h"
 #include "restaurant/ItensConferencia.h"
 #include "sales/RelatoriosCaixa.h"
 #include "tests/fakes/escpos/TagsNosDados.h"
 #include "tests/printing/ImpressoraTeste.h"
 #include "tests/support/TPastaTesteTerminal.h"
+#include "tests/support/TRelogioTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,8 @@ protected:
     // The store, the operator and the records the receipts read, with `dado` in each text.
     void PoeDado(const QString& dado)
     {
+        // The test printer of the last print put the machine's clock back when it ended.
+        DefineRelogio(&relogio);
         empresa.Fantasia = empresa.Razao = empresa.CNPJ = dado;
         operador.Nome = dado;
         DadosEmitente.RAZAO = dado;
@@ -76,6 +80,7 @@ protected:
         return { item };
     }
 
+    TRelogioTeste relogio; // the receipts' time stamps read the same in every print
     TConfigNFE config;
     TEmpresa empresa;
     TUsuario operador;
@@ -129,17 +134,21 @@ TEST_F(TagsNosRecibos, CadaReciboImprimeOsDadosComoTexto)
         PoeDado(dado);
         return Imprime(LinhasVoucher());
     });
-    ConfereTagsNosDados("comprovante TEF guardado", [this](const QString& dado) {
-        QByteArray salvo;
-        {
-            const TPastaTesteTerminal pasta;
-            TDMTef tef;
-            tef.SalvaComprovanteTef(7, 0, { dado, QStringLiteral("VIA ESTABELECIMENTO") }, { dado });
-            salvo = pasta.LeArquivo(QStringLiteral("LogTef/7.cpv"));
-        }
-        EXPECT_FALSE(salvo.isEmpty());
-        return Imprime(QString::fromLatin1(salvo).split(QStringLiteral("\r\n")));
-    });
+    ConfereTagsNosDados(
+        "comprovante TEF guardado",
+        [this](const QString& dado) {
+            QByteArray salvo;
+            {
+                const TPastaTesteTerminal pasta;
+                TDMTef tef;
+                tef.SalvaComprovanteTef(7, 0, { dado, QStringLiteral("VIA ESTABELECIMENTO") }, { dado });
+                salvo = pasta.LeArquivo(QStringLiteral("LogTef/7.cpv"));
+            }
+            EXPECT_FALSE(salvo.isEmpty());
+            return Imprime(DeWindows1252(salvo).split(QStringLiteral("\r\n")));
+        },
+        // The file is written in Windows-1252.
+        [](const QString& texto) { return DeWindows1252(ParaWindows1252(texto)); });
 }
 
 } // namespace
