@@ -161,6 +161,7 @@ private:
     QByteArray Alinha(const QByteArray& tag, const QByteArray& conteudo, const QByteArray& bruto);
     void AtualizarEstadoFonte(const QByteArray& tag);
     QByteArray ImprimirBmpTag(const QByteArray& conteudo);
+    void RasterDaTagBmp(const QByteArray& imagem, QByteArray& raster, int& largura, int& altura);
     int ContaCaracteres(const QByteArray& bytes) const;
 
     TVEZuPosPrinterModelo modelo_ = ppTexto;

@@ -3,8 +3,10 @@
 
 #include "printing/TVEZuPosPrinter.h"
 
+#include "core/ErroIgnorado.h"
 #include "platform/os/CodePage.h"
 #include "printing/EPosPrinterException.h"
+#include "printing/EVEZuImage.h"
 #include "printing/ImagemRaster.h"
 #include "printing/TVEZuPosPrinterClass.h"
 
@@ -389,26 +391,48 @@ QByteArray TVEZuPosPrinter::Alinha(const QByteArray& tag, const QByteArray& cont
     return QByteArray(antes, ' ') + conteudo + QByteArray(sobra - antes, ' ');
 }
 
+// "<bmp>": ASCII art, a monochrome BMP in Base64, or the path of an image file. An image that
+// cannot be read (a missing file, a BMP that is not monochrome, a bad height) prints nothing for
+// the tag and the rest of the text prints; why is logged.
 QByteArray TVEZuPosPrinter::ImprimirBmpTag(const QByteArray& conteudo)
 {
     const QByteArray imagem = conteudo.trimmed();
     if (imagem.isEmpty())
         return QByteArray();
+    int largura = 0;
+    int altura = 0;
+    QByteArray raster;
+    const auto ignora = [this](const QString& motivo) {
+        GravaErroIgnorado(QStringLiteral("Imagem da tag <bmp> não impressa"));
+        GravarLog("ImprimirBmpTag: " + motivo.toUtf8());
+        return QByteArray();
+    };
+    try {
+        RasterDaTagBmp(imagem, raster, largura, altura);
+    } catch (const EVEZuImage& erro) {
+        return ignora(erro.Mensagem());
+    } catch (const EPosPrinterException& erro) {
+        return ignora(erro.Mensagem());
+    }
+    if (raster.isEmpty() || largura <= 0 || altura <= 0)
+        return QByteArray();
+    return posPrinter_->ComandoImprimirImagemRasterStr(raster, largura, altura);
+}
+
+void TVEZuPosPrinter::RasterDaTagBmp(const QByteArray& imagem, QByteArray& raster, int& largura, int& altura)
+{
     const QByteArray inicio = imagem.left(10);
     if (SoPermitidos(inicio, [](char c) { return c == '0' || c == '1'; }) == inicio) {
         QStringList linhas;
         for (const QByteArray& linha : imagem.split('\n'))
             linhas << QString::fromLatin1(linha).remove(QLatin1Char('\r'));
-        int largura = 0;
-        int altura = 0;
-        QByteArray raster;
         AscIIToRasterStr(linhas, largura, altura, raster);
-        if (raster.isEmpty() || largura <= 0 || altura <= 0)
-            return QByteArray();
-        return posPrinter_->ComandoImprimirImagemRasterStr(raster, largura, altura);
+        return;
     }
-    if (EhBase64(imagem))
-        return posPrinter_->ComandoImprimirImagemStream(QByteArray::fromBase64(imagem));
+    if (EhBase64(imagem)) {
+        BmpStreamToRasterStr(QByteArray::fromBase64(imagem), true, largura, raster, altura);
+        return;
+    }
     // The text is already in the printer's code page: read the path back from it.
     QString caminho;
     switch (PaginaDeCodigo) {
@@ -432,5 +456,5 @@ QByteArray TVEZuPosPrinter::ImprimirBmpTag(const QByteArray& conteudo)
         caminho = DeWindows1252(imagem);
         break;
     }
-    return posPrinter_->ComandoImprimirImagemArquivo(caminho);
+    posPrinter_->ArquivoImagemToRasterStr(caminho, raster, largura, altura);
 }

@@ -1,8 +1,11 @@
 #include "printing/EPosPrinterException.h"
 #include "printing/EVEZuImage.h"
 #include "printing/ImagemRaster.h"
+#include "printing/TVEZuNFeDANFeESCPOS.h"
 
 #include "tests/fakes/escpos/DecodificadorEscPos.h"
+#include "tests/printing/DocumentosDANFCe.h"
+#include "platform/maker/NorvaFls.h"
 #include "tests/printing/ImpressoraTeste.h"
 
 #include <QImage>
@@ -156,9 +159,56 @@ TEST(ImagemRaster, TagBmp)
     TImpressoraTeste t;
     EXPECT_EQ(t.Traduz("<bmp>  </bmp>"), QByteArray());
     // A first line shorter than 10 characters is no ASCII art nor Base64: it is a path.
-    EXPECT_EQ(MensagemImagem([&] { t.Traduz("<bmp>0101\n1111</bmp>"); }), "Arquivo: 0101\n1111 não encontrado");
+    EXPECT_EQ(t.Traduz("<bmp>0101\n1111</bmp>"), QByteArray());
+    EXPECT_TRUE(t.log.contains("ImprimirBmpTag: Arquivo: 0101\n1111 não encontrado"));
+}
+
+// An image that cannot be read prints nothing for its tag, says why in the logs, and the rest of
+// the text prints: a missing file, a file that is no image (a cut BMP, whose header passes the
+// logo check of the layouts), a BMP that is not monochrome, a top-down BMP.
+TEST(ImagemRaster, ImagemRuimNaoImpedeORestoDoTexto)
+{
+    TImpressoraTeste t;
+    t.home.EscreveArquivo(QStringLiteral("cortado.bmp"), Bmp({ "1111111111", "0000000000" }).left(40));
+    const QByteArray invertido = Bmp({ "1111111111", "0000000000" }, -2);
+    const struct {
+        QByteArray Imagem;
+        QString Motivo;
+    } casos[] = {
+        { "/nao/existe.bmp", "Arquivo: /nao/existe.bmp não encontrado" },
+        { (t.home.Caminho() + "cortado.bmp").toUtf8(),
+            "Arquivo: " + t.home.Caminho() + "cortado.bmp não é uma imagem válida" },
+        { Bmp({ "1111111111" }, 0, false, 24).toBase64(), "Imagem não é BMP Monocromática" },
+        { invertido.toBase64(), "Altura do Bitmap [-2] inválida" },
+    };
+    EXPECT_TRUE(t.impressora.ValidaLogoBmp(t.home.Caminho() + "cortado.bmp"));
     t.impressora.Ativar();
-    EXPECT_EQ(MensagemImagem([&] { t.impressora.Imprimir("antes <bmp>/nao/existe.bmp</bmp> depois"); }),
-        "Arquivo: /nao/existe.bmp não encontrado");
-    EXPECT_EQ(t.Escrito(), QByteArray()); // nothing of that text was sent
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Imagem.left(60).toStdString());
+        QStringList log;
+        CapturaLog(&log);
+        const qsizetype antes = t.Escrito().size();
+        EXPECT_EQ(MensagemImagem([&] { t.impressora.Imprimir("antes <bmp>" + caso.Imagem + "</bmp> depois", true); }),
+            QString());
+        CapturaLog(nullptr);
+        const TDecodificadorEscPos d(t.Escrito().mid(antes));
+        EXPECT_EQ(d.Textos(), QStringList { "antes  depois" }) << d.Roteiro.join(" | ").toStdString();
+        EXPECT_TRUE(d.Desconhecidos.isEmpty());
+        EXPECT_TRUE(log.contains("Imagem da tag <bmp> não impressa: " + caso.Motivo)) << log.join('|').toStdString();
+        EXPECT_TRUE(t.log.contains("ImprimirBmpTag: " + caso.Motivo.toUtf8()));
+    }
+
+    // The DANFCe of a sale whose logo is that cut BMP prints, without the logo.
+    TVEZuNFeDANFeESCPOS danfe;
+    danfe.PosPrinter = &t.impressora;
+    danfe.ImprimeLogoLateral = false;
+    danfe.ImprimeQRCodeLateral = false;
+    danfe.Logo = t.home.Caminho() + "cortado.bmp";
+    const qsizetype antes = t.Escrito().size();
+    danfe.ImprimirDANFE(DocumentoDANFCe(QStringLiteral("online")));
+    const TDecodificadorEscPos d(t.Escrito().mid(antes));
+    EXPECT_FALSE(d.Textos().filter(QStringLiteral("Documento Auxiliar")).isEmpty())
+        << d.Textos().join('|').toStdString();
+    EXPECT_EQ(d.DoTipo("qr_imprime").size(), 1);
+    EXPECT_EQ(d.DoTipo("corte_parcial").size() + d.DoTipo("corte_total").size(), 1);
 }
