@@ -61,12 +61,21 @@ QByteArray TCodificacaoImpressora::Codifica(
     const qsizetype tamanho = texto.size();
     const QChar* letras = texto.constData();
     for (qsizetype i = 0; i < tamanho; ++i) {
-        const char16_t u = letras[i].unicode();
         // ASCII is the same in every code page; its control characters are the layout's line breaks.
-        if (u < 0x80) {
-            bytes += static_cast<char>(u);
-            continue;
+        qsizetype ascii = i;
+        while (ascii < tamanho && letras[ascii].unicode() < 0x80)
+            ++ascii;
+        if (ascii > i) {
+            const qsizetype antes = bytes.size();
+            bytes.resize(antes + ascii - i);
+            char* destino = bytes.data() + antes;
+            for (qsizetype k = i; k < ascii; ++k)
+                *destino++ = static_cast<char>(letras[k].unicode());
+            i = ascii;
+            if (i == tamanho)
+                break;
         }
+        const char16_t u = letras[i].unicode();
         if (u == MenorDadoImpressao.unicode()) {
             bytes += menorDado;
             continue;

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <cstdlib>
+
 QString TVEZuNFeDANFCEClass::Justifica(const QString& texto, int largura)
 {
     QString t = texto.left(largura);
@@ -88,25 +90,42 @@ QString TVEZuNFeDANFCEClass::ZeroEsquerda(qint64 numero, int digitos)
 
 QString TVEZuNFeDANFCEClass::FormatarValor(TCurrency valor, const QString& mascara)
 {
-    QString m = mascara;
-    QString sinal;
+    QStringView m(mascara);
+    QChar sinal;
     if (m.startsWith(u'-') || m.startsWith(u'+')) {
-        sinal = m.left(1);
+        sinal = m.front();
         m = m.mid(1);
     }
-    const int ponto = static_cast<int>(m.indexOf(u'.'));
-    const int casas = ponto < 0 ? 0 : static_cast<int>(m.size()) - ponto - 1;
+    const qsizetype ponto = m.indexOf(u'.');
+    const int casas = ponto < 0 ? 0 : qMin(4, static_cast<int>(m.size() - ponto - 1));
     const bool negativo = valor < TCurrency(0);
-    QString t = (negativo ? -valor : valor).Texto(casas);
-    QString inteiro = t.section(u'.', 0, 0);
-    const QString decimais = casas > 0 ? t.section(u'.', 1, 1) : QString();
-    if (m.startsWith(u','))
-        for (int i = static_cast<int>(inteiro.size()) - 3; i > 0; i -= 3)
-            inteiro.insert(i, u'.');
-    QString saida = inteiro + (casas > 0 ? QStringLiteral(",") + decimais : QString());
+    // The digits of the exact decimal, rounded halves away from zero, written from the right.
+    const std::int64_t dezMilesimos = std::llabs((negativo ? -valor : valor).Arredondado(casas).Bruto());
+    std::int64_t inteiro = dezMilesimos / TCurrency::Escala;
+    const bool milhares = m.startsWith(u',');
+    char16_t digitos[48];
+    int inicio = 48;
+    if (casas > 0) {
+        std::int64_t fracao = dezMilesimos % TCurrency::Escala;
+        for (int i = casas; i < 4; ++i)
+            fracao /= 10;
+        for (int i = 0; i < casas; ++i, fracao /= 10)
+            digitos[--inicio] = static_cast<char16_t>(u'0' + fracao % 10);
+        digitos[--inicio] = u',';
+    }
+    int escritos = 0;
+    do {
+        if (milhares && escritos > 0 && escritos % 3 == 0)
+            digitos[--inicio] = u'.';
+        digitos[--inicio] = static_cast<char16_t>(u'0' + inteiro % 10);
+        inteiro /= 10;
+        ++escritos;
+    } while (inteiro > 0);
     if (negativo)
-        saida.prepend(u'-');
-    return sinal + saida;
+        digitos[--inicio] = u'-';
+    if (!sinal.isNull())
+        digitos[--inicio] = sinal.unicode();
+    return QString(reinterpret_cast<const QChar*>(digitos + inicio), 48 - inicio);
 }
 
 QString TVEZuNFeDANFCEClass::DataHora(const QDateTime& momento)

@@ -38,19 +38,20 @@ QByteArray Momento()
 QByteArray TrocaQuebras(const QByteArray& bytes, const QByteArray& pulo)
 {
     QByteArray resultado;
-    resultado.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            resultado += pulo;
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else if (c == '\n') {
-            resultado += pulo;
-        } else {
-            resultado += c;
-        }
+    resultado.reserve(bytes.size() + bytes.size() / 16 * (pulo.size() - 1) + 16);
+    const char* inicio = bytes.constData();
+    const char* fim = inicio + bytes.size();
+    const char* trecho = inicio;
+    for (const char* c = inicio; c < fim; ++c) {
+        if (*c != '\r' && *c != '\n')
+            continue;
+        resultado.append(trecho, c - trecho);
+        resultado += pulo;
+        if (*c == '\r' && c + 1 < fim && c[1] == '\n')
+            ++c;
+        trecho = c + 1;
     }
+    resultado.append(trecho, fim - trecho);
     return resultado;
 }
 
@@ -307,9 +308,11 @@ void TVEZuPosPrinter::Imprimir(
     textoCompleto = Buffer.Linhas().join(QString::fromLatin1(pulo)) + texto;
     Buffer.Clear();
 
-    GravarLog("Imprimir, Copias:" + QByteArray::number(Copias) + ", DecodificarTags:"
-        + (DecodificarTags ? "SIM" : "NAO") + ", TraduzirTags:" + (TraduzirTags() ? "SIM" : "NAO"));
-    GravarLog(ParaWindows1252(ResolveDadosImpressao(textoCompleto, false)), true);
+    if (RegistraLog()) {
+        GravarLog("Imprimir, Copias:" + QByteArray::number(Copias) + ", DecodificarTags:"
+            + (DecodificarTags ? "SIM" : "NAO") + ", TraduzirTags:" + (TraduzirTags() ? "SIM" : "NAO"));
+        GravarLog(ParaWindows1252(ResolveDadosImpressao(textoCompleto, false)), true);
+    }
 
     // The data's "<" become text in the printer's bytes, now that no width or cut of the layout can
     // split them and no conversion follows that could make another "<".
@@ -363,9 +366,11 @@ void TVEZuPosPrinter::EnviarStringDevice(QByteArray bytes)
         if (OnEnviarStringDevice)
             OnEnviarStringDevice(bytes, tratado);
         if (tratado) {
-            GravarLog("OnEnviarStringDevice(" + bytes + ')', true);
+            if (RegistraLog())
+                GravarLog("OnEnviarStringDevice(" + bytes + ')', true);
         } else {
-            GravarLog("EnviarStringDevice(" + bytes + ')', true);
+            if (RegistraLog())
+                GravarLog("EnviarStringDevice(" + bytes + ')', true);
             Device.EnviaString(bytes);
         }
     } catch (...) {
@@ -439,8 +444,15 @@ void TVEZuPosPrinter::AbrirGaveta(int gaveta)
     Espera(500);
 }
 
+bool TVEZuPosPrinter::RegistraLog() const
+{
+    return OnGravarLog || !ArqLOG.trimmed().isEmpty();
+}
+
 void TVEZuPosPrinter::GravarLog(const QByteArray& texto, bool traduz, bool adicionaHora)
 {
+    if (!RegistraLog())
+        return;
     QByteArray linha = traduz ? ComandosLegiveis(texto) : texto;
     bool tratado = false;
     if (OnGravarLog)

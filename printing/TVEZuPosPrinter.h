@@ -141,6 +141,8 @@ public:
     QByteArray TxRx(const QByteArray& comando, int BytesToRead = 0, int ATimeOut = 0, bool WaitForTerminator = false);
 
     void GravarLog(const QByteArray& texto, bool traduz = false, bool adicionaHora = true);
+    // Someone reads the log: a handler or a file (the lines are only built then).
+    bool RegistraLog() const;
 
 private:
     void CriaDialeto(TVEZuPosPrinterModelo modelo);

@@ -1,5 +1,5 @@
-// The receipt-printer component's side of the tag language: what each tag becomes in the
-// bytes of the current dialect, and how the font state follows the tags.
+// The receipt-printer component's side of the tag language: the tag handlers, what each block tag
+// becomes in the bytes of the current dialect, barcodes, alignment and images.
 
 #include "printing/TVEZuPosPrinter.h"
 
@@ -139,128 +139,8 @@ void TVEZuPosPrinter::EventoTraduzirTag(const QByteArray& tag, QByteArray& tradu
     if (!posPrinter_->TraduzirTag(tag, traduzido))
         traduzido = TraducaoTag(tag);
     AtualizarEstadoFonte(tag);
-    GravarLog("TraduzirTag(" + tag + ") -> " + traduzido, true);
-}
-
-QByteArray TVEZuPosPrinter::TraducaoTag(const QByteArray& tag)
-{
-    TVEZuPosPrinterClass& d = *posPrinter_;
-    const TVEZuPosComandos& c = d.Cmd;
-    if (tag == "<e>")
-        return d.ComandoFonte(ftExpandido, true);
-    if (tag == "</e>")
-        return d.ComandoFonte(ftExpandido, false);
-    if (tag == "<a>")
-        return d.ComandoFonte(ftAlturaDupla, true);
-    if (tag == "</a>")
-        return d.ComandoFonte(ftAlturaDupla, false);
-    if (tag == "<n>")
-        return d.ComandoFonte(ftNegrito, true);
-    if (tag == "</n>")
-        return d.ComandoFonte(ftNegrito, false);
-    if (tag == "<s>")
-        return d.ComandoFonte(ftSublinhado, true);
-    if (tag == "</s>")
-        return d.ComandoFonte(ftSublinhado, false);
-    if (tag == "<c>")
-        return d.ComandoFonte(ftCondensado, true);
-    if (tag == "</c>")
-        return d.ComandoFonte(ftCondensado, false);
-    if (tag == "<i>")
-        return d.ComandoFonte(ftItalico, true);
-    if (tag == "</i>")
-        return d.ComandoFonte(ftItalico, false);
-    if (tag == "</fn>")
-        return c.FonteNormal;
-    if (tag == "</fa>")
-        return d.ComandoFonte(ftFonteB, false);
-    if (tag == "</fb>")
-        return d.ComandoFonte(ftFonteB, true);
-    if (tag == "<in>")
-        return d.ComandoFonte(ftInvertido, true);
-    if (tag == "</in>")
-        return d.ComandoFonte(ftInvertido, false);
-    if (tag == "</ae>")
-        return c.AlinhadoEsquerda;
-    if (tag == "</ce>")
-        return c.AlinhadoCentro;
-    if (tag == "</ad>")
-        return c.AlinhadoDireita;
-    if (tag == "</linha_simples>")
-        return QByteArray(qMax(0, Colunas()), '-');
-    if (tag == "</linha_dupla>")
-        return QByteArray(qMax(0, Colunas()), '=');
-    if (tag == "</pular_linhas>")
-        return d.ComandoPuloLinhas(LinhasEntreCupons);
-    if (tag == "</logo>")
-        return ConfigLogo.IgnorarLogo ? QByteArray() : d.ComandoLogo();
-    if (tag == "</corte>")
-        return TraducaoTag(TipoCorte == ctParcial ? "</corte_parcial>" : "</corte_total>");
-    if (tag == "</corte_parcial>")
-        return d.ComandoPuloLinhas(LinhasEntreCupons) + (CortaPapel ? c.CorteParcial : QByteArray());
-    if (tag == "</corte_total>")
-        return d.ComandoPuloLinhas(LinhasEntreCupons) + (CortaPapel ? c.CorteTotal : QByteArray());
-    if (tag == "</abre_gaveta>")
-        return d.ComandoGaveta(1);
-    if (tag == "</beep>")
-        return c.Beep;
-    if (tag == "</zera>")
-        return c.Zera + d.ComandoInicializa();
-    if (tag == "</lf>")
-        return d.ComandoPuloLinhas(1);
-    if (tag == "</cr>")
-        return QByteArray(1, '\x0D');
-    if (tag == "</reset>")
-        return c.Zera;
-    if (tag == "<mp>")
-        return c.LigaModoPagina;
-    if (tag == "</mp>")
-        return c.ImprimePagina + c.DesligaModoPagina;
-    if (tag == "</mp_imprimir>")
-        return c.ImprimePagina;
-    if (tag == "</mp_configurar>")
-        return d.ComandoConfiguraModoPagina();
-    return QByteArray();
-}
-
-void TVEZuPosPrinter::AtualizarEstadoFonte(const QByteArray& tag)
-{
-    static const struct {
-        const char* liga;
-        const char* desliga;
-        TVEZuPosTipoFonte fonte;
-    } pares[] = { { "<e>", "</e>", ftExpandido }, { "<a>", "</a>", ftAlturaDupla }, { "<n>", "</n>", ftNegrito },
-        { "<s>", "</s>", ftSublinhado }, { "<c>", "</c>", ftCondensado }, { "<i>", "</i>", ftItalico },
-        { "<in>", "</in>", ftInvertido } };
-    for (const auto& par : pares) {
-        if (tag == par.liga)
-            FonteStatus.Inclui(par.fonte);
-        else if (tag == par.desliga)
-            FonteStatus.Exclui(par.fonte);
-    }
-    if (tag == "</fb>")
-        FonteStatus.Inclui(ftFonteB);
-    else if (tag == "</fa>")
-        FonteStatus.Exclui(ftFonteB);
-    else if (tag == "</ae>")
-        Alinhamento = alEsquerda;
-    else if (tag == "</ce>")
-        Alinhamento = alCentro;
-    else if (tag == "</ad>")
-        Alinhamento = alDireita;
-    else if (tag == "<mp>")
-        ModoPagina = true;
-    else if (tag == "</mp>")
-        ModoPagina = false;
-    else if (tag == "</fn>")
-        FonteStatus = { ftNormal };
-    else if (tag == "</zera>" || tag == "</reset>") {
-        Inicializada = tag == "</zera>";
-        for (TVEZuPosTipoFonte f :
-            { ftCondensado, ftExpandido, ftNegrito, ftSublinhado, ftInvertido, ftItalico, ftAlturaDupla })
-            FonteStatus.Exclui(f);
-    }
-    FonteStatus.Inclui(ftNormal);
+    if (RegistraLog())
+        GravarLog("TraduzirTag(" + tag + ") -> " + traduzido, true);
 }
 
 void TVEZuPosPrinter::EventoTraduzirTagBloco(const QByteArray& tag, const QByteArray& conteudo, QByteArray& traduzido)
@@ -280,7 +160,8 @@ void TVEZuPosPrinter::EventoTraduzirTagBloco(const QByteArray& tag, const QByteA
     if (posPrinter_->TraduzirTagBloco(tag, conteudo, traduzido))
         return;
     traduzido = TraducaoTagBloco(tag, conteudo, bruto);
-    GravarLog("TraduzirTagBloco(" + tag + ", " + conteudo + ") -> " + traduzido, true);
+    if (RegistraLog())
+        GravarLog("TraduzirTagBloco(" + tag + ", " + conteudo + ") -> " + traduzido, true);
 }
 
 QByteArray TVEZuPosPrinter::TraducaoTagBloco(const QByteArray& tag, const QByteArray& conteudo, const QByteArray& bruto)
