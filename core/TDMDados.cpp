@@ -201,7 +201,8 @@ bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, con
     const bool doChamador = venda && venda->InTransaction();
     const QString ponto = QStringLiteral("norva_grava_registro");
     int tentativas = TentativasGravacao;
-    int perguntas = 0;
+    int perguntasDaGravacao = 0;
+    int& perguntas = acoesOperador_ > 0 ? perguntasAcao_ : perguntasDaGravacao;
     while (tentativas > 0) {
         bool iniciou = false;
         try {
@@ -251,7 +252,7 @@ bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, con
                 continue;
             // The operator may ask for a few more rounds, not for ever; the record then stays unwritten
             // (a dataset keeps its values in insert or edit state, for a post once space is back).
-            if (perguntas == PerguntasGravacao) {
+            if (perguntas >= PerguntasGravacao) {
                 GravaLog(nome + QStringLiteral(": ") + texto + QStringLiteral(" não gravado após ")
                     + QString::number(perguntas) + QStringLiteral(" novas tentativas"));
                 return false;
@@ -264,6 +265,19 @@ bool TDMDados::GravaComTentativas(const QString& nome, const QString& texto, con
         }
     }
     return false;
+}
+
+TDMDados::TAcaoOperador::TAcaoOperador()
+    : dados_(DMDados)
+{
+    if (dados_ && dados_->acoesOperador_++ == 0)
+        dados_->perguntasAcao_ = 0;
+}
+
+TDMDados::TAcaoOperador::~TAcaoOperador()
+{
+    if (dados_ && dados_ == DMDados)
+        --dados_->acoesOperador_;
 }
 
 void TDMDados::AtribuiParametros(TConsultaBanco* query, const QStringList& nomes, const QVariantList& valores)

@@ -64,11 +64,26 @@ public:
 
     // Posts a dataset in insert or edit state: 10 tries 200 ms apart, each in a transaction of the
     // sales connection, then the operator is asked whether to try again (at most PerguntasGravacao
-    // times; a full disk goes to the operator at once, saying where). True at once in browse state;
-    // false when the record was not written, the dataset then still in insert or edit state.
+    // times, for the write or, while a TAcaoOperador lives, for the whole action; a full disk goes to
+    // the operator at once, saying where). True at once in browse state; false when the record was
+    // not written, the dataset then still in insert or edit state.
     [[nodiscard]] bool GravaRegistro(TConjuntoDados* dataset, const QString& texto);
     static constexpr int TentativasGravacao = 10;
     static constexpr int PerguntasGravacao = 3;
+    // One action of the operator (a closing, an item) while the object lives: every write of it that
+    // fails shares one allowance of PerguntasGravacao questions, so that a full disk asks the
+    // operator that many times for the action, not for each of its writes; a write that finds the
+    // allowance spent is left unwritten (logged). Objects made inside it belong to the outer one.
+    class TAcaoOperador {
+    public:
+        TAcaoOperador();
+        ~TAcaoOperador();
+        TAcaoOperador(const TAcaoOperador&) = delete;
+        TAcaoOperador& operator=(const TAcaoOperador&) = delete;
+
+    private:
+        TDMDados* dados_;
+    };
     // The same for the statements that `grava` runs, all in one transaction of each try; `desfeita`
     // runs after each try that was undone.
     [[nodiscard]] bool GravaComTentativas(const QString& nome, const QString& texto, const std::function<void()>& grava,
@@ -159,6 +174,9 @@ public:
     QString AchaInstanciaBanco(TConexaoBanco* conexao);
 
 private:
+    // The operator's action under way (nesting depth) and the questions it asked so far.
+    int acoesOperador_ = 0;
+    int perguntasAcao_ = 0;
     // The steps of the sales database, the XML databases and the tax tables.
     void VerificaEstruturaVenda();
     // CriaBanco that logs and shows its failure instead of raising; True when the database is there.

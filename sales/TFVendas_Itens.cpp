@@ -150,6 +150,8 @@ bool TFVendas::GrvItem(double Preco, double Quantidade, double Desconto, double 
     const QString& Sts_Tele, int Documento)
 {
     TDMDados& dados = *DMDados;
+    // The sale row and the item share the operator's questions on a failure.
+    const TDMDados::TAcaoOperador acao;
     DMVendas->PreparaConsultasVenda();
     DMVendas->PreparaConsultasProduto();
     TConsultaBanco* nota = dados.tbNota;

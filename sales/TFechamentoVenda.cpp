@@ -104,6 +104,8 @@ int TFechamentoVenda::FechaNota(int iIt)
 {
     Widgets().tmSang->stop();
     THabilitaPainel painel(Widgets().PnTroco);
+    // The writes of the whole closing share the operator's questions on a failure.
+    const TDMDados::TAcaoOperador acao;
     try {
         ExecutaFechamento(iIt);
     } catch (const std::exception& erro) {

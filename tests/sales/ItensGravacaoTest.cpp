@@ -246,6 +246,27 @@ TEST_F(ItensGravacao, LinhasDoItemTodasOuNenhuma)
     EXPECT_DOUBLE_EQ(Valor("SELECT QTDE_ESTOQUE_LOJA FROM PRODUTO WHERE COD_PROD = 11").toDouble(), estoque - 1);
 }
 
+// An item is one action of the operator: when its writes keep failing (the sale's total, then the
+// item), the operator who keeps answering yes is asked at most the bound for the whole item.
+TEST_F(ItensGravacao, UmItemPerguntaNoMaximoOLimiteParaTodasAsSuasGravacoes)
+{
+    InsereProduto(*banco, ProdutoComum(10, "7891000100103", "ARROZ", 4.0));
+    InsereProduto(*banco, ProdutoComum(11, "7891000100110", "FEIJAO", 7.0));
+    tela->InsereNovoCupom();
+    ASSERT_TRUE(Registra("10"));
+    banco->Execute("CREATE TRIGGER sem_total BEFORE UPDATE ON VND_NOTA BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    banco->Execute("CREATE TRIGGER sem_item BEFORE INSERT ON VND_ITEM BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    int perguntas = 0;
+    operadorUi.DefineRegra([&perguntas](const TPedidoOperador& pedido) {
+        const bool pergunta = pedido.Texto.startsWith("Problemas ao gravar");
+        perguntas += pergunta ? 1 : 0;
+        return TRespostaOperador { pergunta ? mrYes : mrOk, {} };
+    });
+    EXPECT_FALSE(Registra("11"));
+    EXPECT_EQ(perguntas, TDMDados::PerguntasGravacao);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VND_ITEM").toInt(), 1);
+}
+
 // Under a transaction the caller holds, the item is part of it: recorded, and gone when the caller
 // rolls back.
 TEST_F(ItensGravacao, ItemNaTransacaoDoChamador)
