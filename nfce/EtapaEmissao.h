@@ -14,7 +14,7 @@ enum class TEtapaEmissao {
     GravaGerada = 2, // the document stored 'G' before it travels
     TransmiteDocumento = 3, // the document sent to the authority
     GravaAutorizada = 4, // the authorised document stored 'C'
-    ConfirmaVenda = 5, // the sale row confirmed with the key
+    ConfirmaVenda = 5, // the sale marked confirmed with the key, for the closing to post
     ConsultaProtocolo = 6, // the authority asked what it has for the key
     GravaConsultada = 7, // the document the query settled stored
     // Off line.

@@ -71,7 +71,8 @@ public:
 
     // One vnd_nota_forma_pag row per payment of the first document of the component (the document
     // just issued), on the sales connection, in place of the rows the sale had (a confirmation
-    // repeated writes them once), in one transaction; a failed row is logged and the next one follows.
+    // repeated writes them once), in one transaction: a failure is logged and raised, the sale's
+    // earlier rows left as they were.
     void GravaFormaPag(int cupom, TVEZuNFe* NF);
     void GravaFormaPag(int cupom, const TNFe& NFe);
     // The same for an issued CF-e: the sale's earlier rows are replaced, in one transaction.

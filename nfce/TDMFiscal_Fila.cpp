@@ -11,9 +11,11 @@
 #include "core/TDMBancoXml.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/model/TProcNFe.h"
+#include "fiscal/model/TSignature.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
+#include "nfce/TDMNfce.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TDialetoBanco.h"
 #include "platform/maker/NorvaFls.h"
@@ -412,6 +414,9 @@ bool TDMFiscal::VerificaNotaComProtocolo(int Cupom, int TipoEmissao)
     AtualizaStatusNFC(Cupom, outro, TipoEmissao == 1 ? QStringLiteral("A") : QStringLiteral("B"));
     const QString chave = ChaveProtocoloNfc(Cupom, TipoEmissao);
     AtualizaChaveVenda(Cupom, chave);
+    // The sale is confirmed by the document it has, with the document's rows.
+    if (DMNfce)
+        DMNfce->ConfirmaVendaAutorizada(Cupom);
     AddLog((TipoEmissao == 1 ? QStringLiteral("Nota on com protocolo ") : QStringLiteral("Nota off com protocolo "))
         + chave);
     GravaLog(QStringLiteral("Tem protocolo emiis ") + QString::number(TipoEmissao));
@@ -440,14 +445,19 @@ void TDMFiscal::AtualizaDocumentoXML(int Cupom, int TipoEmissao)
     const NotaFiscal& nota = notas.Items(0);
     const TProcNFe& prot = nota.NFe().procNFe();
     const QString chave = prot.chNFe.isEmpty() ? SoNumeros(nota.NFe().infNFe.ID) : prot.chNFe;
-    (void)ExecutaXml(QStringLiteral("update nfe_documento set documento_xml = :psXml, flg_enviada = 'C', "
-                                    "chk_exportado = 'F', protocolo_aut = :psPrt, tempo_transmissao = :piTmp, "
-                                    "nf_chave = :psChv where cod_vnd_nota = :piCup and modo_emissao = :piMod"),
+    // The digest is that of the document stored, which a correction may have signed again.
+    const bool guardado = ExecutaXml(
+        QStringLiteral("update nfe_documento set documento_xml = :psXml, flg_enviada = 'C', chk_exportado = 'F', "
+                       "protocolo_aut = :psPrt, tempo_transmissao = :piTmp, nf_chave = :psChv, digest_value = :psDig "
+                       "where cod_vnd_nota = :piCup and modo_emissao = :piMod"),
         { QStringLiteral("psXml"), QStringLiteral("psPrt"), QStringLiteral("piTmp"), QStringLiteral("psChv"),
-            QStringLiteral("piCup"), QStringLiteral("piMod") },
+            QStringLiteral("psDig"), QStringLiteral("piCup"), QStringLiteral("piMod") },
         { ConexaoXml->Dialeto().XmlParaBanco(nota.XMLOriginal()), prot.nProt, StatusTerminal.ultimo_tempo_transmissao,
-            chave, Cupom, TipoEmissao });
+            chave, nota.NFe().signature().DigestValue, Cupom, TipoEmissao });
     AtualizaChaveVenda(Cupom, chave);
+    // Stored: the sale is confirmed by it, with its rows (a failure leaves it to the next start).
+    if (guardado && DMNfce && nota.Confirmada() && !nota.Denegada())
+        DMNfce->ConfirmaVendaDocumento(Cupom, nota.NFe());
 }
 
 void TDMFiscal::AtualizaStatusNFC(int Cupom, int TipoEmissao, const QString& Status)

@@ -61,7 +61,7 @@ void TDMFiscal::GravaFormaPag(int cupom, const TNFe& NFe)
 {
     TConexaoBanco& venda = ConexaoVenda ? *ConexaoVenda : TDMDados::ConexaoVenda();
     // The payments of the document replace the sale's rows as one step: never the old rows gone
-    // without the new ones, and one wait for the disk.
+    // without the new ones, and one wait for the disk; a failure leaves the old rows and raises.
     try {
         TTransacaoEtapa etapa(venda);
         venda.Execute(QStringLiteral("DELETE FROM vnd_nota_forma_pag WHERE cod_vnd_nota = :piCup"),
@@ -73,19 +73,15 @@ void TDMFiscal::GravaFormaPag(int cupom, const TNFe& NFe)
                 primaria = 4;
             else if (codigo == 17)
                 primaria = 2;
-            try {
-                venda.Execute(QStringLiteral("INSERT INTO vnd_nota_forma_pag (cod_vnd_nota, cod_forma_nfe, "
-                                             "forma_primaria, vlr_total) VALUES (:piCup, :piFor, :piPri, :pnVal)"),
-                    { QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"),
-                        QStringLiteral("pnVal") },
-                    { cupom, codigo, primaria, pagamento.vPag.ParaDouble() });
-            } catch (const std::exception& erro) {
-                GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
-            }
+            venda.Execute(QStringLiteral("INSERT INTO vnd_nota_forma_pag (cod_vnd_nota, cod_forma_nfe, "
+                                         "forma_primaria, vlr_total) VALUES (:piCup, :piFor, :piPri, :pnVal)"),
+                { QStringLiteral("piCup"), QStringLiteral("piFor"), QStringLiteral("piPri"), QStringLiteral("pnVal") },
+                { cupom, codigo, primaria, pagamento.vPag.ParaDouble() });
         }
         etapa.Conclui();
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
+        throw;
     }
 }
 

@@ -47,7 +47,8 @@ public:
 public:
     // Writes each item's tax values of the first document of the component into vnd_item_imp_nf
     // (updated when the document's row of the item exists, else inserted), all in one transaction
-    // (a savepoint of the caller's); a failed item is logged and the others follow.
+    // (a savepoint of the caller's): every item or none. A failure is logged and raised, nothing of
+    // the step written.
     void AtualizaItensFiscal(int Cupom, TVEZuNFe* NF);
     void AtualizaItensFiscal(int Cupom, const class TNFe& NFe);
     // The sale's live items (CHK_EXCLUIDO not "T") numbered 1 to n in NF_ITEM by their order of entry
@@ -88,12 +89,25 @@ public:
     int AchaDocNfc(int Cupom, int TipoEmissao);
     // The sale's documents left in generation ('G') become to be sent ('F').
     void VerificaStatusDocumento(int Cupom);
-    // A sale left unconfirmed whose authorised document is stored (the program ended between
-    // storing it and confirming the sale): when the stored document's protocol authorises it (100
-    // or 150) for its own key and digest, the sale is confirmed with that key, number and model, and
-    // its items' tax values and payment forms are written, as the closing of the sale writes them.
-    // True when the sale was confirmed; a failure is logged and leaves the sale as it was.
+
+    // The sale confirmed by its authorised NFC-e wherever the document reached the store (the send
+    // queue, the tools window) or the sale was left unconfirmed (the program ended, or the disk was
+    // full, after the document was stored): the sale row confirmed with the document's key, number
+    // and model together with the document's item tax values and payment forms, as the closing
+    // writes them, in one transaction of the sales connection, so that a sale is never confirmed
+    // without its rows. The document is stored first (its own database): a sale found unconfirmed
+    // with its stored authorised document is confirmed by the next start of the till.
+public:
+    // With that document (authorised); true when written, false (logged, nothing written) when the
+    // sale has no row or a write failed.
+    bool ConfirmaVendaDocumento(int Cupom, const class TNFe& NFe);
+    // With the sale's stored authorised document ('C' in the XML database of its half-year) when its
+    // protocol authorises it (100 or 150) for its own key and digest; false when there is none or a
+    // write failed (logged, the sale left as it was).
     bool ConfirmaVendaAutorizada(int Cupom);
+    // Every sale of the series left unconfirmed (FLG_CONFIRMADA 'F') that has its stored authorised
+    // document; the number confirmed.
+    int ConfirmaVendasAutorizadas(int Serie);
 
     // The terminal's fiscal configuration (nfe_cfg, nfe_terminal, nfe_cfg_adicional), the ICMS codes
     // and the state rates that it reads, the state's contingency, the status service and the checks of
@@ -185,6 +199,9 @@ public:
     // documents (nfe_documento, one row per sale and emission mode), the cancellations (nfe_cancelada)
     // and the voided numbers (nfe_Inutiliza), and loading a stored document into the fiscal component.
 public:
+    // The table of the XML database of the sale's half-year (by the sale's date; today's when it has
+    // none), named with its database.
+    QString TabelaXmlDoCupom(int Cupom, const QString& tabela);
     // Inserts or rewrites the row (Cupom, iTipoEmis) in the database of the sale's half-year. The
     // key and the digest written are those of the XML stored (the ones given when the XML carries
     // none); the first date stays. False, with the error shown, when the row could not be written:

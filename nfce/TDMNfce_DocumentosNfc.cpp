@@ -34,15 +34,6 @@ TConexaoBanco& ConexaoXml()
     return *DMConnect->dbXml;
 }
 
-// A table of the XML database of the sale's half-year (by the sale's date; today's when the sale
-// has none).
-QString TabelaDoCupom(int Cupom, const QString& tabela)
-{
-    QDateTime data = DMNfce ? DMNfce->AchaDataNota(Cupom) : QDateTime();
-    const QDate dia = data.isValid() ? data.date() : Hoje();
-    return NomeBancoXml(dia) + QStringLiteral(".dbo.") + tabela;
-}
-
 // The access key of the document's infNFe Id; empty when it has none.
 QString ChaveDoXml(const QString& xml)
 {
@@ -94,12 +85,19 @@ void DefineModoDaLetra(const QString& letra)
 
 } // namespace
 
+QString TDMNfce::TabelaXmlDoCupom(int Cupom, const QString& tabela)
+{
+    const QDateTime data = AchaDataNota(Cupom);
+    const QDate dia = data.isValid() ? data.date() : Hoje();
+    return NomeBancoXml(dia) + QStringLiteral(".dbo.") + tabela;
+}
+
 bool TDMNfce::GravaDocNfc(int Cupom, const QString& sChave, const QString& sXml, const QString& Sts,
     const QString& sProt, const QString& sDig, int iTipoEmis, int iTempoTransm)
 {
     try {
         TConexaoBanco& xml = ConexaoXml();
-        const QString tabela = TabelaDoCupom(Cupom, QStringLiteral("nfe_documento"));
+        const QString tabela = TabelaXmlDoCupom(Cupom, QStringLiteral("nfe_documento"));
         const QString texto = xml.Dialeto().XmlParaBanco(sXml);
         const QString chaveXml = ChaveDoXml(sXml);
         const QString chave = chaveXml.isEmpty() ? sChave : chaveXml;
@@ -143,7 +141,7 @@ QString TDMNfce::AchaDigNfc(int Cupom, int TipoEmissao)
 {
     try {
         const TResultadoSql linha = ConexaoXml().Consulta(QStringLiteral("select digest_value from ")
-                + TabelaDoCupom(Cupom, QStringLiteral("nfe_documento"))
+                + TabelaXmlDoCupom(Cupom, QStringLiteral("nfe_documento"))
                 + QStringLiteral(" where cod_vnd_nota = :piCup and modo_emissao = :piMod"),
             { QStringLiteral("piCup"), QStringLiteral("piMod") }, { Cupom, TipoEmissao });
         return linha.Linhas.isEmpty() ? QString() : linha.Linhas.first().value(0).toString();
@@ -194,7 +192,7 @@ bool TDMNfce::CarregaXmlBco(int Cupom, bool)
     componente.NotasFiscais().Clear();
     try {
         TConexaoBanco& xml = ConexaoXml();
-        const QString tabela = TabelaDoCupom(Cupom, QStringLiteral("nfe_documento"));
+        const QString tabela = TabelaXmlDoCupom(Cupom, QStringLiteral("nfe_documento"));
         const QString colunas = QStringLiteral("select flg_enviada, digest_value, documento_xml from ");
         TResultadoSql linha = xml.Consulta(colunas + tabela
                 + QStringLiteral(" where cod_vnd_nota = :piCup and nf_modelo = '65' and flg_enviada = 'C'"),
@@ -226,7 +224,7 @@ bool TDMNfce::CarregaXmlBcoChave(int Cupom, const QString& ChaveOld, const QStri
     try {
         const TResultadoSql linha
             = ConexaoXml().Consulta(QStringLiteral("select flg_enviada, digest_value, documento_xml from ")
-                    + TabelaDoCupom(Cupom, QStringLiteral("nfe_documento"))
+                    + TabelaXmlDoCupom(Cupom, QStringLiteral("nfe_documento"))
                     + QStringLiteral(" where cod_vnd_nota = :piCup order by modo_emissao"),
                 { QStringLiteral("piCup") }, { Cupom });
         if (linha.Linhas.isEmpty()) {
@@ -271,7 +269,7 @@ bool TDMNfce::GravaDocNfcCancelada(int Cupom, int, const QString& sChave, const 
 {
     try {
         TConexaoBanco& xml = ConexaoXml();
-        const QString tabela = TabelaDoCupom(Cupom, QStringLiteral("nfe_cancelada"));
+        const QString tabela = TabelaXmlDoCupom(Cupom, QStringLiteral("nfe_cancelada"));
         const QStringList nomes = { QStringLiteral("piCup"), QStringLiteral("pdDat"), QStringLiteral("psXml"),
             QStringLiteral("psPrt"), QStringLiteral("psChv") };
         const QVariantList valores = { Cupom, Agora(), xml.Dialeto().XmlParaBanco(sXml), sProt, sChave };
@@ -298,7 +296,7 @@ bool TDMNfce::GravaDocNfcCancelada(int Cupom, int, const QString& sChave, const 
 bool TDMNfce::GravaProtocoloCancNFE(int Cupom, const QString& Protocolo, int Tipo)
 {
     try {
-        const QString tabela = TabelaDoCupom(Cupom, QStringLiteral("nfe_documento"));
+        const QString tabela = TabelaXmlDoCupom(Cupom, QStringLiteral("nfe_documento"));
         const QString sql = Tipo == 1 ? QStringLiteral("update ") + tabela
                 + QStringLiteral(" set protocolo_canc = :psPrt, chk_exportado = 'F' where cod_vnd_nota = :piCup")
                                       : QStringLiteral("insert into ") + tabela

@@ -6,10 +6,7 @@
 #include "core/TDMDados.h"
 #include "fiscal/model/ConversaoImpostos.h"
 #include "fiscal/model/TNFe.h"
-#include "fiscal/model/TProcNFe.h"
 #include "core/RotinasTexto.h"
-#include "nfce/TDMFiscal.h"
-#include "platform/db/TDialetoBanco.h"
 #include "nfce/StatusTerminalNfc.h"
 #include "nfce/TDMNfce.h"
 #include "nfce/TNotaComponente.h"
@@ -134,24 +131,21 @@ void TDMNfce::AtualizaItensFiscal(int Cupom, const TNFe& NFe)
                                .arg(nomes.join(QStringLiteral(", ")), marcasColunas.join(QStringLiteral(", ")));
     const QString atualiza = QStringLiteral("UPDATE vnd_item_imp_nf SET %1 WHERE %2")
                                  .arg(atribuicoes.join(QStringLiteral(", ")), condicao.join(QStringLiteral(" AND ")));
-    // The items of the document are one step: written together, waiting for the disk once. The
-    // rows a document issued before left are looked up once for all its items.
+    // The items of the document are one step: written together, waiting for the disk once, or none
+    // of them. The rows a document issued before left are looked up once for all its items.
     try {
         TConexaoBanco& venda = DMDados->ConexaoVenda();
         TTransacaoEtapa etapa(venda);
         TItensFiscaisLidos lidos;
         for (const TDetCollectionItem& item : NFe.Det) {
             const QVariantList chave = { QString::number(NFe.Ide.modelo), NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem };
-            try {
-                const bool existe = AchaItensFiscal(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem, lidos);
-                venda.Execute(existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
-            } catch (const std::exception& erro) {
-                GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
-            }
+            const bool existe = AchaItensFiscal(NFe.Ide.modelo, NFe.Ide.serie, NFe.Ide.nNF, item.Prod.nItem, lidos);
+            venda.Execute(existe ? atualiza : insere, nomes, chave + ValoresItemFiscal(Cupom, simples, item));
         }
         etapa.Conclui();
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
+        throw;
     }
 }
 
@@ -281,50 +275,4 @@ void TDMNfce::VerificaStatusDocumento(int Cupom)
     } catch (const std::exception& erro) {
         GravaLog(MensagemErro(erro));
     }
-}
-
-bool TDMNfce::ConfirmaVendaAutorizada(int Cupom)
-{
-    if (!DMConnect || !DMConnect->dbXml || !DMConnect->DBVenda)
-        return false;
-    TConexaoBanco& xml = *DMConnect->dbXml;
-    try {
-        const TResultadoSql documentos = xml.Consulta(
-            QStringLiteral("SELECT documento_xml, nf_chave, digest_value, modo_emissao FROM nfe_documento "
-                           "WHERE cod_vnd_nota = :piCup AND flg_enviada = 'C' ORDER BY modo_emissao"),
-            { QStringLiteral("piCup") }, { Cupom });
-        for (const QVector<QVariant>& documento : documentos.Linhas) {
-            TNFe nfe;
-            // The reader refuses a protocol of another key or digest than the signed document's.
-            nfe.SetXMLString(xml.Dialeto().XmlDoBanco(documento.value(0).toString()).toUtf8());
-            const TProcNFe& protocolo = nfe.procNFe();
-            const QString chave = SoNumeros(nfe.infNFe.ID);
-            const QString guardado = documento.value(2).toString().trimmed();
-            if ((protocolo.cStat != 100 && protocolo.cStat != 150) || protocolo.nProt.trimmed().isEmpty()
-                || chave.size() != 44 || chave != SoNumeros(documento.value(1).toString())
-                || (!guardado.isEmpty() && protocolo.digVal.trimmed() != guardado))
-                continue;
-            const int confirmadas = DMConnect->DBVenda->Execute(
-                QStringLiteral("UPDATE VND_NOTA SET FLG_CONFIRMADA = 'T', NF_CHAVE = :psChv, NF_NUMERO = :piNum, "
-                               "NF_MODELO = '65', NF_CNF = :piCup, CHK_EXPORTADO = 'F' WHERE COD_VND_NOTA = :piCup "
-                               "AND COALESCE(FLG_CONFIRMADA, 'F') <> 'T'"),
-                { QStringLiteral("psChv"), QStringLiteral("piNum"), QStringLiteral("piCup") },
-                { chave, nfe.Ide.nNF, Cupom });
-            if (confirmadas == 0)
-                return false;
-            xml.Execute(QStringLiteral("UPDATE nfe_documento SET protocolo_aut = :psPrt WHERE cod_vnd_nota = :piCup "
-                                       "AND modo_emissao = :piMod AND COALESCE(protocolo_aut, '') = ''"),
-                { QStringLiteral("psPrt"), QStringLiteral("piCup"), QStringLiteral("piMod") },
-                { protocolo.nProt, Cupom, documento.value(3).toInt() });
-            AtualizaItensFiscal(Cupom, nfe);
-            if (DMFiscal)
-                DMFiscal->GravaFormaPag(Cupom, nfe);
-            GravaLog(QStringLiteral("Cupom ") + QString::number(Cupom)
-                + QStringLiteral(" confirmado pelo documento autorizado guardado: ") + chave);
-            return true;
-        }
-    } catch (const std::exception& erro) {
-        GravaLog(QStringLiteral("ConfirmaVendaAutorizada: ") + MensagemErro(erro));
-    }
-    return false;
 }

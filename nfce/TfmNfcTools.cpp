@@ -396,6 +396,8 @@ void TfmNfcTools::btGravaDocClick()
         return;
     }
     DMNfce->AtualizaChaveNFC(codigo, chave);
+    // An authorised document stored here confirms its sale, with the document's rows.
+    DMNfce->ConfirmaVendaAutorizada(codigo);
     DMNfce->LeInfoNfc(codigo, info_);
     MensagemEnter(QStringLiteral("Dados Atualizados com sucesso!"));
     btVoltar->setFocus();

@@ -133,6 +133,9 @@ private:
     // Before an off-line twin: the on-line document of the sale, if one was ever sent, asked for;
     // true when it is authorised (the sale then has its document).
     bool OnLineJaAutorizada(int cupom);
+    // The document authorised and stored: the sale marked confirmed with its key (the closing posts
+    // it), the authority's message shown, the e-mail, and the key with a sale's change.
+    void ConcluiAutorizada(const QString& msg, const QString& chave);
     // The e-mail of the authorised document to the consumer, when the settings send it.
     void EnviaEmailNfce();
     // True when the store's settings send the consumer's e-mail; otherwise, when the consumer gave

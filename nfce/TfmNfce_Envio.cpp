@@ -33,7 +33,6 @@
 #include "nfce/TfmNfce.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
-#include "platform/db/TDurabilidadeAdiada.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Relogio.h"
 
@@ -188,26 +187,8 @@ bool TfmNfce::EnviarNotaOnline()
                 DMNfce->GravaCodErroDocNfc(cupom, 1, 12002);
                 nfce.ULTIMO_ERRO = 12002;
             } else {
-                nfce.CONFIRMADA = true;
-                nfce.ULTIMO_ERRO = 0;
-                EtapaEmissao(TEtapaEmissao::ConfirmaVenda);
-                TConsultaBanco& venda = *DMDados->tbNota;
-                if (venda.State() == dsBrowse)
-                    venda.Edit();
-                venda.FieldByName(QStringLiteral("FLG_CONFIRMADA")).SetValue(QStringLiteral("T"));
-                venda.FieldByName(QStringLiteral("NF_CHAVE")).SetValue(nfce.CHAVE);
-                {
-                    // The authorised document is on the disk already: a power cut before the closing
-                    // confirms the sale again (and waits for the disk) leaves a sale that the next
-                    // start completes from its document.
-                    TDurabilidadeAdiada semEspera(DMDados->ConexaoVenda());
-                    if (DMDados->GravaRegistro(&venda, QStringLiteral("Nota")))
-                        venda.Edit();
-                }
                 resultado = true;
-                EnviaEmailNfce();
-                if (std::abs(venda.FieldByName(QStringLiteral("VLR_TROCO")).AsFloat()) > 0)
-                    MensagemEnter(msg + QLatin1Char('\r') + nota.NFe().procNFe().chNFe);
+                ConcluiAutorizada(msg, nota.NFe().procNFe().chNFe);
             }
         } else {
             MensagemEsc(msg);
@@ -248,6 +229,27 @@ void TfmNfce::EnviaEmailNfce()
     // A mail that fails is shown once by the data module; the sale goes on.
     if (!DMNfce->EnviaEmail(email))
         GravaLog(QStringLiteral("Email não enviado: ") + email);
+}
+
+void TfmNfce::ConcluiAutorizada(const QString& msg, const QString& chave)
+{
+    TNFCE& nfce = SessaoVenda.NFCE;
+    nfce.CONFIRMADA = true;
+    nfce.ULTIMO_ERRO = 0;
+    btNfc->setProperty("Tag", 0);
+    lbStatus->setText(msg);
+    EtapaEmissao(TEtapaEmissao::ConfirmaVenda);
+    // The row is posted confirmed by the closing, in one transaction with the document's item data
+    // and payments: a sale is never confirmed without them. The authorised document is on the disk
+    // already: a sale left unconfirmed is confirmed from it by the next start.
+    TConsultaBanco& venda = *DMDados->tbNota;
+    if (venda.State() == dsBrowse)
+        venda.Edit();
+    venda.FieldByName(QStringLiteral("FLG_CONFIRMADA")).SetValue(QStringLiteral("T"));
+    venda.FieldByName(QStringLiteral("NF_CHAVE")).SetValue(nfce.CHAVE);
+    EnviaEmailNfce();
+    if (std::abs(venda.FieldByName(QStringLiteral("VLR_TROCO")).AsFloat()) > 0)
+        MensagemEnter(msg + QLatin1Char('\r') + chave);
 }
 
 bool TfmNfce::TrataErroEnvio(int cupom, const QString& E, QString& guardada)

@@ -106,6 +106,9 @@ void TFVendas::InicializaMovimento()
     }
     if (DMVendas->qrChkSts)
         DMVendas->qrChkSts->Close();
+    // Not only the last sale: any sale of the till left unconfirmed whose authorised document is
+    // stored (a sender stored it, or the confirmation found no space) is confirmed with its rows.
+    DMNfce->ConfirmaVendasAutorizadas(serie);
 
     GravaLog(QStringLiteral("Grid itens ..."));
     DMVendas->AtualizaGridItens();

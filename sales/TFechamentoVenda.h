@@ -8,8 +8,9 @@
 //
 // The sale row's FLG_CONFIRMADA tells a later start what a closing that ended abruptly left: "F"
 // (posted with its payments just before the document is issued) is a sale that may have no
-// document; "T" is posted only together with the document's model, key and number, so a confirmed
-// row always carries its document.
+// document; "T" is posted only together with the document's model, key and number, and in one
+// transaction with the document's item tax values and payment forms, so a confirmed row always
+// carries its document and its rows.
 //
 // The routines are defined by area: TFechamentoVenda.cpp (the run and the checks),
 // TFechamentoVenda_Pagamentos.cpp (the payment means that act at once), TFechamentoVenda_Documento.cpp
@@ -75,9 +76,6 @@ private:
     // The completion of the issued sale.
     void ConcluiVendaEmitida();
     void ConfirmaNotaEmitida();
-    // What the connection of the sales committed without waiting, taken to the disk (a failure is
-    // logged).
-    void SincronizaConfirmacao();
     void BaixaVouchersConclusao();
     void PagamentosCartaoConclusao();
     void DocumentoConclusao();

@@ -20,9 +20,9 @@
 #include "payments/tef/TDMTef.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConexaoBanco.h"
+#include "platform/db/TConjuntoDados.h"
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TDurabilidadeAdiada.h"
-#include "platform/db/TTransacaoEtapa.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/FormatoRegional.h"
 #include "platform/os/Relogio.h"
@@ -42,7 +42,6 @@
 #include <QLabel>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -124,15 +123,6 @@ void TFechamentoVenda::ConcluiVendaEmitida()
     NovoCupomConclusao();
 }
 
-void TFechamentoVenda::SincronizaConfirmacao()
-{
-    try {
-        DMDados->ConexaoVenda().Sincroniza();
-    } catch (const std::exception& erro) {
-        GravaLog(QStringLiteral("Confirmação da venda não confirmada no disco: ") + MensagemErro(erro));
-    }
-}
-
 void TFechamentoVenda::ConfirmaNotaEmitida()
 {
     Etapa(TEtapaFechamento::MarcaVendaConfirmada);
@@ -142,7 +132,6 @@ void TFechamentoVenda::ConfirmaNotaEmitida()
     const int cupom = Cupom();
     const TNFCE& nfce = SessaoVenda.NFCE;
     Campo("FLG_CONFIRMADA").SetValue(QStringLiteral("T"));
-    // The confirmation goes with the document's data, before any step that may fail.
     Campo("COD_FUNC").SetValue(Operador());
     Campo("NF_MODELO").SetValue(QString::number(nfce.MODELO));
     Campo("NF_CHAVE").SetValue(nfce.CHAVE);
@@ -154,44 +143,42 @@ void TFechamentoVenda::ConfirmaNotaEmitida()
     Campo("DATA_EMISSAO").SetValue(QDateTime(agora.date(), QTime(0, 0)));
     if (nfce.MODO == TTipoNFC::SAT)
         Campo("SAT_SERIE").SetValue(nfce.SAT_DOCUMENTO.SAT_SERIE);
-    // On the disk with what the issuing window wrote without waiting (the row confirmed with its key)
-    // before the card payments are left to the start to confirm. Without card payments nothing
-    // leaves the till before the fiscal data's step, whose wait for the disk then takes it.
-    TConexaoBanco& venda = DMDados->ConexaoVenda();
-    const bool cartoes = ExisteStsCupom();
-    {
-        std::optional<TDurabilidadeAdiada> semEspera;
-        if (!cartoes)
-            semEspera.emplace(venda);
-        // A row that could not be posted keeps its values in edit state: the next post takes them.
-        GravaNotaConclusao(QStringLiteral("confirmação"));
-    }
-    Nota().Edit();
-    if (cartoes)
-        SincronizaConfirmacao();
-    // The card payments belong to an issued sale now: a start after an abrupt end confirms them.
+    // The document is issued and stored (the issuing window waited for the disk): the card payments
+    // belong to an issued sale now, and a start after an abrupt end confirms them.
     ApagaStsCupom();
     Etapa(TEtapaFechamento::GravaDadosFiscais);
-    // The document's item data and payments are one step, on the disk before the receipts and the
-    // card confirmations leave the till (each routine logs what it could not write).
-    try {
-        TTransacaoEtapa etapa(venda);
-        if (Campo("NF_MODELO").AsString() == QLatin1String("65")) {
-            DMNfce->AtualizaItensFiscal(cupom, DMDados->AcNFC);
-            if (DMFiscal)
-                DMFiscal->GravaFormaPag(cupom, DMDados->AcNFC);
-        } else if (Campo("NF_MODELO").AsString() == QLatin1String("59")) {
-            // The CF-e as the SAT issued it, held by the SAT holder.
-            DMNfce->AtualizaItensFiscalCF(cupom, AcSAT().CFe);
-            if (DMFiscal)
-                DMFiscal->GravaFormaPagCFe(cupom, AcSAT().CFe);
-        }
-        etapa.Conclui();
-    } catch (const std::exception& erro) {
-        GravaLog(QStringLiteral("Dados fiscais não gravados: ") + MensagemErro(erro));
+    // The row confirmed with the document's data and the document's item data and payments are one
+    // step, written whole or not at all, on the disk before the receipts and the card confirmations
+    // leave the till: the sale is never confirmed without its rows. Its tries share the operator's
+    // questions with the rest of the closing; a row it could not confirm is posted unconfirmed by
+    // the steps after it, for the next start to confirm from the stored document.
+    const TConjuntoDados::TAntesDoPost antes = Nota().AntesDoPost();
+    const QString modelo = Campo("NF_MODELO").AsString();
+    const bool confirmada = DMDados->GravaComTentativas(
+        Nota().objectName(), QStringLiteral("Nota"),
+        [cupom, &modelo] {
+            Nota().Post();
+            if (modelo == QLatin1String("65")) {
+                DMNfce->AtualizaItensFiscal(cupom, DMDados->AcNFC);
+                if (DMFiscal)
+                    DMFiscal->GravaFormaPag(cupom, DMDados->AcNFC);
+            } else if (modelo == QLatin1String("59")) {
+                // The CF-e as the SAT issued it, held by the SAT holder.
+                DMNfce->AtualizaItensFiscalCF(cupom, AcSAT().CFe);
+                if (DMFiscal)
+                    DMFiscal->GravaFormaPagCFe(cupom, AcSAT().CFe);
+            }
+        },
+        [&antes] {
+            if (Nota().State() != antes.Estado)
+                Nota().VoltaAntesDoPost(antes);
+        });
+    if (!confirmada) {
+        GravaLog(QStringLiteral("Venda não gravada: confirmação"));
+        GravaLog(QStringLiteral("Venda não confirmada: ") + QString::number(cupom));
+        Campo("FLG_CONFIRMADA").SetValue(QStringLiteral("F"));
     }
-    // The confirmation is on the disk whatever the step wrote (nothing is waited for twice).
-    SincronizaConfirmacao();
+    Nota().Edit();
     Etapa(TEtapaFechamento::AvisaTerminalCliente);
     if (LeitorLM.Ativo && LeitorLM.LerCpf) {
         try {

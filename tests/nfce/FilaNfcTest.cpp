@@ -209,6 +209,56 @@ TEST_F(FilaNfc, EnvioQueAAutoridadeGuardouSemResponderSeResolvePorDuplicidade)
     EXPECT_TRUE(Coluna(701, 9, "documento_xml").toString().contains("<protNFe"));
 }
 
+// However the queue settles a document as authorised (a query, a protocol it already carried, the
+// contingency send), the sale is confirmed with the document's key and number, its items' tax
+// values and its payment forms.
+TEST_F(FilaNfc, DocumentoAutorizadoConfirmaAVendaComSuasLinhas)
+{
+    CriaTabelaCatalogo(banco, "vnd_item_imp_nf");
+    CriaTabelaCatalogo(banco, "vnd_nota_forma_pag");
+    struct TCaso {
+        const char* Nome;
+        bool NaSefaz; // the authority has the on-line document
+        bool Protocolo; // the stored row carries its protocol
+    };
+    const TCaso casos[] = {
+        { "consulta on 100", true, false },
+        { "protocolo guardado", true, true },
+        { "envio do gemeo", false, false },
+    };
+    const TNFe modelo = ConstrutorNFeTeste::NFCeTeste();
+    int cupom = 1200;
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        ++cupom;
+        Venda(cupom);
+        const QString on = Documento(cupom, false);
+        const QString proc = caso.NaSefaz ? AutorizaNaSefaz(on) : QString();
+        Grava(cupom, 1, caso.Protocolo ? proc : on, "F");
+        EXPECT_EQ(fiscal->EnviaNotasPendentes(0, QDateTime(), false), 0);
+        const QVariantList venda
+            = banco
+                  ->Consulta("select FLG_CONFIRMADA, NF_CHAVE, NF_NUMERO, NF_MODELO from vnd_nota where "
+                             "COD_VND_NOTA = :c",
+                      { "c" }, { cupom })
+                  .Linhas.value(0);
+        EXPECT_EQ(venda.value(0).toString(), "T");
+        EXPECT_TRUE(sefaz.Autorizada(venda.value(1).toString())) << venda.value(1).toString().toStdString();
+        EXPECT_EQ(venda.value(2).toInt(), cupom);
+        EXPECT_EQ(venda.value(3).toString(), "65");
+        auto linhas = [this, cupom](const char* tabela) {
+            return banco
+                ->Consulta(
+                    QStringLiteral("select count(*) from %1 where cod_vnd_nota = :c").arg(tabela), { "c" }, { cupom })
+                .Linhas.value(0)
+                .value(0)
+                .toInt();
+        };
+        EXPECT_EQ(linhas("vnd_item_imp_nf"), modelo.Det.Count());
+        EXPECT_EQ(linhas("vnd_nota_forma_pag"), modelo.pag.Count());
+    }
+}
+
 TEST_F(FilaNfc, TresFalhasParamAPassagemMesmoComRejeicaoNoMeio)
 {
     TFalhasSefaz falhas(sefaz);

@@ -309,11 +309,14 @@ TEST_F(Conclusao, ARowThatCannotBePostedAfterTheDocumentIsLoggedAndTheSaleLeaves
     Paga({ { "VLR_DINHEIRO", 10.00 } });
     Fecha();
     ASSERT_EQ(janela->Vistos.size(), 1);
-    // The row stays unconfirmed with its payments, for the next start to complete from the document.
+    // The row stays unconfirmed with its payments, for the next start to complete from the document:
+    // the later posts of the closing carry it unconfirmed, never confirmed without its rows.
     EXPECT_EQ(DaNota(Cupom, "FLG_CONFIRMADA").toString(), "F");
     EXPECT_DOUBLE_EQ(DaNota(Cupom, "VLR_DINHEIRO").toDouble(), 10.00);
-    for (const char* etapa : { "confirmação", "limpeza da venda", "dados da nota", "finalização" })
-        EXPECT_TRUE(log.contains(QStringLiteral("Venda não gravada: ") + QString::fromUtf8(etapa))) << etapa;
+    EXPECT_TRUE(log.contains(QStringLiteral("Venda não gravada: confirmação"))) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Venda não confirmada: ") + QString::number(Cupom)));
+    EXPECT_EQ(
+        Valor(QStringLiteral("SELECT COUNT(*) FROM vnd_item_imp_nf WHERE cod_vnd_nota = %1").arg(Cupom)).toInt(), 0);
     EXPECT_EQ(SessaoVenda.iNota, Cupom + 1);
 }
 

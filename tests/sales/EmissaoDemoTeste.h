@@ -39,6 +39,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -225,6 +227,41 @@ protected:
             QStringLiteral("SELECT FLG_CONFIRMADA, NF_CHAVE FROM VND_NOTA WHERE COD_VND_NOTA = :c"),
             { QStringLiteral("c") }, { cupom });
         return { l.Linhas.value(0).value(0).toString(), l.Linhas.value(0).value(1).toString() };
+    }
+    // The sale's item tax rows and payment rows.
+    int LinhasFiscais(int cupom, const char* tabela) const
+    {
+        return DMConnect->DBVenda
+            ->Consulta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cod_vnd_nota = :c").arg(QLatin1String(tabela)),
+                { QStringLiteral("c") }, { cupom })
+            .Linhas.value(0)
+            .value(0)
+            .toInt();
+    }
+    // `./NorvaNFCPendente --uma-vez` in the home, through the link the run command makes (no
+    // NORVA_HOME): its exit code and what it printed.
+    struct TExecucao {
+        int Codigo = -1;
+        QString Saida;
+    };
+    TExecucao Enviador()
+    {
+        const QString link = home.Caminho() + QStringLiteral("NorvaNFCPendente");
+        if (!QFile::exists(link)) {
+            EXPECT_TRUE(QFile::link(QStringLiteral(NORVA_PROGRAMA_PENDENTE), link));
+        }
+        QProcess programa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(QStringLiteral("NORVA_HOME"));
+        programa.setProcessEnvironment(ambiente);
+        programa.setWorkingDirectory(home.Caminho());
+        programa.start(QStringLiteral("./NorvaNFCPendente"), { QStringLiteral("--uma-vez") });
+        // The fake authority answers on this thread: the events run while the program waits on it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return programa.state() == QProcess::NotRunning; }, 120000));
+        TExecucao e;
+        e.Codigo = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
+        e.Saida = QString::fromUtf8(programa.readAllStandardOutput() + programa.readAllStandardError());
+        return e;
     }
     QStringList Mensagens() const
     {

@@ -10,37 +10,10 @@
 #include "tests/sales/EmissaoDemoTeste.h"
 #include "tests/support/CaminhosTeste.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
-
 namespace {
 
 class PendenteDemo : public EmissaoDemoTeste {
 protected:
-    struct TExecucao {
-        int Codigo = -1;
-        QString Saida;
-    };
-    // `./NorvaNFCPendente --uma-vez` in the home, through its link.
-    TExecucao Enviador()
-    {
-        const QString link = home.Caminho() + QStringLiteral("NorvaNFCPendente");
-        if (!QFile::exists(link)) {
-            EXPECT_TRUE(QFile::link(QStringLiteral(NORVA_PROGRAMA_PENDENTE), link));
-        }
-        QProcess programa;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.remove(QStringLiteral("NORVA_HOME"));
-        programa.setProcessEnvironment(ambiente);
-        programa.setWorkingDirectory(home.Caminho());
-        programa.start(QStringLiteral("./NorvaNFCPendente"), { QStringLiteral("--uma-vez") });
-        // The fake authority answers on this thread: the events run while the program waits on it.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return programa.state() == QProcess::NotRunning; }, 120000));
-        TExecucao e;
-        e.Codigo = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
-        e.Saida = QString::fromUtf8(programa.readAllStandardOutput() + programa.readAllStandardError());
-        return e;
-    }
     QVariantList LinhasStatus() const
     {
         QVariantList linhas;

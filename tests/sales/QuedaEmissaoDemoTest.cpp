@@ -5,13 +5,20 @@
 
 #include "nfce/EtapaEmissao.h"
 #include "nfce/TDMNfce.h"
+#include "nfce/TfmNfcPendente.h"
 
 #include "tests/sales/EmissaoDemoTeste.h"
+#include "tests/support/TDiscoObservado.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -113,11 +120,10 @@ TEST_P(QuedaEmissao, TheIssueEndedAtAnyStepIsRecoveredWithOneDocument)
     ConfereVendas();
 }
 
-// The program killed right after the authorised document was stored, before the sale was
-// confirmed: the disk holds the databases as they were at that moment (what the steps after would
-// have written never reached it). The start after it confirms the sale with the document's key and
-// number, its items' tax values and its payment forms, as an uninterrupted closing does.
-class MorteEmissao : public EmissaoDemoTeste {
+// The program ended abruptly while the issuing window worked: the databases as it left them, put
+// back before the next start. Killed, the files hold all it wrote (copied at that moment); a power
+// cut leaves what the disk was told to keep.
+class FimEmissao : public EmissaoDemoTeste {
 protected:
     void TearDown() override
     {
@@ -132,28 +138,68 @@ protected:
             ASSERT_TRUE(QFile::copy(de + u'/' + nome, para + u'/' + nome)) << nome.toStdString();
         }
     }
+    QString Bancos() const { return home.Caminho() + QStringLiteral("BancoDados"); }
+    // The connections closed, `volta` puts the files back as the end left them, those that were
+    // open opened again.
+    static void ReabreBancos(const std::function<void()>& volta)
+    {
+        QList<TConexaoBanco*> abertas;
+        for (TConexaoBanco* conexao :
+            { DMConnect->DBVenda, DMConnect->DBComanda, DMConnect->DBServer, DMConnect->DBSatFiscal, DMConnect->dbXml })
+            if (conexao->Connected()) {
+                abertas << conexao;
+                conexao->Close();
+            }
+        volta();
+        for (TConexaoBanco* conexao : abertas)
+            conexao->Open();
+    }
+
+    // Every sale whose document the authority authorised is confirmed with an authorised key of its
+    // own, its items' tax rows and its payment forms.
+    void ConfereAutorizadasConfirmadas()
+    {
+        const TResultadoSql vendas = DMConnect->DBVenda->Consulta(QStringLiteral(
+            "SELECT n.COD_VND_NOTA, COUNT(i.COD_VND_ITEM) FROM VND_NOTA n JOIN VND_ITEM i ON i.COD_VND_NOTA = "
+            "n.COD_VND_NOTA AND COALESCE(i.CHK_EXCLUIDO, 'F') <> 'T' GROUP BY n.COD_VND_NOTA"));
+        int autorizadas = 0;
+        for (const auto& v : vendas.Linhas) {
+            const int cupom = v.value(0).toInt();
+            bool naSefaz = false;
+            for (const TDocumento& d : Documentos(cupom))
+                naSefaz = naSefaz || sefaz->Autorizada(d.Chave);
+            if (!naSefaz)
+                continue;
+            ++autorizadas;
+            const QStringList venda = Venda(cupom);
+            EXPECT_EQ(venda.value(0), "T") << "sale " << cupom << " left unconfirmed";
+            EXPECT_TRUE(sefaz->Autorizada(venda.value(1))) << "sale " << cupom;
+            EXPECT_EQ(LinhasFiscais(cupom, "vnd_item_imp_nf"), v.value(1).toInt()) << "sale " << cupom;
+            EXPECT_GE(LinhasFiscais(cupom, "vnd_nota_forma_pag"), 1) << "sale " << cupom;
+        }
+        EXPECT_GE(autorizadas, 2);
+    }
 };
+
+// The program killed right after the authorised document was stored, before the sale was
+// confirmed. The start after it confirms the sale with the document's key and number, its items'
+// tax values and its payment forms, as an uninterrupted closing does.
+using MorteEmissao = FimEmissao;
 
 TEST_F(MorteEmissao, AVendaComODocumentoAutorizadoGuardadoTerminaConfirmada)
 {
-    const QString bancos = home.Caminho() + QStringLiteral("BancoDados");
     QTemporaryDir noDisco;
     DefineObservadorEmissao([&](TEtapaEmissao atual) {
         if (atual == TEtapaEmissao::ConfirmaVenda && !Caiu) {
             Caiu = true;
-            CopiaArquivos(bancos, noDisco.path());
+            CopiaArquivos(Bancos(), noDisco.path());
             throw TQuedaEmissao { atual };
         }
     });
     const int cupom = VendeEFecha();
     DefineObservadorEmissao(nullptr);
     ASSERT_TRUE(Caiu);
-    const QList<TConexaoBanco*> conexoes { DMConnect->DBVenda, DMConnect->DBComanda, DMConnect->dbXml };
-    for (TConexaoBanco* conexao : conexoes)
-        conexao->Close();
-    CopiaArquivos(noDisco.path(), bancos);
-    for (TConexaoBanco* conexao : conexoes)
-        conexao->Open();
+    ReabreBancos([&] { CopiaArquivos(noDisco.path(), Bancos()); });
     const QList<TDocumento> documentos = Documentos(cupom);
     ASSERT_EQ(documentos.size(), 1);
     const TDocumento autorizado = documentos.first();
@@ -169,19 +215,93 @@ TEST_F(MorteEmissao, AVendaComODocumentoAutorizadoGuardadoTerminaConfirmada)
         QStringLiteral("SELECT NF_NUMERO, NF_MODELO FROM VND_NOTA WHERE COD_VND_NOTA = :c"), { "c" }, { cupom });
     EXPECT_EQ(venda.Linhas.value(0).value(0).toInt(), autorizado.Chave.mid(25, 9).toInt());
     EXPECT_EQ(venda.Linhas.value(0).value(1).toString(), "65");
-    EXPECT_GT(DMConnect->DBVenda
-                  ->Consulta(QStringLiteral("SELECT COUNT(*) FROM vnd_item_imp_nf WHERE cod_vnd_nota = :c"), { "c" },
-                      { cupom })
-                  .Linhas.value(0)
-                  .value(0)
-                  .toInt(),
-        0)
-        << "the items' tax values";
+    EXPECT_GT(LinhasFiscais(cupom, "vnd_item_imp_nf"), 0) << "the items' tax values";
     // The next sale has a number and a document of its own.
     const int proxima = VendeEFecha();
     EXPECT_NE(proxima, cupom);
     EXPECT_EQ(Venda(proxima).value(0), "T") << Mensagens().join(" / ").toStdString();
 }
+
+// The program ends (killed, or the power cut) once the document travelled, before its answer is
+// stored: the authority has it, the store holds it 'G'. The start completes the sale, another sale
+// closes, then a sender (the sender program, or the pending-documents window) finds the document at
+// the authority and stores it: every sale with an authorised document ends confirmed with its rows,
+// and no document travelled twice.
+enum class TFim { Morte, Energia };
+enum class TEnviador { Programa, Janela };
+using TCasoFim = std::tuple<TFim, TEnviador>;
+
+class FimAntesDaResposta : public FimEmissao, public ::testing::WithParamInterface<TCasoFim> {
+protected:
+    void SetUp() override
+    {
+        if (std::get<0>(GetParam()) == TFim::Energia)
+            disco = std::make_unique<TDiscoObservado>();
+        FimEmissao::SetUp();
+    }
+    void TearDown() override
+    {
+        FimEmissao::TearDown();
+        disco.reset();
+    }
+    std::unique_ptr<TDiscoObservado> disco;
+};
+
+TEST_P(FimAntesDaResposta, TheSenderConfirmsTheSaleWithItsRows)
+{
+    const auto [fim, enviador] = GetParam();
+    QTemporaryDir noDisco;
+    DefineObservadorEmissao([&](TEtapaEmissao atual) {
+        if (atual == TEtapaEmissao::GravaAutorizada && !Caiu) {
+            Caiu = true;
+            if (disco)
+                disco->CortaEnergia();
+            else
+                CopiaArquivos(Bancos(), noDisco.path());
+            throw TQuedaEmissao { atual };
+        }
+    });
+    const int cupom = VendeEFecha();
+    DefineObservadorEmissao(nullptr);
+    ASSERT_TRUE(Caiu);
+    ReabreBancos([&] {
+        if (disco)
+            disco->VoltaEnergia();
+        else
+            CopiaArquivos(noDisco.path(), Bancos());
+    });
+    ASSERT_EQ(Documentos(cupom).value(0).Status, "G");
+    ASSERT_TRUE(sefaz->Autorizada(Documentos(cupom).value(0).Chave));
+
+    Caiu = false;
+    Acoes.clear();
+    ReiniciaTerminal();
+    const int proxima = VendeEFecha();
+    ASSERT_NE(proxima, cupom);
+    ASSERT_EQ(Venda(proxima).value(0), "T") << Mensagens().join(" / ").toStdString();
+    if (enviador == TEnviador::Programa) {
+        const TExecucao e = Enviador();
+        EXPECT_TRUE(e.Saida.contains("1 autorizado(s), 0 pendente(s), 0 falha(s)")) << e.Saida.toStdString();
+    } else {
+        TfmNfcPendente pendentes;
+        pendentes.btNfcClick();
+    }
+    ConfereAutorizadasConfirmadas();
+    QMap<QString, int> envios;
+    for (const TRequisicaoSefaz& r : sefaz->Recebidas())
+        if (r.Servico == QLatin1String("NFeAutorizacao4"))
+            ++envios[r.Mensagem.section(QStringLiteral("Id=\"NFe"), 1, 1).left(44)];
+    for (auto e = envios.cbegin(); e != envios.cend(); ++e)
+        EXPECT_EQ(e.value(), 1) << "key " << e.key().toStdString() << " sent more than once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, FimAntesDaResposta,
+    ::testing::Combine(
+        ::testing::Values(TFim::Morte, TFim::Energia), ::testing::Values(TEnviador::Programa, TEnviador::Janela)),
+    [](const ::testing::TestParamInfo<TCasoFim>& caso) {
+        return std::string(std::get<0>(caso.param) == TFim::Morte ? "Morte" : "Energia")
+            + (std::get<1>(caso.param) == TEnviador::Programa ? "Programa" : "Janela");
+    });
 
 INSTANTIATE_TEST_SUITE_P(Etapas, QuedaEmissao, ::testing::ValuesIn(EtapasEmissao()),
     [](const ::testing::TestParamInfo<TEtapaEmissao>& caso) { return std::string(NomeEtapaEmissao(caso.param)); });
