@@ -127,8 +127,9 @@ private:
     // probed and the off-line issue offered.
     void ClassificaFalha(const QString& E);
     // The authority asked for the key of the component's document: 100 when it holds this very
-    // document (stored 'C' and the sale confirmed); -2 time-out, -3 no connection, 0 no answer,
-    // else its cStat.
+    // document (stored 'C' and the sale confirmed); -100 when it does but the document could not be
+    // stored (the window then sends it again, unchanged); -2 time-out, -3 no connection, 0 no
+    // answer, else its cStat.
     int ConsultaProtocoloOnLine(int cupom);
     // Before an off-line twin: the on-line document of the sale, if one was ever sent, asked for;
     // true when it is authorised (the sale then has its document).
@@ -136,6 +137,9 @@ private:
     // The document authorised and stored: the sale marked confirmed with its key (the closing posts
     // it), the authority's message shown, the e-mail, and the key with a sale's change.
     void ConcluiAutorizada(const QString& msg, const QString& chave);
+    // After a duplicate (204): true, with the authorisation shown, when the query stored this very
+    // document (100); false otherwise.
+    bool AutorizadaNaConsulta(int consulta);
     // The e-mail of the authorised document to the consumer, when the settings send it.
     void EnviaEmailNfce();
     // True when the store's settings send the consumer's e-mail; otherwise, when the consumer gave

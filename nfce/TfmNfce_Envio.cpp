@@ -52,6 +52,8 @@ TVEZuNFe& Componente()
 
 // No protocol query made yet.
 constexpr int kSemConsulta = -999;
+// The query found this very document authorised, but it could not be stored.
+constexpr int kAutorizadaNaoGuardada = -100;
 
 int CupomAberto()
 {
@@ -106,7 +108,8 @@ bool TfmNfce::EnviarNotaOnline()
         nfc.Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teNormal;
         // After a time-out the document may have arrived: it is sent again unchanged (the one the
         // component holds, else the stored one), never rebuilt with a new digest.
-        const bool tempoEsgotado = DMNfce->AchaDocNfc(cupom, 1) == 12002;
+        // The row keeps it, or this window does when even that could not be written.
+        const bool tempoEsgotado = nfce.ULTIMO_ERRO == 12002 || DMNfce->AchaDocNfc(cupom, 1) == 12002;
         if (tempoEsgotado && nfc.NotasFiscais().Count() == 0)
             DMNfce->CarregaXmlBco(cupom, false);
         if (!tempoEsgotado || nfc.NotasFiscais().Count() == 0) {
@@ -182,8 +185,8 @@ bool TfmNfce::EnviarNotaOnline()
             EtapaEmissao(TEtapaEmissao::GravaAutorizada);
             if (!DMNfce->GravaDocNfc(cupom, nfce.CHAVE, nota.XMLOriginal(), QStringLiteral("C"),
                     nota.NFe().procNFe().nProt, QString(), 1, StatusTerminal.ultimo_tempo_transmissao)) {
-                // Authorised but not stored: the sale stays open, the next attempt settles it by a
-                // query of the key.
+                // Authorised but not stored: the sale stays open; the next attempt sends this same
+                // document again (never one built anew) and the duplicate's query settles it.
                 DMNfce->GravaCodErroDocNfc(cupom, 1, 12002);
                 nfce.ULTIMO_ERRO = 12002;
             } else {
@@ -290,8 +293,8 @@ bool TfmNfce::TrataErroEnvio(int cupom, const QString& E, QString& guardada)
                 QStringLiteral("Falha na conexão de internet (12007)\rVerifique a conexão e tente enviar novamente!"));
             return false;
         }
-        if (consulta == 100)
-            return true;
+        if (consulta == 100 || consulta == kAutorizadaNaoGuardada)
+            return AutorizadaNaConsulta(consulta);
     }
     if (E.toUpper().contains(QLatin1String("ERRO NAO CATALOGADO - "))) {
         DMNfce->GravaCodErroDocNfc(cupom, 1, 99999);
@@ -362,11 +365,26 @@ int TfmNfce::ConsultaProtocoloOnLine(int cupom)
     RegistraDocumento(nota);
     EtapaEmissao(TEtapaEmissao::GravaConsultada);
     if (!DMNfce->GravaDocNfc(cupom, SessaoVenda.NFCE.CHAVE, nota.XMLOriginal(), QStringLiteral("C"), consulta.Protocolo,
-            QString(), 1, 0))
-        return 0;
+            QString(), 1, 0)) {
+        // Authorised but not stored (the store showed why): never a rejection. The sale stays open
+        // and the next sending, of this same document, settles it by the same query.
+        DMNfce->GravaCodErroDocNfc(cupom, 1, 12002);
+        SessaoVenda.NFCE.ULTIMO_ERRO = 12002;
+        return kAutorizadaNaoGuardada;
+    }
     SessaoVenda.NFCE.CONFIRMADA = true;
     SessaoVenda.NFCE.ULTIMO_ERRO = 0;
     return 100;
+}
+
+bool TfmNfce::AutorizadaNaConsulta(int consulta)
+{
+    if (consulta != 100)
+        return false;
+    // Shown as the authorisation it is, as a sending answered at once shows it.
+    const TNFeConsulta& resposta = Componente().WebServices().Consulta();
+    ConcluiAutorizada(resposta.protNFe().xMotivo, SessaoVenda.NFCE.CHAVE);
+    return true;
 }
 
 bool TfmNfce::TrataDuplicidade(int cupom, const QString& E, int consulta)
@@ -375,8 +393,8 @@ bool TfmNfce::TrataDuplicidade(int cupom, const QString& E, int consulta)
     // it is this very document (the same digest); otherwise the row stays '?' for the send queue.
     if (consulta == kSemConsulta)
         consulta = ConsultaProtocoloOnLine(cupom);
-    if (consulta == 100)
-        return true;
+    if (consulta == 100 || consulta == kAutorizadaNaoGuardada)
+        return AutorizadaNaConsulta(consulta);
     TNFeConsulta& resposta = Componente().WebServices().Consulta();
     if (consulta == 217 || consulta == 539) {
         MensagemEsc(QStringLiteral("NFC-e já utilizada!\rEntre em contato com o suporte técnico."));

@@ -2,11 +2,13 @@
 // against the fake tax authority over TLS: each outcome of the authority, what the document store
 // keeps, and whether the sale is confirmed.
 
+#include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "fiscal/model/TNFe.h"
 #include "fiscal/services/NotaFiscal.h"
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TWebServicesConf.h"
+#include "nfce/TDMNfce.h"
 
 #include "tests/sales/EmissaoDemoTeste.h"
 
@@ -68,6 +70,34 @@ TEST_F(EmissaoDemo, TimeOutSendsTheSameDocumentAgainAndTheQuerySettlesIt)
             digests << r.Mensagem.section("<DigestValue>", 1, 1).section("</DigestValue>", 0, 0);
     ASSERT_EQ(digests.size(), 2);
     EXPECT_EQ(digests[0], digests[1]);
+    // Shown as the authorisation it is: the key with the sale's change, no rejection.
+    EXPECT_TRUE(Mensagens().join("\n").contains(docs[0].Chave)) << Mensagens().join(" / ").toStdString();
+    EXPECT_FALSE(Mensagens().join("\n").contains("Duplicidade")) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(Forcadas, 0);
+}
+
+// The authority authorises the document, but the store refuses every write (as a full disk does),
+// even the mark of the sending: the sale stays open. Space back, F10 sends that same document
+// again (never one built anew, whose digest the authority does not have); its duplicate is settled
+// by the query, stored as the authorisation and shown as one, and the sale is confirmed with it.
+TEST_F(EmissaoDemo, AnAuthorisationThatCouldNotBeStoredIsSettledWithTheSameDocument)
+{
+    DMConnect->dbXml->Execute("CREATE TRIGGER cheio BEFORE UPDATE ON nfe_documento "
+                              "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    Acoes = { [this](TfmNfce& w) {
+        EXPECT_TRUE(w.isVisible()); // the sale is not left without its document
+        DMConnect->dbXml->Execute("DROP TRIGGER cheio");
+        QTest::keyClick(&w, Qt::Key_F10);
+    } };
+    const int cupom = VendeEFecha();
+    const QList<TDocumento> docs = Documentos(cupom);
+    ASSERT_EQ(docs.size(), 1) << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(docs[0].Status, "C") << Mensagens().join(" / ").toStdString();
+    EXPECT_EQ(docs[0].Protocolo, sefaz->ProtocoloAutorizacao(docs[0].Chave));
+    EXPECT_EQ(TDMNfce::AchaDigestValue(docs[0].Xml), TDMNfce::AchaDigestValue(sefaz->NFeProc(docs[0].Chave)));
+    EXPECT_EQ(Venda(cupom), QStringList({ "T", docs[0].Chave }));
+    EXPECT_FALSE(Mensagens().join("\n").contains("Duplicidade")) << Mensagens().join(" / ").toStdString();
+    EXPECT_TRUE(Mensagens().join("\n").contains(docs[0].Chave)) << Mensagens().join(" / ").toStdString();
     EXPECT_EQ(Forcadas, 0);
 }
 
