@@ -5,10 +5,11 @@
 // document (rejected ones included) and then one pass every interval ("--intervalo <seconds>", 300
 // by default) until it is ended (SIGTERM, SIGINT), keeping its process id in "NorvaNFCPendente.pid"
 // of the home meanwhile; "--uma-vez" runs one pass and ends. After each pass it logs what it did
-// (documents sent, authorised, still pending, failures) and prints it, in the background only when
-// something failed; it ends with 1 when a document was left unsettled. It writes the terminal's
-// status row as the terminal does, under the terminal's own identity. A question of the program is
-// never shown: it is logged and answered with its first button.
+// (documents the authority received, authorised, still pending, failures, and the reason of the
+// last failure) and prints it, in the background only when something failed; it ends with 1 when a
+// document was left unsettled. It writes the terminal's status row as the terminal does, under the
+// terminal's own identity. A question of the program is never shown: it is logged and answered with
+// its first button.
 
 #include "core/ArquivosIni.h"
 #include "core/ParametrosSistema.h"
@@ -92,8 +93,16 @@ bool Passa(bool emSegundoPlano = false)
               .arg(pendentes < 0 ? QStringLiteral("?") : QString::number(pendentes))
               .arg(resumo.Falhas);
     GravaLog(texto);
+    // What kept the last unsettled document from the authority.
+    const QString motivo = resumo.Falhas > 0 && !resumo.Motivo.isEmpty()
+        ? QStringLiteral("NorvaNFCPendente: ") + QString(resumo.Motivo).replace(u'\r', u' ')
+        : QString();
+    if (!motivo.isEmpty())
+        GravaLog(motivo);
     if (!emSegundoPlano || resumo.Falhas > 0 || pendentes < 0) {
         std::printf("%s\n", texto.toUtf8().constData());
+        if (!motivo.isEmpty())
+            std::printf("%s\n", motivo.toUtf8().constData());
         std::fflush(stdout);
     }
     return resumo.Falhas == 0 && pendentes == 0;

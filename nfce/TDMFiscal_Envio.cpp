@@ -128,6 +128,50 @@ bool TDMFiscal::AjustaPagamentosContingencia()
     return mudou;
 }
 
+QString TDMFiscal::MotivoConsulta(int Consulta)
+{
+    if (Consulta == -2)
+        return QStringLiteral("A SEFAZ não respondeu à consulta (12002)");
+    if (Consulta == -3)
+        return QStringLiteral("Sem conexão com a SEFAZ");
+    return QStringLiteral("A SEFAZ não respondeu à consulta do documento");
+}
+
+int TDMFiscal::EnviaGemeoOff(int Cupom, const QString& Xml, int CodRejeicao)
+{
+    int status = 0;
+    try {
+        const TResultadoSql linha = ConexaoXml->Consulta(
+            QStringLiteral("select cod_status from nfe_documento where cod_vnd_nota = :piCup and modo_emissao = 9"),
+            { QStringLiteral("piCup") }, { Cupom });
+        status = linha.Linhas.isEmpty() ? 0 : linha.Linhas.first().value(0).toInt();
+    } catch (const std::exception& erro) {
+        GravaLog(QStringLiteral("EnviaGemeoOff: ") + MensagemErro(erro));
+    }
+    if (status == 12002) {
+        // Sent before without an answer: sent again only to an authority that does not have it.
+        const int q = ConsultaNFCSefaz(Cupom, 9);
+        if (q == 100) {
+            AtualizaDocumentoXML(Cupom, 9);
+            AddLog(QStringLiteral("Nota cont na base da sefaz ") + QString::number(Cupom));
+            GravaLog(QStringLiteral("Achou na sefaz emiss 9"));
+            return 1;
+        }
+        if (TVEZuNFe::CstatDenegada(q)) {
+            AtualizaStatusDenegada(Cupom, 9, q);
+            return 1;
+        }
+        if (q == -1 || q == -2 || q == -3) {
+            motivoFalha_ = MotivoConsulta(q);
+            return 0;
+        }
+    }
+    GravaLog(QStringLiteral("Enviando emiis 9"));
+    const int r = EnviaNotaContingencia(Cupom, 9, Xml, CodRejeicao);
+    GravaLog(QStringLiteral("Status: ") + QString::number(r));
+    return r;
+}
+
 int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml, int CodRejeicao)
 {
     const QString sale = QString::number(Cupom);
@@ -185,6 +229,7 @@ int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml,
             const QString msg = TextoErro(erro);
             GravaLog(msg.left(255));
             AddLog(sale + QStringLiteral(" - ") + msg);
+            motivoFalha_ = msg;
             return -1;
         }
 
@@ -201,6 +246,22 @@ int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml,
             emsg = TextoErro(erro).trimmed();
         }
         const NotaFiscal& enviada = notas.Items(0);
+        // A transport failure ("12002 - ", "12029 - " ...) delivered nothing, or nothing the
+        // authority answered; any other outcome is its answer.
+        static const QRegularExpression transporte(QStringLiteral("\\b12\\d{3} - "));
+        entregue_ = !levantou || !emsg.contains(transporte);
+        if (levantou && !entregue_)
+            motivoFalha_ = emsg;
+        // Past the time-out the document may have arrived: the next pass asks before it sends it
+        // again. Once the authority answered a sending, the mark goes.
+        if (emsg.contains(QLatin1String("12002 - ")))
+            (void)ExecutaXml(QStringLiteral("update nfe_documento set cod_status = 12002 where cod_vnd_nota = :piCup "
+                                            "and modo_emissao = :piMod"),
+                kCupMod, { Cupom, tpEmiss });
+        else if (entregue_)
+            (void)ExecutaXml(QStringLiteral("update nfe_documento set cod_status = 0 where cod_vnd_nota = :piCup and "
+                                            "modo_emissao = :piMod and cod_status = 12002"),
+                kCupMod, { Cupom, tpEmiss });
         if (!levantou) {
             const QDateTime fim = Agora();
             StatusTerminal.modo_envio_atual = 1;
@@ -223,11 +284,15 @@ int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml,
         LeRetornoProtNFe(acNfc_->WebServices().Enviar().RetornoWS);
         if (RetornoSefaz.Cod_status == 0 && enviada.cStat() > 0)
             RetornoSefaz.Cod_status = enviada.cStat();
-        if (!levantou && RetornoSefaz.Cod_status == 0)
-            return 0;
         const QString msg = enviada.Msg().trimmed();
+        if (!levantou && RetornoSefaz.Cod_status == 0) {
+            motivoFalha_ = msg.isEmpty() ? QStringLiteral("A SEFAZ não autorizou o documento") : msg;
+            return 0;
+        }
         const QString linha
             = QStringLiteral("Erro: ") + sale + QStringLiteral(" - ") + emsg + QStringLiteral(" / ") + msg;
+        if (entregue_)
+            motivoFalha_ = msg.isEmpty() ? emsg : msg;
         if (RetornoSefaz.Cod_status != 204)
             AddLog(linha);
         GravaLog(linha.left(255));
@@ -239,6 +304,7 @@ int TDMFiscal::EnviaNotaContingencia(int Cupom, int tpEmiss, const QString& Xml,
         const QString msg = TextoErro(erro);
         GravaLog(msg.left(255));
         AddLog(sale + QStringLiteral(" - ") + msg);
+        motivoFalha_ = msg;
         return 0;
     }
 }

@@ -95,16 +95,18 @@ int TDMFiscal::QtdeNotasPendente()
             return -2;
         const QString anterior = NomeBancoXmlAnterior();
         const bool temAnterior = ConexaoXml->BancoExiste(anterior);
+        // One pending document per sale, whatever rows (on line, off line) it has pending.
         auto conta = [&](const QString& banco) {
-            const TResultadoSql linha = ConexaoXml->Consulta(QStringLiteral("select count(*) from ") + banco
-                + QStringLiteral(
-                    ".dbo.nfe_documento where nf_modelo = '65' and (flg_enviada = 'F' or flg_enviada = "
-                    "'G' or flg_enviada = '?' or (flg_enviada = 'R' and coalesce(qtde_rejeicao, 0) < 5))"));
+            const TResultadoSql linha
+                = ConexaoXml->Consulta(QStringLiteral("select count(distinct cod_vnd_nota) from ") + banco
+                    + QStringLiteral(
+                        ".dbo.nfe_documento where nf_modelo = '65' and (flg_enviada = 'F' or flg_enviada = "
+                        "'G' or flg_enviada = '?' or (flg_enviada = 'R' and coalesce(qtde_rejeicao, 0) < 5))"));
             return linha.Linhas.isEmpty() ? 0 : linha.Linhas.first().value(0).toInt();
         };
         int n = conta(NomeBancoXmlAtual());
         if (temAnterior)
-            n = std::max(n, conta(anterior));
+            n += conta(anterior);
         GravaLog(QStringLiteral("Notas pendentes:") + QString::number(n));
         return n;
     } catch (const std::exception& erro) {
@@ -171,8 +173,14 @@ int TDMFiscal::EnviaNotasPendentes(int Cupom, const QDateTime& Data, bool Rejeit
                 = AppendLog(QStringLiteral("Enviando cupom ") + QString::number(cupom) + QStringLiteral(" ..."), -1);
             const int r = VerificaEnviaNFC(cupom, modo, doc.value(1).toString(), rejeicao);
             AppendLog(QStringLiteral("Retorno [") + QString::number(r) + QLatin1Char(']'), posicao);
-            ++ResumoPassagem.Enviados;
+            ResumoPassagem.Enviados += entregue_ ? 1 : 0;
             ++(r == 1 ? ResumoPassagem.Autorizados : ResumoPassagem.Falhas);
+            if (r != 1) {
+                ResumoPassagem.Motivo = QStringLiteral("Cupom ") + QString::number(cupom) + QStringLiteral(": ")
+                    + (motivoFalha_.isEmpty() ? QStringLiteral("Retorno [") + QString::number(r) + QLatin1Char(']')
+                                              : motivoFalha_);
+                AddLog(ResumoPassagem.Motivo);
+            }
             if (r < 1 || r > 999) {
                 ++erros;
                 EsperaProcessando(EsperaFalha);
@@ -251,10 +259,17 @@ int TDMFiscal::VerificaEnviaNFC(int Cupom, int TipoEmissao, const QString& Xml, 
     GravaLog(
         QStringLiteral("enviando nota: ") + QString::number(Cupom) + QLatin1Char('-') + QString::number(TipoEmissao));
     const QString sale = QString::number(Cupom);
+    motivoFalha_.clear();
+    entregue_ = false;
     // The authority's answer to a query of row m: authorised, denied, or not reached (-2 time-out,
     // -3 no connection, -1 no answer): the sale then waits for the next pass, since a contingency
     // send could give the sale a second document.
-    auto semResposta = [](int q) { return q == -1 || q == -2 || q == -3; };
+    auto semResposta = [this](int q) {
+        if (q != -1 && q != -2 && q != -3)
+            return false;
+        motivoFalha_ = MotivoConsulta(q);
+        return true;
+    };
     auto denegada = [](int q) { return TVEZuNFe::CstatDenegada(q); };
     // The on-line document found at the authority: authorised (the off-line twin then 'A') or denied.
     auto resolveOnLine = [&](int q, const QString& linha) {
@@ -286,9 +301,7 @@ int TDMFiscal::VerificaEnviaNFC(int Cupom, int TipoEmissao, const QString& Xml, 
         } else if (VerificaNotaComProtocolo(Cupom, 9)) {
             return 1;
         }
-        GravaLog(QStringLiteral("Enviando emiis 9"));
-        const int r = EnviaNotaContingencia(Cupom, 9, Xml, CodRejeicao);
-        GravaLog(QStringLiteral("Status: ") + QString::number(r));
+        const int r = EnviaGemeoOff(Cupom, Xml, CodRejeicao);
         if (r == 204) {
             const int q = ConsultaNFCSefaz(Cupom, 9);
             if (q == 100) {
@@ -328,8 +341,10 @@ int TDMFiscal::VerificaEnviaNFC(int Cupom, int TipoEmissao, const QString& Xml, 
     }
     if (q == 216 || q == 204) {
         const int q9 = ConsultaNFCSefaz(Cupom, 9);
-        if (q9 == -1)
+        if (q9 == -1) {
+            motivoFalha_ = MotivoConsulta(q9);
             return 0;
+        }
         if (q9 == 100) {
             AtualizaDocumentoXML(Cupom, 9);
             AtualizaStatusNFC(Cupom, 1, QStringLiteral("B"));
@@ -352,9 +367,7 @@ int TDMFiscal::VerificaEnviaNFC(int Cupom, int TipoEmissao, const QString& Xml, 
     }
     if (xmlOff.isEmpty())
         return 0;
-    GravaLog(QStringLiteral("Enviando emiis 9"));
-    int r = EnviaNotaContingencia(Cupom, 9, xmlOff, CodRejeicao);
-    GravaLog(QStringLiteral("Status: ") + QString::number(r));
+    int r = EnviaGemeoOff(Cupom, xmlOff, CodRejeicao);
     if (r == 204) {
         const int q9 = ConsultaNFCSefaz(Cupom, 9);
         if (q9 == 100) {

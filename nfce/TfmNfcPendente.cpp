@@ -192,13 +192,21 @@ void TfmNfcPendente::btNfcClick()
         ParametrosSistema.IsCancelaEnvioPendente = false;
         const int r = DMFiscal->EnviaNotasPendentes(0, QDateTime(), ckStatus->isChecked());
         Timer1->stop();
+        // A document left unsettled is a failure, whatever the pass's own result: the operator
+        // reads it with the reason of the last one.
+        const TDMFiscal::TResumoPassagem& resumo = DMFiscal->ResumoPassagem;
+        const QString motivo = resumo.Motivo.isEmpty() ? QString() : QLatin1Char('\r') + resumo.Motivo;
         if (r == 3) {
             AddLog(QStringLiteral("Envio cancelado por excesso de erros!"));
-            MensagemEsc(QStringLiteral("Problemas ao enviar notas! Tente mais tarde."));
+            MensagemEsc(QStringLiteral("Problemas ao enviar notas! Tente mais tarde.") + motivo);
             Gauge1->setValue(0);
         } else if (r == 2) {
             AddLog(QStringLiteral("Cancelado pelo usuário!"));
             MensagemEsc(QStringLiteral("Cancelado pelo usuário!"));
+            Gauge1->setValue(0);
+        } else if (resumo.Falhas > 0) {
+            AddLog(QString::number(resumo.Falhas) + QStringLiteral(" nota(s) não autorizada(s)"));
+            MensagemEsc(QStringLiteral("Problemas ao enviar notas! Tente mais tarde.") + motivo);
             Gauge1->setValue(0);
         }
     }

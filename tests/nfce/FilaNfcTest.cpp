@@ -8,6 +8,7 @@
 #include "fiscal/services/TNFeRecepcao.h"
 #include "nfce/TDMNfce.h"
 #include "platform/db/TConsultaBanco.h"
+#include "platform/maker/NorvaFls.h"
 #include "platform/net/TRequisicaoHttp.h"
 
 #include "tests/nfce/FilaNfcTeste.h"
@@ -193,7 +194,10 @@ TEST_F(FilaNfc, ConsultaSemRespostaDeixaAVendaParaAProxima)
     }
 }
 
-TEST_F(FilaNfc, EnvioQueAAutoridadeGuardouSemResponderSeResolvePorDuplicidade)
+// The authority kept a document whose answer the time-out lost: the next passes ask for it
+// instead of sending it again (while the query goes unanswered the document waits, and nothing was
+// delivered), and the query that is answered settles it.
+TEST_F(FilaNfc, EnvioQueAAutoridadeGuardouSemResponderNaoEEnviadoDeNovo)
 {
     TFalhasSefaz falhas(sefaz);
     Venda(701);
@@ -204,9 +208,20 @@ TEST_F(FilaNfc, EnvioQueAAutoridadeGuardouSemResponderSeResolvePorDuplicidade)
     EXPECT_TRUE(sefaz.Autorizada(Chave(off)));
     EXPECT_EQ(Letras(701), (TLetras { { 9, "F" } }));
 
+    falhas.Proximas = { TFalhaSefaz::TempoAntes };
+    EXPECT_EQ(fiscal->EnviaNotasPendentes(0, QDateTime(), false), 0);
+    EXPECT_EQ(Letras(701), (TLetras { { 9, "F" } }));
+    EXPECT_EQ(fiscal->ResumoPassagem.Enviados, 0);
+    EXPECT_EQ(fiscal->ResumoPassagem.Falhas, 1);
+    EXPECT_TRUE(fiscal->ResumoPassagem.Motivo.contains("12002")) << fiscal->ResumoPassagem.Motivo.toStdString();
+
     EXPECT_EQ(fiscal->EnviaNotasPendentes(0, QDateTime(), false), 0);
     EXPECT_EQ(Letras(701), (TLetras { { 9, "C" } }));
     EXPECT_TRUE(Coluna(701, 9, "documento_xml").toString().contains("<protNFe"));
+    int envios = 0;
+    for (const TRequisicaoSefaz& r : sefaz.Recebidas())
+        envios += r.Servico == QLatin1String("NFeAutorizacao4") ? 1 : 0;
+    EXPECT_EQ(envios, 1) << "the document was sent again";
 }
 
 // However the queue settles a document as authorised (a query, a protocol it already carried, the
@@ -257,6 +272,21 @@ TEST_F(FilaNfc, DocumentoAutorizadoConfirmaAVendaComSuasLinhas)
         EXPECT_EQ(linhas("vnd_item_imp_nf"), modelo.Det.Count());
         EXPECT_EQ(linhas("vnd_nota_forma_pag"), modelo.pag.Count());
     }
+}
+
+// A sale whose on-line and off-line documents are both pending is one pending document.
+TEST_F(FilaNfc, UmaVendaComSeusDoisDocumentosPendentesContaUmaVez)
+{
+    QStringList log;
+    CapturaLog(&log);
+    Venda(1301);
+    Grava(1301, 1, Documento(1301, false), "F");
+    Grava(1301, 9, Documento(1301, true), "F", "OFF");
+    Venda(1302);
+    Grava(1302, 9, Documento(1302, true), "F", "OFF");
+    EXPECT_EQ(fiscal->QtdeNotasPendente(), 2);
+    CapturaLog(nullptr);
+    EXPECT_TRUE(log.contains("Notas pendentes:2")) << log.join('\n').toStdString();
 }
 
 TEST_F(FilaNfc, TresFalhasParamAPassagemMesmoComRejeicaoNoMeio)

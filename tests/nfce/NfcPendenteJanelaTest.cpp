@@ -80,16 +80,33 @@ TEST_F(NfcPendenteJanela, EscDuranteAPassagemParaDepoisDoDocumento)
     EXPECT_EQ(janela.cxGrid1->rowCount(), 2);
 }
 
-TEST_F(NfcPendenteJanela, TresFalhasMostramAMensagem)
+// With the authority away, a pass that leaves documents unsettled ends with the failure and its
+// reason, whether it stopped after three of them or went through a single one: nothing was
+// delivered, and nothing reads as a success.
+TEST_F(NfcPendenteJanela, FalhasTerminamComAMensagemEOMotivo)
 {
-    for (int c = 2301; c <= 2303; ++c)
-        Pendente(c);
-    TfmNfcPendente janela;
-    TFalhasSefaz falhas(sefaz);
-    falhas.Sorteio = [](const TRequisicaoHttp&) { return TFalhaSefaz::PortaFechada; };
-    janela.btNfcClick();
-    EXPECT_TRUE(operadorUi.Textos().contains("Problemas ao enviar notas! Tente mais tarde."));
-    EXPECT_EQ(janela.Gauge1->value(), 0);
+    for (const int documentos : { 1, 3 }) {
+        SCOPED_TRACE(documentos);
+        const int primeiro = 2301 + 10 * documentos;
+        xml->Execute("delete from nfe_documento");
+        for (int c = primeiro; c < primeiro + documentos; ++c)
+            Pendente(c);
+        operadorUi.Limpa();
+        TfmNfcPendente janela;
+        TFalhasSefaz falhas(sefaz);
+        falhas.Sorteio = [](const TRequisicaoHttp&) { return TFalhaSefaz::PortaFechada; };
+        janela.btNfcClick();
+        const QStringList mensagens = operadorUi.Textos().filter("Problemas ao enviar notas! Tente mais tarde.");
+        ASSERT_EQ(mensagens.size(), 1) << operadorUi.Textos().join(" / ").toStdString();
+        const QString ultimo = QStringLiteral("Cupom %1: ").arg(primeiro + documentos - 1);
+        EXPECT_TRUE(mensagens.first().contains(ultimo)) << mensagens.first().toStdString();
+        EXPECT_TRUE(mensagens.first().contains("12029 - ")) << mensagens.first().toStdString();
+        EXPECT_TRUE(janela.mmLog->toPlainText().contains(ultimo));
+        EXPECT_EQ(janela.Gauge1->value(), 0);
+        EXPECT_FALSE(operadorUi.Textos().contains("Processo finalizado!"));
+        EXPECT_EQ(fiscal->ResumoPassagem.Enviados, 0);
+        EXPECT_EQ(fiscal->ResumoPassagem.Falhas, documentos);
+    }
 }
 
 TEST_F(NfcPendenteJanela, EnvioDeUmaLinha)

@@ -35,12 +35,15 @@ TEST_F(PendenteDemo, EnviadorDaPastaAutorizaOPendenteEOTerminalVoltaAoOnLine)
     ASSERT_EQ(SessaoVenda.NFCE.MODO, TTipoNFC::OFF);
     ASSERT_EQ(Documentos(offLine).size(), 2);
 
-    // The authority still away: the document stays pending, the program says so and fails.
+    // The authority still away: the document stays pending, nothing reached it, the program says so
+    // with the reason and fails.
     TExecucao e = Enviador();
     EXPECT_EQ(e.Codigo, 1) << e.Saida.toStdString();
     EXPECT_FALSE(e.Saida.contains(QStringLiteral("não encontrado"))) << e.Saida.toStdString();
-    EXPECT_TRUE(e.Saida.contains(QStringLiteral("0 autorizado(s)"))) << e.Saida.toStdString();
-    EXPECT_TRUE(e.Saida.contains(QStringLiteral("1 pendente(s)"))) << e.Saida.toStdString();
+    EXPECT_TRUE(e.Saida.contains(QStringLiteral("0 enviado(s), 0 autorizado(s), 1 pendente(s), 1 falha(s)")))
+        << e.Saida.toStdString();
+    EXPECT_TRUE(e.Saida.contains(QStringLiteral("Cupom %1: Sem conexão com a SEFAZ").arg(offLine)))
+        << e.Saida.toStdString();
 
     // Back: the program has it authorised and ends with 0.
     IniciaSefaz();
