@@ -1,6 +1,7 @@
 #include "core/RotinasEstrutura.h"
 
 #include "core/CatalogoEstrutura.h"
+#include "core/ErroIgnorado.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
 #include "platform/db/TResultadoSql.h"
@@ -17,6 +18,7 @@ bool BancoExiste(TConexaoBanco* conexao, const QString& banco)
     try {
         return conexao && conexao->BancoExiste(banco);
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("BancoExiste %1: lido como inexistente").arg(banco));
         return false;
     }
 }
@@ -44,6 +46,7 @@ int TamanhoCampo(const QString& tabela, const QString& coluna, TConexaoBanco* co
         const int tamanho = conexao->TamanhoColuna(tabela, coluna);
         return tamanho == -1 ? 1 : tamanho;
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("TamanhoCampo %1.%2: lido como ausente").arg(tabela, coluna));
         return 0;
     }
 }
@@ -68,6 +71,7 @@ bool CriaCampo(const QString& tabela, const QString& coluna, const QString& defi
         conexao->Execute(TextoCriaCampo(tabela, coluna, definicao));
         return true;
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("CriaCampo %1.%2: campo não criado").arg(tabela, coluna));
         return false;
     }
 }
@@ -86,6 +90,7 @@ bool CriaTabela(const QString& tabela, const QString& definicao, TConexaoBanco* 
         GaranteTabela(tabela, definicao, conexao);
         return true;
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("CriaTabela %1: tabela não criada").arg(tabela));
         return false;
     }
 }
@@ -117,6 +122,7 @@ bool CriaIndice(const TIndiceEstrutura& indice, TConexaoBanco* conexao)
             conexao->Execute(QStringLiteral("DROP INDEX ") + QLatin1String(indice.Substitui));
         return true;
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("CriaIndice %1: índice não criado").arg(QLatin1String(indice.Nome)));
         return false;
     }
 }

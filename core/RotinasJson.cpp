@@ -142,6 +142,7 @@ QString ValorChaveJson(const QString& texto, const QString& chave)
             return QString();
         return RemoveAspas(TextoDoValor(*item));
     } catch (const std::exception&) {
+        // An outside text that is no JSON object has no value under the key: callers read it as absent.
         return QString();
     }
 }

@@ -1,5 +1,6 @@
 #include "core/TDMDados.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/TConexaoRest.h"
@@ -336,6 +337,7 @@ int TDMDados::QtdeNaoExportadas()
         qrQtdExp->Open();
         return qrQtdExp->FieldByName(QStringLiteral("QtdeReg")).AsInteger();
     } catch (...) {
+        GravaErroIgnorado(QStringLiteral("QtdeNaoExportadas: quantidade não lida"));
         return -1;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/TDMDados.h"
 
 #include "core/Autentica.h"
+#include "core/ErroIgnorado.h"
 #include "core/TDMConnect.h"
 #include "platform/db/EErroBanco.h"
 #include "platform/db/TConexaoBanco.h"
@@ -94,6 +95,7 @@ int GravaAutentica(const QString& update, int autentica)
         TDMDados::ConexaoVenda().Execute(QString(update).replace(QStringLiteral("%s"), QString::number(autentica)));
         return autentica;
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("GravaAutentica: carimbo não gravado"));
         return 0;
     }
 }
@@ -107,6 +109,7 @@ int GravaAutenticaDe(const QString& update, int autentica, int codigo)
             update, { QStringLiteral("piAut"), QStringLiteral("piCod") }, { autentica, codigo });
         return autentica;
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("GravaAutenticaDe %1: carimbo não gravado").arg(codigo));
         return 0;
     }
 }

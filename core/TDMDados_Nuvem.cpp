@@ -188,6 +188,7 @@ void TDMDados::EnviaDanfeZap(const QString& Arquivo)
         if (!EnviaArquivoFTP(ftp.Host, ftp.Usuario, ftp.Senha, QStringLiteral("public_html/") + pasta, Arquivo))
             return;
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("EnviaDanfeZap: DANFE não enviado ao FTP"));
         return;
     }
     const QString token = KVapi_GetToken();
@@ -222,6 +223,7 @@ bool TDMDados::VerificaVersao(int& status)
         resposta = Rest().ExecutaComandoRest(endereco, QStringLiteral("vorelversaoapp"),
             QStringList { QStringLiteral("SMC") }, QString(), QString(), 10000);
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("Versão do servidor não verificada"));
         return false;
     }
     const QString texto = TextoJson(resposta);
@@ -277,6 +279,7 @@ void TDMDados::VerificaAtualizacaoProduto()
                      .value(0)
                      .toInt();
     } catch (const std::exception&) {
+        // A database without the integrator's table (a store without it): nothing to reload.
         return;
     }
     if (status != 1)

@@ -63,6 +63,7 @@ void TDMDados::VerificaCest()
     try {
         vazia = TabelaVazia(QStringLiteral("produto_cest"), QStringLiteral("ncm"));
     } catch (const std::exception&) {
+        // No table yet (a new database): the list of the file makes it.
         vazia = true;
     }
     if (!vazia)

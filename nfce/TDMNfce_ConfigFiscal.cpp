@@ -80,6 +80,7 @@ int TDMNfce::RegimeTributario()
         consulta.Open();
         return consulta.IsEmpty() ? 0 : consulta.FieldByName(QStringLiteral("regime_trib")).AsInteger();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("RegimeTributario: regime não lido"));
         return 0;
     }
 }

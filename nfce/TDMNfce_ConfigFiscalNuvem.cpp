@@ -187,6 +187,7 @@ bool TDMNfce::VerificaContingenciaUF(const QString& uf)
             return true;
         return status == QLatin1String("1");
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("VerificaContingenciaUF %1: situação não lida, sem contingência").arg(uf));
         return false;
     }
 }

@@ -1,3 +1,4 @@
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/RotinasEstrutura.h"
 #include "core/SessaoVenda.h"
@@ -74,6 +75,7 @@ int TDMNfce::AchaModeloNota(int Cupom)
         qr.Open();
         return qr.IsEmpty() ? 0 : qr.FieldByName(QStringLiteral("nf_modelo")).AsInteger();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("AchaModeloNota %1: modelo não lido").arg(Cupom));
         return 0;
     }
 }

@@ -46,6 +46,7 @@ bool TDMNfce::ProdutoProducao(int Produto, int Depart)
                 { QStringLiteral("piDep") }, { Depart });
         return !r.Linhas.isEmpty() && r.Linhas.first().value(0).toString() == QLatin1String("T");
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("ProdutoProducao %1: departamento não lido, sem produção").arg(Produto));
         return false;
     }
 }

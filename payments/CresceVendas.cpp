@@ -408,6 +408,7 @@ int RegistraCompraCresce(int cupom, const QString& CPF)
         try {
             return CodigoResposta(texto);
         } catch (const std::exception&) {
+            GravaErroIgnorado(QStringLiteral("RegistraCompraCresce: resposta sem código"));
             return 0;
         }
     } catch (const std::exception& erro) {
@@ -427,6 +428,7 @@ int CancelaCompraCresce(int cupom)
         try {
             codigo = CodigoResposta(texto);
         } catch (const std::exception&) {
+            GravaErroIgnorado(QStringLiteral("CancelaCompraCresce: resposta sem código"));
             return 0;
         }
         if (codigo != 200)

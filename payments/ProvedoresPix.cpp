@@ -1,6 +1,7 @@
 #include "payments/ProvedoresPix.h"
 
 #include "core/ConfigNuvem.h"
+#include "core/ErroIgnorado.h"
 #include "core/RegistrosPagamento.h"
 #include "core/RotinasJson.h"
 #include "core/SessaoVenda.h"
@@ -60,6 +61,7 @@ bool ObtemTokenMinaCash()
         ConfigMinaCash.Token = ValorJson(lista, QStringLiteral("token"));
         return !ConfigMinaCash.Token.isEmpty();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("ObtemTokenMinaCash: token não obtido"));
         return false;
     }
 }

@@ -121,6 +121,7 @@ bool TDMPagamentos::KVapi_ImportaPenseConfig()
         AtualizaPenseConfig(TPenseConfig::DeJson(lido.front()));
         return true;
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("KVapi_ImportaPenseConfig: configuração não importada"));
         return false;
     }
 }

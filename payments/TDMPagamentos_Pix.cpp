@@ -1,3 +1,4 @@
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasValores.h"
 #include "core/Mensagens.h"
 #include "core/RegistrosPagamento.h"
@@ -168,6 +169,7 @@ bool TDMPagamentos::DevolveZerudAvi(const QString& sHash)
     try {
         resultado = JsonParaObjeto<TPixResultSimples>(resposta);
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("DevolveZerudAvi: resposta não lida"));
         return false;
     }
     if (resultado.success

@@ -24,6 +24,7 @@ QString Campo(const QString& resposta, const char* chave)
     try {
         return ValorChaveJson(resposta, QString::fromLatin1(chave)).trimmed();
     } catch (const std::exception&) {
+        // An answer that is no JSON has no field: empty, as a field the answer leaves out.
         return QString();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "restaurant/TDMRestaurante.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/TDMConnect.h"
@@ -191,6 +192,7 @@ int TDMRestaurante::AchaComandaReferencia(const QString& Referencia)
                 { QStringLiteral("psRef") }, { Referencia.trimmed() });
         return r.Linhas.isEmpty() ? 0 : r.Linhas.first().value(0).toInt();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("AchaComandaReferencia %1: comanda não lida").arg(Referencia));
         return 0;
     }
 }

@@ -238,6 +238,7 @@ void LeSecaoCartao(const TIniFile& ini)
     try {
         p.TaxaServico = LeDecimal(ini, secao, QStringLiteral("TaxaServico"), QStringLiteral("10"));
     } catch (const EConvertError&) {
+        GravaErroIgnorado(QStringLiteral("Norva.ini TaxaServico: não é um número, vale 10"));
         p.TaxaServico = 10.0;
     }
 }

@@ -94,6 +94,7 @@ bool TCamposDados::Grava(QLineEdit* campo)
         try {
             valor = TextoParaValor(texto);
         } catch (const TErroConversao&) {
+            // Not a number: nothing is written, and the caller tells the operator the value is wrong.
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "sales/TDMVendas.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
 #include "core/SessaoVenda.h"
@@ -140,6 +141,7 @@ void TDMVendas::AtualizaEstoqueProduto(int Produto, double Qtde, bool Baixa)
     try {
         valido = DMDados->Chk_AutenticaProduto(Produto);
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("AtualizaEstoqueProduto %1: autenticação não lida").arg(Produto));
         valido = false;
     }
     try {
@@ -481,6 +483,7 @@ void TDMVendas::GravaObsItem(int cod_vnd_item, const QString& Text)
             { QStringLiteral("piIte") }, { cod_vnd_item })
                       .isNull();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("GravaObsItem %1: observação não lida, gravada como nova").arg(cod_vnd_item));
         existe = false;
     }
     // A failure is logged by the statement.

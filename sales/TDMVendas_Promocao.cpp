@@ -133,6 +133,8 @@ double TDMVendas::DescontoPromocao(const QString& Tipo)
                              .value(0)
                              .toInt();
             } catch (const std::exception&) {
+                GravaErroIgnorado(
+                    QStringLiteral("DescontoPromocao: listas da promoção %1 não contadas").arg(c.Promocao));
                 listas = 0;
             }
             // A list promotion that the sale does not satisfy ends this kind's evaluation.

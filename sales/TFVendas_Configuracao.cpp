@@ -2,6 +2,7 @@
 // defaults set before any file is read and the steps that follow the reading.
 
 #include "core/ArquivosIni.h"
+#include "core/ErroIgnorado.h"
 #include "core/FerramentasSistema.h"
 #include "core/Mensagens.h"
 #include "core/ParametrosSistema.h"
@@ -169,6 +170,7 @@ void TFVendas::CarregaConfigTef()
         try {
             p.TipoTef = LeInteiro(ini, QStringLiteral("GERAL"), QStringLiteral("TipoTef"), QStringLiteral("0"));
         } catch (const EConvertError&) {
+            GravaErroIgnorado(QStringLiteral("NorvaTef.ini TipoTef: não é um número, vale 0"));
             p.TipoTef = 0;
         }
         for (int i = 1; i <= 10; ++i) {

@@ -126,6 +126,7 @@ void TIdentificacaoFidelidade::btMaxClick()
             nascimento = IsoParaData(consumidor.data_nascimento);
             campos_.edNasc->setDate(nascimento.date());
         } catch (const std::exception&) {
+            // A birth date in another form than ISO leaves the field as it was: the rest of the form is filled.
             nascimento = QDateTime();
         }
         campos_.cbGenero->setCurrentText(Genero(consumidor.sexo));

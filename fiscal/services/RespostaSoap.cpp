@@ -6,6 +6,8 @@
 #include "fiscal/model/TVEZuXmlNode.h"
 #include "fiscal/model/TVEZuXmlRotinas.h"
 #include "fiscal/model/TextoFiscal.h"
+#include "platform/maker/NorvaFls.h"
+#include "platform/os/ErroAtual.h"
 #include "platform/security/DocumentoXml.h"
 #include "platform/security/EVEZuDFeException.h"
 
@@ -142,4 +144,9 @@ QDateTime DataHoraRespostaNoFusoDaUF(const TVEZuXmlNode* no, const QString& nome
 QString AtributoResposta(const TVEZuXmlNode* no, const QString& nome)
 {
     return no ? ObterConteudoAtributo(no->Attributes().GetItem(nome)) : QString();
+}
+
+void GravaRespostaNaoLida(const QString& leitor)
+{
+    GravaLog(leitor + QStringLiteral(": resposta não lida: ") + MensagemErroAtual());
 }

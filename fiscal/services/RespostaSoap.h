@@ -38,3 +38,6 @@ QDateTime DataHoraRespostaNoFusoDaChave(const TVEZuXmlNode* no, const QString& n
 QDateTime DataHoraRespostaNoFusoDaUF(const TVEZuXmlNode* no, const QString& nome, int cUF);
 // An attribute's trimmed value; empty when absent.
 QString AtributoResposta(const TVEZuXmlNode* no, const QString& nome);
+// Inside the catch block of an answer reader that gives up: logs "<leitor>: resposta não lida: <the
+// message of the error>", so that what the reader could not read is known beside the cStat it left.
+void GravaRespostaNaoLida(const QString& leitor);

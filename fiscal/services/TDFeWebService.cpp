@@ -130,6 +130,7 @@ bool TDFeWebService::Executar()
                 FazerLog(GerarMsgLog(), true);
                 SalvarResposta();
             } catch (const TErroTratado&) {
+                // Already reported by GerarException where it was raised.
                 resultado = false;
             } catch (const std::exception& erro) {
                 resultado = false;
@@ -142,6 +143,7 @@ bool TDFeWebService::Executar()
         FinalizarServico();
         return resultado;
     } catch (const TErroTratado&) {
+        // Already reported by GerarException where it was raised.
         return false;
     }
 }

@@ -127,6 +127,7 @@ QString TInfEvento::TipoEvento() const
     try {
         return TpEventoToStr(tpEvento);
     } catch (const std::exception&) {
+        // A type without a code has none to give: its event goes without one, and the schema refuses it.
         return QString();
     }
 }

@@ -29,6 +29,7 @@ bool TRetAdmCSCNFCe::LerXml()
             dadosCsc.emplace_back();
         return true;
     } catch (const std::exception&) {
+        GravaRespostaNaoLida(QStringLiteral("TRetAdmCSCNFCe"));
         return false;
     }
 }

@@ -78,6 +78,7 @@ bool TRetConsCad::LerXML()
         }
         return true;
     } catch (const std::exception&) {
+        GravaRespostaNaoLida(QStringLiteral("TRetConsCad"));
         return false;
     }
 }

@@ -72,6 +72,7 @@ bool TRetConsReciDFe::LerXML()
         }
         return true;
     } catch (const std::exception&) {
+        GravaRespostaNaoLida(QStringLiteral("TRetConsReciDFe"));
         return false;
     }
 }

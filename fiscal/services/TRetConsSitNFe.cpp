@@ -111,6 +111,7 @@ bool TRetConsSitNFe::LerXml()
         }
         return true;
     } catch (const std::exception&) {
+        GravaRespostaNaoLida(QStringLiteral("TRetConsSitNFe"));
         return false;
     }
 }

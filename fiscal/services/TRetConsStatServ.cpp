@@ -30,6 +30,7 @@ bool TRetConsStatServ::LerXml()
         xObs = TextoResposta(raiz, QStringLiteral("xObs"));
         return true;
     } catch (const std::exception&) {
+        GravaRespostaNaoLida(QStringLiteral("TRetConsStatServ"));
         return false;
     }
 }

@@ -212,6 +212,7 @@ bool TRetEventoNFe::LerXml()
             LeResposta(dados, retEvento.New().RetInfEvento);
         return true;
     } catch (const std::exception&) {
+        GravaRespostaNaoLida(QStringLiteral("TRetEventoNFe"));
         return false;
     }
 }

@@ -43,6 +43,7 @@ bool TRetInutNFe::LerXml()
         LerDaRaiz(documento.Root());
         return true;
     } catch (const std::exception&) {
+        GravaRespostaNaoLida(QStringLiteral("TRetInutNFe"));
         return false;
     }
 }

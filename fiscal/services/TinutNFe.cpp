@@ -105,6 +105,7 @@ bool TinutNFe::LerXMLFromString(const QString& AXML)
         RetInutNFe.XmlRetorno = AXML;
         return true;
     } catch (const std::exception&) {
+        GravaRespostaNaoLida(QStringLiteral("TinutNFe"));
         return false;
     }
 }

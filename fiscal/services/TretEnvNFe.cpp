@@ -28,6 +28,7 @@ bool TretEnvNFe::LerXml()
         infRec.tMed = InteiroResposta(recibo, QStringLiteral("tMed"));
         return true;
     } catch (const std::exception&) {
+        GravaRespostaNaoLida(QStringLiteral("TretEnvNFe"));
         return false;
     }
 }

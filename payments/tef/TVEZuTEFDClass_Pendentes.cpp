@@ -21,6 +21,8 @@ void TVEZuTEFDClass::VerificarTransacoesPendentesClass(bool verificarCupom)
         try {
             estado = Dono().EstadoECF();
         } catch (const std::exception&) {
+            GravaErroIgnorado(
+                QStringLiteral("VerificarTransacoesPendentes: estado do ECF não lido, tomado como livre"));
             estado = QLatin1Char('O');
         }
         Dono().SetGPAtual(tipo_);

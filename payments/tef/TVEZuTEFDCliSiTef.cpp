@@ -1,5 +1,6 @@
 #include "payments/tef/TVEZuTEFDCliSiTef.h"
 
+#include "core/ErroIgnorado.h"
 #include "core/RotinasTexto.h"
 #include "payments/tef/EVEZuTEFErro.h"
 #include "payments/tef/TVEZuTEFD.h"
@@ -314,6 +315,7 @@ void TVEZuTEFDCliSiTef::FinalizarTransacao(
     try {
         estado = Dono().EstadoECF();
     } catch (const std::exception&) {
+        GravaErroIgnorado(QStringLiteral("FinalizarTransacao: estado do ECF não lido, tomado como livre"));
         estado = QLatin1Char('O');
     }
     Dono().DoExibeMsg(opmOK,

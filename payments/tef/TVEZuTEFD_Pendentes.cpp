@@ -350,6 +350,7 @@ void TVEZuTEFD::ImprimirTransacoesPendentes()
                 ImprimeEmUmGerencial();
                 impresso = true;
             } catch (const EVEZuTEFDECF&) {
+                // Not printed either way: the pending transactions are cancelled below.
                 impresso = false;
             }
         }

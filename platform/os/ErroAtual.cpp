@@ -12,6 +12,7 @@ QString MensagemErroAtual()
     } catch (const std::exception& erro) {
         return QString::fromUtf8(erro.what());
     } catch (...) {
+        // No std::exception: it carries no text to give.
         return QStringLiteral("erro desconhecido");
     }
 }

@@ -286,6 +286,7 @@ struct TValidacaoEmPartes::TLeitura {
                     if (!falhou)
                         destino->Le(parte, false);
                 } catch (...) {
+                    // Kept in falhou: the caller then checks the document whole, so nothing goes unchecked.
                     falhou = true;
                 }
                 trava.lock();
