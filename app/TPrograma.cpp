@@ -81,9 +81,9 @@ bool TPrograma::Inicia()
     QApplication::setApplicationName(QStringLiteral("NorvaNFC"));
     QApplication::setApplicationDisplayName(QStringLiteral("NorvaNFC"));
 
-    fmIni = new TfmIni();
-    fmIni->show();
-    fmIni->repaint();
+    TfmIni& splash = CriaSplash();
+    splash.show();
+    splash.repaint();
     QApplication::processEvents();
 
     GravaLog(QStringLiteral("*************** ") + VersaoSistema.NomeVersao + QStringLiteral(" *********************"));
@@ -107,4 +107,6 @@ void TPrograma::CriaModulos()
 void TPrograma::LiberaModulos()
 {
     modulos_->Libera();
+    // The splash is still there when the start-up ended before the sales screen freed it.
+    LiberaSplash();
 }

@@ -21,6 +21,7 @@
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
+#include "core/TfmConfirmaVenda.h"
 #include "core/TfmIni.h"
 #include "nfce/ComponenteNfc.h"
 #include "nfce/TNotaComponente.h"
@@ -193,7 +194,7 @@ void BM_EmissaoVenda(benchmark::State& estado)
             return TRespostaOperador { mrYes, {} };
         return TRespostaOperador { mrOk, {} };
     });
-    fmIni = new TfmIni();
+    CriaSplash();
     TModulosVenda fiscais;
     TModulosSistema modulos(&fiscais);
     modulos.CriaAte(TEtapaModulos::Fiscal);
@@ -205,6 +206,9 @@ void BM_EmissaoVenda(benchmark::State& estado)
     {
         auto tela = std::make_unique<TFVendas>(nullptr, false);
         tela->FormCreate();
+        // The sale confirmation, as the sales stage makes it after the screen.
+        std::unique_ptr<TfmConfirmaVenda> confirmaVenda;
+        CriaModulo(confirmaVenda, fmConfirmaVenda);
         // After the start, which makes the structure the history is written to.
         PreencheHistorico(static_cast<int>(estado.range(0)));
         TfmNfce janela;
@@ -251,6 +255,7 @@ void BM_EmissaoVenda(benchmark::State& estado)
         }
         DefineNotaComponente(nullptr);
         fmNfce = nullptr;
+        LiberaModulo(confirmaVenda, fmConfirmaVenda);
         estado.counters["mediana_ms"] = Mediana(tempos);
         estado.counters["cpu_ms"] = Mediana(processador);
         estado.counters["sincronias_venda"] = Mediana(sincronias);
@@ -261,11 +266,9 @@ void BM_EmissaoVenda(benchmark::State& estado)
     delete Impressao;
     Impressao = nullptr;
     ParametrosSistema.NF_Config = nullptr;
-    delete SessaoVenda.Empresa;
-    SessaoVenda.Empresa = nullptr;
+    LiberaEmpresaVenda();
     modulos.Libera();
-    delete fmIni;
-    fmIni = nullptr;
+    LiberaSplash();
     estado.SetLabel(estado.range(0) == 0
             ? "Enter on 20 items -> confirmed with an authorised NFC-e (fake SEFAZ over TLS)"
             : "the same, 6,000 sales of history");

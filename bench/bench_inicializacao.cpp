@@ -55,13 +55,13 @@ struct TInicioBench {
     {
         ParametrosSistema = TParametrosSistema();
         SessaoVenda = TSessaoVenda();
-        fmIni = new TfmIni();
-        fmIni->show();
+        CriaSplash().show();
         modulos.CriaAte(TEtapaModulos::Vendas);
     }
     ~TInicioBench()
     {
         modulos.Libera();
+        LiberaSplash();
         QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
     }
     TModulosVenda superiores;

@@ -139,8 +139,8 @@ struct TSessaoVenda {
     int NumeroDocsPendentes = 0; // pending documents (not set by this program)
     quint32 ColorTef = 0; // colour of the TEF status
     QWidget* FormAtiva = nullptr; // the form that was active before a modal step
-    TUsuario* FuncLogon = nullptr; // the logged operator, a TUsuario
-    TEmpresa* Empresa = nullptr; // the store, the TEmpresa of ParametrosSistema.NF_Config
+    TUsuario* FuncLogon = nullptr; // the logged operator, a TUsuario (GaranteOperadorLogon)
+    TEmpresa* Empresa = nullptr; // the store, a TEmpresa (GaranteEmpresaVenda)
     QDateTime dDataMov; // movement (business) date of the till
     QDateTime dDataPrimeiroCupom; // date of the first receipt of the credit customer
     QDateTime dDataValidade; // validity date read from the last scale label

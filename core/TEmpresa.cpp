@@ -1,6 +1,7 @@
 #include "core/TEmpresa.h"
 
 #include "core/RotinasTexto.h"
+#include "core/SessaoVenda.h"
 #include "core/TEndereco.h"
 #include "core/TTelefone.h"
 
@@ -24,4 +25,29 @@ QString TEmpresa::GetFone(int indice) const
         return QString();
     const TTelefone& fone = *Telefones[static_cast<size_t>(indice)];
     return SoNumeros(fone.Prefixo) + SoNumeros(fone.Numero);
+}
+
+namespace {
+
+std::unique_ptr<TEmpresa>& EmpresaDaVenda()
+{
+    static std::unique_ptr<TEmpresa> empresa;
+    return empresa;
+}
+
+} // namespace
+
+TEmpresa& GaranteEmpresaVenda()
+{
+    if (!SessaoVenda.Empresa) {
+        EmpresaDaVenda() = std::make_unique<TEmpresa>();
+        SessaoVenda.Empresa = EmpresaDaVenda().get();
+    }
+    return *SessaoVenda.Empresa;
+}
+
+void LiberaEmpresaVenda()
+{
+    SessaoVenda.Empresa = nullptr;
+    EmpresaDaVenda().reset();
 }

@@ -36,3 +36,10 @@ public:
     std::vector<std::unique_ptr<TTelefone>> Telefones;
     int TelefoneCount = 0;
 };
+
+// The store of the sale, SessaoVenda.Empresa, made when the till's start loads it. The object made
+// here belongs to this module; the record only points to it (a test may point it to an object of
+// its own).
+TEmpresa& GaranteEmpresaVenda();
+// Frees the object made by GaranteEmpresaVenda and clears the record (the end of the sales screen).
+void LiberaEmpresaVenda();

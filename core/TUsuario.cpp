@@ -1,5 +1,9 @@
 #include "core/TUsuario.h"
 
+#include "core/SessaoVenda.h"
+
+#include <memory>
+
 TUsuario::TUsuario()
 {
     Clear();
@@ -18,4 +22,29 @@ void TUsuario::Clear()
     ExclusaoItens = false;
     LimiteCliente = false;
     RotinasFiscais = false;
+}
+
+namespace {
+
+std::unique_ptr<TUsuario>& OperadorLogon()
+{
+    static std::unique_ptr<TUsuario> operador;
+    return operador;
+}
+
+} // namespace
+
+TUsuario& GaranteOperadorLogon()
+{
+    if (!SessaoVenda.FuncLogon) {
+        OperadorLogon() = std::make_unique<TUsuario>();
+        SessaoVenda.FuncLogon = OperadorLogon().get();
+    }
+    return *SessaoVenda.FuncLogon;
+}
+
+void LiberaOperadorLogon()
+{
+    SessaoVenda.FuncLogon = nullptr;
+    OperadorLogon().reset();
 }

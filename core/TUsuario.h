@@ -1,6 +1,6 @@
 #pragma once
-// The logged operator: code, name, password, badge and the rights of the till. The logon creates
-// the one of SessaoVenda.FuncLogon and fills it at each logon.
+// The logged operator: code, name, password, badge and the rights of the till. The logon makes
+// the one of SessaoVenda.FuncLogon (GaranteOperadorLogon) and fills it at each logon.
 
 #include <QString>
 
@@ -23,3 +23,9 @@ public:
     bool LimiteCliente = false; // may exceed a customer's limit
     bool RotinasFiscais = false; // may run the fiscal routines
 };
+
+// The logged operator, SessaoVenda.FuncLogon, made at the first logon. The object made here belongs
+// to this module; the record only points to it (a test may point it to an object of its own).
+TUsuario& GaranteOperadorLogon();
+// Frees the object made by GaranteOperadorLogon and clears the record (the end of the sales screen).
+void LiberaOperadorLogon();

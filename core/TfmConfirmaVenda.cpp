@@ -100,8 +100,6 @@ void TfmConfirmaVenda::changeEvent(QEvent* evento)
 
 int ConfirmaVenda()
 {
-    if (!fmConfirmaVenda)
-        fmConfirmaVenda = new TfmConfirmaVenda();
     TPedidoOperador pedido;
     pedido.Janela = QStringLiteral("TfmConfirmaVenda");
     pedido.Titulo = fmConfirmaVenda->windowTitle();

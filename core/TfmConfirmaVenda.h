@@ -27,6 +27,8 @@ protected:
     void changeEvent(QEvent* evento) override;
 };
 
+// The sale confirmation, made and freed with the sales screen (TModulosVenda); the global points to
+// it.
 extern TfmConfirmaVenda* fmConfirmaVenda;
 
 // Asks the question (through the operator seam, window "TfmConfirmaVenda", whose answer is the

@@ -2,6 +2,7 @@
 
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
+#include "core/TModulosSistema.h"
 #include "platform/os/ConfigInstalacao.h"
 #include "platform/ui/CorWindows.h"
 
@@ -12,9 +13,17 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <memory>
+
 TfmIni* fmIni = nullptr;
 
 namespace {
+
+std::unique_ptr<TfmIni>& Splash()
+{
+    static std::unique_ptr<TfmIni> splash;
+    return splash;
+}
 
 QPixmap Quadro(const QSize& tamanho)
 {
@@ -120,4 +129,15 @@ void TfmIni::resizeEvent(QResizeEvent* evento)
     if (windowState() != Qt::WindowNoState)
         setWindowState(Qt::WindowNoState);
     lower();
+}
+
+TfmIni& CriaSplash()
+{
+    CriaModulo(Splash(), fmIni);
+    return *fmIni;
+}
+
+void LiberaSplash()
+{
+    LiberaModulo(Splash(), fmIni);
 }

@@ -27,3 +27,9 @@ protected:
 
 // The splash while the start-up runs; nullptr once the sales screen freed it.
 extern TfmIni* fmIni;
+
+// The splash of the start-up is held here: the program entry makes it (and shows it), the sales
+// screen frees it at the end of its creation, and the program frees it when it ends before that.
+// fmIni points to it while it lives.
+TfmIni& CriaSplash();
+void LiberaSplash();

@@ -4,6 +4,7 @@
 #include "sales/TBarraStatus.h"
 #include "sales/TFechamentoVenda.h"
 #include "sales/TTelaFechamento.h"
+#include "sales/TfmAtendimento.h"
 #include "sales/TfmDisplay.h"
 #include "platform/ui/TAplicacaoTerminal.h"
 #include "sales/TEstadoPagamento.h"

@@ -32,6 +32,7 @@ class TFechamentoVenda;
 class TGradeDados;
 class TTelaFechamento;
 class TTrackBar;
+class TfmAtendimento;
 class TfmDisplay;
 
 class TFVendas : public QMainWindow {

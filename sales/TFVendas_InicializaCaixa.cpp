@@ -252,9 +252,7 @@ bool TFVendas::InicializaCaixa()
 bool TFVendas::CarregaDadosLoja()
 {
     LinhaInicio(QStringLiteral("Carregando dados da Loja ..."));
-    if (!SessaoVenda.Empresa)
-        SessaoVenda.Empresa = new TEmpresa();
-    TEmpresa& loja = *SessaoVenda.Empresa;
+    TEmpresa& loja = GaranteEmpresaVenda();
     TConsultaBanco* qrEmp = DMDados->qrEmp;
     qrEmp->SetSQL(QStringLiteral("select * from loja"));
     DMDados->qrSysVX->SetSQL(QStringLiteral("select * from SYS_VX"));

@@ -115,8 +115,7 @@ void TFVendas::FormCreate()
     lbDate->setText(FormatDateTime(QStringLiteral("ddd dd/mm/yyyy"), Agora()).toUpper());
 
     LinhaInicio(QStringLiteral("Iniciando login ..."));
-    delete fmIni;
-    fmIni = nullptr;
+    LiberaSplash();
     // The layouts take the sizes of the scaled screen before it is shown: left in the event queue,
     // the sizes from before the scaling would make the screen wider than the display.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -379,10 +378,8 @@ void TFVendas::FormDestroy()
     } catch (const std::exception&) {
         GravaErroIgnorado(QStringLiteral("FormDestroy: finalização interrompida"));
     }
-    delete SessaoVenda.FuncLogon;
-    SessaoVenda.FuncLogon = nullptr;
-    delete SessaoVenda.Empresa;
-    SessaoVenda.Empresa = nullptr;
+    LiberaOperadorLogon();
+    LiberaEmpresaVenda();
     delete Impressao;
     Impressao = nullptr;
     if (ParametrosSistema.ZapInteracao && fmDisplay)

@@ -191,8 +191,10 @@ void TFVendas::ObservacaoItem()
 
 void TFVendas::VendedorItem()
 {
-    if (!fmAtendimento)
-        fmAtendimento = new TfmAtendimento(this);
+    if (!atendimento_) {
+        atendimento_ = std::make_unique<TfmAtendimento>(this);
+        fmAtendimento = atendimento_.get();
+    }
     const int codigo = CampoItem("COD_VND_ITEM").AsInteger();
     MostraFormModal(fmAtendimento);
     TConsultaBanco* itens = DMDados->qrItem;

@@ -120,8 +120,6 @@ void TFVendas::ChecarPendenciaTef()
 
 void TFVendas::ExecutaTefADM()
 {
-    if (!fmTef)
-        fmTef = new TfmTef;
     TTef& tef = Tef();
     tef.Clear();
     tef.Tipo = QStringLiteral("ADM");

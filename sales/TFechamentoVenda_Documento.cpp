@@ -172,8 +172,6 @@ bool TFechamentoVenda::EmiteDocumentoFiscal()
 {
     SessaoVenda.NFCE.ULTIMO_ERRO = 0;
     GravaLog(QStringLiteral("NFC-e: ") + QString::number(Cupom()));
-    if (!fmNfce)
-        fmNfce = new TfmNfce;
     fmNfce->LimpaCampos();
     if (DMNfce->VerificaNotaOnLine())
         SessaoVenda.NFCE.CONTINGENCIA = false;

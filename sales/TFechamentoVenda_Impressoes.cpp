@@ -112,8 +112,6 @@ void TFechamentoVenda::PromocaoConclusao()
         pedido.Titulo = Promocao.TituloPromocao;
         pedido.Texto = Promocao.TextoPromocao;
         PerguntaOperador(pedido, [](const TPedidoOperador&) {
-            if (!fmPromo)
-                fmPromo = new TfmPromo;
             return TRespostaOperador { fmPromo->exec(), QString() };
         });
     }

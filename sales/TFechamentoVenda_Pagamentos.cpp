@@ -120,8 +120,6 @@ bool TFechamentoVenda::PagaTefFechamento()
     tef.Dinheiro = 0;
     tef.Valor = Valor("VLR_CARTAO");
     tef.Tipo = QStringLiteral("CRT");
-    if (!fmTef)
-        fmTef = new TfmTef;
     fmTef->InicializaTelaTef();
     GravaStsCupom(cupom);
     if (fmTef->exec() != mrYes) {
@@ -163,8 +161,6 @@ void TFechamentoVenda::DeclaraCartaoPosFechamento()
         const double valor = Valor("VLR_TICKETS");
         if (!ValorMaior(valor, 0.0))
             return;
-        if (!fmTef)
-            fmTef = new TfmTef;
         fmTef->EnviarPagamentoMfe(cupom, valor);
     } catch (const std::exception&) {
         // The CF-e then carries the card as one of a plain stand-alone terminal.

@@ -2,7 +2,6 @@
 
 #include "core/SessaoVenda.h"
 #include "core/TfmConfirmaVenda.h"
-#include "core/TfmIni.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TfmTef.h"
 #include "sales/TDMVendas.h"
@@ -46,6 +45,4 @@ void TModulosVenda::Libera(TEtapaModulos etapa)
     LiberaModulo(nfce_, fmNfce);
     LiberaModulo(confirmaVenda_, fmConfirmaVenda);
     LiberaModulo(vendas_, FVendas);
-    delete fmIni;
-    fmIni = nullptr;
 }

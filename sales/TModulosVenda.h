@@ -1,8 +1,8 @@
 #pragma once
 // The stages of the program's modules above core: the fiscal one, then the sales screen with the
 // windows that live as long as it does (the sale confirmation and, when the start-up went on, the
-// issuing, reference, TEF and promotion windows). The splash goes with the sales screen, when the
-// screen has not freed it already.
+// issuing, reference, TEF and promotion windows). Every window the program reaches through its global
+// for the whole sale is made here; the ones made at first use belong to the object that makes them.
 
 #include "nfce/TModulosFiscais.h"
 

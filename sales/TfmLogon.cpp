@@ -125,9 +125,7 @@ TfmLogon::TfmLogon(QWidget* parent)
     foco->Registra(Edit1, nullptr, nullptr, [this](QKeyEvent& tecla) { return FormKeyDown(tecla); });
 
     // FormCreate
-    if (!SessaoVenda.FuncLogon)
-        SessaoVenda.FuncLogon = new TUsuario();
-    SessaoVenda.FuncLogon->Clear();
+    GaranteOperadorLogon().Clear();
     if (ParametrosSistema.SoBioFun)
         EdFunCod->setReadOnly(true);
     if (ParametrosSistema.OcultaLogon)

@@ -16,4 +16,6 @@ public:
     QLabel* lbStatus = nullptr;
 };
 
+// One of the program's windows, made and freed with the sales screen when the till was not
+// abandoned at the logon (TModulosVenda); the global points to it.
 extern TfmPromo* fmPromo;

@@ -27,6 +27,7 @@
 #include "sat/ComponenteSat.h"
 #include "sat/TVEZuSAT.h"
 #include "sat/TVEZuSATExtratoESCPOS.h"
+#include "sat/TfmStatusSat.h"
 
 TDMSat* DMSat = nullptr;
 

@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class TTabelaMemoria;
+class TfmStatusSat;
 
 class TModulosSistema;
 
@@ -77,6 +80,10 @@ public:
     void GravarChavePos(int Cupom, const QString& Chave);
     // The first n card payments still waiting for their fiscal answer (qrCartaoSatPendente).
     bool VerificaCartaoSatPendente(int Quantidade);
+
+    // The SAT status panel while it is shown (MostraStatusSat makes it, FechaStatusSat frees it, and
+    // it goes with this object when the start-up ended before); fmStatusSat points to it.
+    std::unique_ptr<TfmStatusSat> StatusSat;
 
 private:
     // Polls the sale's row `Vezes` times and copies the answer; False after a time-out or 'E'.

@@ -3,6 +3,7 @@
 #include "core/SessaoVenda.h"
 #include "core/TDMConnect.h"
 #include "core/TDMDados.h"
+#include "core/TModulosSistema.h"
 #include "sat/TDMSat.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConsultaBanco.h"
@@ -63,6 +64,12 @@ TfmStatusSat::TfmStatusSat(QWidget* parent)
     connect(tmSat, &QTimer::timeout, this, [this] { tmSatTimer(); });
 }
 
+TfmStatusSat::~TfmStatusSat()
+{
+    if (fmStatusSat == this)
+        fmStatusSat = nullptr;
+}
+
 void TfmStatusSat::AtualizaFormStatus()
 {
     DMSat->AbreStatusSat();
@@ -91,8 +98,8 @@ void TfmStatusSat::AtualizaFormStatus()
 void MostraStatusSat(int top, int left)
 {
     DMSat->GeraSatDocumento(-777, 0, QStringLiteral("S"));
-    if (!fmStatusSat)
-        fmStatusSat = new TfmStatusSat();
+    if (!DMSat->StatusSat)
+        CriaModulo(DMSat->StatusSat, fmStatusSat);
     const QScreen* tela = QGuiApplication::primaryScreen();
     const int largura = tela ? tela->geometry().width() : 1280;
     fmStatusSat->move(left == 0 ? (largura - fmStatusSat->width()) / 2 : left, top);
@@ -103,10 +110,9 @@ void MostraStatusSat(int top, int left)
 
 void FechaStatusSat()
 {
-    if (fmStatusSat) {
-        fmStatusSat->tmSat->stop();
-        delete fmStatusSat;
-        fmStatusSat = nullptr;
+    if (DMSat && DMSat->StatusSat) {
+        DMSat->StatusSat->tmSat->stop();
+        LiberaModulo(DMSat->StatusSat, fmStatusSat);
     }
     if (DMDados && DMDados->qrStsSat)
         DMDados->qrStsSat->Close();

@@ -13,6 +13,7 @@ class QTimer;
 class TfmStatusSat : public QWidget {
 public:
     explicit TfmStatusSat(QWidget* parent = nullptr);
+    ~TfmStatusSat() override;
 
     QLabel *DBText1 = nullptr, *DBText2 = nullptr, *DBText3 = nullptr; // days, CF-e to transmit, serial
     QLabel *SpeedButtonLock = nullptr, *SpeedButtonUnLock = nullptr;
@@ -25,6 +26,7 @@ public:
     void tmSatTimer() { AtualizaFormStatus(); }
 };
 
+// The panel while it is shown, held by DMSat.
 extern TfmStatusSat* fmStatusSat;
 
 // Asks the SAT service for a fresh status, shows the panel at that top (left 0: centred) and

@@ -118,4 +118,6 @@ private:
     bool enviadoDosMultiplos_ = false;
 };
 
+// One of the program's windows, made and freed with the sales screen when the till was not
+// abandoned at the logon (TModulosVenda); the global points to it.
 extern TfmTef* fmTef;

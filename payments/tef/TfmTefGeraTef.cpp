@@ -38,8 +38,6 @@ bool ImprimeCartao(TItemTEF& item)
 
 bool TfmTef::GeraTEF(int documento, const QString& operacao, double valor, const std::function<bool()>& liquida)
 {
-    if (!fmTef)
-        fmTef = new TfmTef;
     TTef& tef = GaranteTefVenda();
     tef.Clear();
     tef.Tipo = operacao;

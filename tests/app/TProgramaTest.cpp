@@ -1,13 +1,20 @@
 #include "app/TPrograma.h"
 
 #include "core/SessaoVenda.h"
+#include "core/TEmpresa.h"
 #include "core/TUsuario.h"
+#include "core/TfmConfirmaVenda.h"
 #include "core/TfmIni.h"
 #include "nfce/TfmNfce.h"
+#include "payments/tef/TfmTef.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/TInstanciaUnica.h"
 #include "sales/TFVendas.h"
+#include "sales/TfmAtendimento.h"
 #include "sales/TfmLogon.h"
+#include "sales/TfmPromo.h"
+#include "sales/TfmRefer.h"
+#include "sat/TfmStatusSat.h"
 
 #include "tests/sales/LogonReal.h"
 #include "tests/support/ImpressaoQt.h"
@@ -20,6 +27,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +59,44 @@ TEST(TPrograma, CriaOsModulosNaOrdemComAsLinhasDoLog)
     ASSERT_EQ(operador.Pedidos().size(), 1);
     EXPECT_EQ(operador.Pedidos()[0].Janela, "TfmLogon");
     EXPECT_TRUE(QFile::exists(ArquivoLog()));
+}
+
+// The program's windows are made by its stages and go with them; the records of the sale point to
+// objects held elsewhere: a store and an operator that are not the program's are filled and left
+// whole.
+TEST(TPrograma, AsJanelasSaoDasEtapasEOsRegistrosNaoSaoDonos)
+{
+    TPastaTesteTerminal home;
+    ASSERT_TRUE(PreparaTerminalDemo(home.Caminho()));
+    TOperadorRoteirizado operador;
+    operador.DefineRegra([](const TPedidoOperador& p) {
+        return TRespostaOperador { mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString() };
+    });
+    CapturaLog(nullptr);
+    const QList<QWidget*> antes = QApplication::topLevelWidgets();
+    TEmpresa loja;
+    TUsuario usuario;
+    SessaoVenda.Empresa = &loja;
+    SessaoVenda.FuncLogon = &usuario;
+    {
+        TPrograma programa;
+        ASSERT_TRUE(programa.Inicia());
+        EXPECT_EQ(fmIni, nullptr);
+        for (QWidget* janela : std::initializer_list<QWidget*> { fmConfirmaVenda, fmNfce, fmRefer, fmTef, fmPromo })
+            EXPECT_NE(janela, nullptr);
+        EXPECT_EQ(SessaoVenda.Empresa, &loja);
+        EXPECT_EQ(SessaoVenda.FuncLogon, &usuario);
+    }
+    EXPECT_EQ(loja.Fantasia, "Mercado Demo");
+    EXPECT_EQ(usuario.Codigo, 1);
+    EXPECT_EQ(SessaoVenda.Empresa, nullptr);
+    EXPECT_EQ(SessaoVenda.FuncLogon, nullptr);
+    for (QWidget* janela : std::initializer_list<QWidget*> {
+             fmIni, FVendas, fmConfirmaVenda, fmNfce, fmRefer, fmTef, fmPromo, fmAtendimento, fmStatusSat })
+        EXPECT_EQ(janela, nullptr);
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        EXPECT_TRUE(antes.contains(janela)) << janela->metaObject()->className() << " "
+                                            << qPrintable(janela->objectName()) << " is left after the program";
 }
 
 TEST(TPrograma, SegundaInstanciaTrazAPrimeiraESaiSemBanner)

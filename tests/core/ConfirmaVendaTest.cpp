@@ -10,16 +10,20 @@ namespace {
 
 class ConfirmaVendaTeste : public ::testing::Test {
 protected:
-    void SetUp() override { CapturaLog(&log); }
+    void SetUp() override
+    {
+        CapturaLog(&log);
+        CriaModulo(janela, fmConfirmaVenda);
+    }
     void TearDown() override
     {
         CapturaLog(nullptr);
-        delete fmConfirmaVenda;
-        fmConfirmaVenda = nullptr;
+        LiberaModulo(janela, fmConfirmaVenda);
     }
     TPastaTesteTerminal home;
     TOperadorRoteirizado operador;
     QStringList log;
+    std::unique_ptr<TfmConfirmaVenda> janela; // as the sales stage makes it
 };
 
 TEST_F(ConfirmaVendaTeste, RespostasDoOperador)
@@ -37,14 +41,12 @@ TEST_F(ConfirmaVendaTeste, RespostasDoOperador)
     EXPECT_EQ(p.Janela, "TfmConfirmaVenda");
     EXPECT_EQ(p.Texto, "Confirma a venda?");
     EXPECT_EQ(p.Botoes, (QStringList { "&Sim", "&Não", "&Informar CPF" }));
-    ASSERT_NE(fmConfirmaVenda, nullptr); // made on first use and kept
     EXPECT_EQ(fmConfirmaVenda->size(), QSize(391, 169));
 }
 
 TEST_F(ConfirmaVendaTeste, JanelaRealEnterEscEInformarCpf)
 {
     TJanelasReais janelas(operador, { "TfmConfirmaVenda" });
-    fmConfirmaVenda = new TfmConfirmaVenda();
     QTimer::singleShot(0, [] {
         EXPECT_TRUE(QTest::qWaitForWindowActive(fmConfirmaVenda));
         EXPECT_TRUE(fmConfirmaVenda->bt01->hasFocus());

@@ -15,6 +15,7 @@
 #include "core/TDMDados.h"
 #include "core/TEmpresa.h"
 #include "core/TUsuario.h"
+#include "core/TfmConfirmaVenda.h"
 #include "nfce/TfmNfce.h"
 #include "payments/tef/TfmTef.h"
 #include "platform/db/TConexaoBanco.h"
@@ -99,6 +100,7 @@ protected:
         janela = std::make_unique<TfmNfceDuplo>();
         fmNfce = janela.get();
         FVendas = new TFVendas(nullptr, false);
+        CriaModulo(janelaConfirmacao_, fmConfirmaVenda);
         FVendas->ListNcm->addItems({ "22030000" });
         SessaoVenda.iNota = 2000001;
         FVendas->InsereNovoCupom();
@@ -112,6 +114,7 @@ protected:
 
     void TearDown() override
     {
+        LiberaModulo(janelaConfirmacao_, fmConfirmaVenda);
         delete FVendas;
         FVendas = nullptr;
         fmNfce = nullptr;
@@ -218,6 +221,7 @@ protected:
 
 private:
     TModulosVenda fiscais_;
+    std::unique_ptr<TfmConfirmaVenda> janelaConfirmacao_; // fmConfirmaVenda, as the sales stage makes it
     bool fechaNaUltimaJanela_ = true;
     QTimer temporizadorTef_;
     std::function<void()> acaoTef_;

@@ -8,8 +8,10 @@
 #include "core/SessaoVenda.h"
 #include "core/TConfigNFE.h"
 #include "core/TEmpresa.h"
+#include "core/TfmConfirmaVenda.h"
 #include "core/TfmIni.h"
 #include "nfce/ConfiguracaoAdicional.h"
+#include "payments/tef/TfmTef.h"
 #include "platform/maker/NorvaFls.h"
 #include "platform/os/Processos.h"
 #include "platform/os/TIniFile.h"
@@ -82,8 +84,7 @@ void LimpaRegistros()
 void InicioCaixaTeste::CriaModulos()
 {
     LimpaRegistros();
-    fmIni = new TfmIni();
-    fmIni->show();
+    CriaSplash().show();
     gravador_ = std::make_unique<TGravadorSplash>(linhasSplash_);
     fmIni->lbInfo->installEventFilter(gravador_.get());
     modulos_.CriaAte(TEtapaModulos::Fiscal);
@@ -93,6 +94,8 @@ void InicioCaixaTeste::CriaModulos()
     DMImpressao->CriaComponentesImpressao();
     Impressao->IniciaComponente(DMImpressao->VEZuPosPrinter1);
     tela = std::make_unique<TFVendas>(nullptr, false);
+    CriaModulo(confirmaVenda_, fmConfirmaVenda);
+    CriaModulo(tef_, fmTef);
 }
 
 void InicioCaixaTeste::TearDown()
@@ -102,17 +105,17 @@ void InicioCaixaTeste::TearDown()
     digitador_.disconnect();
     limite_.disconnect();
     janelasReais_.reset();
+    LiberaModulo(tef_, fmTef);
+    LiberaModulo(confirmaVenda_, fmConfirmaVenda);
     tela.reset();
     FVendas = nullptr;
     delete Impressao;
     Impressao = nullptr;
     ParametrosSistema.NF_Config = nullptr;
     config_.reset();
-    delete SessaoVenda.Empresa;
-    SessaoVenda.Empresa = nullptr;
+    LiberaEmpresaVenda();
     modulos_.Libera();
-    delete fmIni;
-    fmIni = nullptr;
+    LiberaSplash();
     gravador_.reset();
     CapturaLog(nullptr);
     DefineGerenciadorProcessos(nullptr);

@@ -22,7 +22,9 @@
 class TConfigNFE;
 class TFVendas;
 class TJanelasReais;
+class TfmConfirmaVenda;
 class TfmLogon;
+class TfmTef;
 
 class InicioCaixaTeste : public ::testing::Test {
 protected:
@@ -59,6 +61,9 @@ private:
     TModulosVenda fiscais_;
     TModulosSistema modulos_ { &fiscais_ };
     std::unique_ptr<TConfigNFE> config_;
+    // The sale confirmation and the TEF window, as the sales stage makes them (fmConfirmaVenda, fmTef).
+    std::unique_ptr<TfmConfirmaVenda> confirmaVenda_;
+    std::unique_ptr<TfmTef> tef_;
     QStringList linhasSplash_;
     std::unique_ptr<TJanelasReais> janelasReais_;
     QTimer digitador_;

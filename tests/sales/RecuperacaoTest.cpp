@@ -91,8 +91,7 @@ protected:
     {
         delete FVendas;
         FVendas = nullptr;
-        delete fmTef;
-        fmTef = nullptr;
+        LiberaModulo(janelaTef, fmTef);
         modulos.Libera();
         ProgramaParado();
         TEmpresa* empresa = SessaoVenda.Empresa;
@@ -108,6 +107,7 @@ protected:
         AntesDoMovimento();
         operador.Limpa();
         FVendas = new TFVendas(nullptr, false);
+        CriaModulo(janelaTef, fmTef);
         FVendas->ListNcm->addItems({ "22030000" });
         FVendas->InicializaMovimento();
     }

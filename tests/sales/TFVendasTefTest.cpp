@@ -71,7 +71,6 @@ protected:
         tef.Numero = 2000123;
         tef.Valor = 100;
         tef.SeparadorDecimal = ",";
-        fmTef = new TfmTef;
         fmTef->InicializaTelaTef();
         fmTef->show();
         for (const char* valor : { "30,00", "70,00" }) {

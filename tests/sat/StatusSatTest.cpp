@@ -7,6 +7,7 @@
 #include "platform/db/TConsultaBanco.h"
 #include "sat/TfmStatusSat.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -82,6 +83,18 @@ TEST_F(StatusSat, ADayCountThatCannotBeReadLeavesTheDaysAsTheyWere)
     SessaoVenda.DiasSat = 9;
     MostraStatusSat(0, 0);
     EXPECT_EQ(SessaoVenda.DiasSat, 9);
+}
+
+// A start-up that ends before it closes the panel: the panel goes with the SAT area's object, and
+// its global with it.
+TEST_F(StatusSat, APanelLeftOpenGoesWithTheModules)
+{
+    MostraStatusSat(0, 0);
+    ASSERT_TRUE(fmStatusSat);
+    modulos.Libera();
+    EXPECT_EQ(fmStatusSat, nullptr);
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<TfmStatusSat*>(janela), nullptr);
 }
 
 } // namespace

@@ -42,8 +42,6 @@ void LimpaEstadoTef()
     SessaoVenda.sDn = QStringLiteral("01");
     SessaoVenda.NFCE = TNFCE();
     LiberaTefVenda();
-    delete fmTef;
-    fmTef = nullptr;
     if (EntradaBloqueadaTef())
         BloqueiaEntradaTef(false);
 }
@@ -70,12 +68,14 @@ void TAmbienteTef::SetUp()
     EscreveNorvaTef(QStringLiteral("[TEF1]\r\nSeparadorDecimal=,\r\nGravaTransacoes=Nao\r\n"));
     CapturaLog(&log);
     gerenciador = std::make_unique<TGerenciadorTefFalso>(relogio, PastaLocal());
+    CriaModulo(janelaTef, fmTef);
 }
 
 void TAmbienteTef::TearDown()
 {
     EXPECT_TRUE(gerenciador->Erros().isEmpty()) << gerenciador->Erros().join('\n').toStdString();
     gerenciador.reset();
+    LiberaModulo(janelaTef, fmTef);
     LimpaEstadoTef();
     if (Impressao == impressao.get())
         Impressao = nullptr;

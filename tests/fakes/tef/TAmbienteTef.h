@@ -22,6 +22,7 @@
 #include <memory>
 
 class TImpressao;
+class TfmTef;
 class TVEZuPosPrinter;
 
 class TAmbienteTef : public ::testing::Test {
@@ -60,4 +61,6 @@ protected:
     std::unique_ptr<TGerenciadorTefFalso> gerenciador;
     std::unique_ptr<TVEZuPosPrinter> impressora;
     std::unique_ptr<TImpressao> impressao;
+    // The TEF window of the program (fmTef), made as the sales stage makes it.
+    std::unique_ptr<TfmTef> janelaTef;
 };
