@@ -2,6 +2,7 @@
 
 #include "core/RotinasTexto.h"
 #include "core/SessaoVenda.h"
+#include "core/TModulosSistema.h"
 #include "core/TEndereco.h"
 #include "core/TTelefone.h"
 
@@ -29,25 +30,16 @@ QString TEmpresa::GetFone(int indice) const
 
 namespace {
 
-std::unique_ptr<TEmpresa>& EmpresaDaVenda()
-{
-    static std::unique_ptr<TEmpresa> empresa;
-    return empresa;
-}
+std::unique_ptr<TEmpresa> empresaDaVenda; // what SessaoVenda.Empresa points to, when made here
 
 } // namespace
 
 TEmpresa& GaranteEmpresaVenda()
 {
-    if (!SessaoVenda.Empresa) {
-        EmpresaDaVenda() = std::make_unique<TEmpresa>();
-        SessaoVenda.Empresa = EmpresaDaVenda().get();
-    }
-    return *SessaoVenda.Empresa;
+    return GaranteObjetoRegistro(empresaDaVenda, SessaoVenda.Empresa);
 }
 
 void LiberaEmpresaVenda()
 {
-    SessaoVenda.Empresa = nullptr;
-    EmpresaDaVenda().reset();
+    LiberaObjetoRegistro(empresaDaVenda, SessaoVenda.Empresa);
 }

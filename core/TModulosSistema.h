@@ -112,3 +112,19 @@ template <class T> void LiberaModulo(std::unique_ptr<T>& dono, T*& global)
         global = nullptr;
     dono.reset();
 }
+
+// The object that a pointer field of a global record points to (SessaoVenda.TEF, ...): made and
+// held by `dono` when the field is empty; a test may point the field to an object of its own.
+template <class T> T& GaranteObjetoRegistro(std::unique_ptr<T>& dono, T*& campo)
+{
+    if (!campo)
+        CriaModulo(dono, campo);
+    return *campo;
+}
+
+// Clears the field, whatever it points to, and frees what GaranteObjetoRegistro made.
+template <class T> void LiberaObjetoRegistro(std::unique_ptr<T>& dono, T*& campo)
+{
+    campo = nullptr;
+    dono.reset();
+}

@@ -1,6 +1,7 @@
 #include "core/TUsuario.h"
 
 #include "core/SessaoVenda.h"
+#include "core/TModulosSistema.h"
 
 #include <memory>
 
@@ -26,25 +27,16 @@ void TUsuario::Clear()
 
 namespace {
 
-std::unique_ptr<TUsuario>& OperadorLogon()
-{
-    static std::unique_ptr<TUsuario> operador;
-    return operador;
-}
+std::unique_ptr<TUsuario> operadorLogon; // what SessaoVenda.FuncLogon points to, when made here
 
 } // namespace
 
 TUsuario& GaranteOperadorLogon()
 {
-    if (!SessaoVenda.FuncLogon) {
-        OperadorLogon() = std::make_unique<TUsuario>();
-        SessaoVenda.FuncLogon = OperadorLogon().get();
-    }
-    return *SessaoVenda.FuncLogon;
+    return GaranteObjetoRegistro(operadorLogon, SessaoVenda.FuncLogon);
 }
 
 void LiberaOperadorLogon()
 {
-    SessaoVenda.FuncLogon = nullptr;
-    OperadorLogon().reset();
+    LiberaObjetoRegistro(operadorLogon, SessaoVenda.FuncLogon);
 }

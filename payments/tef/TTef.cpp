@@ -2,6 +2,7 @@
 
 #include "core/RespostaTef.h"
 #include "core/SessaoVenda.h"
+#include "core/TModulosSistema.h"
 #include "platform/db/TCampoBanco.h"
 #include "platform/db/TConjuntoDados.h"
 #include "platform/os/CodePage.h"
@@ -15,27 +16,18 @@ void SeparaViasTef(int indice, QStringList& cliente, QStringList& estabeleciment
 
 namespace {
 
-std::unique_ptr<TTef>& TefDaVenda()
-{
-    static std::unique_ptr<TTef> tef;
-    return tef;
-}
+std::unique_ptr<TTef> tefDaVenda; // what SessaoVenda.TEF points to, when made here
 
 } // namespace
 
 TTef& GaranteTefVenda()
 {
-    if (!SessaoVenda.TEF) {
-        TefDaVenda() = std::make_unique<TTef>();
-        SessaoVenda.TEF = TefDaVenda().get();
-    }
-    return *SessaoVenda.TEF;
+    return GaranteObjetoRegistro(tefDaVenda, SessaoVenda.TEF);
 }
 
 void LiberaTefVenda()
 {
-    SessaoVenda.TEF = nullptr;
-    TefDaVenda().reset();
+    LiberaObjetoRegistro(tefDaVenda, SessaoVenda.TEF);
 }
 
 TTef::TTef() = default;
