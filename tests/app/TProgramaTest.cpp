@@ -32,15 +32,24 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The demo operator logs on; every other request is answered "OK".
+void LogonDemo(TOperadorRoteirizado& operador)
+{
+    operador.DefineRegra([](const TPedidoOperador& p) {
+        return TRespostaOperador { mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString() };
+    });
+}
+
+} // namespace
+
 TEST(TPrograma, CriaOsModulosNaOrdemComAsLinhasDoLog)
 {
     TPastaTesteTerminal home;
     ASSERT_TRUE(PreparaTerminalDemo(home.Caminho()));
     TOperadorRoteirizado operador;
-    // The demo operator logs on.
-    operador.DefineRegra([](const TPedidoOperador& p) {
-        return TRespostaOperador { mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString() };
-    });
+    LogonDemo(operador);
     QStringList log;
     CapturaLog(&log);
     {
@@ -69,9 +78,7 @@ TEST(TPrograma, AsJanelasSaoDasEtapasEOsRegistrosNaoSaoDonos)
     TPastaTesteTerminal home;
     ASSERT_TRUE(PreparaTerminalDemo(home.Caminho()));
     TOperadorRoteirizado operador;
-    operador.DefineRegra([](const TPedidoOperador& p) {
-        return TRespostaOperador { mrOk, p.Janela == "TfmLogon" ? QStringLiteral("1\n1234") : QString() };
-    });
+    LogonDemo(operador);
     CapturaLog(nullptr);
     const QList<QWidget*> antes = QApplication::topLevelWidgets();
     TEmpresa loja;
