@@ -8,14 +8,66 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 // The local time as the terminal reads it, set before main (and so before any thread is made).
 inline const bool FusoDosBenchmarks = FixaFusoDoSistema();
 
+// Whether the text of a flag means true, as Google Benchmark reads its own: anything but "false",
+// "no" and "off" (in any case), or as one character anything alphanumeric but 0, f and n.
+inline bool FlagVerdadeira(std::string valor)
+{
+    std::transform(
+        valor.begin(), valor.end(), valor.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (valor.size() == 1)
+        return std::isalnum(static_cast<unsigned char>(valor[0])) && valor != "0" && valor != "f" && valor != "n";
+    return valor != "false" && valor != "no" && valor != "off";
+}
+
+// The console report's options, from the flags that Google Benchmark's own console takes (the last
+// one given counts, over the environment variables BENCHMARK_COLOR and BENCHMARK_COUNTERS_TABULAR):
+// --benchmark_color=true|false|auto, auto (the default) meaning colour only when the report goes to a
+// terminal; --benchmark_counters_tabular[=true|false], the counters as a table (the default here,
+// where the counters are read side by side) or after each line's times.
+inline benchmark::ConsoleReporter::OutputOptions OpcoesConsole(int argc, char** argv)
+{
+    const char* ambiente = std::getenv("BENCHMARK_COLOR");
+    std::string cor = ambiente ? ambiente : "auto";
+    ambiente = std::getenv("BENCHMARK_COUNTERS_TABULAR");
+    bool tabela = ambiente ? FlagVerdadeira(ambiente) : true;
+    constexpr std::string_view flagCor = "--benchmark_color=";
+    constexpr std::string_view flagTabela = "--benchmark_counters_tabular";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argumento = argv[i];
+        if (argumento.starts_with(flagCor))
+            cor = argumento.substr(flagCor.size());
+        else if (argumento == flagTabela)
+            tabela = true;
+        else if (argumento.starts_with(flagTabela) && argumento[flagTabela.size()] == '=')
+            tabela = FlagVerdadeira(std::string(argumento.substr(flagTabela.size() + 1)));
+    }
+    const char* terminal = std::getenv("TERM");
+    const bool colorida = cor == "auto"
+        ? isatty(STDOUT_FILENO) != 0 && terminal && *terminal && std::string_view(terminal) != "dumb"
+        : FlagVerdadeira(cor);
+    return static_cast<benchmark::ConsoleReporter::OutputOptions>(
+        (colorida ? benchmark::ConsoleReporter::OO_Color : 0) | (tabela ? benchmark::ConsoleReporter::OO_Tabular : 0));
+}
+
 class TRelatorioBenchmarks final : public benchmark::ConsoleReporter {
 public:
+    explicit TRelatorioBenchmarks(OutputOptions opcoes)
+        : ConsoleReporter(opcoes)
+    {
+    }
     void ReportRuns(const std::vector<Run>& execucoes) override
     {
         for (const Run& execucao : execucoes)
@@ -34,10 +86,11 @@ private:
 inline int ExecutaBenchmarks(int argc, char** argv)
 {
     AjustaAlocacaoMemoria();
+    const benchmark::ConsoleReporter::OutputOptions opcoes = OpcoesConsole(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    TRelatorioBenchmarks relatorio;
+    TRelatorioBenchmarks relatorio(opcoes);
     const size_t executados = benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
     if (relatorio.Erros() > 0)
