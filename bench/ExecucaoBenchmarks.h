@@ -21,6 +21,13 @@
 // The local time as the terminal reads it, set before main (and so before any thread is made).
 inline const bool FusoDosBenchmarks = FixaFusoDoSistema();
 
+// The middle value (the upper one of an even count); 0 of none.
+template <typename T> T Mediana(std::vector<T> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores.empty() ? T {} : valores[valores.size() / 2];
+}
+
 // Whether the text of a flag means true, as Google Benchmark reads its own: anything but "false",
 // "no" and "off" (in any case), or as one character anything alphanumeric but 0, f and n.
 inline bool FlagVerdadeira(std::string valor)
