@@ -12,6 +12,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,20 +79,30 @@ public:
     }
     void ReportRuns(const std::vector<Run>& execucoes) override
     {
-        for (const Run& execucao : execucoes)
+        for (const Run& execucao : execucoes) {
             if (execucao.error_occurred)
                 ++erros_;
+            else if (execucao.run_type == Run::RT_Iteration)
+                medidas_.push_back(execucao);
+        }
         ConsoleReporter::ReportRuns(execucoes);
     }
     int Erros() const { return erros_; }
+    // Every run reported without an error, each repetition on its own (no aggregates).
+    const std::vector<Run>& Medidas() const { return medidas_; }
 
 private:
     int erros_ = 0;
+    std::vector<Run> medidas_;
 };
 
-// Runs the benchmarks the command line selects, on the allocator settings the terminal runs on;
-// 1 when one reported an error or none ran.
-inline int ExecutaBenchmarks(int argc, char** argv)
+// What a program prints after its runs, from the runs reported (a comparison of its benchmarks read
+// from the same run).
+using TResumoBenchmarks = std::function<void(const std::vector<benchmark::BenchmarkReporter::Run>&)>;
+
+// Runs the benchmarks the command line selects, on the allocator settings the terminal runs on, then
+// the summary, if any; 1 when one reported an error or none ran.
+inline int ExecutaBenchmarks(int argc, char** argv, const TResumoBenchmarks& resumo = {})
 {
     AjustaAlocacaoMemoria();
     const benchmark::ConsoleReporter::OutputOptions opcoes = OpcoesConsole(argc, argv);
@@ -99,6 +111,11 @@ inline int ExecutaBenchmarks(int argc, char** argv)
         return 1;
     TRelatorioBenchmarks relatorio(opcoes);
     const size_t executados = benchmark::RunSpecifiedBenchmarks(&relatorio);
+    if (resumo && !relatorio.Medidas().empty()) {
+        relatorio.GetOutputStream().flush();
+        resumo(relatorio.Medidas());
+        std::fflush(stdout);
+    }
     benchmark::Shutdown();
     if (relatorio.Erros() > 0)
         std::fprintf(stderr, "%d benchmark(s) reported an error\n", relatorio.Erros());

@@ -1,17 +1,22 @@
-// One sale of the demo home from Enter on its 20 rung-up items to the sale confirmed with an
+// One sale of the demo home from Enter on its rung-up items to the sale confirmed with an
 // authorised NFC-e: the real closing and issuing window build the document from the sale, sign
 // it, store it, send it over TLS to the fake tax authority on loopback (the certificates and the
 // services table of the demo home, as the run command starts it), store the nfeProc and complete
 // the sale, and the screen is painted once more for the next sale. Ringing up is outside the
-// measured time, as is the painting of the rung-up sale that the event loop does between keys.
-// Reports, besides the times of Google Benchmark, the median sale (wall and processor time of this
-// thread), the median and highest number of the database engine's waits for the disk per sale
-// (durable syncs, counted on the disk the engine writes through) and the median item rung up (wall).
-// A sale that does not end confirmed with its stored authorised document stops the run with the
-// reason. Run on the demo home as it comes, and on the same home with a month of a busy till behind
-// it (6,000 earlier sales of 20 items, each with its stored document): the time of a sale must not
-// grow with the store's history.
+// measured time, as is the painting of the rung-up sale that the event loop does between keys, and
+// the check that the sale ended confirmed. Run with 1, 20 and 100 items on the demo home as it
+// comes, and with 20 items on the same home with a month of a busy till behind it (6,000 earlier
+// sales of 20 items, each with its stored document): the time of a sale must not grow with the
+// store's history. Reports, besides the times of Google Benchmark, the median sale (wall) and its
+// cost per item, the processor time of this thread, the median and highest number of the database
+// engine's waits for the disk per sale (durable syncs, counted on the disk the engine writes
+// through) and the median item rung up (wall). A sale that does not end confirmed with its stored
+// authorised document stops the run with the reason. The 20-item document pipeline alone (build,
+// write, sign, validate, as bench_nfce measures it) runs beside it, and the run ends with the
+// comparisons read from its own figures: the cost of an item of the closing, 100 items against 20,
+// and the closing against its document.
 
+#include "bench/EmissaoNFCe.h"
 #include "bench/ExecucaoBenchmarks.h"
 #include "core/ParametrosSistema.h"
 #include "core/RegistrosSistema.h"
@@ -53,6 +58,8 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,13 +70,16 @@ public:
     const TNFe* PrimeiraNota(TVEZuNFe* NF) override { return PrimeiraNotaNfc(NF); }
 };
 
+// The history of a month of a busy till.
+constexpr int VendasHistorico = 6000;
+
 const char* const Barras[] = { "7891000100103", "7891000100110", "7891000100127", "7891000100134" };
 
-// Rings up 20 items, each timed into `itens` (ms), and pays them in cash; false when an item was
-// refused.
-bool RegistraVenda(TFVendas& tela, std::vector<double>& itens)
+// Rings up `itens` items, each timed into `tempos` (ms), and pays them in cash; false when an item
+// was refused.
+bool RegistraVenda(TFVendas& tela, int itens, std::vector<double>& tempos)
 {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < itens; ++i) {
         QElapsedTimer relogio;
         relogio.start();
         if (!tela.LocalizaProduto(QString::fromLatin1(Barras[i % 4])))
@@ -77,7 +87,7 @@ bool RegistraVenda(TFVendas& tela, std::vector<double>& itens)
         tela.InsereNovoItem();
         if (!tela.GrvItem(0, 1, 0, 0, 0, 0, "F", 0))
             return false;
-        itens.push_back(relogio.nsecsElapsed() / 1e6);
+        tempos.push_back(relogio.nsecsElapsed() / 1e6);
     }
     DMVendas->AtualizaTotal();
     TConsultaBanco& nota = *DMDados->tbNota;
@@ -139,27 +149,25 @@ void PintaTela()
         QCoreApplication::processEvents();
 }
 
-template <typename T> T Mediana(std::vector<T> valores)
-{
-    std::sort(valores.begin(), valores.end());
-    return valores.empty() ? T {} : valores[valores.size() / 2];
-}
-
-// The sale confirmed, with its authorised document stored.
+// The sale confirmed, with its document authorised online and stored, each row read by its table's
+// key (the sale; the sale and the issuing mode, 1 for online) so that the check costs the same
+// whatever the history.
 bool Confirmada(int cupom)
 {
     const TResultadoSql venda
         = DMConnect->DBVenda->Consulta(QStringLiteral("SELECT FLG_CONFIRMADA FROM VND_NOTA WHERE COD_VND_NOTA = :c"),
             { QStringLiteral("c") }, { cupom });
     const TResultadoSql documento = DMConnect->dbXml->Consulta(
-        QStringLiteral("SELECT COUNT(*) FROM nfe_documento WHERE cod_vnd_nota = :c AND flg_enviada = 'C'"),
+        QStringLiteral("SELECT flg_enviada FROM nfe_documento WHERE cod_vnd_nota = :c AND modo_emissao = 1"),
         { QStringLiteral("c") }, { cupom });
     return venda.Linhas.value(0).value(0).toString() == QLatin1String("T")
-        && documento.Linhas.value(0).value(0).toInt() == 1;
+        && documento.Linhas.value(0).value(0).toString() == QLatin1String("C");
 }
 
+// range(0) items per sale, range(1) earlier sales in the history.
 void BM_EmissaoVenda(benchmark::State& estado)
 {
+    const int itensVenda = static_cast<int>(estado.range(0));
     TDiscoObservado disco { TDiscoObservado::TModo::SoConta };
     TPastaTesteTerminal home;
     if (!PreparaTerminalDemo(home.Caminho())) {
@@ -210,7 +218,7 @@ void BM_EmissaoVenda(benchmark::State& estado)
         std::unique_ptr<TfmConfirmaVenda> confirmaVenda;
         CriaModulo(confirmaVenda, fmConfirmaVenda);
         // After the start, which makes the structure the history is written to.
-        PreencheHistorico(static_cast<int>(estado.range(0)));
+        PreencheHistorico(static_cast<int>(estado.range(1)));
         TfmNfce janela;
         janela.tmClick->setInterval(0);
         fmNfce = &janela;
@@ -230,7 +238,10 @@ void BM_EmissaoVenda(benchmark::State& estado)
         std::vector<double> itens;
         for (auto _ : estado) {
             estado.PauseTiming();
-            const bool registrou = RegistraVenda(*tela, itens);
+            if (!RegistraVenda(*tela, itensVenda, itens)) {
+                estado.SkipWithError("an item was refused");
+                break;
+            }
             const int cupom = DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger();
             PintaTela();
             const int sincroniasAntes = disco.Sincronias();
@@ -238,12 +249,9 @@ void BM_EmissaoVenda(benchmark::State& estado)
             const double cpuAntes = TempoDeProcessador();
             relogio.start();
             estado.ResumeTiming();
-            if (!registrou) {
-                estado.SkipWithError("an item was refused");
-                break;
-            }
             tela->FechaNota(SessaoVenda.iItem);
             PintaTela();
+            estado.PauseTiming();
             tempos.push_back(relogio.nsecsElapsed() / 1e6);
             processador.push_back(TempoDeProcessador() - cpuAntes);
             sincronias.push_back(disco.Sincronias() - sincroniasAntes);
@@ -252,11 +260,13 @@ void BM_EmissaoVenda(benchmark::State& estado)
                 estado.SkipWithError("the sale did not end confirmed with its authorised NFC-e");
                 break;
             }
+            estado.ResumeTiming();
         }
         DefineNotaComponente(nullptr);
         fmNfce = nullptr;
         LiberaModulo(confirmaVenda, fmConfirmaVenda);
         estado.counters["mediana_ms"] = Mediana(tempos);
+        estado.counters["por_item_ms"] = Mediana(tempos) / itensVenda;
         estado.counters["cpu_ms"] = Mediana(processador);
         estado.counters["sincronias_venda"] = Mediana(sincronias);
         estado.counters["sincronias_max"]
@@ -269,11 +279,66 @@ void BM_EmissaoVenda(benchmark::State& estado)
     LiberaEmpresaVenda();
     modulos.Libera();
     LiberaSplash();
-    estado.SetLabel(estado.range(0) == 0
-            ? "Enter on 20 items -> confirmed with an authorised NFC-e (fake SEFAZ over TLS)"
-            : "the same, 6,000 sales of history");
+    estado.SetLabel(estado.range(1) == 0 ? "Enter -> confirmed with an authorised NFC-e (fake SEFAZ over TLS)"
+                                         : "the same, behind the history");
 }
-BENCHMARK(BM_EmissaoVenda)->Arg(0)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmissaoVenda)
+    ->ArgNames({ "itens", "vendas_antes" })
+    ->Args({ 1, 0 })
+    ->Args({ 20, 0 })
+    ->Args({ 100, 0 })
+    ->Args({ 20, VendasHistorico })
+    ->Unit(benchmark::kMillisecond);
+
+// The document of the 20-item sale on its own, for the comparison below.
+BENCHMARK(BM_EmissaoNFCe)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The median sale or document (counter mediana_ms) of one benchmark ("function/arguments" as
+// reported), the median of its repetitions; NaN when it did not run.
+double Medida(const std::vector<benchmark::BenchmarkReporter::Run>& execucoes, const std::string& nome)
+{
+    std::vector<double> valores;
+    for (const auto& execucao : execucoes) {
+        const auto contador = execucao.counters.find("mediana_ms");
+        if (execucao.run_name.function_name + '/' + execucao.run_name.args == nome
+            && contador != execucao.counters.end())
+            valores.push_back(contador->second.value);
+    }
+    return valores.empty() ? std::nan("") : Mediana(valores);
+}
+
+// The comparisons of the closing's cost, each from the figures of this run (the median sale or
+// document of each case, the median of its repetitions); a line whose cases did not run is left out.
+void ComparaFechamentos(const std::vector<benchmark::BenchmarkReporter::Run>& execucoes)
+{
+    const auto venda = [&execucoes](int itens, int vendasAntes) {
+        return Medida(execucoes,
+            "BM_EmissaoVenda/itens:" + std::to_string(itens) + "/vendas_antes:" + std::to_string(vendasAntes));
+    };
+    const double um = venda(1, 0);
+    const double vinte = venda(20, 0);
+    const double cem = venda(100, 0);
+    const double historico = venda(20, VendasHistorico);
+    const double documento = Medida(execucoes, "BM_EmissaoNFCe/20");
+    std::printf("\nFrom this run (median sale or document of each case, median of its repetitions):\n");
+    const std::pair<int, double> casos[] = { { 1, um }, { 20, vinte }, { 100, cem } };
+    for (const auto& [itens, valor] : casos)
+        if (!std::isnan(valor))
+            std::printf("  %d-item closing: %.3f ms, %.3f ms per item\n", itens, valor, valor / itens);
+    if (!std::isnan(historico))
+        std::printf("  20-item closing behind %d sales: %.3f ms, %.3f ms per item\n", VendasHistorico, historico,
+            historico / 20);
+    if (!std::isnan(documento))
+        std::printf("  20-item pipeline (build + write + sign + validate): %.3f ms\n", documento);
+    if (!std::isnan(um) && !std::isnan(cem))
+        std::printf("  closing per item (100 - 1 items) / 99: %.3f ms\n", (cem - um) / 99);
+    if (!std::isnan(vinte) && !std::isnan(cem))
+        std::printf("  100 items / 20 items: %.2f (target <= 1.5)\n", cem / vinte);
+    if (!std::isnan(vinte) && !std::isnan(documento))
+        std::printf("  20-item closing / 20-item pipeline: %.1f (target <= 10)\n", vinte / documento);
+    if (!std::isnan(vinte) && !std::isnan(historico))
+        std::printf("  20 items behind %d sales / 20 items: %.2f\n", VendasHistorico, historico / vinte);
+}
 
 } // namespace
 
@@ -281,5 +346,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication aplicacao(argc, argv);
-    return ExecutaBenchmarks(argc, argv);
+    return ExecutaBenchmarks(argc, argv, ComparaFechamentos);
 }
