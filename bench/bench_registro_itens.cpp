@@ -1,5 +1,6 @@
 // Ringing up on the embedded SQLite engine as the program sets it (synchronous=FULL: a commit waits
-// for the disk, unless it is of rows the program leaves to its next such commit): ten sales of
+// for the disk, unless it is of rows the program leaves to its next such commit), on a database
+// with the tables and indexes that the terminal's start makes (its structure upgrade): ten sales of
 // 100 items, each item recorded one by one, looked up in a products table of 200,000 rows by its
 // barcode or by its code in turn, and recorded with GrvItem (checks, receipt total, item row, row
 // stamps, stock, item grid). Reports the median and the 99th percentile per item, the median
@@ -65,13 +66,12 @@ void BM_RegistroDeItens(benchmark::State& estado)
     if (!AbreBancoVendasBenchmark(estado, home.Caminho(), modulos))
         return;
     TConexaoBanco& banco = *DMConnect->DBVenda;
-    CriaTabelasVenda(banco);
+    // The tables, columns and indexes as the terminal's start makes them, with the back office's
+    // stock column that the row stamps read and the demo store lacks.
+    DMDados->VerificaEstrutura();
+    banco.Execute(QStringLiteral("ALTER TABLE PRODUTO ADD QTDE_ESTOQUE_RED float"));
     banco.Execute(QStringLiteral("INSERT INTO ICMS VALUES (1, 18)"));
     banco.Execute(QStringLiteral("INSERT INTO DEPARTAMENTO VALUES (1, 'MERCEARIA', 'F', 'F')"));
-    DMConnect->dbXml->Execute(QStringLiteral(
-        "CREATE TABLE nfe_documento (cod_vnd_nota int NOT NULL, data_emissao datetime, flg_enviada varchar(1), "
-        "nf_modelo varchar(2), modo_emissao int NOT NULL DEFAULT 0, cod_rejeicao int, protocolo_canc varchar(15), "
-        "PRIMARY KEY (cod_vnd_nota, modo_emissao))"));
     banco.BeginTrans();
     for (int codigo = 1; codigo <= Produtos; ++codigo) {
         auto produto = ProdutoComum(
