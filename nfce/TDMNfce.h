@@ -52,8 +52,8 @@ public:
     void AtualizaItensFiscal(int Cupom, TVEZuNFe* NF);
     void AtualizaItensFiscal(int Cupom, const class TNFe& NFe);
     // The sale's live items (CHK_EXCLUIDO not "T") numbered 1 to n in NF_ITEM by their order of entry
-    // (COD_VND_ITEM), in one transaction; an item already carrying its number is not written again,
-    // excluded items keep theirs, and a failed row is logged by the statement while the others follow.
+    // (COD_VND_ITEM), in one statement; an item already carrying its number is not written again and
+    // excluded items keep theirs. A failure is logged and leaves the numbers as they were.
     void NumeraItens(int Cupom);
     // The same for an issued CF-e, keyed by model 59, the terminal's series, the CF-e's number (nCFe)
     // and the item's position; only the ICMS and PIS values of a CF-e are written. A failed item

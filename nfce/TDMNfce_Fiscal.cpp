@@ -152,23 +152,14 @@ void TDMNfce::AtualizaItensFiscal(int Cupom, const TNFe& NFe)
 void TDMNfce::NumeraItens(int Cupom)
 {
     try {
-        TConexaoBanco& venda = DMDados->ConexaoVenda();
-        const TResultadoSql itens
-            = venda.Consulta(QStringLiteral("SELECT COD_VND_ITEM, NF_ITEM FROM VND_ITEM WHERE COD_VND_NOTA = :piCup "
-                                            "AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T' ORDER BY COD_VND_ITEM"),
-                { QStringLiteral("piCup") }, { Cupom });
-        TTransacaoEtapa etapa(venda);
-        int numero = 0;
-        for (const auto& item : itens.Linhas) {
-            ++numero;
-            if (!item.value(1).isNull() && item.value(1).toInt() == numero)
-                continue;
-            // A failure is logged by the statement.
-            (void)DMDados->ExecutaComandoSql(
-                QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = :piNum WHERE COD_VND_ITEM = :piIte"),
-                { QStringLiteral("piNum"), QStringLiteral("piIte") }, { numero, item.value(0) }, false);
-        }
-        etapa.Conclui();
+        // One statement numbers the live items by their order of entry and writes only the rows whose
+        // number changes: a sale numbered before is not written again.
+        DMDados->ConexaoVenda().Execute(
+            QStringLiteral("UPDATE VND_ITEM SET NF_ITEM = n.numero FROM (SELECT COD_VND_ITEM AS item, ROW_NUMBER() "
+                           "OVER (ORDER BY COD_VND_ITEM) AS numero FROM VND_ITEM WHERE COD_VND_NOTA = :piCup AND "
+                           "ISNULL(CHK_EXCLUIDO, 'F') <> 'T') AS n WHERE VND_ITEM.COD_VND_ITEM = n.item AND "
+                           "(VND_ITEM.NF_ITEM IS NULL OR VND_ITEM.NF_ITEM <> n.numero)"),
+            { QStringLiteral("piCup") }, { Cupom });
     } catch (const std::exception& erro) {
         GravaLog(QStringLiteral("Erro ao gravar dados: ") + MensagemErro(erro));
     }
@@ -194,20 +185,18 @@ void TDMNfce::CalcTrib(double& nEst, double& nFed)
     nEst = 0;
     nFed = 0;
     try {
-        TConexaoBanco& venda = DMDados->ConexaoVenda();
-        const TResultadoSql itens = venda.Consulta(
-            QStringLiteral("SELECT COD_PROD, VLR_PRECO_TOTAL, VLR_RATEIO FROM VND_ITEM WHERE COD_VND_NOTA = :piCup "
-                           "AND ISNULL(CHK_EXCLUIDO, 'F') <> 'T' ORDER BY COD_VND_ITEM"),
+        // The items with their products' rates in one read, in the order of entry; an item whose
+        // product is gone adds nothing.
+        const TResultadoSql itens = DMDados->ConexaoVenda().Consulta(
+            QStringLiteral("SELECT VND_ITEM.VLR_PRECO_TOTAL, VND_ITEM.VLR_RATEIO, PRODUTO.PERC_IBPT, "
+                           "PRODUTO.PERC_IBPT_FED FROM VND_ITEM INNER JOIN PRODUTO ON PRODUTO.COD_PROD = "
+                           "VND_ITEM.COD_PROD WHERE VND_ITEM.COD_VND_NOTA = :piCup AND "
+                           "ISNULL(VND_ITEM.CHK_EXCLUIDO, 'F') <> 'T' ORDER BY VND_ITEM.COD_VND_ITEM"),
             { QStringLiteral("piCup") }, { SessaoVenda.iNota });
         for (const auto& item : itens.Linhas) {
-            const TResultadoSql produto
-                = venda.Consulta(QStringLiteral("SELECT PERC_IBPT, PERC_IBPT_FED FROM PRODUTO WHERE COD_PROD = :piPro"),
-                    { QStringLiteral("piPro") }, { item.value(0) });
-            if (produto.Linhas.isEmpty())
-                continue;
-            const double base = item.value(1).toDouble() + item.value(2).toDouble();
-            const double estadual = produto.Linhas.first().value(0).toDouble();
-            const double federal = produto.Linhas.first().value(1).toDouble();
+            const double base = item.value(0).toDouble() + item.value(1).toDouble();
+            const double estadual = item.value(2).toDouble();
+            const double federal = item.value(3).toDouble();
             if (estadual > 0)
                 nEst += base * estadual / 100;
             if (federal > 0)

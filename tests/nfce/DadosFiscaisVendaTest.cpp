@@ -172,6 +172,52 @@ TEST_F(DadosFiscaisVenda, ApproximateTaxesOfTheLiveItemsByTheProductsRates)
     EXPECT_DOUBLE_EQ(federal, 13.45 + 0.9);
 }
 
+// The sums item by item in the order of entry, as the products' rates give them: an item without its
+// product, a cancelled one (a missing mark is a live item), zero and negative rates and a missing
+// share add nothing of their own, and the estimates are the same to the last bit.
+TEST_F(DadosFiscaisVenda, ApproximateTaxesOverATableOfItems)
+{
+    banco->Execute("INSERT INTO PRODUTO (COD_PROD, PERC_IBPT, PERC_IBPT_FED) VALUES (1, 0, 13.45), (2, 10, 5), "
+                   "(3, 17.3, 0), (4, -5, 4.2), (5, 33.33, 7.77)");
+    struct TItem {
+        int produto;
+        const char* excluido; // nullptr: no mark
+        double total;
+        QVariant rateio;
+    };
+    const TItem itens[] = { { 5, "F", 3.33, 0.01 }, { 1, "F", 19.9, QVariant() }, { 9, "F", 50, 0 },
+        { 2, nullptr, 7.1, -0.35 }, { 3, "T", 80, 0 }, { 4, "F", 12.5, 1.25 }, { 5, "F", 0.1, 0 }, { 3, "F", 1e-3, 0 },
+        { 2, "F", 250.75, -12.5 }, { 5, "F", 9.99, 0.03 } };
+    double estadual = 0;
+    double federal = 0;
+    for (const TItem& item : itens) {
+        banco->Execute("INSERT INTO VND_ITEM (COD_VND_NOTA, COD_PROD, CHK_EXCLUIDO, VLR_PRECO_TOTAL, VLR_RATEIO) "
+                       "VALUES (2000003, :p, :e, :t, :r)",
+            { "p", "e", "t", "r" },
+            { item.produto, item.excluido ? QVariant(QString::fromLatin1(item.excluido)) : QVariant(), item.total,
+                item.rateio });
+        const auto produto = banco->Consulta(
+            "SELECT PERC_IBPT, PERC_IBPT_FED FROM PRODUTO WHERE COD_PROD = :p", { "p" }, { item.produto });
+        if (produto.Linhas.isEmpty() || QLatin1String(item.excluido ? item.excluido : "F") == QLatin1String("T"))
+            continue;
+        const double base = item.total + item.rateio.toDouble();
+        const double e = produto.Linhas.first().value(0).toDouble();
+        const double f = produto.Linhas.first().value(1).toDouble();
+        if (e > 0)
+            estadual += base * e / 100;
+        if (f > 0)
+            federal += base * f / 100;
+    }
+    SessaoVenda.iNota = 2000003;
+    double calculadoEstadual = 99;
+    double calculadoFederal = 99;
+    DMNfce->CalcTrib(calculadoEstadual, calculadoFederal);
+    EXPECT_EQ(calculadoEstadual, estadual);
+    EXPECT_EQ(calculadoFederal, federal);
+    EXPECT_GT(estadual, 0);
+    EXPECT_GT(federal, 0);
+}
+
 TEST_F(DadosFiscaisVenda, OnLineOnlyInMode1WithALastTransmissionUnder8Seconds)
 {
     const TStatusTerminal anterior = StatusTerminal;

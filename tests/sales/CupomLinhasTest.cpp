@@ -85,6 +85,18 @@ TEST_F(CupomLinhas, NumerosFiscaisDosItensVivos)
     EXPECT_EQ(numero(a).toInt(), 1);
     EXPECT_EQ(numero(b).toInt(), 7);
     EXPECT_EQ(numero(c).toInt(), 2);
+    // Numbered again after the first item was cancelled: only the row whose number changes is
+    // written.
+    banco->Execute("CREATE TABLE escritas (item INTEGER)");
+    banco->Execute("CREATE TRIGGER conta_escritas AFTER UPDATE OF NF_ITEM ON VND_ITEM BEGIN "
+                   "INSERT INTO escritas VALUES (NEW.COD_VND_ITEM); END");
+    DMVendas->AtualizaNumeroItem(2000001);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM escritas").toInt(), 0);
+    banco->Execute("UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T' WHERE COD_VND_ITEM = :a", { "a" }, { a });
+    DMVendas->AtualizaNumeroItem(2000001);
+    EXPECT_EQ(numero(a).toInt(), 1);
+    EXPECT_EQ(numero(c).toInt(), 1);
+    EXPECT_EQ(Valor("SELECT GROUP_CONCAT(item) FROM escritas").toInt(), c);
 
     EXPECT_EQ(DMVendas->UltimoItemGravado(2000001), c);
     EXPECT_EQ(DMVendas->UltimoItemGravado(2000009), 0);
