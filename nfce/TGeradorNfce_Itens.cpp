@@ -125,6 +125,35 @@ double DesoneradoB(double base, double q)
 
 enum class TFormula { Nenhuma, A, B };
 
+// What the tax tables say of the NCMs and codes of one document, each read once however many items
+// share it.
+struct TTabelasDocumento {
+    QHash<QString, double> FcpDoNcm;
+    struct TBeneficio {
+        QString Codigo;
+        bool Desonera = false;
+    };
+    QHash<QString, TBeneficio> BeneficioDoCst;
+
+    double Fcp(const QString& ncm, const QString& uf)
+    {
+        auto achado = FcpDoNcm.constFind(ncm);
+        if (achado == FcpDoNcm.cend())
+            achado = FcpDoNcm.insert(ncm, DMDados->AchaFcpNcm(ncm, uf));
+        return *achado;
+    }
+    const TBeneficio& Beneficio(const QString& cst)
+    {
+        auto achado = BeneficioDoCst.constFind(cst);
+        if (achado == BeneficioDoCst.cend()) {
+            TBeneficio lido;
+            DMNfce->AchaCstBeneficio(cst, lido.Codigo, lido.Desonera);
+            achado = BeneficioDoCst.insert(cst, lido);
+        }
+        return *achado;
+    }
+};
+
 // The ICMS group of an item of the Simples Nacional.
 void IcmsSimples(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadastro)
 {
@@ -150,7 +179,8 @@ void IcmsSimples(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadas
 }
 
 // The ICMS group of an item in regime normal, with its benefit and exempted amount.
-void IcmsNormal(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadastro, double q)
+void IcmsNormal(
+    TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadastro, double q, TTabelasDocumento& tabelas)
 {
     const TConfigNFE& config = *ParametrosSistema.NF_Config;
     TICMS& icms = det.Imposto.ICMS;
@@ -162,7 +192,7 @@ void IcmsNormal(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadast
         icms.CST = TnfCSTIcms::cst00;
         icms.vBC = Base(det.Prod);
         const QString uf = SessaoVenda.Empresa ? SessaoVenda.Empresa->Endereco->UF : QString();
-        const double fcp = DMDados->AchaFcpNcm(det.Prod.NCM, uf);
+        const double fcp = tabelas.Fcp(det.Prod.NCM, uf);
         if (fcp > 0) {
             icms.vBCFCP = icms.vBC;
             icms.pFCP = fcp;
@@ -211,9 +241,9 @@ void IcmsNormal(TDetCollectionItem& det, const TLinhaItem& linha, bool cstCadast
     }
     if (codigoBeneficio.isEmpty())
         return;
-    QString beneficio;
-    bool desonera = false;
-    DMNfce->AchaCstBeneficio(codigoBeneficio, beneficio, desonera);
+    const TTabelasDocumento::TBeneficio& padrao = tabelas.Beneficio(codigoBeneficio);
+    QString beneficio = padrao.Codigo;
+    const bool desonera = padrao.Desonera;
     if (!linha.COD_CBENEF.isEmpty())
         VerificaBeneficio(linha.COD_CBENEF, beneficio);
     const double base = Base(det.Prod);
@@ -288,6 +318,7 @@ void TGeradorNfce::Itens(TNFe& NFe)
     // The NCM in force and the CEST of each NCM, looked up once per document.
     QHash<QString, QString> ncmVigente;
     QHash<QString, QString> cestDoNcm;
+    TTabelasDocumento tabelas;
     for (const TLinhaItem& linha : itens) {
         if (linha.Excluido)
             continue;
@@ -376,7 +407,7 @@ void TGeradorNfce::Itens(TNFe& NFe)
         if (simples)
             IcmsSimples(det, linha, cstCadastro);
         else
-            IcmsNormal(det, linha, cstCadastro, q);
+            IcmsNormal(det, linha, cstCadastro, q, tabelas);
         TTributo::CamposComuns(icms);
         PisCofins(det, linha, simples);
         det.Imposto.vTotTrib = icms.vICMS;
