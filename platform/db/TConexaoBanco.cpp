@@ -102,12 +102,20 @@ QVariantList ValoresNaOrdem(
     qsizetype seguinte = 0;
     for (const QString& nome : ordem) {
         QVariant valor = NuloTipado();
-        for (qsizetype n = 0; n < nomes.size(); ++n) {
-            const qsizetype i = (seguinte + n) % nomes.size();
-            if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) {
-                valor = i < valores.size() ? valores[i] : QVariant();
-                seguinte = i + 1;
-                break;
+        // The names mostly come in the statement's order and spelling: the next one is tried as
+        // written first, and only then every name regardless of case.
+        const qsizetype proximo = nomes.isEmpty() ? 0 : seguinte % nomes.size();
+        if (proximo < nomes.size() && nomes[proximo] == nome) {
+            valor = proximo < valores.size() ? valores[proximo] : QVariant();
+            seguinte = proximo + 1;
+        } else {
+            for (qsizetype n = 0; n < nomes.size(); ++n) {
+                const qsizetype i = (seguinte + n) % nomes.size();
+                if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0) {
+                    valor = i < valores.size() ? valores[i] : QVariant();
+                    seguinte = i + 1;
+                    break;
+                }
             }
         }
         valor = dialeto.ValorParametro(valor);
