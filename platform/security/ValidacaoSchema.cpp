@@ -227,6 +227,31 @@ bool ValidarSchemaXmlUtf8(const QByteArray& utf8, const QString& arquivoSchema, 
     return leitura.Veredito(arquivoSchema, mensagem);
 }
 
+bool ValidarSchemaElemento(const xmlNode* elemento, const QString& arquivoSchema, QString& mensagem)
+{
+    IniciaBibliotecasSeguranca();
+    mensagem.clear();
+    if (!elemento || elemento->type != XML_ELEMENT_NODE || !elemento->doc) {
+        mensagem = QStringLiteral("XML inválido: nenhum elemento");
+        return false;
+    }
+    const std::lock_guard<std::recursive_mutex> trava(TravaSchemas());
+    const TSchemaGuardado compilado = Schema(arquivoSchema, mensagem);
+    if (!compilado)
+        return false;
+    TColetorErrosXml coletor;
+    xmlResetLastError();
+    xmlSchemaSetValidStructuredErrors(compilado->validador, TColetorErrosXml::Coleta, &coletor);
+    // The validator only reads the tree.
+    const int resultado = xmlSchemaValidateOneElement(compilado->validador, const_cast<xmlNode*>(elemento));
+    xmlSchemaSetValidStructuredErrors(compilado->validador, nullptr, nullptr);
+    if (resultado == 0)
+        return true;
+    mensagem = coletor.Linhas().isEmpty() ? QStringLiteral("XML não confere com o Schema ") + arquivoSchema
+                                          : coletor.Texto();
+    return false;
+}
+
 namespace {
 
 // The pieces handed over to a reading on a pool thread, and the state the task shares with the

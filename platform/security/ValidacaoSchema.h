@@ -8,11 +8,16 @@
 
 #include <memory>
 
+typedef struct _xmlNode xmlNode;
+
 // True when the XML is valid against the schema file; otherwise false with libxml2's messages
 // (one per line, each naming the element at fault) in `mensagem`.
 bool ValidarSchemaXml(const QString& xml, const QString& arquivoSchema, QString& mensagem);
 // The same for a text already in UTF-8.
 bool ValidarSchemaXmlUtf8(const QByteArray& utf8, const QString& arquivoSchema, QString& mensagem);
+// The same for an element of a document already read (LeDocumentoXml and its kin), checked where it
+// stands as the root of what the schema describes, without writing it out and reading it again.
+bool ValidarSchemaElemento(const xmlNode* elemento, const QString& arquivoSchema, QString& mensagem);
 
 // A document checked in two parts: its beginning as soon as it is final (while the rest is being
 // made: a signature, say), then the rest. The beginning can also be handed over piece by piece

@@ -160,10 +160,11 @@ QString Cabecalho(const QString& tpAmb, int cStat, const QString& xMotivo = QStr
         + Campo(QStringLiteral("xMotivo"), xMotivo.isEmpty() ? TextoStatus(cStat) : xMotivo);
 }
 
-bool ValidaSchema(const TEstadoSefaz& estado, const QString& mensagem, const QString& elemento, TRequisicaoSefaz& r)
+// The request checked in the tree it was read into (the message's own text, read once).
+bool ValidaSchema(const TEstadoSefaz& estado, const xmlNode* raiz, const QString& elemento, TRequisicaoSefaz& r)
 {
     QString erro;
-    r.SchemaValido = ValidarSchemaXml(mensagem, SchemaSefaz(estado, elemento), erro);
+    r.SchemaValido = ValidarSchemaElemento(raiz, SchemaSefaz(estado, elemento), erro);
     r.ErroSchema = erro;
     return r.SchemaValido;
 }
@@ -215,10 +216,10 @@ QString AutorizaDocumento(TEstadoSefaz& estado, const xmlNode* nfe, const QStrin
     return guardado.ProtNFe;
 }
 
-QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, TRequisicaoSefaz& registro)
 {
     const TCenarioSefaz& cenario = estado.Cenario;
-    const bool valido = ValidaSchema(estado, pedido.Mensagem, QStringLiteral("enviNFe"), registro);
+    const bool valido = ValidaSchema(estado, raiz, QStringLiteral("enviNFe"), registro);
     const xmlNode* primeira = Filho(raiz, QStringLiteral("NFe"));
     const int cUF = primeira ? TextoDe(primeira, QStringLiteral("infNFe/ide/cUF")).toInt() : 35;
     const QString tpAmb = primeira ? TextoDe(primeira, QStringLiteral("infNFe/ide/tpAmb")) : QStringLiteral("2");
@@ -248,7 +249,7 @@ QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefa
         + QStringLiteral("</infRec></retEnviNFe>");
 }
 
-QString Recibo(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+QString Recibo(TEstadoSefaz& estado, const xmlNode* raiz, TRequisicaoSefaz& registro)
 {
     const QString tpAmb
         = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
@@ -260,7 +261,7 @@ QString Recibo(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pe
             + Campo(QStringLiteral("xMotivo"), TextoStatus(cStat)) + Campo(QStringLiteral("cUF"), QString::number(cUF))
             + Campo(QStringLiteral("dhRecbto"), Agora()) + protocolos + QStringLiteral("</retConsReciNFe>");
     };
-    if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consReciNFe"), registro))
+    if (!ValidaSchema(estado, raiz, QStringLiteral("consReciNFe"), registro))
         return resposta(215, 35, QString());
     if (!estado.Lotes.contains(nRec))
         return resposta(106, 35, QString());
@@ -272,14 +273,13 @@ QString Recibo(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pe
     return resposta(104, lote.cUF, lote.Protocolos.join(QString()));
 }
 
-QString StatusServico(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+QString StatusServico(TEstadoSefaz& estado, const xmlNode* raiz, TRequisicaoSefaz& registro)
 {
     const TCenarioSefaz& cenario = estado.Cenario;
     const QString tpAmb
         = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
     const int cUF = TextoDe(raiz, QStringLiteral("cUF")).toInt();
-    const int cStat
-        = ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consStatServ"), registro) ? cenario.cStatStatus : 215;
+    const int cStat = ValidaSchema(estado, raiz, QStringLiteral("consStatServ"), registro) ? cenario.cStatStatus : 215;
     QString texto = Abre(QStringLiteral("retConsStatServ")) + Cabecalho(tpAmb, cStat)
         + Campo(QStringLiteral("cUF"), QString::number(cUF > 0 ? cUF : 35))
         + Campo(QStringLiteral("dhRecbto"), cenario.dhRecbtoStatus.isEmpty() ? Agora() : cenario.dhRecbtoStatus);
@@ -292,7 +292,7 @@ QString StatusServico(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSe
     return texto + QStringLiteral("</retConsStatServ>");
 }
 
-QString Consulta(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+QString Consulta(TEstadoSefaz& estado, const xmlNode* raiz, TRequisicaoSefaz& registro)
 {
     const QString tpAmb
         = TextoDe(raiz, QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
@@ -304,7 +304,7 @@ QString Consulta(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& 
             + Campo(QStringLiteral("chNFe"), chave.size() == 44 ? chave : QString(44, QLatin1Char('0'))) + resto
             + QStringLiteral("</retConsSitNFe>");
     };
-    if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("consSitNFe"), registro))
+    if (!ValidaSchema(estado, raiz, QStringLiteral("consSitNFe"), registro))
         return resposta(215, QString());
     if (!estado.Documentos.contains(chave)) {
         // The same number under another key (another emission type or code): 539, naming that key.
@@ -386,7 +386,7 @@ QString AtendeEvento(TEstadoSefaz& estado, const xmlNode* evento, TRequisicaoSef
     return texto;
 }
 
-QString Evento(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
+QString Evento(TEstadoSefaz& estado, const xmlNode* raiz, TRequisicaoSefaz& registro)
 {
     const xmlNode* primeiro = Filho(raiz, QStringLiteral("evento"));
     const QString tpAmb = TextoDe(primeiro, QStringLiteral("infEvento/tpAmb")) == QLatin1String("1")
@@ -401,7 +401,7 @@ QString Evento(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pe
         return cabecalho + Campo(QStringLiteral("cStat"), QString::number(cStat))
             + Campo(QStringLiteral("xMotivo"), TextoStatus(cStat)) + respostas + QStringLiteral("</retEnvEvento>");
     };
-    if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("envEvento"), registro))
+    if (!ValidaSchema(estado, raiz, QStringLiteral("envEvento"), registro))
         return fim(215, QString());
     QString respostas;
     for (const xmlNode* f = raiz->children; f; f = f->next)
@@ -418,7 +418,7 @@ QString Inutilizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSef
     const int cUF = campo("cUF").toInt() > 0 ? campo("cUF").toInt() : 35;
     int cStat = 102;
     QString mensagem;
-    if (!ValidaSchema(estado, pedido.Mensagem, QStringLiteral("inutNFe"), registro)) {
+    if (!ValidaSchema(estado, raiz, QStringLiteral("inutNFe"), registro)) {
         cStat = 215;
     } else if (!VerificarAssinaturaXml(pedido.Mensagem, mensagem, QStringLiteral("infInut"))) {
         registro.AssinaturaValida = false;
@@ -491,15 +491,15 @@ QString AtendeRaiz(TEstadoSefaz& estado, const xmlNode* raiz, const QString& err
     TRequisicaoSefaz& registro)
 {
     if (pedido.Servico == QLatin1String("NFeAutorizacao4") && raiz)
-        return Autorizacao(estado, raiz, pedido, registro);
+        return Autorizacao(estado, raiz, registro);
     if (pedido.Servico == QLatin1String("NFeRetAutorizacao4") && raiz)
-        return Recibo(estado, raiz, pedido, registro);
+        return Recibo(estado, raiz, registro);
     if (pedido.Servico == QLatin1String("NFeStatusServico4") && raiz)
-        return StatusServico(estado, raiz, pedido, registro);
+        return StatusServico(estado, raiz, registro);
     if (pedido.Servico == QLatin1String("NFeConsultaProtocolo4") && raiz)
-        return Consulta(estado, raiz, pedido, registro);
+        return Consulta(estado, raiz, registro);
     if (pedido.Servico == QLatin1String("NFeRecepcaoEvento4") && raiz)
-        return Evento(estado, raiz, pedido, registro);
+        return Evento(estado, raiz, registro);
     if (pedido.Servico == QLatin1String("NFeInutilizacao4") && raiz)
         return Inutilizacao(estado, raiz, pedido, registro);
     const QString nacional = raiz ? AtendeServicoNacionalSefaz(estado, pedido, registro) : QString();

@@ -2,12 +2,16 @@
 // naming the element, a missing schema fails closed, and a schema is compiled once. A document
 // checked in parts, or handed over in pieces, gets the verdict of the whole document.
 
+#include "platform/security/DocumentoXml.h"
 #include "platform/security/TDFeSSL.h"
 #include "platform/security/ValidacaoSchema.h"
 #include "tests/platform/security/FerramentasXmlTeste.h"
 
 #include <gtest/gtest.h>
 
+#include <libxml/tree.h>
+
+#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <memory>
@@ -84,6 +88,51 @@ TEST(ValidacaoSchemaTest, TheCompiledSchemaIsKeptForTheNextDocuments)
         EXPECT_TRUE(ValidarSchemaXml(nfce, Schema(QStringLiteral("nfe_v4.00.xsd")), mensagem));
     EXPECT_EQ(CompilacoesDeSchema() - antes, 1);
     EXPECT_EQ(QuantidadeSchemasCompilados(), 1);
+}
+
+// An element checked in the tree it was read into, inside an envelope that is no part of it, gets
+// the verdict and the messages that its own text gets.
+TEST(ValidacaoSchemaTest, AnElementOfADocumentReadGetsTheVerdictOfItsText)
+{
+    QString nfce = Amostra(QStringLiteral("nfce/nfce_ba_homolog_tpEmis9_signed.xml"));
+    nfce.remove(QRegularExpression(QStringLiteral("^\\s*<\\?xml[^>]*\\?>\\s*")));
+    struct TCaso {
+        QString de, para, elemento;
+    };
+    const QString schema = Schema(QStringLiteral("nfe_v4.00.xsd"));
+    for (const TCaso& caso : { TCaso { QString(), QString(), QString() },
+             TCaso { QStringLiteral("<mod>65</mod>"), QStringLiteral("<mod>66</mod>"), QStringLiteral("mod") },
+             TCaso { QStringLiteral("<CFOP>5405</CFOP>"), QString(), QStringLiteral("uCom") },
+             TCaso { QString(), QString(), QString() },
+             TCaso { QStringLiteral("<xNome>PMZ CENTRO NORTE S/A</xNome>"),
+                 QStringLiteral("<xNome>") + QString(61, 'X') + QStringLiteral("</xNome>"),
+                 QStringLiteral("xNome") } }) {
+        QString alterado = nfce;
+        if (!caso.de.isEmpty())
+            alterado.replace(caso.de, caso.para);
+        QString erro;
+        std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
+            LeDocumentoXml(QStringLiteral("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+                                          "<soap:Body><nfeDadosMsg>")
+                    + alterado + QStringLiteral("</nfeDadosMsg></soap:Body></soap:Envelope>"),
+                erro),
+            xmlFreeDoc);
+        ASSERT_TRUE(doc) << erro.toStdString();
+        const xmlNode* elemento = xmlDocGetRootElement(doc.get())->children->children->children;
+        ASSERT_STREQ(reinterpret_cast<const char*>(elemento->name), "NFe");
+        QString doTexto;
+        QString doElemento;
+        const bool valido = ValidarSchemaXml(alterado, schema, doTexto);
+        EXPECT_EQ(ValidarSchemaElemento(elemento, schema, doElemento), valido) << doElemento.toStdString();
+        EXPECT_EQ(valido, caso.elemento.isEmpty()) << doTexto.toStdString();
+        if (!valido)
+            EXPECT_TRUE(doElemento.contains(QStringLiteral("}%1'").arg(caso.elemento))) << doElemento.toStdString();
+        else
+            EXPECT_TRUE(doElemento.isEmpty()) << doElemento.toStdString();
+    }
+    QString mensagem;
+    EXPECT_FALSE(ValidarSchemaElemento(nullptr, schema, mensagem));
+    EXPECT_FALSE(mensagem.isEmpty());
 }
 
 // The kept validation context starts clean at every document: whatever the document before it was
