@@ -26,7 +26,16 @@ qsizetype InicioTag(const QString& xml, const QString& grupo, qsizetype desde = 
 
 bool XmlEstaAssinado(const QString& AXML)
 {
-    return AXML.contains(QStringLiteral("<signature"), Qt::CaseInsensitive);
+    // From one "<" to the next (a quick search), each compared regardless of case: the text is read
+    // once, whatever its size.
+    static const QString marca = QStringLiteral("<signature");
+    const QStringView texto(AXML);
+    for (qsizetype i = texto.indexOf(QLatin1Char('<')); i >= 0 && i + marca.size() <= texto.size();
+         i = texto.indexOf(QLatin1Char('<'), i + 1)) {
+        if (texto.sliced(i, marca.size()).compare(marca, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 QString SignatureElement(

@@ -23,6 +23,12 @@ TEST(RotinasAssinatura, SignedTest)
 {
     EXPECT_TRUE(XmlEstaAssinado(QStringLiteral("<NFe><SIGNATURE xmlns=\"x\"/></NFe>")));
     EXPECT_FALSE(XmlEstaAssinado(QStringLiteral("<NFe/>")));
+    // The mark anywhere, in any case, right after a "<"; a prefixed name or a cut mark is none.
+    const std::pair<const char*, bool> casos[] = { { "<<signature", true }, { "x<SignatureValue>", true },
+        { "<a>signature</a>", false }, { "<ds:Signature>", false }, { "<NFe/><signatur", false },
+        { "<NFe/><sIgNaTuRe", true }, { "", false } };
+    for (const auto& [texto, assinado] : casos)
+        EXPECT_EQ(XmlEstaAssinado(QString::fromLatin1(texto)), assinado) << texto;
 }
 
 TEST(RotinasAssinatura, SignatureTemplateIsFilledByXmlsec)
