@@ -193,6 +193,9 @@ std::optional<QString> ElementoNFeComoEscrito(const QString& xml)
     int informacoes = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t u = texto.at(i).unicode();
+        // Most of the text: printable ASCII that is no markup, kept as it is.
+        if (u >= 0x20 && u < 0x7F && u != '<' && u != '>' && u != '&')
+            continue;
         if (u == '>' || (u == '&' && !ReferenciaMantida(texto, i)))
             return std::nullopt;
         if (u != '<') {
