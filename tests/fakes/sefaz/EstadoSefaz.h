@@ -9,7 +9,9 @@
 #include <QPair>
 #include <QString>
 
+#include <future>
 #include <mutex>
+#include <utility>
 
 // What the authority keeps of a document it answered.
 struct TDocumentoSefaz {
@@ -35,6 +37,9 @@ struct TPedidoSefaz {
     QString Servico;
     QString Mensagem; // the request element, a document of its own
     int cUF = 0; // of the request, when it has one
+    // The verdict of the request's schema check (and its messages) when the check was started
+    // beside the rest of the answer; not valid when it was not.
+    std::shared_future<std::pair<bool, QString>> Schema;
 };
 
 struct TEstadoSefaz {

@@ -169,19 +169,39 @@ bool ValidaSchema(const TEstadoSefaz& estado, const xmlNode* raiz, const QString
     return r.SchemaValido;
 }
 
+// A document of a batch as received and whether its signature verifies: no state of the authority
+// is read or changed, so it can be worked out while the batch's schema is being checked.
+struct TConferenciaNFe {
+    const xmlNode* NFe = nullptr;
+    bool Conferida = false;
+    QString Documento;
+    bool Assinada = false;
+};
+
+void Confere(TConferenciaNFe& conferencia)
+{
+    QString mensagem;
+    conferencia.Documento = TextoElementoAvulso(conferencia.NFe);
+    conferencia.Assinada = VerificarAssinaturaXml(conferencia.Documento, mensagem, QStringLiteral("infNFe"));
+    conferencia.Conferida = true;
+}
+
 // One document of a batch: the protocol the authority gives it.
-QString AutorizaDocumento(TEstadoSefaz& estado, const xmlNode* nfe, const QString& nRec, TRequisicaoSefaz& registro)
+QString AutorizaDocumento(
+    TEstadoSefaz& estado, TConferenciaNFe& conferencia, const QString& nRec, TRequisicaoSefaz& registro)
 {
     const TCenarioSefaz& cenario = estado.Cenario;
+    const xmlNode* nfe = conferencia.NFe;
     const xmlNode* inf = Filho(nfe, QStringLiteral("infNFe"));
     const QString chave = Atributo(inf, "Id").mid(3);
     const QString tpAmb = TextoDe(inf, QStringLiteral("ide/tpAmb"));
     const int cUF = TextoDe(inf, QStringLiteral("ide/cUF")).toInt();
-    const QString documento = TextoElementoAvulso(nfe);
+    if (!conferencia.Conferida)
+        Confere(conferencia);
+    const QString& documento = conferencia.Documento;
     QString digVal = TextoDe(nfe, QStringLiteral("Signature/SignedInfo/Reference/DigestValue"));
 
-    QString mensagem;
-    if (!VerificarAssinaturaXml(documento, mensagem, QStringLiteral("infNFe"))) {
+    if (!conferencia.Assinada) {
         registro.AssinaturaValida = false;
         return Protocolo(tpAmb, chave, QString(), digVal, 297, TextoStatus(297));
     }
@@ -216,10 +236,29 @@ QString AutorizaDocumento(TEstadoSefaz& estado, const xmlNode* nfe, const QStrin
     return guardado.ProtNFe;
 }
 
-QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, TRequisicaoSefaz& registro)
+QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro)
 {
     const TCenarioSefaz& cenario = estado.Cenario;
-    const bool valido = ValidaSchema(estado, raiz, QStringLiteral("enviNFe"), registro);
+    QList<TConferenciaNFe> documentos;
+    for (const xmlNode* f = raiz->children; f; f = f->next)
+        if (f->type == XML_ELEMENT_NODE && Nome(f) == QLatin1String("NFe")) {
+            TConferenciaNFe documento;
+            documento.NFe = f;
+            documentos.append(documento);
+        }
+    bool valido = false;
+    if (pedido.Schema.valid()) {
+        // While the schema is being checked, the signatures of the documents that can be written
+        // on their own without copying them (the copy would read what the check writes).
+        for (TConferenciaNFe& documento : documentos)
+            if (NamespacesProprios(documento.NFe))
+                Confere(documento);
+        const auto& [schemaValido, erro] = pedido.Schema.get();
+        valido = registro.SchemaValido = schemaValido;
+        registro.ErroSchema = erro;
+    } else {
+        valido = ValidaSchema(estado, raiz, QStringLiteral("enviNFe"), registro);
+    }
     const xmlNode* primeira = Filho(raiz, QStringLiteral("NFe"));
     const int cUF = primeira ? TextoDe(primeira, QStringLiteral("infNFe/ide/cUF")).toInt() : 35;
     const QString tpAmb = primeira ? TextoDe(primeira, QStringLiteral("infNFe/ide/tpAmb")) : QStringLiteral("2");
@@ -233,9 +272,8 @@ QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, TRequisicaoSefaz&
     const bool sincrono = TextoDe(raiz, QStringLiteral("indSinc")) == QLatin1String("1") && !cenario.ProcessaDepois;
     const QString nRec = estado.NovoRecibo(cUF);
     QStringList protocolos;
-    for (const xmlNode* f = raiz->children; f; f = f->next)
-        if (f->type == XML_ELEMENT_NODE && Nome(f) == QLatin1String("NFe"))
-            protocolos.append(AutorizaDocumento(estado, f, nRec, registro));
+    for (TConferenciaNFe& documento : documentos)
+        protocolos.append(AutorizaDocumento(estado, documento, nRec, registro));
     if (sincrono)
         return Abre(QStringLiteral("retEnviNFe")) + Cabecalho(ambiente, 104) + fim + protocolos.join(QString())
             + QStringLiteral("</retEnviNFe>");
@@ -491,7 +529,7 @@ QString AtendeRaiz(TEstadoSefaz& estado, const xmlNode* raiz, const QString& err
     TRequisicaoSefaz& registro)
 {
     if (pedido.Servico == QLatin1String("NFeAutorizacao4") && raiz)
-        return Autorizacao(estado, raiz, registro);
+        return Autorizacao(estado, raiz, pedido, registro);
     if (pedido.Servico == QLatin1String("NFeRetAutorizacao4") && raiz)
         return Recibo(estado, raiz, registro);
     if (pedido.Servico == QLatin1String("NFeStatusServico4") && raiz)
@@ -528,7 +566,21 @@ QString AtendeElementoSefaz(
         doc = DocumentoAvulso(elemento);
         raiz = xmlDocGetRootElement(doc.get());
     }
+    // The authorisation's schema check, the longest part of its answer, runs on a thread of its own
+    // while the message is written out and the signatures are checked: all of them only read the
+    // tree, and the check is awaited before the tree goes.
+    if (pedido.Servico == QLatin1String("NFeAutorizacao4")) {
+        const QString schema = SchemaSefaz(estado, QStringLiteral("enviNFe"));
+        pedido.Schema = std::async(std::launch::async, [raiz, schema] {
+            QString erro;
+            const bool valido = ValidarSchemaElemento(raiz, schema, erro);
+            return std::make_pair(valido, erro);
+        }).share();
+    }
     pedido.Mensagem = TextoNoXml(raiz->doc, raiz);
     registro.Mensagem = pedido.Mensagem;
-    return AtendeRaiz(estado, raiz, QString(), pedido, registro);
+    const QString resposta = AtendeRaiz(estado, raiz, QString(), pedido, registro);
+    if (pedido.Schema.valid())
+        pedido.Schema.wait();
+    return resposta;
 }
