@@ -26,13 +26,18 @@ qsizetype InicioTag(const QString& xml, const QString& grupo, qsizetype desde = 
 
 bool XmlEstaAssinado(const QString& AXML)
 {
-    // From one "<" to the next (a quick search), each compared regardless of case: the text is read
-    // once, whatever its size.
+    // The mark as the signing layers write it is found by the quick search; any other spelling from
+    // one "<" to the next, compared regardless of case only where an "s" follows (or the long s,
+    // which folds to it).
     static const QString marca = QStringLiteral("<signature");
+    if (AXML.contains(QLatin1String("<Signature")))
+        return true;
     const QStringView texto(AXML);
     for (qsizetype i = texto.indexOf(QLatin1Char('<')); i >= 0 && i + marca.size() <= texto.size();
          i = texto.indexOf(QLatin1Char('<'), i + 1)) {
-        if (texto.sliced(i, marca.size()).compare(marca, Qt::CaseInsensitive) == 0)
+        const char16_t seguinte = texto.at(i + 1).unicode();
+        if ((seguinte == 's' || seguinte == 'S' || seguinte == 0x017F)
+            && texto.sliced(i, marca.size()).compare(marca, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

@@ -26,9 +26,9 @@ TEST(RotinasAssinatura, SignedTest)
     // The mark anywhere, in any case, right after a "<"; a prefixed name or a cut mark is none.
     const std::pair<const char*, bool> casos[] = { { "<<signature", true }, { "x<SignatureValue>", true },
         { "<a>signature</a>", false }, { "<ds:Signature>", false }, { "<NFe/><signatur", false },
-        { "<NFe/><sIgNaTuRe", true }, { "", false } };
+        { "<NFe/><sIgNaTuRe", true }, { "", false }, { "<\xc5\xbfignature>", true } }; // the long s folds to "s"
     for (const auto& [texto, assinado] : casos)
-        EXPECT_EQ(XmlEstaAssinado(QString::fromLatin1(texto)), assinado) << texto;
+        EXPECT_EQ(XmlEstaAssinado(QString::fromUtf8(texto)), assinado) << texto;
 }
 
 TEST(RotinasAssinatura, SignatureTemplateIsFilledByXmlsec)
