@@ -21,7 +21,13 @@
 
 #include <sqlite3.h>
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -261,6 +267,50 @@ void TConexaoBanco::Sincroniza()
     semEspera_ = false;
 }
 
+void TConexaoBanco::AdiantaEscritaLog(sqlite3* base)
+{
+#ifdef __linux__
+    if (!base)
+        return;
+    const qint64 agora
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+    if (agora - ultimoAdiantamento_ < 10)
+        return;
+    ultimoAdiantamento_ = agora;
+    QStringList bancos { QStringLiteral("main") };
+    bancos += anexados_;
+    for (const QString& banco : bancos) {
+        auto log = logsAdiantados_.find(banco);
+        if (log == logsAdiantados_.end()) {
+            // A descriptor of its own, read only, on the log file: the engine locks the shared
+            // memory file and the database, never the log, so this one holds and drops no lock.
+            // A log not there yet is looked for again next time.
+            const char* arquivo = sqlite3_db_filename(base, banco.toUtf8().constData());
+            const int descritor
+                = arquivo && *arquivo ? ::open((QByteArray(arquivo) + "-wal").constData(), O_RDONLY | O_CLOEXEC) : -1;
+            if (descritor < 0)
+                continue;
+            log = logsAdiantados_.insert(banco, descritor);
+        }
+        // Only starts the writing of the log's pages; a failure leaves them to the wait that
+        // takes them there, as without it.
+        (void)::sync_file_range(*log, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+#else
+    (void)base;
+#endif
+}
+
+void TConexaoBanco::FechaLogsAdiantados()
+{
+#ifdef __linux__
+    for (const int descritor : std::as_const(logsAdiantados_))
+        ::close(descritor);
+#endif
+    logsAdiantados_.clear();
+}
+
 void TConexaoBanco::FechaBase()
 {
     // What was committed without waiting is taken to the disk before the connection goes (the
@@ -276,6 +326,7 @@ void TConexaoBanco::FechaBase()
     }
     // The kept statements belong to the connection that goes.
     preparados_.clear();
+    FechaLogsAdiantados();
     if (QSqlDatabase::contains(nomeQt_)) {
         {
             QSqlDatabase db = QSqlDatabase::database(nomeQt_, false);
@@ -385,6 +436,7 @@ void TConexaoBanco::NotaCommit(sqlite3* base, qint64 mudancasAntes)
 {
     if (aplicada_ == TDurabilidade::ComAProxima) {
         semEspera_ = true;
+        AdiantaEscritaLog(base);
         return;
     }
     // A commit that waited for the disk and wrote rows took the log there with what was before it.

@@ -132,6 +132,11 @@ private:
     void AplicaDurabilidade(sqlite3* base);
     // What a commit just made means for Sincroniza: the rows the engine had changed before it.
     void NotaCommit(sqlite3* base, qint64 mudancasAntes);
+    // Starts writing to the disk what the commits that did not wait left in the logs, without
+    // waiting for it (at most once in a short while): the wait that takes them there later finds
+    // most of it written. Nothing counts as durable before that wait.
+    void AdiantaEscritaLog(sqlite3* base);
+    void FechaLogsAdiantados();
 
     struct TComandoPreparado {
         QString Texto; // the engine's text, with "?" for the parameters
@@ -156,4 +161,6 @@ private:
     QString catalogo_;
     QStringList anexados_;
     QHash<QString, TComandoPreparado> preparados_;
+    QHash<QString, int> logsAdiantados_; // a descriptor of each log whose writing is started early
+    qint64 ultimoAdiantamento_ = 0; // when it was last started (ms of a steady clock)
 };

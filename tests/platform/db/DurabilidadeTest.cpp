@@ -13,9 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -82,6 +90,63 @@ TEST_F(Durabilidade, APowerCutLosesOnlyTheCommitsThatDidNotWait)
     EXPECT_EQ(Codigos(), (QList<int> { 1, 2, 3, 4 })); // the program itself sees them at once
     Queda();
     EXPECT_EQ(Codigos(), (QList<int> { 1 }));
+}
+
+// The commits that do not wait start writing the log early through a descriptor of their own; the
+// engine locks no byte of the log, so that descriptor holds none and closing it drops none (a lock
+// of the process on a file goes with any of its descriptors). The connection and another one on
+// the same file go on writing after it closed, and a power cut still loses what was not waited for.
+TEST_F(Durabilidade, WritingTheLogEarlyHoldsNoLockAndWaitsForNothing)
+{
+    const QString arquivo = con->Consulta(QStringLiteral("PRAGMA database_list")).Linhas.value(0).value(2).toString();
+    ASSERT_FALSE(arquivo.isEmpty());
+    const auto travasDe = [](const QString& caminho) {
+        struct stat info { };
+        if (::stat(caminho.toUtf8().constData(), &info) != 0)
+            return -1;
+        QFile travas(QStringLiteral("/proc/locks"));
+        if (!travas.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray inode = ':' + QByteArray::number(static_cast<qulonglong>(info.st_ino)) + ' ';
+        int quantas = 0;
+        for (const QByteArray& linha : travas.readAll().split('\n'))
+            quantas += linha.contains(inode) ? 1 : 0;
+        return quantas;
+    };
+    const auto descritoresDe = [](const QString& caminho) {
+        const QString alvo = QFileInfo(caminho).canonicalFilePath();
+        int quantos = 0;
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System))
+            quantos += fd.symLinkTarget() == alvo ? 1 : 0;
+        return quantos;
+    };
+    const int doMotor = descritoresDe(arquivo + QStringLiteral("-wal"));
+    TConexaoBanco outra(QStringLiteral("DBOutra"));
+    outra.DefineMotor(TMotorBanco::Sqlite);
+    outra.DefineConnectionString(StringTeste(TMotorBanco::Sqlite));
+    EXPECT_EQ(Esperas([&] {
+        TDurabilidadeAdiada semEspera(*con);
+        for (int codigo = 1; codigo <= 30; ++codigo) {
+            Grava(codigo);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }),
+        0);
+    EXPECT_EQ(descritoresDe(arquivo + QStringLiteral("-wal")), doMotor + 1); // the early writing's
+    EXPECT_EQ(travasDe(arquivo + QStringLiteral("-wal")), 0);
+    EXPECT_GT(travasDe(arquivo + QStringLiteral("-shm")), 0); // the engine's own locks are seen
+    con->Close();
+    EXPECT_EQ(outra.Execute(QStringLiteral("INSERT INTO VENDA_T (COD, VALOR) VALUES (31, 1)")), 1);
+    con->Open();
+    Grava(32);
+    EXPECT_EQ(Codigos().size(), 32);
+    {
+        TDurabilidadeAdiada semEspera(*con);
+        Grava(33);
+    }
+    outra.Close();
+    Queda();
+    EXPECT_EQ(Codigos().size(), 32);
 }
 
 // What takes two commits made without waiting to the disk.
