@@ -19,6 +19,7 @@
 #include "platform/maker/NorvaFls.h"
 #include "platform/net/TVEZuCEP.h"
 #include "platform/os/FormatoRegional.h"
+#include "platform/ui/PinturaAdiada.h"
 #include "printing/TDMImpressao.h"
 
 #include <QApplication>
@@ -174,6 +175,7 @@ TfmNfce::TfmNfce(QWidget* parent)
     connect(tmDisplayMsg, &QTimer::timeout, this,
         [this] { lbTimeOut->setText(FormatFloat(QStringLiteral("00"), SessaoVenda.NFCE.TEMPO_PROCESSO)); });
 
+    pintura_ = new TPinturaAdiada(this);
     if (DMNfce) {
         DMNfce->LabelStatusNfc = lbStatus;
         DMNfce->CarregaConfigNFC();
@@ -536,7 +538,7 @@ void TfmNfce::ConsultaStatusSefaz()
     // The answer goes to the waiting panel's status text, so the panel stays on the screen with
     // it; while the query travels nothing else starts, and the operator's field keeps the focus.
     const QPointer<QWidget> foco = QApplication::focusWidget();
-    Aguarda(true);
+    Aguarda(true, true);
     imTransmite->show();
     imProgress->show();
     QString texto;
@@ -552,7 +554,7 @@ void TfmNfce::ConsultaStatusSefaz()
     pnAguarde->setVisible(!lbStatus->text().isEmpty());
 }
 
-void TfmNfce::Aguarda(bool ativo)
+void TfmNfce::Aguarda(bool ativo, bool transfere)
 {
     enviando_ = ativo;
     btNfc->setEnabled(!ativo);
@@ -562,6 +564,12 @@ void TfmNfce::Aguarda(bool ativo)
         pnAguarde->show();
     else
         pnAguarde->hide();
-    // Painted by the event loop as the changes ask for: while a document travels the sending
-    // processes the window's events.
+    // While a document travels (or the authority's status is asked), the window is painted at the
+    // turns of the event loop that the transfer runs as it waits: each look once, with the status
+    // text of the moment, not a pass for each text the fiscal component writes (its label is
+    // repainted at once); at the end, the outcome. Otherwise as the changes and repaints ask for.
+    if (ativo && transfere)
+        pintura_->Segura(TPinturaAdiada::TModo::PorVolta);
+    else if (!ativo)
+        pintura_->Libera();
 }

@@ -22,6 +22,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QWidget;
+class TPinturaAdiada;
 
 class TfmNfce : public QDialog {
     Q_OBJECT
@@ -148,13 +149,16 @@ private:
     void FalhaConexao(int codigo, const QString& mensagem);
     bool PodeSair();
     void ProximoCampo(QLineEdit* campo);
-    void Aguarda(bool ativo);
+    // The window working (nothing else starts, the consumer fields and buttons disabled, the waiting
+    // panel shown) or not; `transfere`: the work waits on the authority.
+    void Aguarda(bool ativo, bool transfere = false);
     // F5: the authority's status service asked, its answer left on the waiting panel.
     void ConsultaStatusSefaz();
     void AtualizaTeclas();
 
     bool enviando_ = false;
     bool sair_ = false;
+    TPinturaAdiada* pintura_ = nullptr; // while it works: painted at the event loop's turns
 };
 
 // One of the program's windows, made and freed with the sales screen when the till was not

@@ -99,7 +99,7 @@ bool TfmNfce::EnviarNotaOnline()
     }
     nfce.MODO = TTipoNFC::NFC;
     StatusTerminal.modo_envio_atual = 1;
-    Aguarda(true);
+    Aguarda(true, true);
     lbStatus->setText(QStringLiteral("Gerando a nota fiscal..."));
 
     bool resultado = false;
