@@ -4,6 +4,7 @@
 #include "sales/TFVendas.h"
 
 #include "sales/TFechamentoVenda.h"
+#include "sales/TGradeDados.h"
 #include "sales/TTelaFechamento.h"
 
 class TFVendas::TTelaVendas final : public TTelaFechamento {
@@ -40,10 +41,12 @@ public:
     void ImprimeTransacoesTEF() override { tela_.ImprimeTransacoesTEF(); }
     void ImprimeSenhaEletronica(int numero) override { tela_.ImprimeSenhaEletronica(numero); }
     // The closing ends here: the grid and the total show the receipt it leaves open (the next,
-    // empty one once the sale is done), not the rows of the sale it closed.
+    // empty one once the sale is done), not the rows of the sale it closed, laid out for the one
+    // pass that paints the screen after the closing.
     void FocusBarras() override
     {
         tela_.AtualizaGradeTotal();
+        tela_.dbgItem->DispoeLinhas();
         tela_.FocusBarras();
     }
     void ChkSan() override { tela_.ChkSan(); }

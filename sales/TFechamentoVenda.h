@@ -19,10 +19,12 @@
 
 #include "sales/EtapaFechamento.h"
 
+#include <QPointer>
 #include <QString>
 
 class TCampoBanco;
 class TConsultaBanco;
+class TPinturaAdiada;
 class TTelaFechamento;
 struct TWidgetsFechamento;
 
@@ -100,6 +102,7 @@ private:
     const TWidgetsFechamento& Widgets() const;
 
     TTelaFechamento& tela_;
+    QPointer<TPinturaAdiada> pintura_; // of the screen, while the issuing window is over it
 
     // What this sale was already charged by the payment means that act at once and are not undone
     // when its document is not issued (a prepaid debit, a paid Pix charge, a donation sent), so that

@@ -19,6 +19,7 @@
 #include "platform/db/TConsultaBanco.h"
 #include "platform/db/TDurabilidadeAdiada.h"
 #include "platform/maker/NorvaFls.h"
+#include "platform/ui/PinturaAdiada.h"
 #include "sales/PagamentoNota.h"
 #include "sales/TDMVendas.h"
 #include "sales/TDescontosVenda.h"
@@ -175,6 +176,17 @@ bool TFechamentoVenda::EmiteDocumentoFiscal()
     fmNfce->LimpaCampos();
     if (DMNfce->VerificaNotaOnLine())
         SessaoVenda.NFCE.CONTINGENCIA = false;
+    // The screen under the issuing window is painted once the window is gone, with the rest of the
+    // closing: what the closing changed, the field that lost and gets back the focus as the window
+    // comes and goes, and the next receipt or the sale left open, in one pass; an exposure of it is
+    // painted meanwhile.
+    if (!pintura_)
+        pintura_ = new TPinturaAdiada(Widgets().Janela);
+    pintura_->Segura(TPinturaAdiada::TModo::Retida);
+    struct TLiberaPintura {
+        TPinturaAdiada* pintura;
+        ~TLiberaPintura() { pintura->Libera(); }
+    } libera { pintura_ };
     fmNfce->exec();
     return SessaoVenda.NFCE.CONFIRMADA;
 }

@@ -98,6 +98,11 @@ void TGradeDados::Recarrega()
     modelo_->Recarrega();
 }
 
+void TGradeDados::DispoeLinhas()
+{
+    executeDelayedItemsLayout();
+}
+
 bool TGradeDados::viewportEvent(QEvent* evento)
 {
     const bool ativacao = evento->type() == QEvent::WindowActivate || evento->type() == QEvent::WindowDeactivate;

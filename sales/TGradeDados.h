@@ -51,6 +51,9 @@ public:
     TDataSource* DataSource() const { return modelo_->DataSource; }
     void DefineColunas(const QVector<TColunaGrade>& colunas);
     void Recarrega();
+    // The rows read again laid out now instead of at a later turn of the event loop, so that the
+    // pass that paints the screen next paints them in their places (no second pass for the layout).
+    void DispoeLinhas();
 
 protected:
     // A window shown over the grid, or closed, repaints nothing of it when its colours are the same

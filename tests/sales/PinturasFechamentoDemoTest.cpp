@@ -3,6 +3,8 @@
 // outcome), the sales screen once from the closing to the next sale's ready screen, which the
 // screen then shows as it is. The program's events run while the document travels.
 
+#include "sales/TGradeDados.h"
+
 #include "tests/sales/EmissaoDemoTeste.h"
 #include "tests/support/PinturasJanelas.h"
 
@@ -115,6 +117,17 @@ TEST_F(PinturasFechamento, TheProgramsEventsRunWhileTheDocumentTravels)
     for (const TRequisicaoSefaz& r : sefaz->Recebidas())
         envios += r.Servico == "NFeAutorizacao4";
     EXPECT_EQ(envios, 2); // the first closing's and this one's
+}
+
+TEST_F(PinturasFechamento, TheSalesScreenPaintsOnceFromTheClosingToTheNextSaleReadyScreen)
+{
+    const int cupom = Fecha();
+    EXPECT_EQ(pinturas.Passes(tela.get()), 1) << pinturas.Descreve(tela.get()).toStdString();
+    // What it painted is the next sale's ready screen, all of it.
+    EXPECT_EQ(DMDados->tbNota->FieldByName("COD_VND_NOTA").AsInteger(), cupom + 1);
+    EXPECT_EQ(tela->dbgItem->model()->rowCount(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), tela->EdBarras);
+    EXPECT_TRUE(JanelaPintadaComoEsta(tela.get()));
 }
 
 } // namespace
