@@ -9,6 +9,28 @@
 
 namespace {
 
+// A window shown over the grid, or closed, repaints nothing of it when its colours are the same in
+// an active and in an inactive window (an item view repaints itself at every change of activation).
+bool AtivacaoSemEfeito(const QWidget& vista, const QEvent& evento)
+{
+    const bool ativacao = evento.type() == QEvent::WindowActivate || evento.type() == QEvent::WindowDeactivate;
+    return ativacao && vista.palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
+// The grid's column titles, under the same rule as its cells.
+class TCabecalhoGrade final : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    bool viewportEvent(QEvent* evento) override
+    {
+        if (AtivacaoSemEfeito(*this, *evento))
+            return QAbstractScrollArea::viewportEvent(evento);
+        return QHeaderView::viewportEvent(evento);
+    }
+};
+
 TConjuntoDados* Dados(const TDataSource* fonte)
 {
     TConjuntoDados* dados = fonte ? fonte->DataSet : nullptr;
@@ -70,6 +92,10 @@ TGradeDados::TGradeDados(QWidget* parent)
     : QTableView(parent)
     , modelo_(new TModeloGrade(this))
 {
+    // The titles as the view makes its own (clickable), with the grid's rule for activation.
+    auto* titulos = new TCabecalhoGrade(Qt::Horizontal, this);
+    titulos->setSectionsClickable(true);
+    setHorizontalHeader(titulos);
     setModel(modelo_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -105,8 +131,7 @@ void TGradeDados::DispoeLinhas()
 
 bool TGradeDados::viewportEvent(QEvent* evento)
 {
-    const bool ativacao = evento->type() == QEvent::WindowActivate || evento->type() == QEvent::WindowDeactivate;
-    if (ativacao && palette().isEqual(QPalette::Active, QPalette::Inactive))
+    if (AtivacaoSemEfeito(*this, *evento))
         return QAbstractScrollArea::viewportEvent(evento);
     return QTableView::viewportEvent(evento);
 }

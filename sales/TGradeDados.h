@@ -56,8 +56,8 @@ public:
     void DispoeLinhas();
 
 protected:
-    // A window shown over the grid, or closed, repaints nothing of it when its colours are the same
-    // in an active and in an inactive window.
+    // A window shown over the grid, or closed, repaints nothing of it (its cells and its titles)
+    // when its colours are the same in an active and in an inactive window.
     bool viewportEvent(QEvent* evento) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "sales/TBarraStatus.h"
 #include "sales/TGradeDados.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/PinturasJanelas.h"
 #include "tests/support/TOperadorRoteirizado.h"
 
 #include <QApplication>
@@ -49,6 +50,36 @@ TEST(TFVendasTela, PainelDePagamentoEscondidoAteOFechamento)
     // The panel lies over the item grid, inside the window.
     EXPECT_TRUE(tela.centralWidget()->rect().contains(tela.PnTroco->geometry()));
     tela.grab().save(PastaArtefatos() + QStringLiteral("vendas-pagamento.png"));
+}
+
+// A window over the screen (a question, the issuing window) and gone again repaints of the screen
+// only the field that loses and gets back the focus: behind another window the screen keeps its
+// colours, and so the cells and the column titles of its grids.
+TEST(TFVendasTela, JanelaPorCimaRepintaDaTelaSoOCampoComOFoco)
+{
+    TFVendas tela(nullptr, false);
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    tela.EdBarras->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    TPinturasJanelas pinturas;
+    QWidget outra;
+    outra.resize(200, 100);
+    outra.show();
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    outra.hide();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    QStringList pintados;
+    for (const TPinturasJanelas::TPassada& p : pinturas.Passadas(&tela))
+        pintados << p.Widgets;
+    EXPECT_TRUE(pintados.contains(QStringLiteral("EdBarras")));
+    EXPECT_FALSE(pintados.contains(QStringLiteral("qt_scrollarea_viewport"))) << pintados.join(' ').toStdString();
 }
 
 TEST(TFVendasTela, TeclaChegaUmaVezAoTratadorDoComponente)
