@@ -84,16 +84,20 @@ public:
                 ++erros_;
             else if (execucao.run_type == Run::RT_Iteration)
                 medidas_.push_back(execucao);
+            else if (execucao.aggregate_name == "median")
+                medianas_.push_back(execucao);
         }
         ConsoleReporter::ReportRuns(execucoes);
     }
     int Erros() const { return erros_; }
-    // Every run reported without an error, each repetition on its own (no aggregates).
-    const std::vector<Run>& Medidas() const { return medidas_; }
+    // Every run reported without an error, each repetition on its own; when only the aggregates of
+    // the repetitions were reported (--benchmark_report_aggregates_only), their medians.
+    const std::vector<Run>& Medidas() const { return medidas_.empty() ? medianas_ : medidas_; }
 
 private:
     int erros_ = 0;
     std::vector<Run> medidas_;
+    std::vector<Run> medianas_;
 };
 
 // What a program prints after its runs, from the runs reported (a comparison of its benchmarks read

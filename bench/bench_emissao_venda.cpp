@@ -169,7 +169,11 @@ void BM_EmissaoVenda(benchmark::State& estado)
 {
     const int itensVenda = static_cast<int>(estado.range(0));
     TDiscoObservado disco { TDiscoObservado::TModo::SoConta };
-    TPastaTesteTerminal home;
+    // Each case's home stays until the program ends: a folder removed between the cases would leave
+    // thousands of freshly deleted files, which the file system skips over at every file the next
+    // case's closings create (ext4 without a journal), a cost of the benchmark and not of a till.
+    static std::vector<std::unique_ptr<TPastaTesteTerminal>> homes;
+    TPastaTesteTerminal& home = *homes.emplace_back(std::make_unique<TPastaTesteTerminal>());
     if (!PreparaTerminalDemo(home.Caminho())) {
         estado.SkipWithError("no demo home");
         return;
