@@ -4,6 +4,7 @@
 
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -36,6 +37,9 @@ struct TLoteSefaz {
 struct TPedidoSefaz {
     QString Servico;
     QString Mensagem; // the request element, a document of its own
+    // The text of each element directly under the request's, as it stands in Mensagem (written
+    // with it); empty when Mensagem was not written from a tree.
+    QHash<const struct _xmlNode*, QString> Filhos;
     int cUF = 0; // of the request, when it has one
     // The verdict of the request's schema check (and its messages) when the check was started
     // beside the rest of the answer; not valid when it was not.
@@ -66,8 +70,9 @@ struct TEstadoSefaz {
 // signature checks go into `registro`. The answer is an element in the NF-e namespace.
 QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
 // The same for the request element of an envelope read: it is taken as a document of its own
-// (TextoElementoAvulso gives `pedido.Mensagem`) and answered from that tree, not read again (from
-// the envelope's own tree when the element's namespaces are all declared in it).
+// (written as TextoElementoAvulso writes it into `pedido.Mensagem`, with the text of each element
+// under it in `pedido.Filhos`) and answered from that tree, not read again (from the envelope's own
+// tree when the element's namespaces are all declared in it).
 QString AtendeElementoSefaz(
     TEstadoSefaz& estado, const struct _xmlNode* elemento, TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
 // The same for the registry query, the CSC administration and the distribution; empty for

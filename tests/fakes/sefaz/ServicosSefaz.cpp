@@ -173,22 +173,27 @@ bool ValidaSchema(const TEstadoSefaz& estado, const xmlNode* raiz, const QString
 // is read or changed, so it can be worked out while the batch's schema is being checked.
 struct TConferenciaNFe {
     const xmlNode* NFe = nullptr;
+    // Whether the document declares every namespace it uses: its text on its own is then the one
+    // it has inside the batch's.
+    bool Proprios = false;
     bool Conferida = false;
     QString Documento;
     bool Assinada = false;
 };
 
-void Confere(TConferenciaNFe& conferencia)
+void Confere(TConferenciaNFe& conferencia, const TPedidoSefaz& pedido)
 {
     QString mensagem;
-    conferencia.Documento = TextoElementoAvulso(conferencia.NFe);
+    const auto escrito = pedido.Filhos.constFind(conferencia.NFe);
+    conferencia.Documento
+        = conferencia.Proprios && escrito != pedido.Filhos.cend() ? *escrito : TextoElementoAvulso(conferencia.NFe);
     conferencia.Assinada = VerificarAssinaturaXml(conferencia.Documento, mensagem, QStringLiteral("infNFe"));
     conferencia.Conferida = true;
 }
 
 // One document of a batch: the protocol the authority gives it.
-QString AutorizaDocumento(
-    TEstadoSefaz& estado, TConferenciaNFe& conferencia, const QString& nRec, TRequisicaoSefaz& registro)
+QString AutorizaDocumento(TEstadoSefaz& estado, TConferenciaNFe& conferencia, const TPedidoSefaz& pedido,
+    const QString& nRec, TRequisicaoSefaz& registro)
 {
     const TCenarioSefaz& cenario = estado.Cenario;
     const xmlNode* nfe = conferencia.NFe;
@@ -197,7 +202,7 @@ QString AutorizaDocumento(
     const QString tpAmb = TextoDe(inf, QStringLiteral("ide/tpAmb"));
     const int cUF = TextoDe(inf, QStringLiteral("ide/cUF")).toInt();
     if (!conferencia.Conferida)
-        Confere(conferencia);
+        Confere(conferencia, pedido);
     const QString& documento = conferencia.Documento;
     QString digVal = TextoDe(nfe, QStringLiteral("Signature/SignedInfo/Reference/DigestValue"));
 
@@ -244,6 +249,7 @@ QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefa
         if (f->type == XML_ELEMENT_NODE && Nome(f) == QLatin1String("NFe")) {
             TConferenciaNFe documento;
             documento.NFe = f;
+            documento.Proprios = NamespacesProprios(f);
             documentos.append(documento);
         }
     bool valido = false;
@@ -251,8 +257,8 @@ QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefa
         // While the schema is being checked, the signatures of the documents that can be written
         // on their own without copying them (the copy would read what the check writes).
         for (TConferenciaNFe& documento : documentos)
-            if (NamespacesProprios(documento.NFe))
-                Confere(documento);
+            if (documento.Proprios)
+                Confere(documento, pedido);
         const auto& [schemaValido, erro] = pedido.Schema.get();
         valido = registro.SchemaValido = schemaValido;
         registro.ErroSchema = erro;
@@ -273,7 +279,7 @@ QString Autorizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSefa
     const QString nRec = estado.NovoRecibo(cUF);
     QStringList protocolos;
     for (TConferenciaNFe& documento : documentos)
-        protocolos.append(AutorizaDocumento(estado, documento, nRec, registro));
+        protocolos.append(AutorizaDocumento(estado, documento, pedido, nRec, registro));
     if (sincrono)
         return Abre(QStringLiteral("retEnviNFe")) + Cabecalho(ambiente, 104) + fim + protocolos.join(QString())
             + QStringLiteral("</retEnviNFe>");
@@ -516,6 +522,43 @@ QString SchemaSefaz(const TEstadoSefaz& estado, const QString& elemento)
 
 namespace {
 
+// The text of `raiz` as TextoNoXml writes it, written child by child so that the text of each
+// element under it goes into `filhos` too: an element's text inside its parent's is the one it has
+// on its own, and the start tag is the one of the element without its children.
+QString TextoPorFilhos(xmlNode* raiz, QHash<const xmlNode*, QString>& filhos)
+{
+    struct TLiberaBuffer {
+        void operator()(xmlBuffer* b) const { xmlBufferFree(b); }
+    };
+    const std::unique_ptr<xmlBuffer, TLiberaBuffer> buffer(xmlBufferCreate());
+    const TDoc vazio(xmlNewDoc(BAD_CAST "1.0"));
+    xmlNode* inicio = xmlDocCopyNode(raiz, vazio.get(), 2);
+    if (!buffer || !inicio || !raiz->children)
+        return TextoNoXml(raiz->doc, raiz);
+    xmlDocSetRootElement(vazio.get(), inicio);
+    xmlNodeDump(buffer.get(), vazio.get(), inicio, 0, 0);
+    // "<name ...attributes/>" without its children: its start tag is all but the "/>".
+    if (xmlBufferLength(buffer.get()) < 3)
+        return TextoNoXml(raiz->doc, raiz);
+    QByteArray texto(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()) - 2);
+    texto += '>';
+    QList<QPair<const xmlNode*, QPair<qsizetype, qsizetype>>> elementos;
+    for (xmlNode* filho = raiz->children; filho; filho = filho->next) {
+        xmlBufferEmpty(buffer.get());
+        xmlNodeDump(buffer.get(), raiz->doc, filho, 0, 0);
+        if (filho->type == XML_ELEMENT_NODE)
+            elementos.append({ filho, { texto.size(), xmlBufferLength(buffer.get()) } });
+        texto.append(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
+    }
+    texto += "</";
+    if (raiz->ns && raiz->ns->prefix)
+        texto.append(reinterpret_cast<const char*>(raiz->ns->prefix)).append(':');
+    texto.append(reinterpret_cast<const char*>(raiz->name)).append('>');
+    for (const auto& [filho, trecho] : elementos)
+        filhos.insert(filho, QString::fromUtf8(texto.constData() + trecho.first, trecho.second));
+    return QString::fromUtf8(texto);
+}
+
 // The element copied into a document of its own, as the root.
 TDoc DocumentoAvulso(const xmlNode* no)
 {
@@ -577,7 +620,7 @@ QString AtendeElementoSefaz(
             return std::make_pair(valido, erro);
         }).share();
     }
-    pedido.Mensagem = TextoNoXml(raiz->doc, raiz);
+    pedido.Mensagem = TextoPorFilhos(raiz, pedido.Filhos);
     registro.Mensagem = pedido.Mensagem;
     const QString resposta = AtendeRaiz(estado, raiz, QString(), pedido, registro);
     if (pedido.Schema.valid())

@@ -12,6 +12,7 @@
 #include "fiscal/services/TNotasFiscais.h"
 #include "fiscal/services/TVEZuNFe.h"
 #include "fiscal/services/TWebServicesConf.h"
+#include "platform/security/DocumentoXml.h"
 #include "platform/security/EVEZuDFeException.h"
 #include "platform/security/ValidacaoSchema.h"
 #include "tests/fakes/sefaz/TServidorSefazTeste.h"
@@ -24,7 +25,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <libxml/tree.h>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace AmbienteSefazTeste {
 
@@ -70,6 +75,24 @@ template <class F> QString ErroDe(F&& chamada)
     return QString();
 }
 
+// The request element of a SOAP envelope (the first element in the body's message) written as a
+// document of its own; empty when the envelope has none.
+inline QString MensagemDoEnvelope(const QByteArray& envelope)
+{
+    QString erro;
+    const std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(LeDocumentoXmlBytes(envelope, erro), xmlFreeDoc);
+    const auto primeiro = [](const xmlNode* no) -> const xmlNode* {
+        for (const xmlNode* f = no ? no->children : nullptr; f; f = f->next)
+            if (f->type == XML_ELEMENT_NODE)
+                return f;
+        return nullptr;
+    };
+    const xmlNode* corpo = doc ? primeiro(xmlDocGetRootElement(doc.get())) : nullptr;
+    while (corpo && xmlStrcmp(corpo->name, BAD_CAST "Body") != 0)
+        corpo = corpo->next;
+    return TextoElementoAvulso(primeiro(primeiro(corpo)));
+}
+
 // A copy of a document under build/artifacts/sefaz/.
 inline void GuardaArtefato(const QString& nome, const QString& conteudo)
 {
@@ -102,10 +125,15 @@ public:
     }
 
     // Every request that reached the fake was valid against its schema, every document's
-    // signature verified and every answer of the fake met its own schema.
+    // signature verified and every answer of the fake met its own schema; the message it kept is
+    // the request element as a document of its own (or, for a service whose message is wrapped,
+    // inside it).
     void ConfereRequisicoes() const
     {
         for (const TRequisicaoSefaz& r : sefaz.Recebidas()) {
+            const QString enviada = MensagemDoEnvelope(r.Envelope);
+            EXPECT_TRUE(r.Mensagem == enviada || (!r.Mensagem.isEmpty() && enviada.contains(r.Mensagem)))
+                << r.Servico.toStdString() << ": " << r.Mensagem.toStdString();
             EXPECT_TRUE(r.SchemaValido) << r.Servico.toStdString() << ": " << r.ErroSchema.toStdString();
             EXPECT_TRUE(r.AssinaturaValida) << r.Servico.toStdString();
             EXPECT_TRUE(r.RespostaValida) << r.Servico.toStdString() << ": " << r.ErroResposta.toStdString();
