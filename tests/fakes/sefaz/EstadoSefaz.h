@@ -10,9 +10,44 @@
 #include <QPair>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
+
+// Threads of the authority that do parts of an answer beside it (a schema check, a signature
+// check), made once with the server instead of at every request; each task runs once, in the order
+// given, and the threads end when the last task given has run.
+class TTrabalhadoresSefaz {
+public:
+    explicit TTrabalhadoresSefaz(int quantos);
+    ~TTrabalhadoresSefaz();
+    TTrabalhadoresSefaz(const TTrabalhadoresSefaz&) = delete;
+    TTrabalhadoresSefaz& operator=(const TTrabalhadoresSefaz&) = delete;
+
+    template <class F> std::shared_future<std::invoke_result_t<F>> Executa(F tarefa)
+    {
+        auto pacote = std::make_shared<std::packaged_task<std::invoke_result_t<F>()>>(std::move(tarefa));
+        std::shared_future<std::invoke_result_t<F>> resultado = pacote->get_future().share();
+        Enfileira([pacote] { (*pacote)(); });
+        return resultado;
+    }
+
+private:
+    void Enfileira(std::function<void()> tarefa);
+    void Trabalha();
+
+    std::mutex trava_;
+    std::condition_variable aviso_;
+    std::deque<std::function<void()>> tarefas_;
+    bool fim_ = false;
+    std::vector<std::thread> threads_;
+};
 
 // What the authority keeps of a document it answered.
 struct TDocumentoSefaz {
@@ -44,10 +79,15 @@ struct TPedidoSefaz {
     // The verdict of the request's schema check (and its messages) when the check was started
     // beside the rest of the answer; not valid when it was not.
     std::shared_future<std::pair<bool, QString>> Schema;
+    // The signature check of each document as it came in the envelope's bytes, begun before the
+    // envelope was read: its text, and whether it verified. A document whose text as the batch's
+    // tree writes it is one of these has that verdict.
+    QList<QPair<QString, std::shared_future<bool>>> AssinaturasRecebidas;
 };
 
 struct TEstadoSefaz {
     TOpcoesServidorSefaz Opcoes;
+    TTrabalhadoresSefaz Trabalho { 2 };
     mutable std::mutex Trava;
     TCenarioSefaz Cenario;
     QList<TRequisicaoSefaz> Recebidas;
@@ -75,6 +115,9 @@ QString AtendeServicoSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRe
 // tree when the element's namespaces are all declared in it).
 QString AtendeElementoSefaz(
     TEstadoSefaz& estado, const struct _xmlNode* elemento, TPedidoSefaz& pedido, TRequisicaoSefaz& registro);
+// Begins on the authority's threads the signature check of each NFe of an authorisation's
+// envelope as its bytes hold it, into `pedido.AssinaturasRecebidas`.
+void VerificaAssinaturasRecebidas(TEstadoSefaz& estado, const QByteArray& envelope, TPedidoSefaz& pedido);
 // The same for the registry query, the CSC administration and the distribution; empty for
 // another service.
 QString AtendeServicoNacionalSefaz(TEstadoSefaz& estado, const TPedidoSefaz& pedido, TRequisicaoSefaz& registro);

@@ -183,12 +183,17 @@ struct TConferenciaNFe {
 
 void Confere(TConferenciaNFe& conferencia, const TPedidoSefaz& pedido)
 {
-    QString mensagem;
     const auto escrito = pedido.Filhos.constFind(conferencia.NFe);
     conferencia.Documento
         = conferencia.Proprios && escrito != pedido.Filhos.cend() ? *escrito : TextoElementoAvulso(conferencia.NFe);
-    conferencia.Assinada = VerificarAssinaturaXml(conferencia.Documento, mensagem, QStringLiteral("infNFe"));
     conferencia.Conferida = true;
+    for (const auto& [texto, verificada] : pedido.AssinaturasRecebidas)
+        if (texto == conferencia.Documento) {
+            conferencia.Assinada = verificada.get();
+            return;
+        }
+    QString mensagem;
+    conferencia.Assinada = VerificarAssinaturaXml(conferencia.Documento, mensagem, QStringLiteral("infNFe"));
 }
 
 // One document of a batch: the protocol the authority gives it.
@@ -493,6 +498,71 @@ QString Inutilizacao(TEstadoSefaz& estado, const xmlNode* raiz, const TPedidoSef
 
 } // namespace
 
+TTrabalhadoresSefaz::TTrabalhadoresSefaz(int quantos)
+{
+    for (int i = 0; i < quantos; ++i)
+        threads_.emplace_back([this] { Trabalha(); });
+}
+
+TTrabalhadoresSefaz::~TTrabalhadoresSefaz()
+{
+    {
+        std::lock_guard<std::mutex> trava(trava_);
+        fim_ = true;
+    }
+    aviso_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+void TTrabalhadoresSefaz::Enfileira(std::function<void()> tarefa)
+{
+    {
+        std::lock_guard<std::mutex> trava(trava_);
+        tarefas_.push_back(std::move(tarefa));
+    }
+    aviso_.notify_one();
+}
+
+void TTrabalhadoresSefaz::Trabalha()
+{
+    for (;;) {
+        std::function<void()> tarefa;
+        {
+            std::unique_lock<std::mutex> trava(trava_);
+            aviso_.wait(trava, [this] { return fim_ || !tarefas_.empty(); });
+            if (tarefas_.empty())
+                return;
+            tarefa = std::move(tarefas_.front());
+            tarefas_.pop_front();
+        }
+        tarefa();
+    }
+}
+
+void VerificaAssinaturasRecebidas(TEstadoSefaz& estado, const QByteArray& envelope, TPedidoSefaz& pedido)
+{
+    // Each "<NFe ...>" to the "</NFe>" after it: a verdict only counts for a document whose text in
+    // the batch's tree is the same, so a text cut wrong only costs its check.
+    static const QByteArray abre = QByteArrayLiteral("<NFe");
+    static const QByteArray fecha = QByteArrayLiteral("</NFe>");
+    for (qsizetype inicio = envelope.indexOf(abre); inicio >= 0; inicio = envelope.indexOf(abre, inicio + 1)) {
+        const char depois = inicio + abre.size() < envelope.size() ? envelope.at(inicio + abre.size()) : '\0';
+        if (depois != ' ' && depois != '>')
+            continue;
+        const qsizetype fim = envelope.indexOf(fecha, inicio);
+        if (fim < 0)
+            return;
+        const QString texto = QString::fromUtf8(envelope.constData() + inicio, fim + fecha.size() - inicio);
+        pedido.AssinaturasRecebidas.append({ texto, estado.Trabalho.Executa([texto] {
+                                                QString mensagem;
+                                                return VerificarAssinaturaXml(
+                                                    texto, mensagem, QStringLiteral("infNFe"));
+                                            }) });
+        inicio = fim;
+    }
+}
+
 QString TEstadoSefaz::NovoProtocolo(int cUF)
 {
     return QStringLiteral("1%1%2%3")
@@ -614,11 +684,11 @@ QString AtendeElementoSefaz(
     // tree, and the check is awaited before the tree goes.
     if (pedido.Servico == QLatin1String("NFeAutorizacao4")) {
         const QString schema = SchemaSefaz(estado, QStringLiteral("enviNFe"));
-        pedido.Schema = std::async(std::launch::async, [raiz, schema] {
+        pedido.Schema = estado.Trabalho.Executa([raiz, schema] {
             QString erro;
             const bool valido = ValidarSchemaElemento(raiz, schema, erro);
             return std::make_pair(valido, erro);
-        }).share();
+        });
     }
     pedido.Mensagem = TextoPorFilhos(raiz, pedido.Filhos);
     registro.Mensagem = pedido.Mensagem;

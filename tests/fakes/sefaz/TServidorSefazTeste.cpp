@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -156,8 +157,15 @@ struct TServidorSefazTeste::TEstado : TEstadoSefaz {
     TRespostaFalsa Responde(TRequisicaoSefaz& registro)
     {
         const TCenarioSefaz& cenario = Cenario;
+        TPedidoSefaz pedido;
+        pedido.Servico = registro.Servico;
+        // The documents' signatures are checked while the envelope is read and written out.
+        if (pedido.Servico == QLatin1String("NFeAutorizacao4"))
+            VerificaAssinaturasRecebidas(*this, registro.Envelope, pedido);
         QString erro;
         std::unique_ptr<xmlDoc, TLiberaDoc> doc(LeDocumentoXmlBytes(registro.Envelope, erro));
+        // The tree is freed beside the answer, once nothing reads it any more.
+        const auto libera = qScopeGuard([this, &doc] { Trabalho.Executa([d = doc.release()] { xmlFreeDoc(d); }); });
         const xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
         const bool soap12
             = raiz && raiz->ns && QString::fromUtf8(reinterpret_cast<const char*>(raiz->ns->href)) == kSoap12;
@@ -170,8 +178,6 @@ struct TServidorSefazTeste::TEstado : TEstadoSefaz {
             if (f->type == XML_ELEMENT_NODE && QByteArray(reinterpret_cast<const char*>(f->name)) == "Body")
                 corpo = f;
         const xmlNode* pedidoNo = PrimeiroElemento(PrimeiroElemento(corpo));
-        TPedidoSefaz pedido;
-        pedido.Servico = registro.Servico;
         const QString mensagem = pedidoNo ? AtendeElementoSefaz(*this, pedidoNo, pedido, registro)
                                           : AtendeServicoSefaz(*this, pedido, registro);
         if (mensagem.isEmpty())
