@@ -25,6 +25,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 TConexaoBanco& ConexaoXml()
@@ -34,12 +36,31 @@ TConexaoBanco& ConexaoXml()
     return *DMConnect->dbXml;
 }
 
-// The access key of the document's infNFe Id; empty when it has none.
+// The access key of the document's infNFe Id (in the first "<infNFe" tag that has one, its last
+// Id="NFe" and 44 digits after a blank); empty when it has none. Looked for by the tag and not by a
+// pattern over the text: the tag is near the start of a document of any size.
 QString ChaveDoXml(const QString& xml)
 {
-    static const QRegularExpression id(QStringLiteral("<infNFe[^>]*\\sId=\"NFe(\\d{44})\""));
-    const QRegularExpressionMatch m = id.match(xml);
-    return m.hasMatch() ? m.captured(1) : QString();
+    static const QLatin1StringView tag("<infNFe");
+    static const QLatin1StringView id("Id=\"NFe");
+    const QStringView texto(xml);
+    for (qsizetype inicio = texto.indexOf(tag); inicio >= 0; inicio = texto.indexOf(tag, inicio + 1)) {
+        qsizetype fim = texto.indexOf(u'>', inicio);
+        if (fim < 0)
+            fim = texto.size();
+        const QStringView abertura = texto.sliced(inicio, fim - inicio);
+        for (qsizetype p = abertura.lastIndexOf(id); p > 0; p = abertura.lastIndexOf(id, p - 1)) {
+            const qsizetype digitos = p + id.size();
+            const char16_t antes = abertura.at(p - 1).unicode();
+            const bool branco = antes == ' ' || (antes >= '\t' && antes <= '\r');
+            if (!branco || digitos + 45 > abertura.size() || abertura.at(digitos + 44) != u'"')
+                continue;
+            const QStringView chave = abertura.sliced(digitos, 44);
+            if (std::all_of(chave.begin(), chave.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                return chave.toString();
+        }
+    }
+    return QString();
 }
 
 void MostraFalha(const QString& onde, const std::exception& erro)

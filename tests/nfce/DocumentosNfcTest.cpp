@@ -104,6 +104,31 @@ TEST_P(DocumentosNfc, ReescritaDescreveOXmlGuardadoEMantemAPrimeiraData)
     EXPECT_EQ(linha.value(7).toString(), "65");
 }
 
+// The key stored is the one of the document's own infNFe Id when it has one: the first infNFe tag
+// that holds an Id of 44 digits after a blank, whatever comes before it; else the one given.
+TEST_P(DocumentosNfc, AChaveGuardadaEADoIdDoInfNFe)
+{
+    const QString outra = QString(ChaveAmostra).replace(0, 2, "35");
+    const struct {
+        QString Xml;
+        QString Chave;
+    } casos[] = {
+        { "<NFe><infNFe versao=\"4.00\" Id=\"NFe" + ChaveAmostra + "\">x</infNFe></NFe>", ChaveAmostra },
+        { "<NFe><infNFeSupl/><infNFe\tId=\"NFe" + ChaveAmostra + "\" versao=\"4.00\"/></NFe>", ChaveAmostra },
+        { "<NFe><infNFe Id=\"NFe" + ChaveAmostra.left(43) + "\"/><infNFe Id=\"NFe" + outra + "\"/></NFe>", outra },
+        { "<NFe><infNFe xId=\"NFe" + ChaveAmostra + "\">x</infNFe></NFe>", "DADA" },
+        { "<NFe><infNFe>Id=\"NFe" + ChaveAmostra + "\"</infNFe></NFe>", "DADA" },
+    };
+    int cupom = 1000020;
+    for (const auto& caso : casos) {
+        InsereVenda(cupom, QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
+        ASSERT_TRUE(DMNfce->GravaDocNfc(cupom, "DADA", caso.Xml, "G", "", "", 1, 0));
+        EXPECT_EQ(Linhas("nfe_documento", cupom).Linhas.first().value(1).toString(), caso.Chave)
+            << caso.Xml.toStdString();
+        ++cupom;
+    }
+}
+
 TEST_P(DocumentosNfc, CarregaALinhaAutorizadaSenaoADeMaiorLetra)
 {
     InsereVenda(1000012, QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
