@@ -32,9 +32,11 @@ double Arredonda(double valor)
 struct TLinhaItem {
     int COD_VND_ITEM = 0;
     int NF_ITEM = 0;
+    bool Numerado = false; // NF_ITEM is not null
     int COD_PROD = 0;
     QString CODIGO_BARRAS;
     bool Excluido = false;
+    bool ExcluidoNoBanco = false; // as the database compares it: 'T' in any letter case
     QString DESCRICAO;
     QString COD_NCM;
     QString FLG_UNIDADE_VENDA;
@@ -71,9 +73,11 @@ QList<TLinhaItem> LeItens(int cupom)
         TLinhaItem i;
         i.COD_VND_ITEM = v.value(0).toInt();
         i.NF_ITEM = v.value(1).toInt();
+        i.Numerado = !v.value(1).isNull();
         i.COD_PROD = v.value(2).toInt();
         i.CODIGO_BARRAS = v.value(3).toString().trimmed();
         i.Excluido = v.value(4).toString() == QLatin1String("T");
+        i.ExcluidoNoBanco = v.value(4).toString().compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
         i.DESCRICAO = v.value(5).toString().trimmed();
         i.COD_NCM = v.value(6).toString();
         i.FLG_UNIDADE_VENDA = v.value(7).toString().trimmed();
@@ -92,6 +96,27 @@ QList<TLinhaItem> LeItens(int cupom)
         itens << i;
     }
     return itens;
+}
+
+// Whether the live items already hold the numbers that TDMNfce::NumeraItens gives them (1, 2, ...
+// in their order of entry), so that numbering them would write nothing.
+bool NumeradosEmOrdem(const QList<TLinhaItem>& itens)
+{
+    QList<QPair<int, int>> vivos;
+    for (const TLinhaItem& item : itens) {
+        if (item.Excluido != item.ExcluidoNoBanco)
+            return false;
+        if (!item.ExcluidoNoBanco) {
+            if (!item.Numerado)
+                return false;
+            vivos.append({ item.COD_VND_ITEM, item.NF_ITEM });
+        }
+    }
+    std::sort(vivos.begin(), vivos.end());
+    for (qsizetype i = 0; i < vivos.size(); ++i)
+        if (vivos[i].second != i + 1)
+            return false;
+    return true;
 }
 
 double Base(const TProd& prod)
@@ -308,8 +333,13 @@ void TGeradorNfce::Itens(TNFe& NFe)
     const bool simples = config.Regime_Trib == 1;
     const bool cstCadastro = config.chk_cst_cadastro == QLatin1String("T");
     const double q = config.AliquotaIcmsUF + config.AliquotaFcpUF;
-    DMNfce->NumeraItens(venda_.COD_VND_NOTA);
-    const QList<TLinhaItem> itens = LeItens(venda_.COD_VND_NOTA);
+    // The items are numbered (the closing numbers them before the document is built) unless the
+    // rows read show them numbered already.
+    QList<TLinhaItem> itens = LeItens(venda_.COD_VND_NOTA);
+    if (!NumeradosEmOrdem(itens)) {
+        DMNfce->NumeraItens(venda_.COD_VND_NOTA);
+        itens = LeItens(venda_.COD_VND_NOTA);
+    }
     const auto vivos = std::count_if(itens.begin(), itens.end(), [](const TLinhaItem& i) { return !i.Excluido; });
     double G = venda_.VLR_TAXA_ENTREGA;
     int k = 0;

@@ -108,6 +108,46 @@ TEST_F(GerarNfce, DeletedItemsGiveNoDetAndTheOthersAreNumberedOneToN)
     EXPECT_EQ(Tag("vNF"), "13.00");
 }
 
+// Numbers already on the rows are kept only when they are 1..N over the live items in their order;
+// an item cancelled after numbering, a gap, a stale number or a live 't' gets the rows renumbered.
+TEST_F(GerarNfce, ItemsAlreadyNumberedAreRenumberedWhenTheyNoLongerRunOneToN)
+{
+    const struct {
+        const char* Caso;
+        const char* Ajuste; // run on the rows numbered 1, 2, 3
+        QList<int> Produtos; // the live items, in the document's order
+    } casos[] = {
+        { "numbered in order", "", { 901, 902, 903 } },
+        { "the first cancelled", "UPDATE VND_ITEM SET CHK_EXCLUIDO = 'T' WHERE COD_PROD = 901", { 902, 903 } },
+        { "a gap", "UPDATE VND_ITEM SET NF_ITEM = 5 WHERE COD_PROD = 903", { 901, 902, 903 } },
+        { "a number missing", "UPDATE VND_ITEM SET NF_ITEM = NULL WHERE COD_PROD = 902", { 901, 902, 903 } },
+        { "two swapped", "UPDATE VND_ITEM SET NF_ITEM = 4 - NF_ITEM WHERE COD_PROD <> 902", { 901, 902, 903 } },
+    };
+    for (int codigo : { 901, 902, 903 })
+        Produto(codigo, QStringLiteral("7891000100103"), QStringLiteral("T"));
+    Item(901, 1, 5.00);
+    Item(902, 1, 7.00);
+    Item(903, 1, 8.00);
+    Venda({ { "VLR_TOTAL", 20.00 }, { "VLR_DINHEIRO", 20.00 } });
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        banco->Execute(QStringLiteral("UPDATE VND_ITEM SET CHK_EXCLUIDO = 'F', NF_ITEM = COD_PROD - 900"));
+        if (*caso.Ajuste)
+            banco->Execute(QString::fromLatin1(caso.Ajuste));
+        const TNFe& nfe = Gera(QStringLiteral("nfce_itens_renumerados.xml"));
+        ASSERT_EQ(nfe.Det.Count(), caso.Produtos.size());
+        for (int i = 0; i < caso.Produtos.size(); ++i) {
+            EXPECT_EQ(nfe.Det.Items(i).Prod.nItem, i + 1);
+            EXPECT_EQ(nfe.Det.Items(i).Prod.cProd, QString::number(caso.Produtos[i]));
+        }
+        const TResultadoSql numeros = banco->Consulta(
+            QStringLiteral("SELECT NF_ITEM FROM VND_ITEM WHERE CHK_EXCLUIDO = 'F' ORDER BY COD_VND_ITEM"));
+        ASSERT_EQ(numeros.Linhas.size(), caso.Produtos.size());
+        for (int i = 0; i < caso.Produtos.size(); ++i)
+            EXPECT_EQ(numeros.Linhas[i].value(0).toInt(), i + 1);
+    }
+}
+
 TEST_F(GerarNfce, ConsumerWithADocumentAndWithAFullAddress)
 {
     Produto(901, QStringLiteral("7891000100103"), QStringLiteral("T"));
