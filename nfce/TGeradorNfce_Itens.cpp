@@ -150,9 +150,11 @@ double DesoneradoB(double base, double q)
 
 enum class TFormula { Nenhuma, A, B };
 
-// What the tax tables say of the NCMs and codes of one document, each read once however many items
-// share it.
+// What the tables say of the NCMs and codes of one document (the NCM in force, its CEST and FCP, the
+// benefit of a code), each read once however many items share it.
 struct TTabelasDocumento {
+    QHash<QString, QString> NcmVigente;
+    QHash<QString, QString> CestDoNcm;
     QHash<QString, double> FcpDoNcm;
     struct TBeneficio {
         QString Codigo;
@@ -160,6 +162,27 @@ struct TTabelasDocumento {
     };
     QHash<QString, TBeneficio> BeneficioDoCst;
 
+    // The NCM in force for the one registered (empty when none is).
+    QString Vigente(const QString& ncm)
+    {
+        auto achado = NcmVigente.constFind(ncm);
+        if (achado == NcmVigente.cend()) {
+            QString resultado;
+            DMNfce->VerificaNCMValido(ncm, resultado);
+            achado = NcmVigente.insert(ncm, resultado);
+        }
+        return *achado;
+    }
+    QString Cest(const QString& ncm)
+    {
+        auto achado = CestDoNcm.constFind(ncm);
+        if (achado == CestDoNcm.cend()) {
+            QString lido;
+            DMNfce->AchaCest(ncm, lido);
+            achado = CestDoNcm.insert(ncm, lido);
+        }
+        return *achado;
+    }
     double Fcp(const QString& ncm, const QString& uf)
     {
         auto achado = FcpDoNcm.constFind(ncm);
@@ -345,9 +368,6 @@ void TGeradorNfce::Itens(TNFe& NFe)
     int k = 0;
     // Running sums of the rounded and of the exact shares of the sale's discount and surcharge.
     double RD = 0, ED = 0, RA = 0, EA = 0;
-    // The NCM in force and the CEST of each NCM, looked up once per document.
-    QHash<QString, QString> ncmVigente;
-    QHash<QString, QString> cestDoNcm;
     TTabelasDocumento tabelas;
     for (const TLinhaItem& linha : itens) {
         if (linha.Excluido)
@@ -360,14 +380,7 @@ void TGeradorNfce::Itens(TNFe& NFe)
         prod.cEAN = GtinItemNfce(linha.CODIGO_BARRAS, linha.COD_PROD);
         prod.cEANTrib = prod.cEAN;
         prod.xProd = linha.DESCRICAO;
-        const QString ncm = SoNumeros(linha.COD_NCM);
-        auto vigente = ncmVigente.constFind(ncm);
-        if (vigente == ncmVigente.cend()) {
-            QString resultado;
-            DMNfce->VerificaNCMValido(ncm, resultado);
-            vigente = ncmVigente.insert(ncm, resultado);
-        }
-        prod.NCM = *vigente;
+        prod.NCM = tabelas.Vigente(SoNumeros(linha.COD_NCM));
         prod.EXTIPI.clear();
         prod.uCom = linha.FLG_UNIDADE_VENDA;
         prod.uTrib = prod.uCom;
@@ -420,13 +433,7 @@ void TGeradorNfce::Itens(TNFe& NFe)
             prod.vFrete = k == vivos ? G : s;
             G -= s;
         }
-        auto cest = cestDoNcm.constFind(prod.NCM);
-        if (cest == cestDoNcm.cend()) {
-            QString achado;
-            DMNfce->AchaCest(prod.NCM, achado);
-            cest = cestDoNcm.insert(prod.NCM, achado);
-        }
-        prod.CEST = *cest;
+        prod.CEST = tabelas.Cest(prod.NCM);
         prod.CFOP = linha.NF_CFOP;
 
         TICMS& icms = det.Imposto.ICMS;

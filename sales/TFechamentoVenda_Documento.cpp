@@ -27,6 +27,7 @@
 #include "sales/TTelaFechamento.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -183,10 +184,10 @@ bool TFechamentoVenda::EmiteDocumentoFiscal()
     if (!pintura_)
         pintura_ = new TPinturaAdiada(Widgets().Janela);
     pintura_->Segura(TPinturaAdiada::TModo::Retida);
-    struct TLiberaPintura {
-        TPinturaAdiada* pintura;
-        ~TLiberaPintura() { pintura->Libera(); }
-    } libera { pintura_ };
+    const auto libera = qScopeGuard([this] {
+        if (pintura_)
+            pintura_->Libera();
+    });
     fmNfce->exec();
     return SessaoVenda.NFCE.CONFIRMADA;
 }
