@@ -165,39 +165,40 @@ struct TTabelasDocumento {
     // The NCM in force for the one registered (empty when none is).
     QString Vigente(const QString& ncm)
     {
-        auto achado = NcmVigente.constFind(ncm);
-        if (achado == NcmVigente.cend()) {
-            QString resultado;
-            DMNfce->VerificaNCMValido(ncm, resultado);
-            achado = NcmVigente.insert(ncm, resultado);
-        }
-        return *achado;
+        return Lido(NcmVigente, ncm, [&ncm] {
+            QString vigente;
+            DMNfce->VerificaNCMValido(ncm, vigente);
+            return vigente;
+        });
     }
     QString Cest(const QString& ncm)
     {
-        auto achado = CestDoNcm.constFind(ncm);
-        if (achado == CestDoNcm.cend()) {
-            QString lido;
-            DMNfce->AchaCest(ncm, lido);
-            achado = CestDoNcm.insert(ncm, lido);
-        }
-        return *achado;
+        return Lido(CestDoNcm, ncm, [&ncm] {
+            QString cest;
+            DMNfce->AchaCest(ncm, cest);
+            return cest;
+        });
     }
     double Fcp(const QString& ncm, const QString& uf)
     {
-        auto achado = FcpDoNcm.constFind(ncm);
-        if (achado == FcpDoNcm.cend())
-            achado = FcpDoNcm.insert(ncm, DMDados->AchaFcpNcm(ncm, uf));
-        return *achado;
+        return Lido(FcpDoNcm, ncm, [&ncm, &uf] { return DMDados->AchaFcpNcm(ncm, uf); });
     }
-    const TBeneficio& Beneficio(const QString& cst)
+    TBeneficio Beneficio(const QString& cst)
     {
-        auto achado = BeneficioDoCst.constFind(cst);
-        if (achado == BeneficioDoCst.cend()) {
-            TBeneficio lido;
-            DMNfce->AchaCstBeneficio(cst, lido.Codigo, lido.Desonera);
-            achado = BeneficioDoCst.insert(cst, lido);
-        }
+        return Lido(BeneficioDoCst, cst, [&cst] {
+            TBeneficio beneficio;
+            DMNfce->AchaCstBeneficio(cst, beneficio.Codigo, beneficio.Desonera);
+            return beneficio;
+        });
+    }
+
+private:
+    // The value kept for `chave`, read with `le` the first time it is asked for.
+    template <class V, class L> static V Lido(QHash<QString, V>& tabela, const QString& chave, L le)
+    {
+        auto achado = tabela.constFind(chave);
+        if (achado == tabela.cend())
+            achado = tabela.insert(chave, le());
         return *achado;
     }
 };
@@ -289,7 +290,7 @@ void IcmsNormal(
     }
     if (codigoBeneficio.isEmpty())
         return;
-    const TTabelasDocumento::TBeneficio& padrao = tabelas.Beneficio(codigoBeneficio);
+    const TTabelasDocumento::TBeneficio padrao = tabelas.Beneficio(codigoBeneficio);
     QString beneficio = padrao.Codigo;
     const bool desonera = padrao.Desonera;
     if (!linha.COD_CBENEF.isEmpty())
