@@ -166,6 +166,14 @@ TErroTransporte ErroDeCodigoCurl(CURLcode codigo)
 
 namespace {
 
+// Whether the request still has bytes of its body of `tamanho` bytes to send.
+bool EnvioPorTerminar(CURL* curl, qint64 tamanho)
+{
+    curl_off_t enviados = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &enviados);
+    return tamanho > 0 && enviados < tamanho;
+}
+
 curl_off_t BytesMovidos(CURL* curl)
 {
     curl_off_t recebidos = 0;
@@ -179,7 +187,7 @@ curl_off_t BytesMovidos(CURL* curl)
 
 } // namespace
 
-TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura)
+TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura, qint64 tamanhoEnvio)
 {
     char detalhe[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detalhe);
@@ -191,6 +199,8 @@ TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura)
 
     QElapsedTimer ocioso;
     ocioso.start();
+    QElapsedTimer semEventos;
+    semEventos.start();
     curl_off_t movidos = -1;
     bool esgotado = false;
     bool terminou = false;
@@ -212,7 +222,8 @@ TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura)
         if (terminou || ativos == 0)
             break;
         const curl_off_t agora = BytesMovidos(curl);
-        if (agora != movidos) {
+        const bool moveu = agora != movidos;
+        if (moveu) {
             movidos = agora;
             ocioso.restart();
         } else if (tempoLimiteLeitura > 0 && ocioso.elapsed() >= tempoLimiteLeitura) {
@@ -220,9 +231,16 @@ TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura)
             break;
         }
         // The program's events (the window painted as the transfer starts) while the peer works,
-        // then the wait for the socket: an answer that came meanwhile ends the wait at once.
-        if (QCoreApplication::instance())
+        // then the wait for the socket: an answer that came meanwhile ends the wait at once. A
+        // request still going out as fast as the socket takes it is sent whole first, so that the
+        // peer is not kept waiting for its end while the window paints; the events still run at
+        // least every kIntervaloEventos ms of a slow sending.
+        constexpr qint64 kIntervaloEventos = 50;
+        const bool enviando = moveu && EnvioPorTerminar(curl, tamanhoEnvio) && semEventos.elapsed() < kIntervaloEventos;
+        if (QCoreApplication::instance() && !enviando) {
             QCoreApplication::processEvents();
+            semEventos.restart();
+        }
         curl_multi_poll(multi, nullptr, 0, 10, nullptr);
     }
     curl_multi_remove_handle(multi, curl);

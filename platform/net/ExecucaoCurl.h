@@ -40,7 +40,9 @@ void AplicaOpcoesTls(CURL* curl, const TOpcoesTls& opcoes);
 // the life of the process.
 CURLSH* CompartilhamentoConexoes();
 // Runs the transfer to its end. `tempoLimiteLeitura` (ms, 0 none) ends it when no byte moves for
-// that long; the connect time-out is the caller's option of the handle.
-TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura);
+// that long; the connect time-out is the caller's option of the handle. `tamanhoEnvio` is the size
+// of the body the request sends when known (-1 otherwise): the program's events wait while it is
+// going out.
+TResultadoCurl ExecutaCurl(CURL* curl, int tempoLimiteLeitura, qint64 tamanhoEnvio = -1);
 // The failure of a curl result code.
 TErroTransporte ErroDeCodigoCurl(CURLcode codigo);

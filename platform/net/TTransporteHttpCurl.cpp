@@ -202,7 +202,8 @@ TRespostaHttp TTransporteHttpCurl::Executa(const TRequisicaoHttp& requisicao)
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, RecebeCabecalho);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta);
 
-    const TResultadoCurl resultado = ExecutaCurl(c, requisicao.TempoLimiteLeitura);
+    const TResultadoCurl resultado
+        = ExecutaCurl(c, requisicao.TempoLimiteLeitura, formulario ? -1 : requisicao.Corpo.size());
     resposta.Erro = resultado.Erro;
     resposta.TextoErro = resultado.TextoErro;
     if (resposta.Falhou()) {

@@ -12,7 +12,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -234,6 +237,40 @@ TEST(TransporteHttp, SemRespostaNoTempoLimite)
     EXPECT_EQ(resposta.Erro, TErroTransporte::TempoEsgotado);
     EXPECT_EQ(resposta.CodigoErro(), 12002);
     EXPECT_TRUE(resposta.Corpo.isEmpty());
+}
+
+TEST(TransporteHttp, PedidoGrandeSaiInteiroAntesDosEventosDoPrograma)
+{
+    TServidorHttpTeste servidor;
+    std::atomic<bool> chegou { false };
+    servidor.Trata("POST", "/lote", [&chegou](const TRequisicaoRecebida&) {
+        chegou = true;
+        TRespostaFalsa resposta = Resposta(200, "<ok/>", "application/soap+xml");
+        resposta.AtrasoMs = 300; // the answer cannot come before the program's events get their turn
+        return resposta;
+    });
+    // An event of the program queued before the request, as long as a window's paint can be: it
+    // waits up to 2 s for the server to hold the whole request. A request that stopped half sent
+    // while the event runs never reaches the server in that time.
+    bool rodou = false;
+    bool chegouDuranteOEvento = false;
+    QTimer::singleShot(0, [&] {
+        rodou = true;
+        QElapsedTimer espera;
+        espera.start();
+        while (!chegou && espera.elapsed() < 2000)
+            QThread::msleep(1);
+        chegouDuranteOEvento = chegou;
+    });
+    TRequisicaoHttp requisicao = Pedido("POST", servidor.Endereco() + "/lote");
+    requisicao.Cabecalhos.push_back({ "Content-Type", "application/soap+xml" });
+    requisicao.Corpo = QByteArray(2 << 20, 'x');
+    const TRespostaHttp resposta = ExecutaHttp(requisicao);
+
+    ASSERT_FALSE(resposta.Falhou()) << resposta.TextoErro.toStdString();
+    EXPECT_EQ(servidor.Ultima().Corpo.size(), requisicao.Corpo.size());
+    EXPECT_TRUE(rodou); // the program still answers while the server works
+    EXPECT_TRUE(chegouDuranteOEvento);
 }
 
 TEST(TransporteHttp, ConexaoRecusadaENomeNaoResolvido)
