@@ -250,7 +250,7 @@ TEST(TransporteHttp, PedidoGrandeSaiInteiroAntesDosEventosDoPrograma)
         return resposta;
     });
     // An event of the program queued before the request, as long as a window's paint can be: it
-    // waits up to 2 s for the server to hold the whole request. A request that stopped half sent
+    // waits up to 2 s for the server to hold the whole request. A request that stopped part sent
     // while the event runs never reaches the server in that time.
     bool rodou = false;
     bool chegouDuranteOEvento = false;
@@ -264,7 +264,7 @@ TEST(TransporteHttp, PedidoGrandeSaiInteiroAntesDosEventosDoPrograma)
     });
     TRequisicaoHttp requisicao = Pedido("POST", servidor.Endereco() + "/lote");
     requisicao.Cabecalhos.push_back({ "Content-Type", "application/soap+xml" });
-    requisicao.Corpo = QByteArray(2 << 20, 'x');
+    requisicao.Corpo = QByteArray(256 * 1024, 'x'); // four of curl's passes
     const TRespostaHttp resposta = ExecutaHttp(requisicao);
 
     ASSERT_FALSE(resposta.Falhou()) << resposta.TextoErro.toStdString();
