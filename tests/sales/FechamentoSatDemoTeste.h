@@ -48,10 +48,13 @@ public:
 };
 
 // The SAT holder's extract on an ESC/POS receipt printer of the test, whose bytes the ports record,
-// linked while this lives.
+// linked while this lives. The extract is the process's own and keeps the app message of the first
+// CF-e it printed: it starts here without one, as on a terminal just started, so that the message
+// is the one of this sale's state whatever the tests before printed.
 struct TExtratoGravado {
     TExtratoGravado()
     {
+        extrato.MsgAppQRCode.clear();
         impressora.SetModelo(ppEscPosEpson);
         impressora.SetPorta(QStringLiteral("COM1"));
         extrato.PosPrinter = &impressora;
